@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tt {
+
+// Every piece between separators, empty pieces included; no separator gives one piece.
+std::vector<std::string> splitText(std::string_view text, char separator);
+
+// Leading blanks skipped, digits up to the first non-digit, no digits gives 0. A sign
+// is taken as C's conversion takes it; the value saturates instead of overflowing.
+long long leadingDecimal(std::string_view text);
+
+// The receiver's hexadecimal fields: read from the end backwards, lower-case digits
+// only, stopping at the first 'x' or the start; any other character makes it 0.
+std::uint32_t hexField(std::string_view text);
+
+// printf-style formatting into a std::string.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+} // namespace tt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tt {
+
+inline constexpr const char* kLastConnectIp = "LastConnectIP";
+inline constexpr const char* kGridRowCount = "GridRowCount";
+inline constexpr int kDefaultGridRowCount = 10;
+inline constexpr int kMinGridRowCount = 10;
+inline constexpr int kMaxGridRowCount = 30;
+
+// The two persisted values. Reading gives nullopt for anything missing or unreadable;
+// writing never reports a failure.
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    virtual void write(const std::string& name, const std::string& value) = 0;
+};
+
+// GridRowCount as a leading-decimal number; absent or outside 10..30 gives 10.
+int readGridRowCount(SettingsStore& store);
+void writeGridRowCount(SettingsStore& store, int rows);
+
+// LastConnectIP, or "" when absent.
+std::string readLastConnectIp(SettingsStore& store);
+
+// Keeps values in memory only; for tests and for tools that must not touch the user's file.
+class MemorySettingsStore : public SettingsStore
+{
+public:
+    std::optional<std::string> read(const std::string& name) override;
+    void write(const std::string& name, const std::string& value) override;
+
+private:
+    std::optional<std::string> m_lastConnectIp;
+    std::optional<std::string> m_gridRowCount;
+};
+
+} // namespace tt

@@ -1,0 +1,24 @@
+#include "app/working_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace tt {
+
+std::string currentWorkingFolder()
+{
+    std::error_code ec;
+    auto path = std::filesystem::current_path(ec);
+    return ec ? std::string(".") : path.string();
+}
+
+std::string joinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+} // namespace tt

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace tt {
+
+// The process's current directory, taken once when the main window starts.
+std::string currentWorkingFolder();
+
+// "folder/name": the one place where local paths are joined.
+std::string joinPath(const std::string& folder, const std::string& name);
+
+} // namespace tt

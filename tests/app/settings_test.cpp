@@ -1,0 +1,77 @@
+#include "app/message_table.h"
+#include "app/settings_store.h"
+#include "platform/file_settings_store.h"
+#include "support/test_paths.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace tt {
+namespace {
+
+TEST(GridRowCount, ReadRule)
+{
+    struct Case
+    {
+        std::optional<std::string> stored;
+        int rows;
+    };
+    const Case cases[] = {
+        {std::nullopt, 10}, {"9", 10},   {"31", 10}, {"30", 30},
+        {"12abc", 12},      {"abc", 10}, {"10", 10}, {" 25", 25},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        if (c.stored)
+            store.write(kGridRowCount, *c.stored);
+        EXPECT_EQ(readGridRowCount(store), c.rows) << c.stored.value_or("<absent>");
+    }
+}
+
+TEST(FileSettingsStore, RoundTripsAndKeepsOtherValues)
+{
+    test::TempDir dir;
+    FileSettingsStore store(dir.path() / "sub" / "torin-twin.conf");
+    EXPECT_FALSE(store.read(kLastConnectIp));
+    EXPECT_EQ(readLastConnectIp(store), "");
+    EXPECT_EQ(readGridRowCount(store), 10);
+
+    store.write(kLastConnectIp, "192.168.0.5");
+    writeGridRowCount(store, 25);
+    store.write(kLastConnectIp, "10.0.0.7");
+
+    FileSettingsStore again(dir.path() / "sub" / "torin-twin.conf");
+    EXPECT_EQ(readLastConnectIp(again), "10.0.0.7");
+    EXPECT_EQ(readGridRowCount(again), 25);
+}
+
+TEST(FileSettingsStore, ReadsAtMost1023CharactersAndWriteFailureIsSilent)
+{
+    test::TempDir dir;
+    const auto file = dir.path() / "torin-twin.conf";
+    std::ofstream(file) << "LastConnectIP=" << std::string(2000, '1') << "\n";
+    FileSettingsStore store(file);
+    EXPECT_EQ(store.read(kLastConnectIp)->size(), 1023u);
+
+    FileSettingsStore unwritable("/proc/torin-twin-cannot-exist/torin-twin.conf");
+    unwritable.write(kGridRowCount, "20");
+    EXPECT_FALSE(unwritable.read(kGridRowCount));
+}
+
+TEST(MessageTable, TextsByPositionAndLanguage)
+{
+    EXPECT_EQ(messageText(Msg::ModelTorinI), "torin-i");
+    EXPECT_EQ(modelName(), "torin-twin");
+    EXPECT_EQ(messageText(Msg::NoChannelName), "No channel name!");
+    EXPECT_EQ(messageText(Msg::ConnectionFailed), "Connection failed!");
+    EXPECT_EQ(messageText(Msg::VersionNotMatching), "Version not matching!");
+    EXPECT_EQ(messageText(Msg::UpdateStb), "Update STB");
+    EXPECT_EQ(messageText(Msg::FileDeleteFailed), "File delete failed!");
+    EXPECT_EQ(messageText(Msg::ConnectionFailed, "LANG_KOR"), "Connection failed!");
+    EXPECT_NE(messageText(Msg::ModelTorinI, "LANG_KOR"), "torin-i");
+    EXPECT_EQ(messageText(Msg::ModelTorinTwin, "LANG_KOR"), "torin-twin");
+    EXPECT_EQ(messageText(Msg::ConnectionFailed, "LANG_DEU"), "");
+}
+
+} // namespace
+} // namespace tt

@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::fprintf(stderr, "usage: stbctl COMMAND ...\n");
+    return 1;
+}
