@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tt::stbctl {
+
+// One stbctl sub-command: its name, a usage line and the function that runs it with
+// the arguments after the name. It returns the process exit status (0 or 1).
+struct Command
+{
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+// Database commands (make-db, pack, unpack, show).
+std::span<const Command> databaseCommands();
+// Receiver commands (ping, download, upload, stream).
+std::span<const Command> receiverCommands();
+
+} // namespace tt::stbctl

@@ -1,0 +1,10 @@
+#include "command.h"
+
+namespace tt::stbctl {
+
+std::span<const Command> receiverCommands()
+{
+    return {};
+}
+
+} // namespace tt::stbctl
