@@ -1,0 +1,55 @@
+#include "app/ui/channel_number_dialog.h"
+
+#include "app/conversions.h"
+#include "app/prompter.h"
+#include "app/settings_store.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tt {
+
+ChannelNumberDialog::ChannelNumberDialog(int current, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_prompter(prompter), m_field(new QLineEdit(this)), m_value(current)
+{
+    setWindowTitle(QStringLiteral("channel number display"));
+    m_field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_field->setText(QString::number(current));
+    m_field->setMaximumWidth(80);
+
+    auto* applyButton = new QPushButton(QStringLiteral("Apply"), this);
+    auto* exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    applyButton->setDefault(true);
+    connect(applyButton, &QPushButton::clicked, this, &ChannelNumberDialog::apply);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("channel number display : "), this), 0, 0);
+    layout->addWidget(m_field, 0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(applyButton);
+    buttons->addWidget(exitButton);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_field->setFocus();
+    m_field->selectAll();
+}
+
+void ChannelNumberDialog::apply()
+{
+    const long long value = leadingDecimal(m_field->text().toStdString());
+    if (value < kMinGridRowCount || value > kMaxGridRowCount) {
+        m_prompter.message(format("%s : %d ~ %d", messageText(Msg::ChannelNumberRange).c_str(),
+                                  kMinGridRowCount, kMaxGridRowCount));
+        m_field->setFocus();
+        return;
+    }
+    m_value = static_cast<int>(value);
+    accept();
+}
+
+} // namespace tt

@@ -1,0 +1,92 @@
+#include "app/ui/ipv4_edit.h"
+
+#include "app/conversions.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace tt {
+
+Ipv4Edit::Ipv4Edit(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        if (i > 0)
+            layout->addWidget(new QLabel(QStringLiteral("."), this));
+        auto* edit = new QLineEdit(this);
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9]")),
+            edit));
+        edit->setMaxLength(3);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
+        edit->installEventFilter(this);
+        m_parts[i] = edit;
+        layout->addWidget(edit);
+        if (i + 1 < m_parts.size()) {
+            connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+                if (text.size() == 3)
+                    m_parts[i + 1]->setFocus(Qt::TabFocusReason);
+            });
+        }
+    }
+    setFocusProxy(m_parts[0]);
+}
+
+void Ipv4Edit::setText(const QString& dotted)
+{
+    const auto pieces = splitText(dotted.toStdString(), '.');
+    bool usable = pieces.size() == m_parts.size();
+    for (const auto& piece : pieces) {
+        usable = usable && !piece.empty() && piece.size() <= 3 &&
+                 piece.find_first_not_of("0123456789") == std::string::npos &&
+                 leadingDecimal(piece) <= 255;
+    }
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        m_parts[i]->setText(usable ? QString::number(leadingDecimal(pieces[i])) : QString());
+    }
+}
+
+QString Ipv4Edit::text() const
+{
+    bool allBlank = true;
+    QStringList pieces;
+    for (auto* edit : m_parts) {
+        allBlank = allBlank && edit->text().isEmpty();
+        pieces << QString::number(edit->text().toInt());
+    }
+    return allBlank ? QString() : pieces.join(QLatin1Char('.'));
+}
+
+bool Ipv4Edit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        if (watched != m_parts[i])
+            continue;
+        if ((key->key() == Qt::Key_Period || key->key() == Qt::Key_Space) &&
+            i + 1 < m_parts.size()) {
+            if (!m_parts[i]->text().isEmpty()) {
+                m_parts[i + 1]->setFocus(Qt::TabFocusReason);
+                m_parts[i + 1]->selectAll();
+            }
+            return true;
+        }
+        if (key->key() == Qt::Key_Backspace && i > 0 && m_parts[i]->cursorPosition() == 0 &&
+            !m_parts[i]->hasSelectedText()) {
+            m_parts[i - 1]->setFocus(Qt::BacktabFocusReason);
+            m_parts[i - 1]->end(false);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+
+namespace tt {
+
+// An IPv4 address field: four parts of 0..255 separated by dots. Typing a dot or a
+// third digit moves to the next part; Backspace in an empty part moves back.
+class Ipv4Edit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Ipv4Edit(QWidget* parent = nullptr);
+
+    // Fills the parts from a dotted text; anything that is not four numbers leaves it blank.
+    void setText(const QString& dotted);
+    // The dotted text; a blank part counts as 0, all four blank give "".
+    QString text() const;
+
+    QLineEdit* part(int index) const { return m_parts[static_cast<std::size_t>(index)]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::array<QLineEdit*, 4> m_parts{};
+};
+
+} // namespace tt

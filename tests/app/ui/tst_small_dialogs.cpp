@@ -1,0 +1,184 @@
+#include "app/ui/channel_number_dialog.h"
+#include "app/ui/connect_dialog.h"
+#include "app/ui/ipv4_edit.h"
+#include "app/ui/pin_dialog.h"
+#include "support/scripted_prompter.h"
+#include "support/ui/ui_support.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using tt::test::ScriptedPrompter;
+using tt::test::whenModal;
+
+namespace {
+
+QPushButton* button(QWidget* dialog, const QString& text)
+{
+    for (auto* b : dialog->findChildren<QPushButton*>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+// Types into whichever widget has the focus, as a user would.
+void type(const QString& text)
+{
+    for (QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+} // namespace
+
+class TestSmallDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addressFieldParsesAndPrints_data()
+    {
+        QTest::addColumn<QString>("prefilled");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "192.168.0.20"
+                               << "192.168.0.20";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("part above 255") << "10.0.0.256"
+                                        << "";
+        QTest::newRow("three parts") << "10.0.1"
+                                     << "";
+        QTest::newRow("letters") << "a.b.c.d"
+                                 << "";
+        QTest::newRow("leading zeros") << "010.000.001.002"
+                                       << "10.0.1.2";
+    }
+    void addressFieldParsesAndPrints()
+    {
+        QFETCH(QString, prefilled);
+        QFETCH(QString, shown);
+        tt::Ipv4Edit edit;
+        edit.setText(prefilled);
+        QCOMPARE(edit.text(), shown);
+    }
+
+    void addressFieldTakesOnlyNumbersUpTo255()
+    {
+        tt::Ipv4Edit edit;
+        edit.show();
+        edit.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        edit.part(0)->setFocus();
+        type("127.0.0.1");
+        QCOMPARE(edit.text(), QString("127.0.0.1"));
+
+        edit.setText(QString());
+        edit.part(0)->setFocus();
+        type("9x99");
+        QCOMPARE(edit.part(0)->text(), QString("99"));
+        type("9");
+        QCOMPARE(edit.part(0)->text(), QString("99"));
+        type(".25");
+        QCOMPARE(edit.part(0)->text(), QString("99"));
+        QCOMPARE(edit.part(1)->text(), QString("25"));
+        // Blank parts count as 0.
+        QCOMPARE(edit.text(), QString("99.25.0.0"));
+    }
+
+    void connectDialogYieldsTheTypedAddress()
+    {
+        tt::ConnectDialog dialog("10.1.2.3");
+        QCOMPARE(dialog.windowTitle(), QString("Connect"));
+        whenModal([](QWidget* modal) {
+            auto* d = qobject_cast<tt::ConnectDialog*>(modal);
+            QVERIFY(d);
+            d->addressEdit()->part(3)->setText("44");
+            button(d, "Connect")->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.address(), QString("10.1.2.44"));
+
+        whenModal([](QWidget* modal) { button(modal, "Exit")->click(); });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    }
+
+    void wrongPinKeepsTheDialogOpen()
+    {
+        ScriptedPrompter prompter;
+        tt::PinDialog dialog("0042", prompter);
+        QCOMPARE(dialog.windowTitle(), QString("Enter PIN"));
+        QCOMPARE(dialog.field()->echoMode(), QLineEdit::Password);
+        bool stillOpenAfterWrong = false;
+        QString keptText;
+        bool focusOnField = false;
+        whenModal([&](QWidget* modal) {
+            auto* d = static_cast<tt::PinDialog*>(modal);
+            QTest::keyClicks(d->field(), "42");
+            button(d, "OK")->click();
+            stillOpenAfterWrong = d->isVisible();
+            keptText = d->field()->text();
+            focusOnField = d->focusWidget() == d->field();
+            d->field()->setText("0042");
+            button(d, "OK")->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(stillOpenAfterWrong);
+        QCOMPARE(keptText, QString("42"));
+        QVERIFY(focusOnField);
+        QCOMPARE(prompter.texts(), std::vector<std::string>{"Wrong PIN!"});
+    }
+
+    void pinDialogExitCancels()
+    {
+        ScriptedPrompter prompter;
+        tt::PinDialog dialog("7391", prompter);
+        whenModal([](QWidget* modal) { button(modal, "Exit")->click(); });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(prompter.shown.empty());
+    }
+
+    void channelNumberRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("value");
+        QTest::newRow("9") << "9" << false << 10;
+        QTest::newRow("31") << "31" << false << 10;
+        QTest::newRow("letters") << "abc" << false << 10;
+        QTest::newRow("10") << "10" << true << 10;
+        QTest::newRow("30") << "30" << true << 30;
+        QTest::newRow("leading decimal") << " 12abc" << true << 12;
+    }
+    void channelNumberRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(int, value);
+        ScriptedPrompter prompter;
+        tt::ChannelNumberDialog dialog(10, prompter);
+        QCOMPARE(dialog.windowTitle(), QString("channel number display"));
+        QCOMPARE(dialog.field()->text(), QString("10"));
+        QVERIFY(dialog.field()->alignment() & Qt::AlignRight);
+        bool stayedOpen = false;
+        whenModal([&](QWidget* modal) {
+            auto* d = static_cast<tt::ChannelNumberDialog*>(modal);
+            d->field()->setText(typed);
+            button(d, "Apply")->click();
+            stayedOpen = d->isVisible();
+            if (stayedOpen)
+                button(d, "Exit")->click();
+        });
+        const int result = dialog.exec();
+        QCOMPARE(result == QDialog::Accepted, accepted);
+        QCOMPARE(stayedOpen, !accepted);
+        QCOMPARE(dialog.value(), value);
+        if (accepted)
+            QVERIFY(prompter.shown.empty());
+        else
+            QCOMPARE(prompter.texts(), std::vector<std::string>{"Channel number range : 10 ~ 30"});
+    }
+};
+
+QTEST_MAIN(TestSmallDialogs)
+#include "tst_small_dialogs.moc"
