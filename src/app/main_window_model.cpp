@@ -1,0 +1,286 @@
+#include "app/main_window_model.h"
+
+#include "app/az_order.h"
+#include "app/conversions.h"
+#include "channeldb/channel.h"
+#include "channeldb/menu_data.h"
+#include "channeldb/record_table.h"
+#include "channeldb/user_list.h"
+
+#include <cstring>
+
+namespace tt {
+
+namespace {
+
+constexpr const char* kCategoryTexts[] = {"SAT", "User", "A-Z", "FTA/CAS", "SD/HD"};
+constexpr int kLetterCount = 26;
+
+bool ofMode(ConstChannel channel, int mode)
+{
+    return static_cast<int>(channel.serviceType() % 2) == mode;
+}
+
+// The first stored name byte, selector included; 0 for an empty name.
+std::uint8_t firstNameByte(ConstChannel channel)
+{
+    return channel.data()[layout::ch::kName];
+}
+
+bool isLetter(std::uint8_t c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+void sortByName(std::vector<ChannelViewEntry>& view)
+{
+    std::vector<std::string> keys;
+    keys.reserve(view.size());
+    for (const auto& entry : view)
+        keys.push_back(azSortKey(ConstChannel(entry.record.data()).name()));
+    const auto order = azOrder(keys);
+    std::vector<ChannelViewEntry> sorted;
+    sorted.reserve(view.size());
+    for (const auto index : order)
+        sorted.push_back(view[index]);
+    view = std::move(sorted);
+}
+
+} // namespace
+
+MainWindowModel::MainWindowModel(std::string workingFolder)
+    : m_workingFolder(std::move(workingFolder)), m_backupPath(m_workingFolder)
+{
+}
+
+std::optional<Category> MainWindowModel::focusedCategoryKind() const
+{
+    if (!validCategory(m_focusedCategory))
+        return std::nullopt;
+    return static_cast<Category>(m_focusedCategory);
+}
+
+bool MainWindowModel::validCategory(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_categoryRows.size());
+}
+
+ChannelRow MainWindowModel::channelRow(int row) const
+{
+    const auto& entry = m_channelView.at(static_cast<std::size_t>(row));
+    const ConstChannel channel(entry.record.data());
+    ChannelRow out;
+    out.text = format("  %4d    %s", row + 1, channel.displayName().c_str());
+    out.hd = channel.serviceType() == kServiceHd;
+    out.scrambled = channel.casMask() != 0;
+    out.locked = channel.lock() == 1;
+    return out;
+}
+
+std::vector<ChannelRow> MainWindowModel::channelRows() const
+{
+    std::vector<ChannelRow> rows;
+    rows.reserve(m_channelView.size());
+    for (int r = 0; r < channelRowCount(); ++r)
+        rows.push_back(channelRow(r));
+    return rows;
+}
+
+void MainWindowModel::reset()
+{
+    m_satList.clear();
+    m_casList.clear();
+    m_channelView.clear();
+    m_categoryRows.clear();
+    m_entryRows.clear();
+    m_focusedCategory = -1;
+    m_focusedEntry = -1;
+    m_mode = kModeNone;
+    m_modified = false;
+}
+
+void MainWindowModel::showMode(int mode)
+{
+    m_mode = mode;
+    rebuildCategories();
+}
+
+void MainWindowModel::rebuildCategories()
+{
+    if (!hasMode())
+        return;
+    const std::size_t count = m_mode == kModeTv ? 5 : 4;
+    m_categoryRows.assign(std::begin(kCategoryTexts), std::begin(kCategoryTexts) + count);
+    m_focusedCategory = 0;
+    rebuildEntries(0);
+}
+
+void MainWindowModel::rebuildEntries(int row)
+{
+    const auto kind = focusedCategoryKind();
+    if (!kind)
+        return;
+    m_entryRows.clear();
+    m_focusedEntry = -1;
+    switch (*kind) {
+    case Category::Sat:
+        m_entryRows.push_back("All");
+        for (const auto& sat : m_satList) {
+            if (sat.mode == m_mode)
+                m_entryRows.push_back(sat.name);
+        }
+        break;
+    case Category::User: {
+        const auto labels = userListLabels(m_images.menudata);
+        m_entryRows.assign(labels.begin(), labels.end());
+        break;
+    }
+    case Category::AZ:
+        for (int i = 0; i < kLetterCount; ++i)
+            m_entryRows.push_back(format("%c (%c)", 'A' + i, 'a' + i));
+        m_entryRows.push_back("others");
+        break;
+    case Category::FtaCas:
+        m_entryRows.push_back("FTA");
+        for (const auto& cas : m_casList)
+            m_entryRows.push_back(cas.name);
+        break;
+    case Category::SdHd:
+        m_entryRows = {"SD", "HD"};
+        break;
+    }
+    if (row >= 0 && row < static_cast<int>(m_entryRows.size())) {
+        m_focusedEntry = row;
+        rebuildChannels();
+    }
+}
+
+void MainWindowModel::rebuildChannels()
+{
+    const auto kind = focusedCategoryKind();
+    if (!kind || m_focusedEntry < 0 || m_focusedEntry >= static_cast<int>(m_entryRows.size()))
+        return;
+    const auto table = channelTable(m_images.chdata);
+    const int count = table.count();
+    const int entry = m_focusedEntry;
+    m_channelView.clear();
+    m_channelView.reserve(static_cast<std::size_t>(count));
+
+    auto take = [&](int position) {
+        ChannelViewEntry e;
+        std::memcpy(e.record.data(), table[position].data(), kChannelRecordSize);
+        e.position = position;
+        m_channelView.push_back(e);
+    };
+    auto takeEach = [&](auto&& wanted) {
+        for (int p = 0; p < count; ++p) {
+            if (wanted(table[p]))
+                take(p);
+        }
+    };
+
+    switch (*kind) {
+    case Category::Sat: {
+        std::optional<std::uint16_t> satId;
+        int k = 0;
+        for (const auto& sat : m_satList) {
+            if (sat.mode == m_mode && ++k == entry) {
+                satId = sat.id;
+                break;
+            }
+        }
+        // "All", or a satellite entry with identifier 0, lists every channel of the mode.
+        if (!satId || *satId == 0)
+            takeEach([&](ConstChannel c) { return ofMode(c, m_mode); });
+        else
+            takeEach(
+                [&](ConstChannel c) { return ofMode(c, m_mode) && c.satelliteId() == *satId; });
+        break;
+    }
+    case Category::User: {
+        const auto list = userList(m_images.chidx, entry + 1);
+        const auto part = m_mode == kModeRadio ? list.radio() : list.tv();
+        // Entries that point outside the valid channels are not shown.
+        for (const auto position : part.positions()) {
+            if (position >= 0 && position < count)
+                take(position);
+        }
+        break;
+    }
+    case Category::AZ:
+        if (entry < kLetterCount) {
+            const auto upper = static_cast<std::uint8_t>('A' + entry);
+            const auto lower = static_cast<std::uint8_t>('a' + entry);
+            takeEach([&](ConstChannel c) {
+                const auto first = firstNameByte(c);
+                return ofMode(c, m_mode) && (first == upper || first == lower);
+            });
+        } else {
+            takeEach(
+                [&](ConstChannel c) { return ofMode(c, m_mode) && !isLetter(firstNameByte(c)); });
+        }
+        sortByName(m_channelView);
+        break;
+    case Category::FtaCas:
+        if (entry == 0) {
+            takeEach([&](ConstChannel c) { return ofMode(c, m_mode) && c.casMask() == 0; });
+        } else {
+            const auto mask = m_casList[static_cast<std::size_t>(entry - 1)].mask;
+            takeEach(
+                [&](ConstChannel c) { return ofMode(c, m_mode) && (c.casMask() & mask) != 0; });
+        }
+        break;
+    case Category::SdHd: {
+        const auto type = entry == 0 ? kServiceSd : kServiceHd;
+        takeEach([&](ConstChannel c) { return c.serviceType() == type; });
+        break;
+    }
+    }
+}
+
+bool MainWindowModel::categorySelectionMoved(int row)
+{
+    if (!validCategory(row) || row == m_focusedCategory)
+        return false;
+    m_focusedCategory = row;
+    rebuildEntries(0);
+    return true;
+}
+
+void MainWindowModel::categoryClicked(int row)
+{
+    if (!validCategory(row))
+        return;
+    m_focusedCategory = row;
+    rebuildEntries(0);
+}
+
+bool MainWindowModel::entrySelectionMoved(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_entryRows.size()) || row == m_focusedEntry)
+        return false;
+    m_focusedEntry = row;
+    rebuildChannels();
+    return true;
+}
+
+void MainWindowModel::entryClicked(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_entryRows.size()))
+        return;
+    m_focusedEntry = row;
+    rebuildChannels();
+}
+
+bool MainWindowModel::modeButtonClicked(int buttonMode)
+{
+    if (!hasMode() || (buttonMode != kModeTv && buttonMode != kModeRadio))
+        return false;
+    if (buttonMode == m_mode)
+        return false;
+    m_mode = buttonMode;
+    rebuildCategories();
+    return true;
+}
+
+} // namespace tt

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "channeldb/channel_images.h"
+#include "channeldb/sat_cas_lists.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tt {
+
+// The TV/Radio mode; none means no database is shown.
+inline constexpr int kModeNone = -1;
+inline constexpr int kModeTv = 0;
+inline constexpr int kModeRadio = 1;
+
+inline constexpr int kRowHeight = 24;
+inline constexpr const char* kDefaultPin = "7391";
+inline constexpr std::size_t kChannelRecordSize = 64;
+
+// The category rows, in the order the category list shows them.
+enum class Category { Sat, User, AZ, FtaCas, SdHd };
+
+// One row of the channel list: a copy of the channel record and its channel-table slot.
+struct ChannelViewEntry
+{
+    std::array<std::uint8_t, kChannelRecordSize> record{};
+    int position = 0;
+
+    bool operator==(const ChannelViewEntry&) const = default;
+};
+
+// What the window draws in one channel row: the text of column 0 and the three icons.
+struct ChannelRow
+{
+    std::string text;
+    bool hd = false;
+    bool scrambled = false;
+    bool locked = false;
+
+    bool operator==(const ChannelRow&) const = default;
+};
+
+// The main window's state and its view rules. The window mirrors the three lists into
+// its grids after every call and only draws; every decision is taken here.
+class MainWindowModel
+{
+public:
+    explicit MainWindowModel(std::string workingFolder);
+
+    // The database and what came with it.
+    ChannelImages& images() { return m_images; }
+    const ChannelImages& images() const { return m_images; }
+    SatList& satList() { return m_satList; }
+    const SatList& satList() const { return m_satList; }
+    CasList& casList() { return m_casList; }
+    const CasList& casList() const { return m_casList; }
+
+    const std::string& pin() const { return m_pin; }
+    void setPin(std::string pin) { m_pin = std::move(pin); }
+    const std::string& address() const { return m_address; }
+    void setAddress(std::string address) { m_address = std::move(address); }
+    bool modified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+    const std::string& workingFolder() const { return m_workingFolder; }
+    int visibleRows() const { return m_visibleRows; }
+    void setVisibleRows(int rows) { m_visibleRows = rows; }
+    const std::string& backupPath() const { return m_backupPath; }
+    void setBackupPath(std::string path) { m_backupPath = std::move(path); }
+
+    // kModeNone, kModeTv or kModeRadio; the two buttons show it.
+    int mode() const { return m_mode; }
+    bool hasMode() const { return m_mode == kModeTv || m_mode == kModeRadio; }
+
+    // The three lists as the grids show them; focused rows are -1 when there is none.
+    const std::vector<std::string>& categoryRows() const { return m_categoryRows; }
+    const std::vector<std::string>& entryRows() const { return m_entryRows; }
+    int focusedCategory() const { return m_focusedCategory; }
+    int focusedEntry() const { return m_focusedEntry; }
+    std::optional<Category> focusedCategoryKind() const;
+    const std::vector<ChannelViewEntry>& channelView() const { return m_channelView; }
+    int channelRowCount() const { return static_cast<int>(m_channelView.size()); }
+    // Row r of the channel list: "  %4d    %s" with r + 1 and the display name, and icons.
+    ChannelRow channelRow(int row) const;
+    // Every row at once, for refilling the grid.
+    std::vector<ChannelRow> channelRows() const;
+
+    // Empties the lists and the satellite, conditional-access and channel views, sets the
+    // mode to none and clears the modified flag; the images, PIN and address stay.
+    void reset();
+    // Sets the mode (TV after a download or an import) and rebuilds the categories.
+    void showMode(int mode);
+
+    // Category rows for the mode, "SAT" focused, its entries with "All" and the channels.
+    void rebuildCategories();
+    // The entry rows of the focused category; row >= 0 focuses it and lists its channels,
+    // -1 leaves the entries unfocused (the caller restores an earlier selection).
+    void rebuildEntries(int row);
+    // The channel view of the focused category and entry; empty when either is missing.
+    void rebuildChannels();
+
+    // The category list's selection moved to row: a new row is focused and its entries
+    // rebuilt with row 0. Returns whether anything changed.
+    bool categorySelectionMoved(int row);
+    // A click on a category row focuses it and always rebuilds its entries with row 0.
+    void categoryClicked(int row);
+    // The same two rules for the entry list, which rebuild the channel list.
+    bool entrySelectionMoved(int row);
+    void entryClicked(int row);
+
+    // A click on the TV (0) or Radio (1) button. With no mode nothing happens and both
+    // buttons must show unset; otherwise a changed mode rebuilds the categories. Returns
+    // whether the lists changed; the buttons always show mode() afterwards.
+    bool modeButtonClicked(int buttonMode);
+
+private:
+    bool validCategory(int row) const;
+
+    ChannelImages m_images;
+    SatList m_satList;
+    CasList m_casList;
+    std::string m_pin = kDefaultPin;
+    std::string m_address;
+    bool m_modified = false;
+    std::string m_workingFolder;
+    int m_visibleRows = 10;
+    std::string m_backupPath;
+    int m_mode = kModeNone;
+
+    std::vector<std::string> m_categoryRows;
+    std::vector<std::string> m_entryRows;
+    int m_focusedCategory = -1;
+    int m_focusedEntry = -1;
+    std::vector<ChannelViewEntry> m_channelView;
+};
+
+} // namespace tt
