@@ -81,6 +81,8 @@ public:
     int focusedEntry() const { return m_focusedEntry; }
     std::optional<Category> focusedCategoryKind() const;
     const std::vector<ChannelViewEntry>& channelView() const { return m_channelView; }
+    // For the keyboard edits, which rewrite rows in place.
+    std::vector<ChannelViewEntry>& channelView() { return m_channelView; }
     int channelRowCount() const { return static_cast<int>(m_channelView.size()); }
     // Row r of the channel list: "  %4d    %s" with r + 1 and the display name, and icons.
     ChannelRow channelRow(int row) const;

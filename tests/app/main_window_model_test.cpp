@@ -1,4 +1,5 @@
 #include "app/main_window_model.h"
+#include "channel_fixture.h"
 #include "channeldb/channel.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
@@ -9,14 +10,7 @@
 namespace tt {
 namespace {
 
-struct Ch
-{
-    std::uint16_t sat;
-    std::uint8_t type; // 0 SD, 1 radio, 2 HD
-    std::uint32_t cas;
-    std::uint8_t lock;
-    std::string name;
-};
+using test::Ch;
 
 // A small database: channels in table order, a satellite list with a satellite listed in
 // both modes and one with identifier 0, and a conditional-access list.
@@ -36,17 +30,7 @@ protected:
             {20, 0, 0x0, 0, "ZDF"},      // 7
             {10, 0, 0x0, 0, ""},         // 8
         };
-        auto table = channelTable(model.images().chdata);
-        int p = 0;
-        for (const auto& c : channels) {
-            const auto ch = table[p++];
-            ch.setSatelliteId(c.sat);
-            ch.setServiceType(c.type);
-            ch.setCasMask(c.cas);
-            ch.setLock(c.lock);
-            ch.setName(c.name);
-        }
-        table.setCount(p);
+        test::fillChannels(model.images(), {std::begin(channels), std::end(channels)});
         model.satList() = {{"Astra", 10, 0},
                            {"Hotbird", 20, 0},
                            {"Hotbird", 20, 1},

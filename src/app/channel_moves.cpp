@@ -1,0 +1,95 @@
+#include "app/channel_moves.h"
+
+#include "channeldb/db_layout.h"
+#include "channeldb/record_table.h"
+#include "channeldb/user_list.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+namespace tt {
+
+bool channelMoveKeysActive(const MainWindowModel& model)
+{
+    return model.focusedCategoryKind() == Category::Sat && model.channelRowCount() > 0;
+}
+
+MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
+                        MoveDirection direction, int firstVisibleRow)
+{
+    MoveResult result;
+    if (model.focusedCategoryKind() != Category::Sat)
+        return result;
+    const int rowCount = model.channelRowCount();
+    std::erase_if(selectedRows, [&](int row) { return row < 0 || row >= rowCount; });
+    std::sort(selectedRows.begin(), selectedRows.end());
+    selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
+    if (selectedRows.empty())
+        return result;
+    const int s = static_cast<int>(selectedRows.size());
+    const int f = selectedRows.front();
+    const int l = selectedRows.back();
+    const bool up = direction == MoveDirection::Up;
+    if ((up && f == 0) || (!up && l == rowCount - 1))
+        return result;
+
+    const int start = up ? f - 1 : f;
+    const int end = up ? l : l + 1;
+    std::vector<int> picked;
+    std::vector<int> others;
+    for (int row = start; row <= end; ++row) {
+        if (std::binary_search(selectedRows.begin(), selectedRows.end(), row))
+            picked.push_back(row);
+        else
+            others.push_back(row);
+    }
+    std::vector<int> order = up ? picked : others;
+    const auto& tail = up ? others : picked;
+    order.insert(order.end(), tail.begin(), tail.end());
+
+    // Each row keeps its slot; the record that now belongs there is written into it.
+    auto& view = model.channelView();
+    const std::vector<ChannelViewEntry> before(view.begin() + start, view.begin() + end + 1);
+    const auto table = channelTable(model.images().chdata);
+    std::unordered_map<std::int32_t, std::int32_t> newSlot;
+    for (int row = start; row <= end; ++row) {
+        const auto& from =
+            before[static_cast<std::size_t>(order[static_cast<std::size_t>(row - start)] - start)];
+        auto& to = view[static_cast<std::size_t>(row)];
+        to.record = from.record;
+        std::memcpy(table[to.position].data(), to.record.data(), kChannelRecordSize);
+        if (from.position != to.position)
+            newSlot.emplace(from.position, to.position);
+    }
+
+    // Each entry is looked up once in the old slots, so it moves at most once.
+    for (int k = 1; k <= layout::kUserListCount; ++k) {
+        const auto list = userList(model.images().chidx, k);
+        const auto part = model.mode() == kModeRadio ? list.radio() : list.tv();
+        for (int i = 0; i < part.count(); ++i) {
+            const auto found = newSlot.find(part.at(i));
+            if (found != newSlot.end())
+                part.set(i, found->second);
+        }
+    }
+
+    result.moved = true;
+    result.firstRow = start;
+    result.lastRow = end;
+    const int first = up ? f - 1 : l - s + 2;
+    for (int row = first; row < first + s; ++row)
+        result.selectedRows.push_back(row);
+    result.focusRow = up ? f - 1 : l + 1;
+    const int visible = model.visibleRows();
+    if (rowCount > visible) {
+        if (up && f - 1 < firstVisibleRow)
+            result.scrollDelta = -1;
+        else if (!up && l + 1 > firstVisibleRow + visible - 1)
+            result.scrollDelta = 1;
+    }
+    model.setModified(true);
+    return result;
+}
+
+} // namespace tt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/main_window_model.h"
+
+#include <vector>
+
+namespace tt {
+
+enum class MoveDirection { Up, Down };
+
+// What the window does after a Ctrl+Up / Ctrl+Down: redraw rows firstRow..lastRow,
+// select the given rows, focus focusRow and scroll by scrollDelta rows (-1, 0 or 1).
+struct MoveResult
+{
+    bool moved = false;
+    int firstRow = 0;
+    int lastRow = -1;
+    std::vector<int> selectedRows;
+    int focusRow = -1;
+    int scrollDelta = 0;
+};
+
+// True when Ctrl+Up / Ctrl+Down belong to the channel list's moves and must not reach the
+// grid: the focused category is "SAT" and the list has rows.
+bool channelMoveKeysActive(const MainWindowModel& model);
+
+// Moves the selected channel rows one row up or down in the "SAT" view: the records change
+// slots in the channel table, the user list entries of the current mode follow them, and
+// the modified flag is set. firstVisibleRow is the grid's first visible row.
+MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
+                        MoveDirection direction, int firstVisibleRow);
+
+} // namespace tt
