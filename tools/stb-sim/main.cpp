@@ -1,7 +1,142 @@
-#include <cstdio>
+#include "sample_disk.h"
+#include "stb_sim.h"
 
-int main()
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <pthread.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: stb-sim [--addr 127.0.0.1] [--db DIR] [--disk DIR] [--log FILE] [faults...]\n"
+    "       stb-sim --make-disk DIR\n"
+    "\n"
+    "  --addr ADDR          IPv4 address to listen on (port 7777)\n"
+    "  --db DIR             chdata.dat, chidx.dat, menudata.dat (default: a sample database)\n"
+    "  --sample-seed N      seed of the sample database\n"
+    "  --full               a full sample database\n"
+    "  --no-save            keep accepted uploads in memory only\n"
+    "  --disk DIR           USB disk: one folder per partition (sda1, sda2, sdb)\n"
+    "  --log FILE           every command received, one per line\n"
+    "  --make-disk DIR      lay out a sample disk in DIR and exit\n"
+    "\n"
+    "faults (MATCH is the start of a command; MATCH@N only its N-th time;\n"
+    "TEXT takes \\n \\r \\t \\\\ \\xHH):\n"
+    "  --reply MATCH=TEXT   send TEXT instead of the reply\n"
+    "  --reply2 MATCH=TEXT  send TEXT instead of the final acknowledgement of a set\n"
+    "  --close-after MATCH  close the connection once the command was answered\n"
+    "  --silent-after MATCH never answer again once the command was answered\n"
+    "  --extra MATCH=TEXT   send TEXT right after the reply's data\n"
+    "  --split MATCH[=POS]  send the reply in two parts (POS < 0 counts from the end)\n"
+    "  --cut MATCH=BYTES    send only the first BYTES of the reply, then close\n"
+    "  --split-pause MS     pause between the two parts (default 50)\n";
+
+int usage(const char* problem)
 {
-    std::fprintf(stderr, "stb-sim: not built yet\n");
-    return 1;
+    if (problem)
+        std::fprintf(stderr, "stb-sim: %s\n", problem);
+    std::fputs(kUsage, problem ? stderr : stdout);
+    return problem ? 2 : 0;
+}
+
+bool faultKind(std::string_view flag, tt::sim::FaultKind& kind, int& reply)
+{
+    using tt::sim::FaultKind;
+    reply = 1;
+    if (flag == "--reply")
+        kind = FaultKind::Reply;
+    else if (flag == "--reply2") {
+        kind = FaultKind::Reply;
+        reply = 2;
+    } else if (flag == "--close-after")
+        kind = FaultKind::Close;
+    else if (flag == "--silent-after")
+        kind = FaultKind::Silent;
+    else if (flag == "--extra")
+        kind = FaultKind::Extra;
+    else if (flag == "--split")
+        kind = FaultKind::Split;
+    else if (flag == "--cut")
+        kind = FaultKind::Cut;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tt::sim::SimOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--help" || flag == "-h")
+            return usage(nullptr);
+        if (flag == "--full") {
+            options.sampleFull = true;
+            continue;
+        }
+        if (flag == "--no-save") {
+            options.saveToDb = false;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return usage(("missing value after " + std::string(flag)).c_str());
+        const std::string value = argv[++i];
+        tt::sim::FaultKind kind;
+        int reply;
+        if (flag == "--addr") {
+            options.address = value;
+        } else if (flag == "--db") {
+            options.dbDir = value;
+        } else if (flag == "--disk") {
+            options.diskDir = value;
+        } else if (flag == "--log") {
+            options.logFile = value;
+        } else if (flag == "--sample-seed") {
+            options.sampleSeed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
+        } else if (flag == "--split-pause") {
+            options.splitPause = std::chrono::milliseconds(std::atol(value.c_str()));
+        } else if (flag == "--make-disk") {
+            std::string error;
+            if (!tt::sim::makeSampleDisk(value, error)) {
+                std::fprintf(stderr, "stb-sim: %s\n", error.c_str());
+                return 1;
+            }
+            return 0;
+        } else if (faultKind(flag, kind, reply)) {
+            tt::sim::Fault fault;
+            std::string error;
+            if (!tt::sim::parseFault(kind, value, fault, error))
+                return usage(error.c_str());
+            fault.reply = reply;
+            options.faults.push_back(std::move(fault));
+        } else {
+            return usage(("unknown option " + std::string(flag)).c_str());
+        }
+    }
+
+    // The serving thread inherits the blocked signals, so only sigwait below sees them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    tt::sim::StbSim sim(options);
+    std::string error;
+    if (!sim.start(&error)) {
+        std::fprintf(stderr, "stb-sim: %s\n", error.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "stb-sim: listening on %s:%u\n", options.address.c_str(),
+                 static_cast<unsigned>(options.port));
+    int signal = 0;
+    sigwait(&signals, &signal);
+    sim.stop();
+    return 0;
 }

@@ -1,0 +1,36 @@
+#include "channel_data_text.h"
+
+#include "app/conversions.h"
+
+namespace tt::sim {
+
+namespace {
+
+// A name may not carry the line's own separators or line breaks.
+std::string lineSafe(const std::string& name)
+{
+    std::string out = name;
+    for (auto& c : out) {
+        if (c == ':' || c == '|' || static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    }
+    return out;
+}
+
+} // namespace
+
+std::string channelDataText(const SatList& satellites, const CasList& cas)
+{
+    std::string text = format("SIG_SAT_LIST_START|%zu\n", satellites.size());
+    for (const auto& sat : satellites)
+        text += format("%s:%x:%d\n", lineSafe(sat.name).c_str(), static_cast<unsigned>(sat.id),
+                       static_cast<int>(sat.mode));
+    text += format("SIG_CAS_LIST_START|%zu\n", cas.size());
+    for (const auto& entry : cas)
+        text +=
+            format("%s:0x%x\n", lineSafe(entry.name).c_str(), static_cast<unsigned>(entry.mask));
+    text += "SIG_CHN_END";
+    return text;
+}
+
+} // namespace tt::sim

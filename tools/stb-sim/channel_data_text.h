@@ -1,0 +1,14 @@
+#pragma once
+
+#include "channeldb/sat_cas_lists.h"
+
+#include <string>
+
+namespace tt::sim {
+
+// The receiver's ChannelData.dat stream: the satellite list ("name:id:mode", identifier
+// in lower-case hexadecimal without prefix), the conditional-access list ("name:0xmask"),
+// each behind its header, then the closing "SIG_CHN_END" line.
+std::string channelDataText(const SatList& satellites, const CasList& cas);
+
+} // namespace tt::sim

@@ -1,0 +1,182 @@
+#include "sim_fault.h"
+
+#include <charconv>
+
+namespace tt::sim {
+
+Fault Fault::replaceReply(std::string match, std::string text, int reply)
+{
+    Fault f;
+    f.kind = FaultKind::Reply;
+    f.match = std::move(match);
+    f.text = std::move(text);
+    f.reply = reply;
+    return f;
+}
+
+Fault Fault::closeAfter(std::string match)
+{
+    Fault f;
+    f.kind = FaultKind::Close;
+    f.match = std::move(match);
+    return f;
+}
+
+Fault Fault::silentAfter(std::string match)
+{
+    Fault f;
+    f.kind = FaultKind::Silent;
+    f.match = std::move(match);
+    return f;
+}
+
+Fault Fault::extraBytes(std::string match, std::string bytes)
+{
+    Fault f;
+    f.kind = FaultKind::Extra;
+    f.match = std::move(match);
+    f.text = std::move(bytes);
+    return f;
+}
+
+Fault Fault::splitReply(std::string match, long long offset)
+{
+    Fault f;
+    f.kind = FaultKind::Split;
+    f.match = std::move(match);
+    f.offset = offset;
+    return f;
+}
+
+Fault Fault::cutReply(std::string match, long long keep)
+{
+    Fault f;
+    f.kind = FaultKind::Cut;
+    f.match = std::move(match);
+    f.offset = keep;
+    return f;
+}
+
+namespace {
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool parseNumber(std::string_view text, long long& value)
+{
+    if (text.empty())
+        return false;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+bool unescape(std::string_view text, std::string& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            return false;
+        switch (text[i]) {
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        case 'x': {
+            if (i + 2 >= text.size())
+                return false;
+            const int hi = hexDigit(text[i + 1]);
+            const int lo = hexDigit(text[i + 2]);
+            if (hi < 0 || lo < 0)
+                return false;
+            out += static_cast<char>(hi * 16 + lo);
+            i += 2;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseFault(FaultKind kind, std::string_view spec, Fault& fault, std::string& error)
+{
+    fault = Fault();
+    fault.kind = kind;
+    std::string_view match = spec;
+    std::string_view value;
+    bool hasValue = false;
+    if (const auto eq = spec.find('='); eq != std::string_view::npos) {
+        match = spec.substr(0, eq);
+        value = spec.substr(eq + 1);
+        hasValue = true;
+    }
+    if (const auto at = match.rfind('@'); at != std::string_view::npos) {
+        long long n = 0;
+        if (!parseNumber(match.substr(at + 1), n) || n < 1) {
+            error = "bad occurrence in fault: " + std::string(spec);
+            return false;
+        }
+        fault.occurrence = static_cast<int>(n);
+        match = match.substr(0, at);
+    }
+    if (match.empty()) {
+        error = "fault without a command: " + std::string(spec);
+        return false;
+    }
+    fault.match = std::string(match);
+    switch (kind) {
+    case FaultKind::Reply:
+    case FaultKind::Extra:
+        if (!hasValue || !unescape(value, fault.text)) {
+            error = "fault needs MATCH=TEXT: " + std::string(spec);
+            return false;
+        }
+        return true;
+    case FaultKind::Split:
+        if (hasValue && !parseNumber(value, fault.offset)) {
+            error = "bad split offset: " + std::string(spec);
+            return false;
+        }
+        return true;
+    case FaultKind::Cut:
+        if (!hasValue || !parseNumber(value, fault.offset) || fault.offset < 0) {
+            error = "fault needs MATCH=BYTES: " + std::string(spec);
+            return false;
+        }
+        return true;
+    case FaultKind::Close:
+    case FaultKind::Silent:
+        if (hasValue) {
+            error = "fault takes no value: " + std::string(spec);
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace tt::sim

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tt::sim {
+
+enum class FaultKind {
+    Reply,  // send text instead of the chosen reply; the command then has no further effect
+    Close,  // close the connection once the command was answered
+    Silent, // once the command was answered, keep the connection open and never answer again
+    Extra,  // append text to the last chunk of the command's reply (raw file data)
+    Split,  // send the command's reply in two parts with a pause between
+    Cut,    // send only the first offset bytes of the reply, then close the connection
+};
+
+// A misbehaviour of the simulated receiver, applied to received commands that begin
+// with match (a bare token matches that command with any arguments).
+struct Fault
+{
+    FaultKind kind = FaultKind::Reply;
+    std::string match;
+    std::string text;
+    int reply = 1;        // Reply: 1 the first reply, 2 the final acknowledgement of a set
+    long long offset = 0; // Split: 0 the middle, > 0 from the start, < 0 from the end; Cut: bytes
+    int occurrence = 0;   // 0 every matching command, n only the n-th since start
+
+    static Fault replaceReply(std::string match, std::string text, int reply = 1);
+    static Fault closeAfter(std::string match);
+    static Fault silentAfter(std::string match);
+    static Fault extraBytes(std::string match, std::string bytes);
+    static Fault splitReply(std::string match, long long offset = 0);
+    static Fault cutReply(std::string match, long long keep);
+
+    Fault& onOccurrence(int n)
+    {
+        occurrence = n;
+        return *this;
+    }
+};
+
+// Reads a command-line fault "MATCH[@N][=VALUE]"; VALUE takes \n, \r, \t, \\ and \xHH.
+bool parseFault(FaultKind kind, std::string_view spec, Fault& fault, std::string& error);
+
+// Turns the escapes above into bytes; false on a malformed escape.
+bool unescape(std::string_view text, std::string& out);
+
+} // namespace tt::sim
