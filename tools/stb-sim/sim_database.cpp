@@ -1,22 +1,27 @@
 #include "sim_database.h"
 
 #include "channel_data_text.h"
+#include "channeldb/fixed_cas_list.h"
+#include "channeldb/record_table.h"
+#include "channeldb/sample_database.h"
+#include "channeldb/sat_list_rebuild.h"
 
 namespace tt::sim {
 
-ChannelImages sampleImages(unsigned, bool)
+ChannelImages sampleImages(unsigned seed, bool full)
 {
-    return ChannelImages();
+    return makeSampleDatabase(seed, full);
 }
 
-std::string channelDataFor(const ChannelImages&)
+std::string channelDataFor(const ChannelImages& images)
 {
-    return channelDataText({}, {});
+    return channelDataText(rebuildSatList(images), fixedCasList());
 }
 
-bool isChannelPosition(const ChannelImages&, long long position)
+bool isChannelPosition(const ChannelImages& images, long long position)
 {
-    return position >= 0 && position < 9999;
+    return position >= 0 && position < 9999 &&
+           channelTable(images.chdata).contains(static_cast<int>(position));
 }
 
 } // namespace tt::sim

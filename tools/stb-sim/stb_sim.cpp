@@ -673,6 +673,10 @@ bool StbSim::start(std::string* error)
     } else {
         m->images = sampleImages(o.sampleSeed, o.sampleFull);
     }
+    if (reason.empty() &&
+        (m->images.chdata.size() != kChdataSize || m->images.chidx.size() != kChidxSize ||
+         m->images.menudata.size() != kMenudataSize))
+        reason = "channel images of the wrong size";
     if (reason.empty() && !m->wake.valid())
         reason = "cannot create a pipe";
     if (reason.empty() && !o.logFile.empty()) {
