@@ -330,7 +330,7 @@ namespace {
 class Connection
 {
 public:
-    Connection(SimState& state, int fd) : m_state(state), m_fd(fd) {}
+    explicit Connection(SimState& state) : m_state(state) {}
 
     // Answers one command; false when the connection is to be closed.
     bool handle(const std::string& command, Exchange& ex);
@@ -351,7 +351,6 @@ private:
     void setFile(std::string_view arguments, Exchange& ex);
 
     SimState& m_state;
-    int m_fd;
     std::array<std::optional<Image>, 3> m_pending;
 };
 
@@ -609,7 +608,7 @@ void SimState::serve()
 
 void SimState::serveConnection(int fd)
 {
-    Connection connection(*this, fd);
+    Connection connection(*this);
     bool silent = false;
     std::vector<char> buffer(kCommandBuffer);
     for (;;) {
