@@ -1,0 +1,120 @@
+#include "grid/grid_cell_base.h"
+
+#include "grid/grid_ctrl.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace tt {
+
+namespace {
+
+QColor resolveColour(std::uint32_t own, std::uint32_t kind, const QColor& system)
+{
+    const std::uint32_t rgb = own != kGridDefaultColour ? own : kind;
+    if (rgb == kGridDefaultColour)
+        return system;
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+int alignmentFlags(unsigned format)
+{
+    int flags = 0;
+    if (format & GridFormat::Center)
+        flags |= Qt::AlignHCenter;
+    else if (format & GridFormat::Right)
+        flags |= Qt::AlignRight;
+    else
+        flags |= Qt::AlignLeft;
+    if (format & GridFormat::VCenter)
+        flags |= Qt::AlignVCenter;
+    else if (format & GridFormat::Bottom)
+        flags |= Qt::AlignBottom;
+    else
+        flags |= Qt::AlignTop;
+    if (format & GridFormat::SingleLine)
+        flags |= Qt::TextSingleLine;
+    else if (format & GridFormat::WordBreak)
+        flags |= Qt::TextWordWrap;
+    if (!(format & GridFormat::NoPrefix))
+        flags |= Qt::TextShowMnemonic;
+    return flags;
+}
+
+} // namespace
+
+void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int column,
+                         const QRect& rect) const
+{
+    const QPalette& palette = grid.palette();
+    const bool fixed = isFixed();
+    const CGridDefaultCell* kind =
+        grid.defaultCell(row < grid.fixedRowCount(), column < grid.fixedColumnCount());
+
+    QColor back;
+    QColor fore;
+    if (isSelected() && grid.isSelectionEnabled()) {
+        back = palette.color(QPalette::Highlight);
+        fore = palette.color(QPalette::HighlightedText);
+    } else {
+        back = resolveColour(backColour(), kind->backColour(),
+                             palette.color(fixed ? QPalette::Button : QPalette::Base));
+        fore = resolveColour(textColour(), kind->textColour(),
+                             palette.color(fixed ? QPalette::ButtonText : QPalette::Text));
+    }
+    painter.fillRect(rect, back);
+
+    if (fixed) {
+        // Raised, or sunken in the focus cell's row or column.
+        const GridCellId focus = grid.focusCell();
+        const bool sunken = focus.isValid() && (focus.row == row || focus.column == column);
+        const QColor light = palette.color(QPalette::Light);
+        const QColor dark = palette.color(QPalette::Dark);
+        const QColor& topLeft = sunken ? dark : light;
+        const QColor& bottomRight = sunken ? light : dark;
+        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
+        painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
+        painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
+        painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
+    } else if (isFocused()) {
+        painter.setPen(fore);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+
+    const int gap = margin();
+    QRect content = rect.adjusted(gap, 0, -gap, 0);
+    const QList<QPixmap>& images = grid.imageList();
+    const int index = image();
+    if (index >= 0 && index < images.size() && content.width() > 0) {
+        const QPixmap& pixmap = images[index];
+        const QSize size = pixmap.deviceIndependentSize().toSize();
+        const QRect target(content.left(), content.top() + (content.height() - size.height()) / 2,
+                           size.width(), size.height());
+        if (rect.contains(target)) {
+            painter.drawPixmap(target, pixmap);
+        } else {
+            painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
+            painter.drawPixmap(target, pixmap);
+            painter.restore();
+        }
+        content.setLeft(content.left() + size.width() + gap);
+    }
+
+    const QString label = text();
+    if (label.isEmpty() || content.width() <= 0)
+        return;
+    const unsigned flags = format();
+    const QFont cellFont = font();
+    painter.setFont(cellFont);
+    painter.setPen(fore);
+    const QFontMetrics metrics(cellFont);
+    QString shown = label;
+    if ((flags & GridFormat::EndEllipsis) && metrics.horizontalAdvance(label) > content.width())
+        shown = metrics.elidedText(label, Qt::ElideRight, content.width(),
+                                   (flags & GridFormat::NoPrefix) ? 0 : Qt::TextShowMnemonic);
+    painter.drawText(content, alignmentFlags(flags), shown);
+}
+
+} // namespace tt

@@ -1,0 +1,271 @@
+#pragma once
+
+#include "grid/grid_cell.h"
+#include "grid/grid_default_cell.h"
+#include "grid/grid_types.h"
+
+#include <QAbstractScrollArea>
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tt {
+
+// A read-only table that paints its own cells: optional header rows and columns, whole-row
+// (list mode) or cell selection, keyboard and mouse navigation, wheel scrolling, copying to
+// the clipboard, and notifications through notify(code, row, column) with the GridNotify codes.
+//
+// Rows and columns count from 0, fixed (header) rows and columns first. Operations given a
+// row or column outside the grid do nothing and return false, -1 or an empty text.
+//
+// Vertical scrolling goes by whole rows: the vertical scroll bar's value is the number of
+// ordinary rows above the top one shown (see topRow()); horizontal scrolling is in pixels.
+class CGridCtrl : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit CGridCtrl(QWidget* parent = nullptr);
+    ~CGridCtrl() override;
+
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int columnCount() const { return static_cast<int>(m_columnWidths.size()); }
+    int fixedRowCount() const { return m_fixedRows; }
+    int fixedColumnCount() const { return m_fixedColumns; }
+    // Rows and columns are added or removed at the end; new cells take the defaults.
+    bool setRowCount(int rows);
+    bool setColumnCount(int columns);
+    // A count above the row (column) count grows the grid to it.
+    bool setFixedRowCount(int rows);
+    bool setFixedColumnCount(int columns);
+    // Removes all rows and columns, clears the selection and the focus.
+    bool deleteAllItems();
+
+    // Pixels; 0 hides the row or column.
+    int rowHeight(int row) const;
+    bool setRowHeight(int row, int height);
+    int columnWidth(int column) const;
+    bool setColumnWidth(int column, int width);
+    // Makes the visible non-fixed columns fill the client width: the difference is shared
+    // equally, the remainder one pixel each to the first of them. No column shrinks below 1.
+    void stretchColumnsToFit();
+
+    bool isValid(int row, int column) const;
+    bool isValid(GridCellId cell) const { return isValid(cell.row, cell.column); }
+    CGridCellBase* cell(int row, int column);
+    const CGridCellBase* cell(int row, int column) const;
+    bool setItem(int row, int column, const QString& text, unsigned format);
+    bool setItemText(int row, int column, const QString& text);
+    QString itemText(int row, int column) const;
+    bool setItemImage(int row, int column, int image);
+    int itemImage(int row, int column) const;
+    bool setItemFormat(int row, int column, unsigned format);
+    unsigned itemFormat(int row, int column) const; // 0 when out of range
+    bool setItemState(int row, int column, unsigned state);
+    unsigned itemState(int row, int column) const; // 0 when out of range
+    bool setItemTextColour(int row, int column, std::uint32_t colour);
+    bool setItemBackColour(int row, int column, std::uint32_t colour);
+    bool setItemFont(int row, int column, const QFont& font);
+    // The defaults of one kind of cell; changes apply to every cell left at its default.
+    CGridDefaultCell* defaultCell(bool fixedRow, bool fixedColumn);
+    const CGridDefaultCell* defaultCell(bool fixedRow, bool fixedColumn) const;
+
+    // Images the cells' image indexes refer to, drawn at their own size.
+    void setImageList(const QList<QPixmap>& images);
+    void setImageList(const QList<QIcon>& icons, const QSize& size);
+    const QList<QPixmap>& imageList() const { return m_images; }
+
+    // Settings; the initial value is given in brackets.
+    void setEditable(bool on) { m_editable = on; } // [on] no in-place editing is built
+    bool isEditable() const { return m_editable; }
+    // [off] Whole rows are selected; switching clears the selection, the focus, the sort
+    // column and single-row selection.
+    void setListMode(bool on);
+    bool listMode() const { return m_listMode; }
+    void setSingleRowSelection(bool on); // [off] only in list mode
+    bool singleRowSelection() const { return m_singleRowSelection; }
+    void setSelectionEnabled(bool on); // [on] off also clears the selection
+    bool isSelectionEnabled() const { return m_selectionEnabled; }
+    void setColumnResize(bool on) { m_columnResize = on; } // [on] not built
+    bool columnResize() const { return m_columnResize; }
+    void setRowResize(bool on) { m_rowResize = on; } // [on] not built
+    bool rowResize() const { return m_rowResize; }
+    void setTitleTips(bool on) { m_titleTips = on; } // [on] no tips are shown
+    bool titleTips() const { return m_titleTips; }
+    void setHeaderSort(bool on) { m_headerSort = on; } // [off] sorting is not built
+    bool headerSort() const { return m_headerSort; }
+    int sortColumn() const { return m_sortColumn; }
+    // [on] A click on a header (fixed row) cell selects its column.
+    void setFixedRowSelection(bool on) { m_fixedRowSelection = on; }
+    bool fixedRowSelection() const { return m_fixedRowSelection; }
+    // [on] A click on a fixed column cell selects its row.
+    void setFixedColumnSelection(bool on) { m_fixedColumnSelection = on; }
+    bool fixedColumnSelection() const { return m_fixedColumnSelection; }
+    void setDragAndDrop(bool on) { m_dragAndDrop = on; } // [off] not built
+    bool dragAndDrop() const { return m_dragAndDrop; }
+    void setGridLines(GridLines lines); // [Both]
+    GridLines gridLines() const { return m_gridLines; }
+    void setGridLineColour(std::uint32_t rgb); // [0xC0C0C0]
+    std::uint32_t gridLineColour() const { return m_gridLineColour; }
+    // [kGridDefaultColour = the palette's button-shadow colour] Fills the area outside the cells.
+    void setOutsideBackground(std::uint32_t rgb);
+    std::uint32_t outsideBackground() const { return m_outsideBackground; }
+    static constexpr int kAutoScrollIntervalMs = 25;
+    // [the platform's wheel setting, 3 when it gives none] -1 scrolls a page per notch.
+    void setWheelScrollLines(int lines) { m_wheelScrollLines = lines; }
+    int wheelScrollLines() const { return m_wheelScrollLines; }
+
+    // Selection and focus.
+    GridCellRange selectedCellRange() const;
+    int selectedCount() const { return static_cast<int>(m_selected.size()); }
+    bool isCellSelected(int row, int column) const;
+    // Replaces the selection (no notifications). A row (column) below the fixed count is
+    // raised to it; all four -1 clear the selection. Anything else outside fails.
+    bool setSelectedRange(int minRow, int minColumn, int maxRow, int maxColumn);
+    bool setSelectedRange(const GridCellRange& range);
+    // -1, -1 removes the focus.
+    bool setFocusCell(int row, int column);
+    GridCellId focusCell() const { return m_focus; }
+    // Clears the selection and removes the focus.
+    void resetSelectedRange();
+    // Selects every ordinary cell, sending SelChanging before and SelChanged after.
+    void selectAllCells();
+    // The selection as clipboard text: tab between cells, CR LF between rows.
+    QString selectionText() const;
+    void copySelection() const;
+
+    // Scrolling: the top ordinary row shown, and making a cell fully visible.
+    int topRow();
+    void setTopRow(int row);
+    bool ensureVisible(int row, int column);
+    // Viewport position to cell; -1, -1 when no cell is there.
+    GridCellId cellAt(const QPoint& pos);
+    // Viewport rectangle of a cell including its grid lines; empty when not shown.
+    QRect cellRect(int row, int column);
+
+    // Paints the visible cells meeting region; the viewport's paint event calls it.
+    void paintCells(QPainter& painter, const QRegion& region);
+
+    // Test hook: cells painted since the last reset.
+    int paintedCellCount() const { return m_paintedCells; }
+    void resetPaintedCellCount() { m_paintedCells = 0; }
+
+signals:
+    void notify(int code, int row, int column);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    using CellKey = std::uint64_t;
+    enum class MouseMode { None, SelectCells, SelectRows, SelectColumns };
+
+    struct Row
+    {
+        int height = 0;
+        std::vector<std::unique_ptr<CGridCell>> cells;
+    };
+
+    static CellKey key(int row, int column)
+    {
+        return (static_cast<CellKey>(static_cast<std::uint32_t>(row)) << 32) |
+               static_cast<std::uint32_t>(column);
+    }
+    static int keyRow(CellKey k) { return static_cast<int>(k >> 32); }
+    static int keyColumn(CellKey k) { return static_cast<int>(k & 0xFFFFFFFFu); }
+
+    CGridCell* cellPtr(int row, int column) const;
+    const CGridDefaultCell* defaultsFor(int row, int column) const;
+    std::unique_ptr<CGridCell> makeCell(int row, int column) const;
+    void refreshFixedState();
+
+    // Scroll geometry; recomputed lazily after changes of rows, heights or size.
+    void invalidateLayout();
+    void ensureLayout();
+    int fixedHeight() const;
+    int fixedWidth() const;
+    int maxTopRow() const;
+    int scrollTop() const;
+    QSize clientSize() const; // the viewport size, predicted while the grid is hidden
+    int rowsFittingFrom(int top) const;
+    int rowsFittingBefore(int top) const;
+    int columnOffset(int column) const; // x of an ordinary column in unscrolled content
+    int rowTop(int row) const;          // viewport y of a shown row, -1 when not shown
+    int columnLeft(int column) const;   // viewport x of a column, unclipped
+    QRect ordinaryArea() const;
+    void scrollRows(int lines);
+    void scrollPage(bool down);
+    void scrollColumn(bool right);
+
+    // Navigation helpers; they skip hidden rows and columns and never enter fixed ones.
+    int nextRow(int row, int step) const;
+    int nextColumn(int column, int step) const;
+    int firstRow() const { return nextRow(m_fixedRows - 1, 1); }
+    int lastRow() const { return nextRow(rowCount(), -1); }
+    int firstColumn() const { return nextColumn(m_fixedColumns - 1, 1); }
+    int lastColumn() const { return nextColumn(columnCount(), -1); }
+    GridCellId clampedCellAt(const QPoint& pos);
+
+    // Selection.
+    void applySelection(std::vector<CellKey> next);
+    void selectFromAnchor(GridCellId cell);
+    void moveFocus(GridCellId cell);
+    void repaintCell(int row, int column);
+    void keyMove(GridCellId next, bool shift, bool resetAnchor);
+    void autoScrollTick();
+
+    std::vector<Row> m_rows;
+    std::vector<int> m_columnWidths;
+    int m_fixedRows = 0;
+    int m_fixedColumns = 0;
+    CGridDefaultCell m_defaultCells[4]; // ordinary, fixed row, fixed column, fixed both
+    QList<QPixmap> m_images;
+
+    bool m_editable = true;
+    bool m_listMode = false;
+    bool m_singleRowSelection = false;
+    bool m_selectionEnabled = true;
+    bool m_columnResize = true;
+    bool m_rowResize = true;
+    bool m_titleTips = true;
+    bool m_headerSort = false;
+    int m_sortColumn = -1;
+    bool m_fixedRowSelection = true;
+    bool m_fixedColumnSelection = true;
+    bool m_dragAndDrop = false;
+    GridLines m_gridLines = GridLines::Both;
+    std::uint32_t m_gridLineColour = kGridLineColour;
+    std::uint32_t m_outsideBackground = kGridDefaultColour;
+    int m_wheelScrollLines = 3;
+    int m_wheelRemainder = 0;
+
+    std::vector<CellKey> m_selected;      // sorted
+    std::vector<CellKey> m_keptSelection; // what Ctrl+click keeps
+    GridCellId m_focus;
+    GridCellId m_anchor;
+    GridCellId m_leftDownCell;
+    MouseMode m_mouseMode = MouseMode::None;
+    bool m_keepSelection = false;
+    QPoint m_lastMousePos;
+    QTimer m_autoScroll;
+
+    bool m_layoutDirty = false;
+    bool m_inLayout = false;
+    int m_paintedCells = 0;
+};
+
+} // namespace tt

@@ -1,0 +1,50 @@
+#include "grid/grid_refill.h"
+
+#include "grid/grid_ctrl.h"
+
+namespace tt {
+
+void refillGrid(CGridCtrl& grid, const GridContent& content)
+{
+    grid.deleteAllItems();
+    grid.setEditable(false);
+    grid.setListMode(true);
+    grid.setRowResize(false);
+    grid.setColumnResize(false);
+    grid.resetSelectedRange();
+    grid.setSelectionEnabled(true);
+    grid.setSingleRowSelection(content.singleRowSelection);
+    grid.resetSelectedRange();
+
+    const int headerRows = content.headerRow ? 1 : 0;
+    const int columns = static_cast<int>(content.columns.size());
+    grid.setRowCount(content.rows + headerRows);
+    grid.setColumnCount(columns);
+    if (content.headerRow) {
+        grid.setFixedRowCount(1);
+        grid.setFixedRowSelection(false);
+    }
+
+    const QString empty;
+    for (int c = 0; c < columns; ++c) {
+        const GridColumn& column = content.columns[static_cast<std::size_t>(c)];
+        if (content.headerRow)
+            grid.setItem(0, c, column.header, column.headerFormat);
+        for (int r = headerRows; r < grid.rowCount(); ++r)
+            grid.setItem(r, c, empty, column.format);
+    }
+    for (int c = 0; c < columns; ++c)
+        grid.setColumnWidth(c, content.columns[static_cast<std::size_t>(c)].width);
+    for (int r = 0; r < grid.rowCount(); ++r)
+        grid.setRowHeight(r, content.rowHeight);
+
+    grid.setTitleTips(false);
+    grid.setOutsideBackground(0xFFFFFF);
+    grid.stretchColumnsToFit();
+    for (const bool fixedRow : {false, true})
+        for (const bool fixedColumn : {false, true})
+            grid.defaultCell(fixedRow, fixedColumn)->setMargin(0);
+    grid.viewport()->update();
+}
+
+} // namespace tt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "grid/grid_types.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tt {
+
+class CGridCtrl;
+
+// One column of a refilled grid.
+struct GridColumn
+{
+    QString header;                              // row 0's text when the grid has a header row
+    int width = 0;                               // pixels, before stretching to fit
+    unsigned format = GridFormat::Default;       // data cells
+    unsigned headerFormat = GridFormat::Default; // the header cell
+};
+
+// What a window shows in one of its grids.
+struct GridContent
+{
+    std::vector<GridColumn> columns;
+    int rows = 0;                   // data rows, the header row not counted
+    int rowHeight = 0;              // pixels, every row including the header
+    bool headerRow = false;         // one fixed header row (row 0) showing the column headers
+    bool singleRowSelection = true; // false: several rows can be selected
+};
+
+// Empties the grid and sets it up for content with the application's settings, in this order:
+// delete all items; editing off; list mode on; row and column resizing off; clear the selection;
+// selection on; single-row selection as given; clear the selection; row count (plus one for a
+// header) and column count; one fixed row and header-click selection off when there is a header;
+// every cell's text and format (header texts in row 0, empty texts elsewhere); column widths and
+// row heights; title tips off; white outside background; columns stretched to fit; the four
+// default cells' margins 0; repaint. The caller then sets the cells' texts and images; data row
+// r (from 0) is grid row r + 1 when there is a header, r otherwise.
+void refillGrid(CGridCtrl& grid, const GridContent& content);
+
+} // namespace tt

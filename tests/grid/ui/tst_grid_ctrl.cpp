@@ -1,0 +1,543 @@
+#include "grid/grid_ctrl.h"
+#include "grid/grid_refill.h"
+#include "support/ui/ui_support.h"
+
+#include <QClipboard>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <numeric>
+#include <vector>
+
+using tt::CGridCtrl;
+using tt::GridCellId;
+using tt::GridCellRange;
+using tt::GridColumn;
+using tt::GridContent;
+namespace GridNotify = tt::GridNotify;
+
+namespace {
+
+struct Note
+{
+    int code;
+    int row;
+    int column;
+    friend bool operator==(const Note&, const Note&) = default;
+};
+
+// Records every notification of a grid.
+class Recorder
+{
+public:
+    explicit Recorder(CGridCtrl& grid)
+    {
+        QObject::connect(&grid, &CGridCtrl::notify, &grid, [this](int code, int row, int column) {
+            notes.push_back({code, row, column});
+        });
+    }
+    std::vector<Note> notes;
+};
+
+// A shown grid refilled with `rows` data rows of "c<col>r<row>" texts.
+std::unique_ptr<CGridCtrl> makeGrid(int rows, int columns, bool single, bool header = false,
+                                    int rowHeight = 20, QSize size = QSize(320, 220))
+{
+    auto grid = std::make_unique<CGridCtrl>();
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->resize(size);
+    grid->show();
+    if (!QTest::qWaitForWindowExposed(grid.get()))
+        return nullptr;
+    GridContent content;
+    content.rows = rows;
+    content.rowHeight = rowHeight;
+    content.headerRow = header;
+    content.singleRowSelection = single;
+    for (int c = 0; c < columns; ++c)
+        content.columns.push_back({QStringLiteral("H%1").arg(c), 60});
+    tt::refillGrid(*grid, content);
+    for (int r = grid->fixedRowCount(); r < grid->rowCount(); ++r)
+        for (int c = 0; c < columns; ++c)
+            grid->setItemText(r, c, QStringLiteral("c%1r%2").arg(c).arg(r));
+    QApplication::processEvents();
+    return grid;
+}
+
+void mouse(CGridCtrl& grid, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    if (type == QEvent::MouseMove)
+        button = Qt::NoButton;
+    QWidget* target = grid.viewport();
+    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+void click(CGridCtrl& grid, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPoint pos = grid.cellRect(row, column).center();
+    mouse(grid, QEvent::MouseButtonPress, pos, Qt::LeftButton, modifiers);
+    mouse(grid, QEvent::MouseButtonRelease, pos, Qt::LeftButton, modifiers);
+}
+
+std::vector<int> selectedRows(const CGridCtrl& grid)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (grid.isCellSelected(r, grid.columnCount() - 1))
+            rows.push_back(r);
+    return rows;
+}
+
+void wheel(CGridCtrl& grid, int delta)
+{
+    const QPoint pos = grid.viewport()->rect().center();
+    QWheelEvent event(pos, grid.viewport()->mapToGlobal(pos), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &event);
+}
+
+} // namespace
+
+class TestGridCtrl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyGridHasNoSelection();
+    void outOfRangeOperationsFail();
+    void shiftDownDependsOnSelectionKind_data();
+    void shiftDownDependsOnSelectionKind();
+    void copyGivesTabbedLines_data();
+    void copyGivesTabbedLines();
+    void ctrlAndShiftClicks();
+    void headerRowIsNeverSelected();
+    void clickNotificationOrder();
+    void keyMoveNotificationOrder();
+    void navigationKeys_data();
+    void navigationKeys();
+    void tabWrapsAndStopsAtLastCell();
+    void ctrlTabIsLeftToTheDialog();
+    void wheelScrollsLinesOrPages();
+    void stretchFillsClientWidth_data();
+    void stretchFillsClientWidth();
+    void selectionMoveRepaintsOnlyTwoRows();
+    void dragBelowTheGridAutoScrolls();
+    void rightClickAndDoubleClick();
+    void refillSetsApplicationValues();
+};
+
+void TestGridCtrl::emptyGridHasNoSelection()
+{
+    auto grid = makeGrid(0, 1, true);
+    QVERIFY(grid);
+    QCOMPARE(grid->selectedCellRange(), GridCellRange{});
+    QVERIFY(!grid->isCellSelected(0, 0));
+    grid->selectAllCells();
+    QCOMPARE(grid->selectedCellRange(), GridCellRange{});
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    QCOMPARE(grid->focusCell(), GridCellId{});
+    // Only the white outside background is painted.
+    const QImage image = grid->viewport()->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::white));
+}
+
+void TestGridCtrl::outOfRangeOperationsFail()
+{
+    auto grid = makeGrid(3, 2, true);
+    QVERIFY(grid);
+    QVERIFY(!grid->setItemText(3, 0, QStringLiteral("x")));
+    QVERIFY(!grid->setItemImage(0, 2, 0));
+    QCOMPARE(grid->itemText(-1, 0), QString());
+    QCOMPARE(grid->itemImage(0, 5), -1);
+    QCOMPARE(grid->rowHeight(3), -1);
+    QVERIFY(!grid->setColumnWidth(2, 10));
+    QVERIFY(!grid->setFocusCell(0, 2));
+    QVERIFY(!grid->setSelectedRange(0, 0, 3, 1));
+    QCOMPARE(grid->selectedCellRange(), GridCellRange{});
+    QCOMPARE(grid->itemText(2, 1), QStringLiteral("c1r2"));
+}
+
+void TestGridCtrl::shiftDownDependsOnSelectionKind_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<std::vector<int>>("rows");
+    QTest::newRow("single-row") << true << std::vector<int>{3};
+    QTest::newRow("several rows") << false << std::vector<int>{2, 3};
+}
+
+void TestGridCtrl::shiftDownDependsOnSelectionKind()
+{
+    QFETCH(bool, single);
+    QFETCH(std::vector<int>, rows);
+    auto grid = makeGrid(6, 2, single);
+    QVERIFY(grid);
+    click(*grid, 2, 0);
+    QTest::keyClick(grid.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(selectedRows(*grid), rows);
+    QCOMPARE(grid->focusCell(), (GridCellId{3, 0}));
+}
+
+void TestGridCtrl::copyGivesTabbedLines_data()
+{
+    QTest::addColumn<int>("hiddenRow");
+    QTest::addColumn<int>("hiddenColumn");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("rows 2 to 4") << -1 << -1
+                                 << "c0r2\tc1r2\tc2r2\r\nc0r3\tc1r3\tc2r3\r\nc0r4\tc1r4\tc2r4";
+    QTest::newRow("hidden row and column") << 3 << 1 << "c0r2\tc2r2\r\nc0r4\tc2r4";
+    QTest::newRow("hidden last row and column") << 4 << 2 << "c0r2\tc1r2\r\nc0r3\tc1r3";
+}
+
+void TestGridCtrl::copyGivesTabbedLines()
+{
+    QFETCH(int, hiddenRow);
+    QFETCH(int, hiddenColumn);
+    QFETCH(QString, text);
+    auto grid = makeGrid(6, 3, false);
+    QVERIFY(grid);
+    if (hiddenRow >= 0)
+        grid->setRowHeight(hiddenRow, 0);
+    if (hiddenColumn >= 0)
+        grid->setColumnWidth(hiddenColumn, 0);
+    QVERIFY(grid->setSelectedRange(2, 0, 4, 2));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(grid.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(grid.get(), Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+void TestGridCtrl::ctrlAndShiftClicks()
+{
+    auto grid = makeGrid(8, 2, false);
+    QVERIFY(grid);
+    click(*grid, 1, 0);
+    click(*grid, 4, 1, Qt::ControlModifier);
+    QCOMPARE(selectedRows(*grid), (std::vector<int>{1, 4}));
+    click(*grid, 6, 0, Qt::ShiftModifier);
+    QCOMPARE(selectedRows(*grid), (std::vector<int>{4, 5, 6}));
+    click(*grid, 2, 0, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(selectedRows(*grid), (std::vector<int>{2, 3, 4, 5, 6}));
+    QCOMPARE(grid->selectedCellRange(), (GridCellRange{2, 0, 6, 1}));
+    click(*grid, 7, 0);
+    QCOMPARE(selectedRows(*grid), (std::vector<int>{7}));
+
+    // Ctrl+click in a single-row grid still keeps one row.
+    auto single = makeGrid(8, 2, true);
+    QVERIFY(single);
+    click(*single, 1, 0);
+    click(*single, 4, 0, Qt::ControlModifier);
+    QCOMPARE(selectedRows(*single), (std::vector<int>{4}));
+}
+
+void TestGridCtrl::headerRowIsNeverSelected()
+{
+    auto grid = makeGrid(4, 2, true, true);
+    QVERIFY(grid);
+    QVERIFY(grid->setSelectedRange(0, 0, 0, 1));
+    QCOMPARE(grid->selectedCellRange(), (GridCellRange{1, 0, 1, 1}));
+    QVERIFY(!grid->isCellSelected(0, 0));
+
+    // A header click selects nothing but still reports the cell.
+    grid->resetSelectedRange();
+    Recorder recorder(*grid);
+    click(*grid, 0, 1);
+    QCOMPARE(grid->selectedCellRange(), GridCellRange{});
+    QCOMPARE(recorder.notes.front(), (Note{GridNotify::ButtonDown, 0, 1}));
+    QCOMPARE(grid->itemText(0, 1), QStringLiteral("H1"));
+
+    // Ctrl+A selects the data rows only.
+    grid->selectAllCells();
+    QCOMPARE(grid->selectedCellRange(), (GridCellRange{1, 0, 4, 1}));
+}
+
+void TestGridCtrl::clickNotificationOrder()
+{
+    auto grid = makeGrid(5, 2, true);
+    QVERIFY(grid);
+    Recorder recorder(*grid);
+    click(*grid, 2, 1);
+    const std::vector<Note> expected{{GridNotify::ButtonDown, 2, 1},
+                                     {GridNotify::SelChanging, 2, 1},
+                                     {GridNotify::SelChanged, 2, 1},
+                                     {GridNotify::Click, 2, 1},
+                                     {GridNotify::SelChanged, 2, 1}};
+    QCOMPARE(recorder.notes, expected);
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(selectedRows(*grid), std::vector<int>{2});
+}
+
+void TestGridCtrl::keyMoveNotificationOrder()
+{
+    auto grid = makeGrid(5, 2, true);
+    QVERIFY(grid);
+    grid->setFocusCell(1, 0);
+    Recorder recorder(*grid);
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    const std::vector<Note> expected{{GridNotify::SelChanging, 2, 0},
+                                     {GridNotify::SelChanged, 2, 0}};
+    QCOMPARE(recorder.notes, expected);
+
+    // No movement at the edge, no notification.
+    recorder.notes.clear();
+    QTest::keyClick(grid.get(), Qt::Key_Left);
+    QVERIFY(recorder.notes.empty());
+
+    // Ctrl+A reports both codes too.
+    QTest::keyClick(grid.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(recorder.notes.size(), std::size_t{2});
+    QCOMPARE(recorder.notes[0].code, GridNotify::SelChanging);
+    QCOMPARE(recorder.notes[1].code, GridNotify::SelChanged);
+    QCOMPARE(grid->selectedCount(), 10);
+}
+
+void TestGridCtrl::navigationKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<GridCellId>("expected");
+    // Start at row 5, column 1 of 30 rows x 4 columns; row 6 and column 2 are hidden,
+    // row 0 is the header; 9 rows of 20 pixels (10 counting the hidden one) fit the page.
+    QTest::newRow("up") << int(Qt::Key_Up) << 0 << GridCellId{4, 1};
+    QTest::newRow("down skips hidden") << int(Qt::Key_Down) << 0 << GridCellId{7, 1};
+    QTest::newRow("right skips hidden") << int(Qt::Key_Right) << 0 << GridCellId{5, 3};
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << GridCellId{5, 0};
+    QTest::newRow("home") << int(Qt::Key_Home) << 0 << GridCellId{5, 0};
+    QTest::newRow("end") << int(Qt::Key_End) << 0 << GridCellId{5, 3};
+    QTest::newRow("ctrl+home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << GridCellId{1, 0};
+    QTest::newRow("ctrl+end") << int(Qt::Key_End) << int(Qt::ControlModifier) << GridCellId{30, 3};
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << GridCellId{15, 1};
+    QTest::newRow("page up at top") << int(Qt::Key_PageUp) << 0 << GridCellId{1, 1};
+}
+
+void TestGridCtrl::navigationKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(GridCellId, expected);
+    auto grid = makeGrid(30, 4, true, true, 20, QSize(320, 204));
+    QVERIFY(grid);
+    QCOMPARE(grid->viewport()->height() / 20, 10);
+    grid->setRowHeight(6, 0);
+    grid->setColumnWidth(2, 0);
+    grid->setFocusCell(5, 1);
+    QTest::keyClick(grid.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(grid->focusCell(), expected);
+    QCOMPARE(selectedRows(*grid), std::vector<int>{expected.row});
+    // The focus cell is fully visible afterwards.
+    const QRect rect = grid->cellRect(expected.row, expected.column);
+    QCOMPARE(rect.height(), 20);
+}
+
+void TestGridCtrl::tabWrapsAndStopsAtLastCell()
+{
+    auto grid = makeGrid(3, 3, false);
+    QVERIFY(grid);
+    grid->setFocusCell(0, 2);
+    QTest::keyClick(grid.get(), Qt::Key_Tab);
+    QCOMPARE(grid->focusCell(), (GridCellId{1, 0}));
+    QTest::keyClick(grid.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(grid->focusCell(), (GridCellId{0, 2}));
+    // Shift+Tab moves, it does not extend the selection.
+    QCOMPARE(selectedRows(*grid), std::vector<int>{0});
+
+    QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid->focusCell(), (GridCellId{2, 2}));
+    Recorder recorder(*grid);
+    QTest::keyClick(grid.get(), Qt::Key_Tab);
+    QCOMPARE(grid->focusCell(), (GridCellId{2, 2}));
+    QVERIFY(recorder.notes.empty());
+    QVERIFY(grid->hasFocus());
+
+    QTest::keyClick(grid.get(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(grid.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(grid->focusCell(), (GridCellId{0, 0}));
+}
+
+void TestGridCtrl::ctrlTabIsLeftToTheDialog()
+{
+    QWidget dialog;
+    auto* grid = new CGridCtrl(&dialog);
+    grid->setColumnCount(2);
+    grid->setRowCount(2);
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::sendEvent(grid, &event);
+    QVERIFY(!event.isAccepted());
+    QKeyEvent plain(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(grid, &plain);
+    QVERIFY(plain.isAccepted());
+    QCOMPARE(grid->focusCell(), (GridCellId{0, 0}));
+}
+
+void TestGridCtrl::wheelScrollsLinesOrPages()
+{
+    auto grid = makeGrid(100, 2, true, false, 20, QSize(320, 204));
+    QVERIFY(grid);
+    const int page = grid->viewport()->height() / 20;
+    grid->setWheelScrollLines(3);
+    wheel(*grid, -120);
+    QCOMPARE(grid->topRow(), 3);
+    wheel(*grid, 120);
+    QCOMPARE(grid->topRow(), 0);
+
+    grid->setWheelScrollLines(-1);
+    wheel(*grid, -240);
+    QCOMPARE(grid->topRow(), 2 * page);
+    wheel(*grid, 120);
+    QCOMPARE(grid->topRow(), page);
+    // Half notches add up.
+    wheel(*grid, -60);
+    QCOMPARE(grid->topRow(), page);
+    wheel(*grid, -60);
+    QCOMPARE(grid->topRow(), 2 * page);
+}
+
+void TestGridCtrl::stretchFillsClientWidth_data()
+{
+    QTest::addColumn<std::vector<int>>("widths");
+    QTest::addColumn<int>("client");
+    QTest::addColumn<std::vector<int>>("expected");
+    QTest::newRow("widen with remainder")
+        << std::vector<int>{276, 50, 50, 50} << 428 << std::vector<int>{277, 51, 50, 50};
+    QTest::newRow("shrink with remainder")
+        << std::vector<int>{100, 100, 100} << 298 << std::vector<int>{99, 99, 100};
+    QTest::newRow("hidden column untouched")
+        << std::vector<int>{100, 0, 100} << 203 << std::vector<int>{102, 0, 101};
+    QTest::newRow("never below one pixel")
+        << std::vector<int>{300, 2} << 200 << std::vector<int>{249, 1};
+}
+
+void TestGridCtrl::stretchFillsClientWidth()
+{
+    QFETCH(std::vector<int>, widths);
+    QFETCH(int, client);
+    QFETCH(std::vector<int>, expected);
+    CGridCtrl grid;
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.resize(client, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setColumnCount(static_cast<int>(widths.size()));
+    for (int c = 0; c < grid.columnCount(); ++c)
+        grid.setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    QCOMPARE(grid.viewport()->width(), client);
+    grid.stretchColumnsToFit();
+    std::vector<int> actual;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        actual.push_back(grid.columnWidth(c));
+    QCOMPARE(actual, expected);
+    if (expected.back() != 1)
+        QCOMPARE(std::accumulate(actual.begin(), actual.end(), 0), client);
+}
+
+void TestGridCtrl::selectionMoveRepaintsOnlyTwoRows()
+{
+    auto grid = makeGrid(50, 4, true, false, 20, QSize(320, 204));
+    QVERIFY(grid);
+    grid->setFocus();
+    click(*grid, 3, 1);
+    QVERIFY(tt::test::waitUntil([&] { return grid->paintedCellCount() > 0; }));
+    QApplication::processEvents();
+    grid->resetPaintedCellCount();
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    QVERIFY(tt::test::waitUntil([&] { return grid->paintedCellCount() > 0; }));
+    QApplication::processEvents();
+    QCOMPARE(grid->paintedCellCount(), 8);
+}
+
+void TestGridCtrl::dragBelowTheGridAutoScrolls()
+{
+    auto grid = makeGrid(40, 2, false, false, 20, QSize(320, 204));
+    QVERIFY(grid);
+    const QPoint start = grid->cellRect(1, 0).center();
+    mouse(*grid, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mouse(*grid, QEvent::MouseMove, grid->cellRect(3, 0).center(), Qt::LeftButton);
+    QCOMPARE(selectedRows(*grid), (std::vector<int>{1, 2, 3}));
+    const QPoint below(start.x(), grid->viewport()->height() + 30);
+    mouse(*grid, QEvent::MouseMove, below, Qt::LeftButton);
+    QVERIFY(tt::test::waitUntil([&] { return grid->topRow() >= 3; }));
+    Recorder recorder(*grid);
+    mouse(*grid, QEvent::MouseButtonRelease, below, Qt::LeftButton);
+    const int top = grid->topRow();
+    QApplication::processEvents();
+    QCOMPARE(grid->topRow(), top); // the timer stopped with the button
+    const std::vector<int> rows = selectedRows(*grid);
+    QCOMPARE(rows.front(), 1);
+    QVERIFY(rows.back() >= 12);
+    QCOMPARE(grid->focusCell().row, rows.back());
+    QCOMPARE(recorder.notes.front(), (Note{GridNotify::Click, 1, 0}));
+    QCOMPARE(recorder.notes.back().code, GridNotify::SelChanged);
+}
+
+void TestGridCtrl::rightClickAndDoubleClick()
+{
+    auto grid = makeGrid(3, 2, true);
+    QVERIFY(grid);
+    Recorder recorder(*grid);
+    mouse(*grid, QEvent::MouseButtonRelease, grid->cellRect(1, 1).center(), Qt::RightButton);
+    mouse(*grid, QEvent::MouseButtonRelease, QPoint(300, 200), Qt::RightButton);
+    mouse(*grid, QEvent::MouseButtonDblClick, grid->cellRect(2, 0).center(), Qt::LeftButton);
+    const std::vector<Note> expected{{GridNotify::RightClick, 1, 1},
+                                     {GridNotify::RightClick, -1, -1},
+                                     {GridNotify::DoubleClick, 2, 0}};
+    QCOMPARE(recorder.notes, expected);
+    QCOMPARE(grid->selectedCellRange(), GridCellRange{});
+}
+
+void TestGridCtrl::refillSetsApplicationValues()
+{
+    CGridCtrl grid;
+    QCOMPARE(grid.isEditable(), true);
+    QCOMPARE(grid.listMode(), false);
+    QCOMPARE(grid.titleTips(), true);
+    QCOMPARE(grid.fixedRowSelection(), true);
+    QCOMPARE(grid.gridLineColour(), 0xC0C0C0u);
+    QVERIFY(grid.defaultCell(false, false)->margin() > 0);
+    QCOMPARE(grid.defaultCell(false, false)->format(), tt::GridFormat::Default);
+
+    grid.setColumnCount(1);
+    grid.setRowCount(1);
+    grid.setFocusCell(0, 0);
+    grid.resize(300, 200);
+    GridContent content;
+    content.rows = 20; // more than fit: the stretch must allow for the vertical scroll bar
+    content.rowHeight = 24;
+    content.headerRow = true;
+    content.singleRowSelection = false;
+    content.columns = {{QStringLiteral("File"), 250, tt::GridFormat::Left | tt::GridFormat::VCenter,
+                        tt::GridFormat::Center | tt::GridFormat::VCenter}};
+    tt::refillGrid(grid, content);
+    QCOMPARE(grid.isEditable(), false);
+    QCOMPARE(grid.listMode(), true);
+    QCOMPARE(grid.singleRowSelection(), false);
+    QCOMPARE(grid.rowResize(), false);
+    QCOMPARE(grid.columnResize(), false);
+    QCOMPARE(grid.titleTips(), false);
+    QCOMPARE(grid.fixedRowSelection(), false);
+    QCOMPARE(grid.outsideBackground(), 0xFFFFFFu);
+    QCOMPARE(grid.rowCount(), 21);
+    QCOMPARE(grid.fixedRowCount(), 1);
+    QCOMPARE(grid.rowHeight(0), 24);
+    QCOMPARE(grid.itemText(0, 0), QStringLiteral("File"));
+    QCOMPARE(grid.itemFormat(0, 0), tt::GridFormat::Center | tt::GridFormat::VCenter);
+    QCOMPARE(grid.itemText(1, 0), QString());
+    QCOMPARE(grid.itemFormat(2, 0), tt::GridFormat::Left | tt::GridFormat::VCenter);
+    QCOMPARE(grid.focusCell(), GridCellId{});
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.verticalScrollBar()->isVisible());
+    QCOMPARE(grid.columnWidth(0), grid.viewport()->width());
+    for (const bool fixedRow : {false, true})
+        for (const bool fixedColumn : {false, true})
+            QCOMPARE(grid.defaultCell(fixedRow, fixedColumn)->margin(), 0);
+    QCOMPARE(grid.cell(1, 0)->margin(), 0);
+}
+
+QTEST_MAIN(TestGridCtrl)
+#include "tst_grid_ctrl.moc"
