@@ -1,0 +1,103 @@
+#include "link/channel_download.h"
+
+#include "app/conversions.h"
+#include "app/prompter.h"
+#include "app/working_folder.h"
+#include "link/channel_data_parser.h"
+#include "link/protocol_tokens.h"
+#include "link/receiver_connection.h"
+
+namespace tt {
+namespace {
+
+struct DownloadedFile
+{
+    const char* name;
+    const char* sizeRequest;
+    const char* fetchRequest;
+    Image ChannelImages::*image;
+};
+
+constexpr DownloadedFile kFiles[] = {
+    {kChdataFile, token::kInfoChdata, token::kGetChdata, &ChannelImages::chdata},
+    {kChidxFile, token::kInfoChindex, token::kGetChindex, &ChannelImages::chidx},
+    {kMenudataFile, token::kInfoMenudata, token::kGetMenudata, &ChannelImages::menudata},
+};
+
+constexpr std::size_t kPinOffset = 86;
+
+LinkError fetchFiles(ReceiverConnection& link, const std::string& folder)
+{
+    for (const auto& file : kFiles) {
+        if (auto error = link.command(file.sizeRequest))
+            return error;
+        const auto size = link.receiveNumber();
+        if (!size)
+            return Msg::DataError;
+        if (*size <= 0)
+            return Msg::ChannelDataDoNotExist;
+        if (auto error = link.command(file.fetchRequest))
+            return error;
+        if (auto error = link.receiveRawToFile(joinPath(folder, file.name), *size))
+            return error;
+    }
+    if (auto error = link.command(token::kChnStart))
+        return error;
+    return link.receiveTextStream(joinPath(folder, kChannelDataFile), token::kChnEnd);
+}
+
+std::string pinText(const Image& menudata)
+{
+    const unsigned value = menudata[kPinOffset] | (menudata[kPinOffset + 1] << 8);
+    return format("%04d", static_cast<int>(value));
+}
+
+} // namespace
+
+DownloadResult downloadChannels(const std::string& address, const std::string& workingFolder,
+                                Prompter& prompter, Reachability& reachability,
+                                const LinkOptions& options)
+{
+    DownloadResult result;
+    result.address = address;
+    LinkError error;
+    {
+        ReceiverConnection link(options);
+        error = link.openWithHandshake(address, reachability);
+        if (!error)
+            error = fetchFiles(link, workingFolder);
+    }
+    if (error) {
+        prompter.message(*error);
+        return result;
+    }
+
+    result.outcome = DownloadOutcome::FileReadFailed;
+    for (const auto& file : kFiles) {
+        if (!readImage(joinPath(workingFolder, file.name), result.images.*file.image)) {
+            prompter.message(Msg::FileReadError);
+            return result;
+        }
+    }
+    result.pin = pinText(result.images.menudata);
+    ChannelDataLists lists;
+    if (!readChannelDataFile(joinPath(workingFolder, kChannelDataFile), lists)) {
+        prompter.message(Msg::FileReadError);
+        return result;
+    }
+    for (const auto& file : kFiles)
+        deleteFile(joinPath(workingFolder, file.name));
+    deleteFile(joinPath(workingFolder, kChannelDataFile));
+
+    if (!lists.complete) {
+        result.outcome = DownloadOutcome::ParseFailed;
+        prompter.message(Msg::DataError);
+        return result;
+    }
+    result.satellites = std::move(lists.satellites);
+    result.casSystems = std::move(lists.casSystems);
+    result.outcome = DownloadOutcome::Succeeded;
+    return result;
+}
+
+} // namespace tt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "channeldb/channel_images.h"
+#include "link/link_options.h"
+
+#include <string>
+
+namespace tt {
+
+class Prompter;
+class Reachability;
+
+struct UploadResult
+{
+    // All three files were accepted: the caller remembers the address and writes
+    // LastConnectIP, whatever became of "SIG_UPDATE_CHANNEL".
+    bool rememberAddress = false;
+    // The receiver took the files into use ("Update STB" shown): clear the modified flag.
+    bool succeeded = false;
+};
+
+// The channel upload after the question and the address: reachability, handshake, each
+// image written to the working folder and sent with its set command (menudata always 512
+// bytes), then "SIG_UPDATE_CHANNEL". The files stay in the working folder. Every failure
+// shows its message; on success "Update STB" is shown. Settings are not touched.
+UploadResult uploadChannels(const ChannelImages& images, const std::string& address,
+                            const std::string& workingFolder, Prompter& prompter,
+                            Reachability& reachability, const LinkOptions& options = {});
+
+} // namespace tt

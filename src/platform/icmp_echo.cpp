@@ -1,0 +1,101 @@
+#include "platform/icmp_echo.h"
+
+#include <cerrno>
+#include <ctime>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tt {
+namespace {
+
+constexpr std::size_t kReplyBufferSize = 321;
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+int openIcmpSocket()
+{
+    const int raw = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+    if (raw >= 0)
+        return raw;
+    return ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
+}
+
+bool resolve(const std::string& address, sockaddr_in& out)
+{
+    std::string name = address;
+    if (name.empty()) {
+        char host[256] = {};
+        if (::gethostname(host, sizeof host - 1) != 0)
+            return false;
+        name = host;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(name.c_str(), nullptr, &hints, &found) != 0 || !found)
+        return false;
+    out = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    out.sin_port = 0;
+    ::freeaddrinfo(found);
+    return true;
+}
+
+} // namespace
+
+bool icmpEchoAnswered(const std::string& address, std::span<const std::uint8_t> request,
+                      std::chrono::milliseconds wait)
+{
+    Descriptor socket(openIcmpSocket());
+    if (socket.get() < 0)
+        return false;
+    sockaddr_in target{};
+    if (!resolve(address, target))
+        return false;
+    // A failed send is not looked at: the wait below then runs out.
+    ::sendto(socket.get(), request.data(), request.size(), 0,
+             reinterpret_cast<const sockaddr*>(&target), sizeof target);
+
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd p{socket.get(), POLLIN, 0};
+        const int r = ::poll(&p, 1, left.count() > 0 ? static_cast<int>(left.count()) : 0);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        break;
+    }
+    std::uint8_t reply[kReplyBufferSize];
+    ::recv(socket.get(), reply, sizeof reply, MSG_DONTWAIT);
+    return true;
+}
+
+std::uint32_t millisecondTick()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                                      static_cast<std::uint64_t>(now.tv_nsec) / 1000000u);
+}
+
+} // namespace tt

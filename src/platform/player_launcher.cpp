@@ -1,0 +1,67 @@
+#include "platform/player_launcher.h"
+
+#include "app/conversions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tt {
+
+std::optional<std::string> findPlayer()
+{
+    if (const char* chosen = std::getenv("TORIN_TWIN_PLAYER"); chosen && *chosen)
+        return std::string(chosen);
+    const char* path = std::getenv("PATH");
+    if (!path)
+        return std::nullopt;
+    for (const auto& folder : splitText(path, ':')) {
+        const auto candidate = std::filesystem::path(folder.empty() ? "." : folder) / "vlc";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec) &&
+            ::access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return std::nullopt;
+}
+
+bool startDetached(const std::string& program, const std::vector<std::string>& arguments)
+{
+    // Everything the child needs is prepared before fork: only exec-safe calls follow.
+    std::vector<std::string> owned;
+    owned.reserve(arguments.size() + 1);
+    owned.push_back(program);
+    owned.insert(owned.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& a : owned)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        ::setsid();
+        // The grandchild runs the player; the child ends at once so init adopts it.
+        if (::fork() == 0) {
+            const int devNull = ::open("/dev/null", O_RDWR);
+            if (devNull >= 0) {
+                ::dup2(devNull, 0);
+                ::dup2(devNull, 1);
+                ::dup2(devNull, 2);
+            }
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return true;
+}
+
+} // namespace tt

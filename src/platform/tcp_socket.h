@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tt {
+
+// A blocking IPv4 TCP client socket that owns its descriptor. Every wait is bounded:
+// connecting waits at most the connect limit, each receive and send at most the I/O limit.
+class TcpSocket
+{
+public:
+    TcpSocket() = default;
+    ~TcpSocket();
+    TcpSocket(TcpSocket&& other) noexcept;
+    TcpSocket& operator=(TcpSocket&& other) noexcept;
+    TcpSocket(const TcpSocket&) = delete;
+    TcpSocket& operator=(const TcpSocket&) = delete;
+
+    // Connects to a dotted IPv4 address. Whether it worked is not reported here: a socket
+    // that did not connect makes every later send and receive fail.
+    void connect(const std::string& dottedAddress, std::uint16_t port,
+                 std::chrono::milliseconds connectLimit, std::chrono::milliseconds ioLimit);
+
+    // Sends all bytes; the count sent, or -1 on an error or when the send limit passed.
+    long long send(const void* data, std::size_t size);
+
+    // One receive of at most `size` bytes after waiting at most the I/O limit: the count
+    // received, 0 when the peer closed, -1 on an error or when the wait ran out.
+    long long receive(void* data, std::size_t size);
+
+    bool isConnected() const { return m_fd >= 0; }
+    void close();
+
+private:
+    int m_fd = -1;
+    std::chrono::milliseconds m_ioLimit{10000};
+};
+
+} // namespace tt

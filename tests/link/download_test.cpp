@@ -1,0 +1,216 @@
+#include "link/channel_download.h"
+#include "support/fake_reachability.h"
+#include "support/scripted_peer.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace tt {
+namespace {
+
+using test::FakeReachability;
+using test::ScriptedPeer;
+using test::ScriptedPrompter;
+using S = ScriptedPeer;
+using namespace std::chrono_literals;
+
+const std::string kHandshake = "SIG_BACKUP_DATA_CHECK|0x55731211:0x55731221:1:9999";
+const std::string kChannelData = "SIG_SAT_LIST_START|2\nAstra:1a:0\nAstra:1a:1\n"
+                                 "SIG_CAS_LIST_START|1\nIrdeto:0x80\nSIG_CHN_END\n";
+
+std::string address(int n)
+{
+    return "127.42." + std::to_string(100 + n) + ".1";
+}
+
+LinkOptions quick(std::chrono::milliseconds receive = 3s)
+{
+    LinkOptions o;
+    o.receiveLimit = receive;
+    return o;
+}
+
+ChannelImages sampleImages()
+{
+    ChannelImages images;
+    std::mt19937 random(7);
+    for (auto* image : {&images.chdata, &images.chidx, &images.menudata}) {
+        for (auto& b : *image)
+            b = static_cast<std::uint8_t>(random());
+    }
+    images.menudata[86] = 0x39; // 57
+    images.menudata[87] = 0x00;
+    return images;
+}
+
+std::string bytesOf(const Image& image)
+{
+    return {image.begin(), image.end()};
+}
+
+// The steps of a receiver that serves the images and then the channel data chunks.
+std::vector<ScriptedPeer::Step> serving(const ChannelImages& images,
+                                        std::vector<std::string> channelData = {kChannelData})
+{
+    std::vector<ScriptedPeer::Step> steps{S::expect(kHandshake), S::send("SIG_BACKUP_DATA_OK")};
+    const std::pair<const char*, const Image*> files[] = {
+        {"CHDATA", &images.chdata}, {"CHINDEX", &images.chidx}, {"MENUDATA", &images.menudata}};
+    for (const auto& [name, image] : files) {
+        steps.push_back(S::expect(std::string("SIG_INFO_") + name));
+        steps.push_back(S::send(std::to_string(image->size())));
+        steps.push_back(S::expect(std::string("SIG_GET_") + name));
+        steps.push_back(S::send(bytesOf(*image)));
+    }
+    steps.push_back(S::expect("SIG_CHN_START"));
+    for (auto& chunk : channelData) {
+        steps.push_back(S::send(std::move(chunk)));
+        steps.push_back(S::pause(20ms));
+    }
+    return steps;
+}
+
+bool folderEmpty(const test::TempDir& dir)
+{
+    return std::filesystem::is_empty(dir.path());
+}
+
+TEST(Download, FetchesParsesAndLeavesTheFolderEmpty)
+{
+    const auto images = sampleImages();
+    // The end token arrives split over two chunks.
+    const auto cut = kChannelData.size() - 6;
+    ScriptedPeer peer(address(1),
+                      serving(images, {kChannelData.substr(0, cut), kChannelData.substr(cut)}));
+    test::TempDir dir;
+    ScriptedPrompter prompter;
+    FakeReachability reach;
+    const auto result = downloadChannels(address(1), dir.str(), prompter, reach, quick());
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+    EXPECT_EQ(result.outcome, DownloadOutcome::Succeeded);
+    EXPECT_TRUE(result.transfersComplete());
+    EXPECT_EQ(result.address, address(1));
+    EXPECT_TRUE(result.images == images);
+    EXPECT_EQ(result.pin, "0057");
+    EXPECT_EQ(result.satellites, (SatList{{"Astra", 26, 0}, {"Astra", 26, 1}}));
+    EXPECT_EQ(result.casSystems, (CasList{{"Irdeto", 128}}));
+    EXPECT_TRUE(folderEmpty(dir));
+    EXPECT_TRUE(peer.scriptMatched());
+}
+
+TEST(Download, SizeRepliesThatMeanNoData)
+{
+    int n = 2;
+    for (const char* reply : {"0", "abc", "-5"}) {
+        SCOPED_TRACE(reply);
+        ScriptedPeer peer(address(n), {S::expect(kHandshake), S::send("SIG_BACKUP_DATA_OK"),
+                                       S::expect("SIG_INFO_CHDATA"), S::send(reply)});
+        test::TempDir dir;
+        ScriptedPrompter prompter;
+        FakeReachability reach;
+        const auto result = downloadChannels(address(n++), dir.str(), prompter, reach, quick());
+        EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
+        EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Channel data do not exist!"});
+        ASSERT_TRUE(peer.waitFinished());
+        EXPECT_EQ(peer.unexpected(), "") << "nothing was fetched";
+        EXPECT_TRUE(folderEmpty(dir));
+    }
+}
+
+TEST(Download, ExtraBytesAfterChdataAreADataError)
+{
+    const auto images = sampleImages();
+    auto steps = serving(images);
+    steps[5] = S::send(bytesOf(images.chdata) + "EXTRA"); // the chdata.dat bytes
+    steps.resize(6);
+    ScriptedPeer peer(address(5), steps);
+    test::TempDir dir;
+    ScriptedPrompter prompter;
+    FakeReachability reach;
+    const auto result = downloadChannels(address(5), dir.str(), prompter, reach, quick());
+    EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Data error!"});
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "chdata.dat"), kChdataSize + 5);
+}
+
+TEST(Download, StreamCutOffLoadsNothing)
+{
+    const auto images = sampleImages();
+    auto steps = serving(images, {"SIG_SAT_LIST_START|1\nAstra:1:0\n"});
+    steps.push_back(S::close());
+    ScriptedPeer peer(address(6), steps);
+    test::TempDir dir;
+    ScriptedPrompter prompter;
+    FakeReachability reach;
+    const auto result = downloadChannels(address(6), dir.str(), prompter, reach, quick());
+    // The stream itself ended with the receiver closing: nothing is loaded.
+    EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Server disconnected!"});
+}
+
+TEST(Download, ChannelDataWithoutEndLineIsADataError)
+{
+    // "SIG_CHN_END" ends the stream but is not a line of its own.
+    const auto images = sampleImages();
+    ScriptedPeer peer(address(7),
+                      serving(images, {"SIG_SAT_LIST_START|1\nAstra:1:0\nxSIG_CHN_END"}));
+    test::TempDir dir;
+    ScriptedPrompter prompter;
+    FakeReachability reach;
+    const auto result = downloadChannels(address(7), dir.str(), prompter, reach, quick());
+    EXPECT_EQ(result.outcome, DownloadOutcome::ParseFailed);
+    EXPECT_TRUE(result.transfersComplete());
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Data error!"});
+    EXPECT_TRUE(result.images == images);
+    EXPECT_EQ(result.pin, "0057");
+    EXPECT_TRUE(result.satellites.empty());
+    EXPECT_TRUE(result.casSystems.empty());
+    EXPECT_TRUE(folderEmpty(dir));
+}
+
+TEST(Download, SilentReceiverEndsWithinTheSetTime)
+{
+    const auto images = sampleImages();
+    auto steps = serving(images);
+    steps.resize(steps.size() - 2); // everything but the channel data
+    ScriptedPeer peer(address(8), steps);
+    test::TempDir dir;
+    ScriptedPrompter prompter;
+    FakeReachability reach;
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = downloadChannels(address(8), dir.str(), prompter, reach, quick(300ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Recv error!"});
+    // The received files stay behind after a failed stream.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "chdata.dat"));
+}
+
+TEST(Download, UnreachableReceiver)
+{
+    test::TempDir dir;
+    ScriptedPrompter prompter;
+    FakeReachability noAnswer(false);
+    const auto result = downloadChannels(address(9), dir.str(), prompter, noAnswer, quick());
+    EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Connection failed!"});
+}
+
+TEST(Download, WorkingFolderThatCannotTakeFiles)
+{
+    ScriptedPeer peer(address(10), {S::expect(kHandshake), S::send("SIG_BACKUP_DATA_OK"),
+                                    S::expect("SIG_INFO_CHDATA"), S::send("760556"),
+                                    S::expect("SIG_GET_CHDATA")});
+    ScriptedPrompter prompter;
+    FakeReachability reach;
+    const auto result =
+        downloadChannels(address(10), "/nonexistent-folder", prompter, reach, quick());
+    EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File write error!"});
+}
+
+} // namespace
+} // namespace tt

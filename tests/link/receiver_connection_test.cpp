@@ -1,0 +1,261 @@
+#include "link/reachability.h"
+#include "link/receiver_connection.h"
+#include "platform/tcp_socket.h"
+#include "support/fake_reachability.h"
+#include "support/scripted_peer.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tt {
+namespace {
+
+using test::FakeReachability;
+using test::ScriptedPeer;
+using namespace std::chrono_literals;
+
+const std::string kHandshake = "SIG_BACKUP_DATA_CHECK|0x55731211:0x55731221:1:9999";
+
+std::string address(int n)
+{
+    return "127.42." + std::to_string(n) + ".1";
+}
+
+LinkOptions quick(std::chrono::milliseconds receive = 3s)
+{
+    LinkOptions o;
+    o.receiveLimit = receive;
+    o.connectLimit = 2s;
+    return o;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct HandshakeCase
+{
+    const char* name;
+    std::vector<ScriptedPeer::Step> replies;
+    LinkError expected;
+};
+
+class Handshake : public testing::TestWithParam<std::pair<int, HandshakeCase>>
+{
+};
+
+TEST_P(Handshake, ClassifiesTheReply)
+{
+    const auto& [n, c] = GetParam();
+    std::vector<ScriptedPeer::Step> steps{ScriptedPeer::expect(kHandshake)};
+    steps.insert(steps.end(), c.replies.begin(), c.replies.end());
+    ScriptedPeer peer(address(n), steps);
+    FakeReachability reach;
+    ReceiverConnection link(quick(400ms));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(link.openWithHandshake(address(n), reach), c.expected);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_TRUE(peer.scriptMatched());
+}
+
+using S = ScriptedPeer;
+INSTANTIATE_TEST_SUITE_P(
+    Replies, Handshake,
+    testing::Values(
+        std::pair{1, HandshakeCase{"exact", {S::send("SIG_BACKUP_DATA_OK")}, std::nullopt}},
+        std::pair{2, HandshakeCase{"trailing line feed",
+                                   {S::send("SIG_BACKUP_DATA_OK\n")},
+                                   Msg::VersionNotMatching}},
+        std::pair{3, HandshakeCase{"split in two receives",
+                                   {S::send("SIG_BACK"), S::pause(), S::send("UP_DATA_OK")},
+                                   std::nullopt}},
+        std::pair{4, HandshakeCase{"split, then one byte too many",
+                                   {S::send("SIG_BACK"), S::pause(), S::send("UP_DATA_OK!")},
+                                   Msg::VersionNotMatching}},
+        std::pair{5, HandshakeCase{"two replies glued",
+                                   {S::send("SIG_BACKUP_DATA_OKSIG_BACKUP_DATA_OK")},
+                                   Msg::VersionNotMatching}},
+        std::pair{6, HandshakeCase{"prefix, then closed",
+                                   {S::send("SIG_BACKUP"), S::pause(), S::close()},
+                                   Msg::VersionNotMatching}},
+        std::pair{7, HandshakeCase{"other text", {S::send("NO")}, Msg::VersionNotMatching}},
+        std::pair{8, HandshakeCase{"closed", {S::close()}, Msg::ServerDisconnected}},
+        std::pair{9, HandshakeCase{"silent", {}, Msg::RecvError}}),
+    [](const auto& info) {
+        std::string name = info.param.second.name;
+        for (auto& ch : name)
+            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+TEST(ReceiverConnection, UnreachableHostIsNotConnected)
+{
+    ScriptedPeer peer(address(20), {});
+    FakeReachability noAnswer(false);
+    ReceiverConnection link(quick());
+    EXPECT_EQ(link.openWithHandshake(address(20), noAnswer), Msg::ConnectionFailed);
+    EXPECT_EQ(noAnswer.asked, std::vector<std::string>{address(20)});
+    // No socket was connected, although a listener waits there.
+    EXPECT_EQ(link.handshake(), Msg::ConnectionFailed);
+}
+
+TEST(ReceiverConnection, NoListenerFailsAtTheFirstSend)
+{
+    FakeReachability answers(true);
+    ReceiverConnection link(quick());
+    EXPECT_EQ(link.open(address(21), answers), std::nullopt);
+    EXPECT_EQ(link.handshake(), Msg::ConnectionFailed);
+}
+
+bool icmpAllowed()
+{
+    for (int type : {SOCK_RAW, SOCK_DGRAM}) {
+        const int fd = ::socket(AF_INET, type, IPPROTO_ICMP);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(ReceiverConnection, HostAnsweringEchoWithoutListenerFailsAtTheFirstSend)
+{
+    if (!icmpAllowed())
+        GTEST_SKIP() << "neither raw nor datagram ICMP sockets are allowed for this user";
+    IcmpReachability icmp;
+    EXPECT_TRUE(icmp.isReachable(address(22)));
+    ReceiverConnection link(quick());
+    EXPECT_EQ(link.openWithHandshake(address(22), icmp), Msg::ConnectionFailed);
+}
+
+TEST(ReceiverConnection, CommandsGoInOnePieceWithoutTerminator)
+{
+    ScriptedPeer peer(address(23), {S::expect("SIG_STR_START|42")});
+    FakeReachability reach;
+    ReceiverConnection link(quick());
+    ASSERT_EQ(link.open(address(23), reach), std::nullopt);
+    EXPECT_EQ(link.command(commandWith("SIG_STR_START", 42)), std::nullopt);
+    EXPECT_EQ(link.command(std::string(1024, 'A')), Msg::ConnectionFailed);
+    link.close();
+    ASSERT_TRUE(peer.waitFinished());
+    EXPECT_EQ(peer.received(), std::vector<std::string>{"SIG_STR_START|42"});
+}
+
+TEST(ReceiverConnection, NumberReplies)
+{
+    ScriptedPeer peer(address(24),
+                      {S::send(" 760556xyz"), S::pause(), S::send("abc"), S::pause(), S::close()});
+    FakeReachability reach;
+    ReceiverConnection link(quick());
+    ASSERT_EQ(link.open(address(24), reach), std::nullopt);
+    EXPECT_EQ(link.receiveNumber(), 760556);
+    EXPECT_EQ(link.receiveNumber(), 0);
+    EXPECT_EQ(link.receiveNumber(), std::nullopt);
+}
+
+struct RawCase
+{
+    const char* name;
+    std::vector<std::string> sends; // each followed by a pause
+    bool closeAfter;
+    LinkError expected;
+};
+
+TEST(ReceiverConnection, RawBytesFollowTheTotalsRule)
+{
+    const std::string body(5000, 'x');
+    const RawCase cases[] = {
+        {"exact in pieces", {body.substr(0, 1500), body.substr(1500)}, false, std::nullopt},
+        {"end plus extra bytes",
+         {body.substr(0, 4000), body.substr(4000) + "EXTRA"},
+         false,
+         Msg::DataError},
+        {"short then closed", {body.substr(0, 4999)}, true, Msg::DataError},
+    };
+    int n = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ScriptedPeer::Step> steps;
+        for (const auto& s : c.sends) {
+            steps.push_back(S::send(s));
+            steps.push_back(S::pause(20ms));
+        }
+        if (c.closeAfter)
+            steps.push_back(S::close());
+        ScriptedPeer peer(address(n), steps);
+        test::TempDir dir;
+        FakeReachability reach;
+        ReceiverConnection link(quick(500ms));
+        ASSERT_EQ(link.open(address(n++), reach), std::nullopt);
+        EXPECT_EQ(link.receiveRawToFile(dir.file("f.bin"), 5000), c.expected);
+        std::string all;
+        for (const auto& s : c.sends)
+            all += s;
+        EXPECT_EQ(readFile(dir.file("f.bin")), all) << "every byte received is written";
+    }
+}
+
+TEST(ReceiverConnection, RawBytesIntoAFileThatCannotBeCreated)
+{
+    ScriptedPeer peer(address(40), {S::send("abc")});
+    FakeReachability reach;
+    ReceiverConnection link(quick());
+    ASSERT_EQ(link.open(address(40), reach), std::nullopt);
+    EXPECT_EQ(link.receiveRawToFile("/nonexistent-folder/f.bin", 3), Msg::FileWriteError);
+}
+
+TEST(ReceiverConnection, TextStreamFindsAnEndTokenSplitOverTwoChunks)
+{
+    ScriptedPeer peer(address(41),
+                      {S::send("line one\nSIG_COMMAND_SU"), S::pause(), S::send("CCESS\n")});
+    test::TempDir dir;
+    FakeReachability reach;
+    ReceiverConnection link(quick(1s));
+    ASSERT_EQ(link.open(address(41), reach), std::nullopt);
+    EXPECT_EQ(link.receiveTextStream(dir.file("out.txt"), "SIG_COMMAND_SUCCESS",
+                                     "SIG_COMMAND_ERROR", Msg::UsbMemoryInfoError),
+              std::nullopt);
+    EXPECT_EQ(readFile(dir.file("out.txt")), "line one\nSIG_COMMAND_SUCCESS\n");
+}
+
+TEST(ReceiverConnection, TextStreamFailures)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<ScriptedPeer::Step> steps;
+        LinkError expected;
+    };
+    const Case cases[] = {
+        {"error token", {S::send("SIG_COMMAND_ERROR")}, Msg::UsbMemoryInfoError},
+        {"error token inside output is plain text",
+         {S::send("x SIG_COMMAND_ERROR"), S::pause(), S::send("SIG_COMMAND_SUCCESS")},
+         std::nullopt},
+        {"closed", {S::send("partial"), S::pause(), S::close()}, Msg::ServerDisconnected},
+        {"silent", {S::send("partial")}, Msg::RecvError},
+    };
+    int n = 42;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPeer peer(address(n), c.steps);
+        test::TempDir dir;
+        FakeReachability reach;
+        ReceiverConnection link(quick(300ms));
+        ASSERT_EQ(link.open(address(n++), reach), std::nullopt);
+        EXPECT_EQ(link.receiveTextStream(dir.file("out.txt"), "SIG_COMMAND_SUCCESS",
+                                         "SIG_COMMAND_ERROR", Msg::UsbMemoryInfoError),
+                  c.expected);
+    }
+}
+
+} // namespace
+} // namespace tt

@@ -1,0 +1,193 @@
+#include "support/scripted_peer.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tt::test {
+namespace {
+
+constexpr int kPollMs = 20;
+constexpr auto kAcceptLimit = std::chrono::seconds(30);
+
+} // namespace
+
+ScriptedPeer::Step ScriptedPeer::expect(std::string command)
+{
+    return {Step::Kind::Expect, std::move(command), 0, {}};
+}
+
+ScriptedPeer::Step ScriptedPeer::expectBytes(std::size_t count)
+{
+    return {Step::Kind::ExpectBytes, {}, count, {}};
+}
+
+ScriptedPeer::Step ScriptedPeer::send(std::string bytes)
+{
+    return {Step::Kind::Send, std::move(bytes), 0, {}};
+}
+
+ScriptedPeer::Step ScriptedPeer::pause(std::chrono::milliseconds time)
+{
+    return {Step::Kind::Pause, {}, 0, time};
+}
+
+ScriptedPeer::Step ScriptedPeer::close()
+{
+    return {Step::Kind::Close, {}, 0, {}};
+}
+
+ScriptedPeer::ScriptedPeer(const std::string& address, std::vector<Step> steps)
+    : m_steps(std::move(steps))
+{
+    m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int one = 1;
+    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(7777);
+    ::inet_pton(AF_INET, address.c_str(), &local.sin_addr);
+    if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::listen(m_listen, 4) != 0) {
+        if (m_listen >= 0)
+            ::close(m_listen);
+        throw std::runtime_error("scripted peer cannot listen on " + address + ":7777");
+    }
+    m_thread = std::thread([this] { run(); });
+}
+
+ScriptedPeer::~ScriptedPeer()
+{
+    m_stop = true;
+    m_thread.join();
+    ::close(m_listen);
+}
+
+bool ScriptedPeer::readExactly(int fd, std::size_t count, std::string& out)
+{
+    out.clear();
+    std::string buffer(64 * 1024, '\0');
+    while (out.size() < count) {
+        if (m_stop)
+            return false;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, kPollMs) <= 0)
+            continue;
+        const auto n = ::recv(fd, buffer.data(), std::min(buffer.size(), count - out.size()), 0);
+        if (n <= 0)
+            return false;
+        out.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void ScriptedPeer::run()
+{
+    const auto acceptDeadline = std::chrono::steady_clock::now() + kAcceptLimit;
+    int fd = -1;
+    while (!m_stop && std::chrono::steady_clock::now() < acceptDeadline) {
+        pollfd p{m_listen, POLLIN, 0};
+        if (::poll(&p, 1, kPollMs) > 0) {
+            fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+            break;
+        }
+    }
+    if (fd < 0) {
+        m_finished = true;
+        return;
+    }
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+
+    bool open = true;
+    for (const auto& step : m_steps) {
+        if (!open || m_stop)
+            break;
+        switch (step.kind) {
+        case Step::Kind::Expect:
+        case Step::Kind::ExpectBytes: {
+            const auto count = step.kind == Step::Kind::Expect ? step.bytes.size() : step.count;
+            std::string got;
+            const bool complete = readExactly(fd, count, got);
+            std::lock_guard lock(m_mutex);
+            if (!complete || (step.kind == Step::Kind::Expect && got != step.bytes)) {
+                m_matched = false;
+                m_unexpected += got;
+                open = false;
+            } else {
+                m_received.push_back(std::move(got));
+            }
+            break;
+        }
+        case Step::Kind::Send:
+            if (::send(fd, step.bytes.data(), step.bytes.size(), MSG_NOSIGNAL) !=
+                static_cast<ssize_t>(step.bytes.size()))
+                open = false;
+            break;
+        case Step::Kind::Pause: {
+            const auto until = std::chrono::steady_clock::now() + step.pause;
+            while (!m_stop && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            break;
+        }
+        case Step::Kind::Close:
+            ::close(fd);
+            fd = -1;
+            m_finished = true;
+            return;
+        }
+    }
+    // Silent from here on: record anything else until the client closes.
+    std::string buffer(64 * 1024, '\0');
+    while (!m_stop) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, kPollMs) <= 0)
+            continue;
+        const auto n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        if (n <= 0)
+            break;
+        std::lock_guard lock(m_mutex);
+        m_unexpected.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    m_finished = true;
+}
+
+bool ScriptedPeer::waitFinished(std::chrono::milliseconds limit) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!m_finished) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+std::vector<std::string> ScriptedPeer::received() const
+{
+    std::lock_guard lock(m_mutex);
+    auto all = m_received;
+    if (!m_unexpected.empty())
+        all.push_back(m_unexpected);
+    return all;
+}
+
+bool ScriptedPeer::scriptMatched() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_matched;
+}
+
+std::string ScriptedPeer::unexpected() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_unexpected;
+}
+
+} // namespace tt::test
