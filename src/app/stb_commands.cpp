@@ -1,0 +1,93 @@
+#include "app/stb_commands.h"
+
+#include "app/prompter.h"
+#include "app/settings_store.h"
+#include "channeldb/channel.h"
+#include "link/channel_download.h"
+#include "link/channel_upload.h"
+#include "link/live_stream.h"
+
+namespace tt {
+
+namespace {
+
+void rememberAddress(MainWindowModel& model, SettingsStore& settings, const std::string& address)
+{
+    model.setAddress(address);
+    settings.write(kLastConnectIp, address);
+}
+
+} // namespace
+
+bool connectToStb(MainWindowModel& model, Prompter& prompter, Reachability& reachability,
+                  SettingsStore& settings, const LinkOptions& options)
+{
+    const std::string prefilled =
+        model.address().empty() ? readLastConnectIp(settings) : model.address();
+    const auto address = prompter.connectAddress(prefilled);
+    if (!address)
+        return false;
+    auto result =
+        downloadChannels(*address, model.workingFolder(), prompter, reachability, options);
+    if (!result.transfersComplete())
+        return false;
+
+    rememberAddress(model, settings, *address);
+    model.reset();
+    if (result.outcome == DownloadOutcome::FileReadFailed) {
+        model.images() = ChannelImages{};
+        return true;
+    }
+    model.images() = std::move(result.images);
+    model.setPin(result.pin);
+    if (result.outcome == DownloadOutcome::ParseFailed)
+        return true;
+    model.satList() = std::move(result.satellites);
+    model.casList() = std::move(result.casSystems);
+    model.showMode(kModeTv);
+    return true;
+}
+
+void updateStb(MainWindowModel& model, Prompter& prompter, Reachability& reachability,
+               SettingsStore& settings, const LinkOptions& options)
+{
+    if (!model.hasMode())
+        return;
+    if (!prompter.question(Msg::UpdateStbQuestion))
+        return;
+    std::string address = model.address();
+    if (address.empty()) {
+        const auto chosen = prompter.connectAddress(readLastConnectIp(settings));
+        if (!chosen)
+            return;
+        address = *chosen;
+    }
+    const auto result = uploadChannels(model.images(), address, model.workingFolder(), prompter,
+                                       reachability, options);
+    if (result.rememberAddress)
+        rememberAddress(model, settings, address);
+    if (result.succeeded)
+        model.setModified(false);
+}
+
+bool streamChannel(const MainWindowModel& model, int row, Prompter& prompter,
+                   Reachability& reachability, const LinkOptions& options)
+{
+    if (row < 0 || row >= model.channelRowCount())
+        return false;
+    if (model.modified()) {
+        prompter.message(Msg::UpdateStbFirst);
+        return false;
+    }
+    const auto& entry = model.channelView()[static_cast<std::size_t>(row)];
+    if (ConstChannel(entry.record.data()).lock() == 1 && !prompter.enterPin(model.pin()))
+        return false;
+    // No address was ever chosen in this run: there is no receiver to ask.
+    if (model.address().empty()) {
+        prompter.message(Msg::ConnectionFailed);
+        return false;
+    }
+    return requestStream(model.address(), entry.position, prompter, reachability, options);
+}
+
+} // namespace tt

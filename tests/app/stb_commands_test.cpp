@@ -1,0 +1,210 @@
+#include "app/settings_store.h"
+#include "app/stb_commands.h"
+#include "channeldb/channel.h"
+#include "channeldb/menu_data.h"
+#include "channeldb/sample_database.h"
+#include "link/channel_data_parser.h"
+#include "sim_database.h"
+#include "stb_sim.h"
+#include "support/fake_reachability.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace tt {
+namespace {
+
+using Kind = test::ScriptedPrompter::Shown::Kind;
+using Texts = std::vector<std::string>;
+
+LinkOptions quickLink()
+{
+    LinkOptions options;
+    options.connectLimit = std::chrono::milliseconds(2000);
+    options.receiveLimit = std::chrono::milliseconds(2000);
+    return options;
+}
+
+// A simulated receiver with a sample database on its own loopback address, and the
+// window's model working in a fresh folder.
+class StbFixture : public ::testing::Test
+{
+protected:
+    void startSim(const std::string& address, std::vector<sim::Fault> faults = {})
+    {
+        sim::SimOptions options;
+        options.address = address;
+        options.images = served;
+        options.saveToDb = false;
+        options.faults = std::move(faults);
+        simulator = std::make_unique<sim::StbSim>(options);
+        std::string error;
+        ASSERT_TRUE(simulator->start(&error)) << error;
+    }
+
+    bool connect(const std::string& address)
+    {
+        prompter.addresses.push_back(address);
+        return connectToStb(model, prompter, reachability, settings, quickLink());
+    }
+
+    std::vector<Kind> kinds() const
+    {
+        std::vector<Kind> out;
+        for (const auto& s : prompter.shown)
+            out.push_back(s.kind);
+        return out;
+    }
+
+    ChannelImages served = makeSampleDatabase(3);
+    test::TempDir folder;
+    MainWindowModel model{folder.str()};
+    test::ScriptedPrompter prompter;
+    test::FakeReachability reachability;
+    MemorySettingsStore settings;
+    std::unique_ptr<sim::StbSim> simulator;
+};
+
+TEST_F(StbFixture, ConnectLoadsTheDatabaseAndShowsTvChannels)
+{
+    startSim("127.51.1.1");
+    settings.write(kLastConnectIp, "10.0.0.9");
+    model.setModified(true);
+    ASSERT_TRUE(connect("127.51.1.1"));
+    EXPECT_EQ(prompter.shown.front().text, "10.0.0.9"); // pre-filled with LastConnectIP
+    EXPECT_EQ(prompter.texts(), Texts{});
+    EXPECT_EQ(model.images(), served);
+    EXPECT_EQ(model.pin(), receiverPin(served.menudata));
+    EXPECT_EQ(model.mode(), kModeTv);
+    EXPECT_FALSE(model.modified());
+    EXPECT_EQ(model.focusedCategory(), 0);
+    EXPECT_EQ(model.focusedEntry(), 0);
+    const auto lists = parseChannelData(sim::channelDataFor(served));
+    EXPECT_EQ(model.satList(), lists.satellites);
+    EXPECT_EQ(model.casList(), lists.casSystems);
+    EXPECT_GT(model.channelRowCount(), 0);
+    EXPECT_EQ(model.address(), "127.51.1.1");
+    EXPECT_EQ(readLastConnectIp(settings), "127.51.1.1");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+    // The next download offers the remembered address.
+    ASSERT_TRUE(connect("127.51.1.1"));
+    EXPECT_EQ(prompter.shown.back().text, "127.51.1.1");
+}
+
+TEST_F(StbFixture, ConnectExitOrAFailedTransferKeepsTheDatabase)
+{
+    startSim("127.51.2.1", {sim::Fault::replaceReply("SIG_INFO_CHDATA", "0")});
+    model.showMode(kModeTv);
+    model.setModified(true);
+    EXPECT_FALSE(connectToStb(model, prompter, reachability, settings, quickLink()));
+    EXPECT_FALSE(connect("127.51.2.1"));
+    EXPECT_EQ(prompter.texts(), Texts{"Channel data do not exist!"});
+    EXPECT_EQ(model.mode(), kModeTv);
+    EXPECT_TRUE(model.modified());
+    EXPECT_EQ(model.address(), "");
+    EXPECT_EQ(readLastConnectIp(settings), "");
+}
+
+TEST_F(StbFixture, ConnectWithoutTheEndLineTakesTheFilesButStaysWithoutAMode)
+{
+    startSim("127.51.3.1",
+             {sim::Fault::replaceReply("SIG_CHN_START", "SIG_SAT_LIST_START|0\nxSIG_CHN_END")});
+    model.setPin("1111");
+    ASSERT_TRUE(connect("127.51.3.1"));
+    EXPECT_EQ(prompter.texts(), Texts{"Data error!"});
+    EXPECT_EQ(model.mode(), kModeNone);
+    EXPECT_TRUE(model.categoryRows().empty());
+    EXPECT_TRUE(model.satList().empty());
+    EXPECT_EQ(model.images(), served);
+    EXPECT_EQ(model.pin(), receiverPin(served.menudata));
+    EXPECT_EQ(model.address(), "127.51.3.1");
+}
+
+TEST_F(StbFixture, UpdateAsksFirstAndUsesTheRememberedAddress)
+{
+    startSim("127.51.4.1");
+    updateStb(model, prompter, reachability, settings, quickLink()); // no mode: nothing
+    EXPECT_TRUE(prompter.shown.empty());
+
+    ASSERT_TRUE(connect("127.51.4.1"));
+    prompter.shown.clear();
+    model.setModified(true);
+    prompter.answers = {false};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    EXPECT_EQ(prompter.allTexts(), Texts{"Update STB?"});
+    EXPECT_TRUE(model.modified());
+
+    prompter.shown.clear();
+    prompter.answers = {true};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    EXPECT_EQ(prompter.allTexts(), (Texts{"Update STB?", "Update STB"}));
+    EXPECT_FALSE(model.modified());
+    EXPECT_EQ(simulator->images(), model.images());
+}
+
+TEST_F(StbFixture, UpdateWithoutAnAddressAsksForOneAndAFailedUpdateKeepsTheFlag)
+{
+    startSim("127.51.5.1", {sim::Fault::replaceReply("SIG_UPDATE_CHANNEL", "NO")});
+    model.images() = served;
+    model.showMode(kModeTv);
+    model.setModified(true);
+    settings.write(kLastConnectIp, "127.51.5.1");
+    prompter.answers = {true};
+    prompter.addresses = {std::string("127.51.5.1")};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Question, Kind::Connect, Kind::Message}));
+    EXPECT_EQ(prompter.shown[1].text, "127.51.5.1");
+    EXPECT_EQ(prompter.texts(), Texts{"Update error!"});
+    EXPECT_TRUE(model.modified());
+    EXPECT_EQ(model.address(), "127.51.5.1"); // all three files were accepted
+
+    // Exit in the Connect dialog ends the command.
+    model.setAddress("");
+    prompter.shown.clear();
+    prompter.answers = {true};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Question, Kind::Connect}));
+}
+
+TEST_F(StbFixture, StreamingRefusesWhileModifiedAndAsksThePinForLockedChannels)
+{
+    ::setenv("TORIN_TWIN_PLAYER", "/bin/true", 1);
+    startSim("127.51.6.1");
+    ASSERT_TRUE(connect("127.51.6.1"));
+    int locked = -1;
+    int unlocked = -1;
+    for (int row = 0; row < model.channelRowCount(); ++row) {
+        const ConstChannel c(model.channelView()[static_cast<std::size_t>(row)].record.data());
+        (c.lock() == 1 ? locked : unlocked) = row;
+    }
+    ASSERT_GE(locked, 0);
+    ASSERT_GE(unlocked, 0);
+    prompter.shown.clear();
+
+    EXPECT_TRUE(streamChannel(model, unlocked, prompter, reachability, quickLink()));
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(simulator->lastStreamPosition(),
+              model.channelView()[static_cast<std::size_t>(unlocked)].position);
+
+    prompter.pins = {"0000"};
+    if (model.pin() == "0000")
+        prompter.pins = {"9999"};
+    EXPECT_FALSE(streamChannel(model, locked, prompter, reachability, quickLink()));
+    EXPECT_EQ(prompter.texts(), Texts{"Wrong PIN!"});
+    prompter.pins = {model.pin()};
+    EXPECT_TRUE(streamChannel(model, locked, prompter, reachability, quickLink()));
+    EXPECT_EQ(simulator->lastStreamPosition(),
+              model.channelView()[static_cast<std::size_t>(locked)].position);
+
+    prompter.shown.clear();
+    model.setModified(true);
+    EXPECT_FALSE(streamChannel(model, locked, prompter, reachability, quickLink()));
+    EXPECT_EQ(prompter.allTexts(), Texts{"Update STB first!"});
+}
+
+} // namespace
+} // namespace tt
