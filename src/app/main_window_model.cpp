@@ -189,6 +189,8 @@ void MainWindowModel::rebuildChannels()
                 break;
             }
         }
+        if (entry > 0 && !satId)
+            break;
         // "All", or a satellite entry with identifier 0, lists every channel of the mode.
         if (!satId || *satId == 0)
             takeEach([&](ConstChannel c) { return ofMode(c, m_mode); });
@@ -224,7 +226,7 @@ void MainWindowModel::rebuildChannels()
     case Category::FtaCas:
         if (entry == 0) {
             takeEach([&](ConstChannel c) { return ofMode(c, m_mode) && c.casMask() == 0; });
-        } else {
+        } else if (static_cast<std::size_t>(entry) <= m_casList.size()) {
             const auto mask = m_casList[static_cast<std::size_t>(entry - 1)].mask;
             takeEach(
                 [&](ConstChannel c) { return ofMode(c, m_mode) && (c.casMask() & mask) != 0; });
