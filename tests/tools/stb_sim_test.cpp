@@ -168,7 +168,7 @@ std::vector<std::string> lines(const std::string& text)
     return out;
 }
 
-[[maybe_unused]] std::vector<std::string> fields(const std::string& line)
+std::vector<std::string> fields(const std::string& line)
 {
     std::vector<std::string> out;
     std::istringstream in(line);
@@ -526,6 +526,407 @@ TEST(StbSimProgram, RunsFromTheCommandLineUntilTerminated)
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), std::string(kHandshake) + "\nSIG_INFO_CHDATA\n");
+}
+
+// The disk table as the file browser reads it: label|size and device of each entry.
+std::vector<std::pair<std::string, std::string>> readDiskTable(const std::string& text)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    int disk = 0;
+    int partitions = 0;
+    unsigned long long unit = 0;
+    std::string diskPath;
+    std::string diskSize;
+    const auto wholeDisk = [&] {
+        if (disk >= 1 && partitions == 0)
+            entries.emplace_back("Disk " + std::to_string(disk) + "|" + diskSize, diskPath);
+    };
+    for (const auto& line : lines(text)) {
+        if (line.starts_with("SIG_DISK_INFO_END")) {
+            wholeDisk();
+            return entries;
+        }
+        if (line.starts_with("Disk /dev/")) {
+            wholeDisk();
+            ++disk;
+            partitions = 0;
+            unit = 0;
+            const auto slash = line.find('/');
+            diskPath = line.substr(slash, line.find(':') - slash);
+            const auto comma = line.find(", ") + 2;
+            diskSize = line.substr(comma, line.find(' ', comma) - comma);
+        } else if (line.find("sectors/track,") != std::string::npos) {
+        } else if (line.starts_with("Units")) {
+            const auto second = line.find('=', line.find('=') + 1);
+            unit = std::stoull(line.substr(second + 2));
+        } else if (line.starts_with("/dev/")) {
+            auto f = fields(line);
+            if (f.size() > 1 && f[1] == "*")
+                f.erase(f.begin() + 1);
+            const auto size = (std::stoull(f[2]) - std::stoull(f[1]) + 1) * unit;
+            if (partitions == 1)
+                entries.back().first.replace(entries.back().first.find('|'), 0, "-1");
+            entries.emplace_back("Disk " + std::to_string(disk) +
+                                     (partitions ? "-" + std::to_string(partitions + 1) : "") +
+                                     "|" + std::to_string(size),
+                                 f[0]);
+            ++partitions;
+        }
+    }
+    return {};
+}
+
+struct DiskSim
+{
+    explicit DiskSim(const std::string& address)
+    {
+        std::string error;
+        EXPECT_TRUE(makeSampleDisk(disk.str(), error)) << error;
+        auto options = optionsFor(address);
+        options.diskDir = disk.str();
+        sim = std::make_unique<RunningSim>(options);
+    }
+    fs::path partition(const char* name) const { return disk.path() / name; }
+
+    test::TempDir disk;
+    std::unique_ptr<RunningSim> sim;
+};
+
+// Kind, name and size of each listing line, as the file browser takes them.
+std::vector<std::string> paneEntries(const std::string& listing)
+{
+    std::vector<std::string> out;
+    for (const auto& line : lines(listing)) {
+        if (line.starts_with("SIG_DISK_FILE_INFO_END"))
+            break;
+        if (line.empty() || (line[0] != 'd' && line[0] != '-'))
+            continue;
+        std::istringstream in(line);
+        std::string skip, size;
+        in >> skip >> skip >> skip >> skip >> size >> skip >> skip >> skip;
+        std::string name;
+        std::getline(in >> std::ws, name);
+        out.push_back((line[0] == 'd' ? "0|" : "1|") + name + "|" + size);
+    }
+    return out;
+}
+
+TEST(StbSimDisk, PartitionTableReadsAsTheDiskList)
+{
+    DiskSim d("127.61.20.1");
+    RawClient client("127.61.20.1");
+    client.send("SIG_GET_DISK_INFO");
+    const auto text = client.recvUntil("SIG_DISK_INFO_END");
+    EXPECT_TRUE(text.ends_with("\nSIG_DISK_INFO_END"));
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Disk 1-1|4294967296", "/dev/sda1"},
+        {"Disk 1-2|12884901888", "/dev/sda2"},
+        {"Disk 2|2147483648", "/dev/sdb"}};
+    EXPECT_EQ(readDiskTable(text), expected) << text;
+
+    // A folder that is no partition name is not a partition.
+    fs::create_directory(d.partition("Stuff"));
+    fs::create_directory(d.partition("sdc3"));
+    client.send("SIG_GET_DISK_INFO");
+    EXPECT_EQ(readDiskTable(client.recvUntil("SIG_DISK_INFO_END")).back().second, "/dev/sdc3");
+}
+
+TEST(StbSimDisk, NoDiskOrAnEmptyOne)
+{
+    RunningSim none(optionsFor("127.61.21.1"));
+    RawClient client("127.61.21.1");
+    EXPECT_EQ(client.command("SIG_GET_DISK_INFO", "SIG_DISK_INFO_ERROR"), "SIG_DISK_INFO_ERROR");
+    EXPECT_EQ(client.command("SIG_MOUNT_START|/dev/sda1", "SIG_MOUNT_SUCCESS"), "SIG_MOUNT_ERROR");
+
+    test::TempDir empty;
+    auto options = optionsFor("127.61.21.2");
+    options.diskDir = empty.str();
+    RunningSim emptyDisk(options);
+    RawClient second("127.61.21.2");
+    second.send("SIG_GET_DISK_INFO");
+    const auto text = second.recvUntil("SIG_DISK_INFO_END");
+    EXPECT_TRUE(text.ends_with("SIG_DISK_INFO_END"));
+    EXPECT_TRUE(readDiskTable(text).empty());
+}
+
+TEST(StbSimDisk, MountChoosesThePartitionAndUnmountAnswersNothing)
+{
+    DiskSim d("127.61.22.1");
+    auto& sim = d.sim->sim;
+    RawClient client("127.61.22.1");
+    for (const char* wrong : {"SIG_MOUNT_START|/dev/sda", "SIG_MOUNT_START|/dev/sdc1",
+                              "SIG_MOUNT_START|sda1", "SIG_MOUNT_START|"}) {
+        client.send(wrong);
+        EXPECT_EQ(client.recvOnce(), "SIG_MOUNT_ERROR") << wrong;
+    }
+    EXPECT_EQ(client.command("SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/", "SIG_DISK_FILE_INFO_ERROR"),
+              "SIG_DISK_FILE_INFO_ERROR");
+    EXPECT_EQ(client.command("SIG_MOUNT_START|/dev/sda2", "SIG_MOUNT_SUCCESS"),
+              "SIG_MOUNT_SUCCESS");
+    client.send("SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/");
+    EXPECT_EQ(paneEntries(client.recvUntil("SIG_DISK_FILE_INFO_END")),
+              (std::vector<std::string>{"0|Empty folder|4096", "0|Recordings|4096"}));
+    // The mount outlives its connection, as the copy runs rely on.
+    EXPECT_EQ(client.command("SIG_MOUNT_START|/dev/sdb", "SIG_MOUNT_SUCCESS"), "SIG_MOUNT_SUCCESS");
+    EXPECT_EQ(sim.mountedDevice(), "/dev/sdb");
+    client.send("SIG_MOUNT_END");
+    EXPECT_EQ(client.command("SIG_INFO_MENUDATA", "512"), "512");
+    EXPECT_EQ(sim.mountedDevice(), "");
+}
+
+TEST(StbSimDisk, LongListingOfDirectoriesFilesAndLinks)
+{
+    DiskSim d("127.61.23.1");
+    fs::resize_file(d.partition("sda1") / "Movies" / "My Movie.ts", 5ull << 30);
+    RawClient client("127.61.23.1");
+    client.command("SIG_MOUNT_START|/dev/sda1", "SIG_MOUNT_SUCCESS");
+
+    client.send("SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/");
+    const auto root = client.recvUntil("SIG_DISK_FILE_INFO_END");
+    EXPECT_TRUE(root.ends_with("\nSIG_DISK_FILE_INFO_END"));
+    EXPECT_EQ(paneEntries(root),
+              (std::vector<std::string>{"0|Movies|4096", "0|Music|4096", "0|Photos|4096",
+                                        "1|empty.dat|0", "1|readme.txt|120"}));
+    const auto all = lines(root);
+    const auto link = std::find_if(all.begin(), all.end(),
+                                   [](const auto& l) { return l.find("latest") != l.npos; });
+    ASSERT_NE(link, all.end());
+    EXPECT_TRUE(link->starts_with("lrwxrwxrwx    1 root     root"));
+    EXPECT_TRUE(link->ends_with(" latest -> Movies/My Movie.ts"));
+    EXPECT_EQ(root.find(".hidden"), std::string::npos);
+
+    client.send("SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/Movies");
+    const auto movies = client.recvUntil("SIG_DISK_FILE_INFO_END");
+    EXPECT_EQ(paneEntries(movies),
+              (std::vector<std::string>{"1|My Movie.ts|5368709120", "0|Series|4096",
+                                        "1|trailer.ts|300000"}));
+    const auto line = lines(movies)[1];
+    EXPECT_TRUE(line.starts_with("-rw-r--r--    1 root     root     5368709120 ")) << line;
+
+    fs::create_directory_symlink("../sda2", d.partition("sda1") / "away");
+    for (const char* bad :
+         {"/mnt/link_to_pc/Nothing", "/mnt/link_to_pc/../sda2", "/mnt/link_to_pc/away",
+          "/mnt/link_to_pc/away/Recordings", "/mnt/link_to_pcx", "/tmp", ""}) {
+        client.send(std::string("SIG_GET_DISK_FILE_INFO|") + bad);
+        EXPECT_EQ(client.recvToken("SIG_DISK_FILE_INFO_ERROR"), "SIG_DISK_FILE_INFO_ERROR") << bad;
+    }
+}
+
+TEST(StbSimDisk, DfAndDuOutput)
+{
+    DiskSim d("127.61.24.1");
+    RawClient client("127.61.24.1");
+    client.command("SIG_MOUNT_START|/dev/sda1", "SIG_MOUNT_SUCCESS");
+    client.send("SIG_COMMAND_START|df /dev/sda1");
+    const auto df = lines(client.recvUntil("SIG_COMMAND_SUCCESS"));
+    ASSERT_EQ(df.size(), 3u);
+    EXPECT_EQ(df[2], "SIG_COMMAND_SUCCESS");
+    const auto f = fields(df[1]);
+    ASSERT_EQ(f.size(), 6u);
+    EXPECT_EQ(f[0], "/dev/sda1");
+    EXPECT_EQ(f[1], "4194304");
+    EXPECT_GT(std::stoull(f[2]), 1000u);
+    EXPECT_EQ(std::stoull(f[3]), 4194304u - std::stoull(f[2]));
+    EXPECT_EQ(f[5], "/mnt/link_to_pc");
+    EXPECT_EQ(client.command("SIG_COMMAND_START|df /dev/sdz9", "SIG_COMMAND_ERROR"),
+              "SIG_COMMAND_ERROR");
+
+    client.send("SIG_COMMAND_START|du /mnt/link_to_pc/Movies");
+    const auto du = lines(client.recvUntil("SIG_COMMAND_SUCCESS"));
+    ASSERT_EQ(du.size(), 3u);
+    EXPECT_TRUE(du[0].ends_with("\t/mnt/link_to_pc/Movies/Series")) << du[0];
+    EXPECT_TRUE(du[1].ends_with("\t/mnt/link_to_pc/Movies")) << du[1];
+    EXPECT_EQ(du[2], "SIG_COMMAND_SUCCESS");
+
+    client.send("SIG_COMMAND_START|du /mnt/link_to_pc/");
+    const auto whole = lines(client.recvUntil("SIG_COMMAND_SUCCESS"));
+    ASSERT_EQ(whole.size(), 7u);
+    EXPECT_TRUE(whole[5].ends_with("\t/mnt/link_to_pc"));
+}
+
+TEST(StbSimDisk, MkdirAndRemove)
+{
+    DiskSim d("127.61.25.1");
+    const auto root = d.partition("sda1");
+    RawClient client("127.61.25.1");
+    client.command("SIG_MOUNT_START|/dev/sda1", "SIG_MOUNT_SUCCESS");
+    const auto run = [&](const std::string& command) {
+        return client.command("SIG_COMMAND_START|" + command, "SIG_COMMAND_SUCCESS");
+    };
+    EXPECT_EQ(run(R"(mkdir "/mnt/link_to_pc/New folder")"), "SIG_COMMAND_SUCCESS");
+    EXPECT_TRUE(fs::is_directory(root / "New folder"));
+    EXPECT_EQ(run(R"(mkdir "/mnt/link_to_pc/New folder")"), "SIG_COMMAND_SUCCESS");
+    EXPECT_EQ(run(R"(mkdir "/mnt/link_to_pc/No/such")"), "SIG_COMMAND_ERROR");
+    EXPECT_EQ(run(R"(mkdir "/mnt/link_to_pc/readme.txt")"), "SIG_COMMAND_ERROR");
+
+    EXPECT_EQ(run(R"(rm -f "/mnt/link_to_pc/readme.txt")"), "SIG_COMMAND_SUCCESS");
+    EXPECT_FALSE(fs::exists(root / "readme.txt"));
+    EXPECT_EQ(run(R"(rm -f "/mnt/link_to_pc/readme.txt")"), "SIG_COMMAND_SUCCESS");
+    EXPECT_EQ(run(R"(rm -f "/mnt/link_to_pc/Photos")"), "SIG_COMMAND_ERROR");
+    EXPECT_TRUE(fs::exists(root / "Photos" / "beach.jpg"));
+
+    fs::create_directory_symlink("Music", root / "music link");
+    EXPECT_EQ(run(R"(rm -rf "/mnt/link_to_pc/music link")"), "SIG_COMMAND_SUCCESS");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "music link")));
+    EXPECT_TRUE(fs::exists(root / "Music" / "Live" / "song.mp3"));
+    EXPECT_EQ(run(R"(rm -rf "/mnt/link_to_pc/Movies")"), "SIG_COMMAND_SUCCESS");
+    EXPECT_FALSE(fs::exists(root / "Movies"));
+}
+
+TEST(StbSimDisk, CommandsLeavingThePartitionOrNotParsedAreRefused)
+{
+    DiskSim d("127.61.26.1");
+    const auto root = d.partition("sda1");
+    fs::create_directory_symlink(d.partition("sda2"), root / "out");
+    RawClient client("127.61.26.1");
+    EXPECT_EQ(client.command(R"(SIG_COMMAND_START|mkdir "/mnt/link_to_pc/x")", "SIG_COMMAND_ERROR"),
+              "SIG_COMMAND_ERROR");
+    client.command("SIG_MOUNT_START|/dev/sda1", "SIG_MOUNT_SUCCESS");
+    for (const char* command : {
+             R"(rm -rf "/mnt/link_to_pc/../sda2")",
+             R"(rm -rf "/mnt/link_to_pc/Movies/../../sda2")",
+             R"(rm -rf "/mnt/link_to_pc/out/Recordings")",
+             R"(rm -rf "/mnt/link_to_pc")",
+             R"(rm -rf "/mnt/link_to_pc/")",
+             R"(rm -rf "/mnt/link_to_pc/.")",
+             R"(rm -rf "/tmp")",
+             R"(rm -rf "/mnt/link_to_pc/Movies" "/mnt/link_to_pc/Photos")",
+             R"(rm -rf "/mnt/link_to_pc/Movies"; rm -rf /)",
+             R"x(rm -rf "/mnt/link_to_pc/$(echo Movies)")x",
+             R"(rm -rf "/mnt/link_to_pc/`echo Movies`")",
+             R"(rm -rf /mnt/link_to_pc/Mov*)",
+             R"(rm -r "/mnt/link_to_pc/Movies")",
+             "rm -rf \"/mnt/link_to_pc/Movies\n\"",
+             R"(rm -rf "/mnt/link_to_pc/Movies)",
+             R"(mkdir "/mnt/link_to_pc/out/new")",
+             R"(mkdir -p "/mnt/link_to_pc/a/b")",
+             R"(mkdir /mnt/link_to_pc/a|b)",
+             R"(mkdir "/mnt/link_to_pc/a\b")",
+             R"(du /mnt/link_to_pc/../sda2)",
+             R"(du /mnt/link_to_pc/out)",
+             R"(du /mnt/link_to_pc/Movies > /tmp/x)",
+             R"(df)",
+             R"(ls /)",
+             "",
+         }) {
+        client.send(std::string("SIG_COMMAND_START|") + command);
+        EXPECT_EQ(client.recvToken("SIG_COMMAND_ERROR"), "SIG_COMMAND_ERROR") << command;
+    }
+    EXPECT_TRUE(fs::exists(root / "Movies" / "My Movie.ts"));
+    EXPECT_TRUE(fs::exists(d.partition("sda2") / "Recordings" / "rec_0001.ts"));
+    EXPECT_FALSE(fs::exists(d.partition("sda2") / "new"));
+}
+
+TEST(StbSimDisk, ShellCommandParsing)
+{
+    using Kind = ShellCommand::Kind;
+    const std::vector<std::tuple<std::string, Kind, std::string>> good = {
+        {"df /dev/sda1", Kind::Df, "/dev/sda1"},
+        {"du /mnt/link_to_pc/My Movies", Kind::Du, "/mnt/link_to_pc/My Movies"},
+        {R"(du "/mnt/link_to_pc/a b")", Kind::Du, "/mnt/link_to_pc/a b"},
+        {R"(mkdir "/mnt/link_to_pc/a b|c")", Kind::Mkdir, "/mnt/link_to_pc/a b|c"},
+        {"mkdir /mnt/link_to_pc/x", Kind::Mkdir, "/mnt/link_to_pc/x"},
+        {R"(rm -f  "/mnt/link_to_pc/x")", Kind::RemoveFile, "/mnt/link_to_pc/x"},
+        {R"(rm -fr "/mnt/link_to_pc/x")", Kind::RemoveTree, "/mnt/link_to_pc/x"},
+    };
+    for (const auto& [line, kind, argument] : good) {
+        const auto command = parseShellCommand(line);
+        ASSERT_TRUE(command) << line;
+        EXPECT_EQ(command->kind, kind) << line;
+        EXPECT_EQ(command->argument, argument) << line;
+    }
+    for (const char* bad :
+         {"df", "df a b", "du", R"(mkdir "a"b)", R"(mkdir "a" "b")", "rm -rf", "rm x", "rm -f a b",
+          "echo x", R"(mkdir "a$b")", "du a;b", "du a&", "du $HOME"})
+        EXPECT_FALSE(parseShellCommand(bad)) << bad;
+}
+
+TEST(StbSimDisk, FileInfoGetAndSet)
+{
+    DiskSim d("127.61.27.1");
+    const auto root = d.partition("sda1");
+    fs::create_symlink(d.partition("sda2") / "Recordings" / "rec_0002.ts", root / "outside");
+    RawClient client("127.61.27.1");
+    client.command("SIG_MOUNT_START|/dev/sda1", "SIG_MOUNT_SUCCESS");
+    const auto info = [&](const std::string& path) {
+        client.send("SIG_GET_FILE_INFO|/mnt/link_to_pc" + path);
+        return client.recvOnce().value_or("timeout");
+    };
+    EXPECT_EQ(info("/readme.txt"), "120");
+    EXPECT_EQ(info("/latest"), "1048593");
+    EXPECT_EQ(info("/Movies"), "-1");
+    EXPECT_EQ(info("/nothing"), "-1");
+    EXPECT_EQ(info("/outside"), "-1");
+    EXPECT_EQ(info("/../sda2/Recordings/rec_0002.ts"), "-1");
+
+    std::ifstream in(root / "Photos" / "mountain.jpg", std::ios::binary);
+    const std::string mountain((std::istreambuf_iterator<char>(in)), {});
+    client.send("SIG_GET_FILE_START|/mnt/link_to_pc/Photos/mountain.jpg");
+    EXPECT_TRUE(client.recvExactly(5000) == mountain);
+
+    const std::string content(3000, 'q');
+    EXPECT_EQ(client.command("SIG_SET_FILE_START|/mnt/link_to_pc/Photos/new one.bin|3000",
+                             "SIG_SET_FILE_OK"),
+              "SIG_SET_FILE_OK");
+    client.send(content.substr(0, 1023));
+    client.send(content.substr(1023));
+    EXPECT_EQ(client.recvToken("SIG_SET_FILE_OK"), "SIG_SET_FILE_OK");
+    EXPECT_EQ(info("/Photos/new one.bin"), "3000");
+    std::ifstream written(root / "Photos" / "new one.bin", std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(written)), {}) == content);
+
+    // An empty file: the two acknowledgements arrive one at a time.
+    client.send("SIG_SET_FILE_START|/mnt/link_to_pc/empty.bin|0");
+    EXPECT_EQ(client.recvOnce(), "SIG_SET_FILE_OK");
+    EXPECT_EQ(client.recvOnce(), "SIG_SET_FILE_OK");
+    EXPECT_TRUE(fs::is_regular_file(root / "empty.bin"));
+
+    for (const char* bad :
+         {"/mnt/link_to_pc/outside|4", "/mnt/link_to_pc/../sda2/x|4", "/mnt/link_to_pc/No/x|4",
+          "/mnt/link_to_pc/Movies|4", "/mnt/link_to_pc/x|-4", "/mnt/link_to_pc/x"}) {
+        client.send(std::string("SIG_SET_FILE_START|") + bad);
+        EXPECT_EQ(client.recvToken("SIG_SET_FILE_ERROR"), "SIG_SET_FILE_ERROR") << bad;
+    }
+    EXPECT_EQ(fs::file_size(d.partition("sda2") / "Recordings" / "rec_0002.ts"), 1500u);
+
+    // Nothing can follow a request for a file that is not there.
+    client.send("SIG_GET_FILE_START|/mnt/link_to_pc/nothing");
+    EXPECT_TRUE(client.closedByPeer());
+}
+
+TEST(StbSimDisk, FileDataFaults)
+{
+    std::string error;
+    test::TempDir disk;
+    ASSERT_TRUE(makeSampleDisk(disk.str(), error));
+    auto options = optionsFor("127.61.28.1");
+    options.diskDir = disk.str();
+    options.faults = {Fault::extraBytes("SIG_GET_FILE_START", "++"),
+                      Fault::cutReply("SIG_GET_FILE_START|/mnt/link_to_pc/Photos", 100),
+                      Fault::replaceReply("SIG_SET_FILE_START", "SIG_SET_FILE_NO", 2)};
+    RunningSim s(options);
+    RawClient client("127.61.28.1");
+    client.command("SIG_MOUNT_START|/dev/sda1", "SIG_MOUNT_SUCCESS");
+    client.send("SIG_GET_FILE_START|/mnt/link_to_pc/readme.txt");
+    EXPECT_EQ(client.recvExactly(122).substr(120), "++");
+    EXPECT_EQ(client.command("SIG_SET_FILE_START|/mnt/link_to_pc/n.bin|3", "SIG_SET_FILE_OK"),
+              "SIG_SET_FILE_OK");
+    client.send("abc");
+    EXPECT_EQ(client.recvToken("SIG_SET_FILE_NO"), "SIG_SET_FILE_NO");
+    client.send("SIG_GET_FILE_START|/mnt/link_to_pc/Photos/beach.jpg");
+    EXPECT_EQ(client.recvExactly(2048).size(), 100u);
+    EXPECT_TRUE(client.closedByPeer());
+}
+
+TEST(StbSimDisk, SampleDiskFromTheCommandLine)
+{
+    test::TempDir dir;
+    const auto target = dir.file("disk");
+    const std::string command = test::stbSimPath() + " --make-disk '" + target + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(fs::file_size(fs::path(target) / "sda2" / "Recordings" / "rec_0001.ts"), 2097152u);
+    EXPECT_TRUE(fs::is_symlink(fs::path(target) / "sda1" / "latest"));
+    EXPECT_TRUE(fs::is_directory(fs::path(target) / "sdb" / "backup"));
 }
 
 } // namespace
