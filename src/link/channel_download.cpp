@@ -1,8 +1,8 @@
 #include "link/channel_download.h"
 
-#include "app/conversions.h"
 #include "app/prompter.h"
 #include "app/working_folder.h"
+#include "channeldb/menu_data.h"
 #include "link/channel_data_parser.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
@@ -24,8 +24,6 @@ constexpr DownloadedFile kFiles[] = {
     {kMenudataFile, token::kInfoMenudata, token::kGetMenudata, &ChannelImages::menudata},
 };
 
-constexpr std::size_t kPinOffset = 86;
-
 LinkError fetchFiles(ReceiverConnection& link, const std::string& folder)
 {
     for (const auto& file : kFiles) {
@@ -44,12 +42,6 @@ LinkError fetchFiles(ReceiverConnection& link, const std::string& folder)
     if (auto error = link.command(token::kChnStart))
         return error;
     return link.receiveTextStream(joinPath(folder, kChannelDataFile), token::kChnEnd);
-}
-
-std::string pinText(const Image& menudata)
-{
-    const unsigned value = menudata[kPinOffset] | (menudata[kPinOffset + 1] << 8);
-    return format("%04d", static_cast<int>(value));
 }
 
 } // namespace
@@ -79,7 +71,7 @@ DownloadResult downloadChannels(const std::string& address, const std::string& w
             return result;
         }
     }
-    result.pin = pinText(result.images.menudata);
+    result.pin = receiverPin(result.images.menudata);
     ChannelDataLists lists;
     if (!readChannelDataFile(joinPath(workingFolder, kChannelDataFile), lists)) {
         prompter.message(Msg::FileReadError);

@@ -1,0 +1,203 @@
+#include "app/prompter.h"
+#include "channeldb/channel_images.h"
+#include "link/channel_download.h"
+#include "link/reachability.h"
+#include "link/receiver_connection.h"
+#include "stb_sim.h"
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class QuietPrompter : public tt::Prompter
+{
+public:
+    void message(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void information(const std::string&) override {}
+    bool question(const std::string&) override { return true; }
+    std::optional<std::string> connectAddress(const std::string& p) override { return p; }
+    bool enterPin(const std::string&) override { return true; }
+};
+
+class AlwaysReachable : public tt::Reachability
+{
+public:
+    bool isReachable(const std::string&) override { return true; }
+};
+
+// Serves `size` bytes to each connection on address:7777 until stopped.
+class ByteServer
+{
+public:
+    ByteServer(const std::string& address, std::size_t size) : m_size(size)
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int one = 1;
+        ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_port = htons(7777);
+        ::inet_pton(AF_INET, address.c_str(), &local.sin_addr);
+        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+            ::listen(m_listen, 4) != 0)
+            std::abort();
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~ByteServer()
+    {
+        m_stop = true;
+        ::shutdown(m_listen, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listen);
+    }
+
+private:
+    void serve()
+    {
+        std::vector<char> block(1 << 20, 'b');
+        while (!m_stop) {
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            for (std::size_t sent = 0; sent < m_size;) {
+                const auto n =
+                    ::send(fd, block.data(), std::min(block.size(), m_size - sent), MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += static_cast<std::size_t>(n);
+            }
+            ::close(fd);
+        }
+    }
+
+    std::size_t m_size;
+    int m_listen = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+std::string benchFile(const char* name)
+{
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
+constexpr std::size_t kBigFile = 256u << 20;
+
+void BM_RawReceiveIntoFile(benchmark::State& state)
+{
+    ByteServer server("127.44.1.1", kBigFile);
+    AlwaysReachable reach;
+    const auto path = benchFile("tt-bench-raw.bin");
+    for (auto _ : state) {
+        tt::ReceiverConnection link;
+        link.open("127.44.1.1", reach);
+        if (link.receiveRawToFile(path, static_cast<std::int64_t>(kBigFile)))
+            state.SkipWithError("transfer failed");
+    }
+    std::filesystem::remove(path);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBigFile));
+}
+BENCHMARK(BM_RawReceiveIntoFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+
+// The plain baseline: a 64 KiB receive loop writing the same file.
+void BM_PlainReceiveLoop64K(benchmark::State& state)
+{
+    ByteServer server("127.44.2.1", kBigFile);
+    const auto path = benchFile("tt-bench-plain.bin");
+    std::vector<char> buffer(64 * 1024);
+    for (auto _ : state) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in peer{};
+        peer.sin_family = AF_INET;
+        peer.sin_port = htons(7777);
+        ::inet_pton(AF_INET, "127.44.2.1", &peer.sin_addr);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::size_t total = 0;
+        for (;;) {
+            const auto n = ::recv(fd, buffer.data(), buffer.size(), 0);
+            if (n <= 0)
+                break;
+            std::fwrite(buffer.data(), 1, static_cast<std::size_t>(n), file);
+            total += static_cast<std::size_t>(n);
+        }
+        std::fclose(file);
+        ::close(fd);
+        if (total != kBigFile)
+            state.SkipWithError("short transfer");
+    }
+    std::filesystem::remove(path);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBigFile));
+}
+BENCHMARK(BM_PlainReceiveLoop64K)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+
+void BM_DownloadFullDatabaseFromSim(benchmark::State& state)
+{
+    tt::sim::SimOptions options;
+    options.address = "127.44.3.1";
+    options.sampleFull = true;
+    tt::sim::StbSim sim(options);
+    std::string error;
+    if (!sim.start(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const auto folder = benchFile("tt-bench-download");
+    std::filesystem::create_directories(folder);
+    QuietPrompter prompter;
+    AlwaysReachable reach;
+    for (auto _ : state) {
+        const auto result = tt::downloadChannels("127.44.3.1", folder, prompter, reach);
+        if (result.outcome != tt::DownloadOutcome::Succeeded)
+            state.SkipWithError("download failed");
+    }
+    std::filesystem::remove_all(folder);
+    state.SetBytesProcessed(static_cast<std::int64_t>(
+        state.iterations() * (tt::kChdataSize + tt::kChidxSize + tt::kMenudataSize)));
+}
+BENCHMARK(BM_DownloadFullDatabaseFromSim)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The plain baseline: the same 1.2 MB over one TCP connection into memory.
+void BM_PlainTransfer1200K(benchmark::State& state)
+{
+    constexpr std::size_t size = tt::kChdataSize + tt::kChidxSize + tt::kMenudataSize;
+    ByteServer server("127.44.4.1", size);
+    std::vector<char> buffer(64 * 1024);
+    for (auto _ : state) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in peer{};
+        peer.sin_family = AF_INET;
+        peer.sin_port = htons(7777);
+        ::inet_pton(AF_INET, "127.44.4.1", &peer.sin_addr);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+        std::size_t total = 0;
+        for (;;) {
+            const auto n = ::recv(fd, buffer.data(), buffer.size(), 0);
+            if (n <= 0)
+                break;
+            total += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        if (total != size)
+            state.SkipWithError("short transfer");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+BENCHMARK(BM_PlainTransfer1200K)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+#include "platform/player_launcher.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace tt {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The parent process id of a running process, from /proc.
+long parentOf(long pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream rest(line.substr(close + 2));
+    char state;
+    long parent;
+    rest >> state >> parent;
+    return parent;
+}
+
+TEST(PlayerLauncher, StartsDetachedInItsOwnSession)
+{
+    test::TempDir dir;
+    const auto script = dir.file("player");
+    const auto pidFile = dir.file("pid");
+    std::ofstream(script) << "#!/bin/sh\necho $$ > " << pidFile << ".part\n/bin/mv " << pidFile
+                          << ".part " << pidFile << "\nexec /bin/sleep 30\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+
+    ASSERT_TRUE(startDetached(script, {"a b", "c"}));
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!std::filesystem::exists(pidFile) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    long pid = 0;
+    std::ifstream(pidFile) >> pid;
+    ASSERT_GT(pid, 0);
+    EXPECT_NE(parentOf(pid), static_cast<long>(::getpid())) << "the player is not our child";
+    EXPECT_NE(::getsid(static_cast<pid_t>(pid)), ::getsid(0));
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+}
+
+TEST(PlayerLauncher, EnvironmentChoiceComesBeforePath)
+{
+    const char* oldPlayer = std::getenv("TORIN_TWIN_PLAYER");
+    const std::string savedPlayer = oldPlayer ? oldPlayer : "";
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "vlc"); // a folder is not a program
+    ::setenv("PATH", dir.str().c_str(), 1);
+    ::unsetenv("TORIN_TWIN_PLAYER");
+    EXPECT_EQ(findPlayer(), std::nullopt);
+    ::setenv("TORIN_TWIN_PLAYER", "/opt/player", 1);
+    EXPECT_EQ(findPlayer(), "/opt/player");
+    ::setenv("PATH", savedPath.c_str(), 1);
+    if (oldPlayer)
+        ::setenv("TORIN_TWIN_PLAYER", savedPlayer.c_str(), 1);
+    else
+        ::unsetenv("TORIN_TWIN_PLAYER");
+}
+
+} // namespace
+} // namespace tt
