@@ -1,0 +1,35 @@
+#include "app/terminal_prompter.h"
+
+#include <cstdio>
+
+namespace tt {
+
+void TerminalPrompter::message(const std::string& text)
+{
+    ++m_messages;
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+void TerminalPrompter::information(const std::string& text)
+{
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+bool TerminalPrompter::question(const std::string& text)
+{
+    std::fprintf(stderr, "%s Yes\n", text.c_str());
+    return true;
+}
+
+std::optional<std::string> TerminalPrompter::connectAddress(const std::string& prefilled)
+{
+    return prefilled;
+}
+
+bool TerminalPrompter::enterPin(const std::string&)
+{
+    return true;
+}
+
+} // namespace tt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/prompter.h"
+
+namespace tt {
+
+// The prompter of the command-line tools: messages go to standard error, information to
+// standard output, every question is answered Yes, the Connect dialog takes its pre-filled
+// address and the PIN dialog is confirmed.
+class TerminalPrompter : public Prompter
+{
+public:
+    void message(const std::string& text) override;
+    void information(const std::string& text) override;
+    bool question(const std::string& text) override;
+    std::optional<std::string> connectAddress(const std::string& prefilled) override;
+    bool enterPin(const std::string& expectedPin) override;
+    using Prompter::information;
+    using Prompter::message;
+    using Prompter::question;
+
+    // How many warning messages were shown so far.
+    int messageCount() const { return m_messages; }
+
+private:
+    int m_messages = 0;
+};
+
+} // namespace tt
