@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace tt {
@@ -21,21 +22,25 @@ std::string consistencyFault(const ChannelImages& images)
     const auto sats = satelliteTable(images.chdata);
     const auto tps = transponderTable(images.chdata);
     const auto chans = channelTable(images.chdata);
+    std::map<std::uint16_t, int> perSatellite;
+    std::set<std::pair<std::uint16_t, std::uint16_t>> transponders;
+    for (int t = 0; t < tps.count(); ++t) {
+        ++perSatellite[tps[t].satelliteId()];
+        transponders.insert({tps[t].satelliteId(), tps[t].id()});
+    }
+    std::set<std::uint16_t> satelliteIds;
     for (int s = 0; s < sats.count(); ++s) {
-        const auto n = transpondersOfSatellite(images.chdata, sats[s].id()).size();
-        if (n != sats[s].transponderCount())
+        satelliteIds.insert(sats[s].id());
+        if (perSatellite[sats[s].id()] != sats[s].transponderCount())
             return "transponder count of satellite " + std::to_string(s);
     }
     std::set<std::uint16_t> ids;
     std::set<std::string> names;
     for (int p = 0; p < chans.count(); ++p) {
         const auto ch = chans[p];
-        if (ch.satelliteId() == 0 || !satelliteById(images.chdata, ch.satelliteId()))
+        if (ch.satelliteId() == 0 || !satelliteIds.count(ch.satelliteId()))
             return "satellite of channel " + std::to_string(p);
-        bool found = false;
-        for (int t : transpondersOfSatellite(images.chdata, ch.satelliteId()))
-            found = found || tps[t].id() == ch.transponderId();
-        if (!found)
+        if (!transponders.count({ch.satelliteId(), ch.transponderId()}))
             return "transponder of channel " + std::to_string(p);
         if (!ids.insert(ch.channelId()).second)
             return "channel identifier " + std::to_string(ch.channelId());

@@ -1,0 +1,183 @@
+#include "channeldb/delete_channels.h"
+
+#include "channeldb/record_table.h"
+#include "channeldb/user_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace tt {
+namespace {
+
+constexpr std::size_t kIdRange = 0x10000;
+constexpr std::int32_t kNoPosition = -1;
+
+struct Marked
+{
+    std::vector<bool> deleted; // per valid position
+    int deletedCount = 0;
+};
+
+Marked markDeleted(int count, const std::vector<int>& positions)
+{
+    Marked marked{std::vector<bool>(static_cast<std::size_t>(count), false), 0};
+    for (int p : positions) {
+        if (p >= 0 && p < count && !marked.deleted[static_cast<std::size_t>(p)]) {
+            marked.deleted[static_cast<std::size_t>(p)] = true;
+            ++marked.deletedCount;
+        }
+    }
+    return marked;
+}
+
+// Moves the kept records down in order; returns the new count.
+int compact(ChannelTable table, const std::vector<bool>& deleted)
+{
+    int next = 0;
+    for (int p = 0; p < static_cast<int>(deleted.size()); ++p) {
+        if (deleted[static_cast<std::size_t>(p)])
+            continue;
+        if (next != p)
+            std::memmove(table[next].data(), table[p].data(), layout::ch::kSize);
+        ++next;
+    }
+    table.setCount(next);
+    return next;
+}
+
+} // namespace
+
+void deleteChannels(ChannelImages& images, const std::vector<int>& positions, bool& modified)
+{
+    const auto table = channelTable(images.chdata);
+    const int count = table.count();
+    const Marked marked = markDeleted(count, positions);
+    if (marked.deletedCount == 0)
+        return;
+
+    // Old identifiers and kinds, then how many deleted channels of each kind carry an id.
+    std::vector<std::uint16_t> oldId(static_cast<std::size_t>(count));
+    std::vector<bool> oldRadio(static_cast<std::size_t>(count));
+    std::array<std::vector<std::uint16_t>, 2> toRemove{std::vector<std::uint16_t>(kIdRange, 0),
+                                                       std::vector<std::uint16_t>(kIdRange, 0)};
+    for (int p = 0; p < count; ++p) {
+        const auto ch = table[p];
+        oldId[static_cast<std::size_t>(p)] = ch.channelId();
+        oldRadio[static_cast<std::size_t>(p)] = ch.isRadio();
+        if (marked.deleted[static_cast<std::size_t>(p)])
+            ++toRemove[ch.isRadio()][ch.channelId()];
+    }
+
+    const int kept = compact(table, marked.deleted);
+
+    // Identifier -> first new position, per kind.
+    std::array<std::vector<std::int32_t>, 2> firstPosition{
+        std::vector<std::int32_t>(kIdRange, kNoPosition),
+        std::vector<std::int32_t>(kIdRange, kNoPosition)};
+    for (int p = kept - 1; p >= 0; --p) {
+        const auto ch = table[p];
+        firstPosition[ch.isRadio()][ch.channelId()] = p;
+    }
+
+    std::vector<std::uint16_t> removed(kIdRange, 0);
+    std::vector<std::uint16_t> touched;
+    std::vector<std::int32_t> rewritten;
+    for (int k = 1; k <= layout::kUserListCount; ++k) {
+        for (const auto part : {ListPart::Tv, ListPart::Radio}) {
+            const int kind = part == ListPart::Radio ? 1 : 0;
+            const auto entries = userList(images.chidx, k).part(part);
+            rewritten.clear();
+            touched.clear();
+            for (int i = 0; i < entries.count(); ++i) {
+                const std::int32_t old = entries.at(i);
+                if (old < 0 || old >= count)
+                    continue;
+                const std::uint16_t id = oldId[static_cast<std::size_t>(old)];
+                // Each deleted channel removes the first remaining occurrence of its id.
+                if (removed[id] < toRemove[kind][id]) {
+                    if (removed[id]++ == 0)
+                        touched.push_back(id);
+                    continue;
+                }
+                const std::int32_t now = firstPosition[kind][id];
+                if (now != kNoPosition)
+                    rewritten.push_back(now);
+            }
+            for (const auto id : touched)
+                removed[id] = 0;
+            entries.assign(rewritten);
+        }
+    }
+    modified = true;
+}
+
+void deleteChannelsStraightforward(ChannelImages& images, const std::vector<int>& positions,
+                                   bool& modified)
+{
+    const auto table = channelTable(images.chdata);
+    const int count = table.count();
+    const Marked marked = markDeleted(count, positions);
+    if (marked.deletedCount == 0)
+        return;
+
+    // 1. Scratch copy; the records to delete get satellite identifier 0.
+    std::vector<std::uint8_t> scratch(
+        table[0].data(), table[0].data() + static_cast<std::size_t>(count) * layout::ch::kSize);
+    std::vector<bool> gone = marked.deleted;
+    auto scratchRecord = [&](int p) {
+        return ConstChannel(scratch.data() + static_cast<std::size_t>(p) * layout::ch::kSize);
+    };
+
+    // 2. Entries to identifiers (entries outside the table are dropped).
+    std::array<std::array<std::vector<std::uint16_t>, 2>, 10> ids;
+    for (int k = 1; k <= 10; ++k) {
+        for (const auto part : {ListPart::Tv, ListPart::Radio}) {
+            auto& out = ids[static_cast<std::size_t>(k - 1)][part == ListPart::Radio];
+            for (const auto pos : userList(images.chidx, k).part(part).positions()) {
+                if (pos >= 0 && pos < count)
+                    out.push_back(scratchRecord(pos).channelId());
+            }
+        }
+    }
+
+    // 3. Walk the copy: keep or remove the first occurrence from every list.
+    int next = 0;
+    for (int p = 0; p < count; ++p) {
+        const auto record = scratchRecord(p);
+        if (!gone[static_cast<std::size_t>(p)]) {
+            std::memcpy(table[next].data(), record.data(), layout::ch::kSize);
+            ++next;
+            continue;
+        }
+        for (auto& list : ids) {
+            auto& part = list[record.isRadio()];
+            const auto it = std::find(part.begin(), part.end(), record.channelId());
+            if (it != part.end())
+                part.erase(it);
+        }
+    }
+    // 4. New count.
+    table.setCount(next);
+
+    // 5. Identifiers back to positions: the first kept channel of the part's kind.
+    for (int k = 1; k <= 10; ++k) {
+        for (const auto part : {ListPart::Tv, ListPart::Radio}) {
+            const bool radio = part == ListPart::Radio;
+            std::vector<std::int32_t> entries;
+            for (const auto id : ids[static_cast<std::size_t>(k - 1)][radio]) {
+                for (int p = 0; p < next; ++p) {
+                    if (table[p].channelId() == id && table[p].isRadio() == radio) {
+                        entries.push_back(p);
+                        break;
+                    }
+                }
+            }
+            userList(images.chidx, k).part(part).assign(entries);
+        }
+    }
+    // 6.
+    modified = true;
+}
+
+} // namespace tt

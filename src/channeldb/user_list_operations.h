@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/prompter.h"
+#include "channeldb/channel_images.h"
+#include "channeldb/user_list.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tt {
+
+// Appends the channel positions in order to part `part` of user list k (1 to 10). A
+// position already in the part, outside the channel table or of the other kind is
+// skipped; when the part is full "Max. 6000 TV channels!" / "Max. 3999 Radio channels!"
+// is shown and adding stops, keeping what was added. Returns the number added.
+int addUserListEntries(ChannelImages& images, int k, ListPart part,
+                       const std::vector<int>& positions, Prompter& prompter);
+
+// Removes the entries at the given rows (counted from 0); the others keep their order.
+// Returns the number removed.
+int removeUserListEntries(Image& chidx, int k, ListPart part, const std::vector<int>& rows);
+
+// Moves the selected rows (counted from 0) up or down by one row as the user lists
+// editor does with Ctrl+Up / Ctrl+Down: the span from the row before the first selected
+// (or to the row after the last) is rewritten as selected then unselected entries (up) or
+// unselected then selected (down). Returns the rows selected afterwards, or none when
+// nothing moves (no rows, first row selected going up, last row going down).
+std::optional<std::vector<int>> moveUserListEntries(Image& chidx, int k, ListPart part,
+                                                    std::vector<int> rows, bool up);
+
+enum class RenameResult { Renamed, Unchanged, Refused };
+
+// Renames user list k: the name is trimmed and must hold 1 to 15 characters. A name equal
+// to the list's own label is no change; a name equal to any other list's label shows
+// "Name already exists!" and changes nothing. Otherwise the name is written and the
+// list's name flag set.
+RenameResult renameUserList(Image& menudata, int k, const std::string& name, Prompter& prompter);
+
+} // namespace tt

@@ -1,0 +1,235 @@
+#include "channeldb/delete_channels.h"
+#include "channeldb/menu_data.h"
+#include "channeldb/record_table.h"
+#include "channeldb/sample_database.h"
+#include "channeldb/user_list.h"
+#include "channeldb/user_list_operations.h"
+#include "support/scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tt {
+namespace {
+
+using test::ScriptedPrompter;
+using Entries = std::vector<std::int32_t>;
+
+// Channels with identifiers 100 + position; the types given (0 TV, 1 radio, 2 HD).
+ChannelImages channelsOfTypes(const std::vector<std::uint8_t>& types)
+{
+    ChannelImages images;
+    const auto chans = channelTable(images.chdata);
+    for (std::size_t p = 0; p < types.size(); ++p) {
+        const auto ch = chans[static_cast<int>(p)];
+        ch.setSatelliteId(1);
+        ch.setChannelId(static_cast<std::uint16_t>(100 + p));
+        ch.setServiceType(types[p]);
+    }
+    chans.setCount(static_cast<int>(types.size()));
+    return images;
+}
+
+TEST(DeleteChannels, KeepsOrderAndFollowsEntries)
+{
+    auto images = channelsOfTypes({0, 0, 0, 0, 0, 0, 0});
+    userList(images.chidx, 1).tv().assign({6, 2, 3});
+    userList(images.chidx, 10).tv().assign({5, 0});
+    bool modified = false;
+    deleteChannels(images, {5, 2}, modified);
+    EXPECT_TRUE(modified);
+    const auto chans = channelTable(images.chdata);
+    ASSERT_EQ(chans.count(), 5);
+    const std::uint16_t ids[] = {100, 101, 103, 104, 106};
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(chans[p].channelId(), ids[p]);
+    EXPECT_EQ(userList(images.chidx, 1).tv().positions(), (Entries{4, 2}));
+    EXPECT_EQ(userList(images.chidx, 10).tv().positions(), (Entries{0}));
+
+    // Nothing valid to delete: nothing changes, the flag stays.
+    const auto before = images;
+    modified = false;
+    deleteChannels(images, {-1, 5, 99}, modified);
+    EXPECT_FALSE(modified);
+    EXPECT_EQ(images, before);
+}
+
+TEST(DeleteChannels, RadioAndTvPartsAreRewrittenByKind)
+{
+    // Channels 1 and 3 are radio; the radio part of list 2 and the TV part of list 3.
+    auto images = channelsOfTypes({0, 1, 2, 1, 0});
+    userList(images.chidx, 2).radio().assign({3, 1});
+    userList(images.chidx, 3).tv().assign({4, 2, 0});
+    bool modified = false;
+    deleteChannels(images, {1, 2}, modified);
+    EXPECT_EQ(userList(images.chidx, 2).radio().positions(), (Entries{1}));
+    EXPECT_EQ(userList(images.chidx, 3).tv().positions(), (Entries{2, 0}));
+}
+
+// Random tables with repeated identifiers, lists holding entries of the wrong kind,
+// repeated and out-of-table entries, and damaged counts.
+ChannelImages randomImages(std::mt19937& rng)
+{
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    ChannelImages images;
+    std::fill(images.chidx.begin(), images.chidx.end(), static_cast<std::uint8_t>(pick(0, 255)));
+    const int count = pick(0, 40);
+    const auto chans = channelTable(images.chdata);
+    for (int p = 0; p < count + 3; ++p) {
+        const auto ch = chans[p];
+        ch.setSatelliteId(static_cast<std::uint16_t>(pick(1, 3)));
+        ch.setChannelId(static_cast<std::uint16_t>(pick(0, 3) == 0 ? pick(1, 5) : 1000 + p));
+        ch.setServiceType(static_cast<std::uint8_t>(pick(0, 2)));
+        ch.setName("n" + std::to_string(p));
+    }
+    chans.setCount(count);
+    for (int k = 1; k <= 10; ++k) {
+        for (const auto part : {ListPart::Tv, ListPart::Radio}) {
+            const auto entries = userList(images.chidx, k).part(part);
+            Entries e;
+            const int n = pick(0, 30);
+            for (int i = 0; i < n; ++i)
+                e.push_back(pick(0, 9) == 0 ? pick(-3, count + 3)
+                                            : pick(0, std::max(0, count - 1)));
+            entries.assign(e);
+            if (pick(0, 19) == 0)
+                bytes::putI32(images.chidx.data() + layout::kUserListBase +
+                                  static_cast<std::size_t>(k - 1) * layout::kUserListSize +
+                                  (part == ListPart::Tv ? 0 : layout::ul::kRadioCount),
+                              pick(0, 1) ? -7 : 100000);
+        }
+    }
+    return images;
+}
+
+TEST(DeleteChannels, FastRewriteEqualsStraightforwardProcedure)
+{
+    std::mt19937 rng(20261212);
+    for (int round = 0; round < 300; ++round) {
+        auto fast = randomImages(rng);
+        auto reference = fast;
+        const int count = channelTable(fast.chdata).count();
+        std::vector<int> positions;
+        const int n = std::uniform_int_distribution<int>(0, 12)(rng);
+        for (int i = 0; i < n; ++i)
+            positions.push_back(std::uniform_int_distribution<int>(-2, count + 1)(rng));
+        bool fastModified = false, referenceModified = false;
+        deleteChannels(fast, positions, fastModified);
+        deleteChannelsStraightforward(reference, positions, referenceModified);
+        ASSERT_EQ(fastModified, referenceModified) << round;
+        ASSERT_TRUE(fast == reference) << "round " << round;
+    }
+}
+
+TEST(DeleteChannels, SampleDatabaseMatchesReference)
+{
+    auto fast = makeSampleDatabase(11);
+    auto reference = fast;
+    std::vector<int> positions;
+    for (int p = 1499; p >= 0; p -= 7)
+        positions.push_back(p);
+    bool a = false, b = false;
+    deleteChannels(fast, positions, a);
+    deleteChannelsStraightforward(reference, positions, b);
+    EXPECT_TRUE(fast == reference);
+    EXPECT_EQ(channelTable(fast.chdata).count(), 1500 - static_cast<int>(positions.size()));
+}
+
+TEST(UserListRules, AddSkipsDuplicatesAndStopsWhenFull)
+{
+    auto images = channelsOfTypes({0, 0, 1, 2, 0, 1, 1});
+    ScriptedPrompter prompter;
+    userList(images.chidx, 1).tv().assign({1});
+    EXPECT_EQ(addUserListEntries(images, 1, ListPart::Tv, {4, 1, 2, 0, 4, 3, 77}, prompter), 3);
+    EXPECT_EQ(userList(images.chidx, 1).tv().positions(), (Entries{1, 4, 0, 3}));
+    EXPECT_TRUE(prompter.texts().empty());
+
+    const struct
+    {
+        ListPart part;
+        int capacity;
+        const char* text;
+    } cases[] = {{ListPart::Tv, 6000, "Max. 6000 TV channels!"},
+                 {ListPart::Radio, 3999, "Max. 3999 Radio channels!"}};
+    for (const auto& c : cases) {
+        const bool radio = c.part == ListPart::Radio;
+        const auto part = userList(images.chidx, 2).part(c.part);
+        part.assign(Entries(static_cast<std::size_t>(c.capacity - 1), radio ? 2 : 0));
+        ScriptedPrompter full;
+        // The first new entry fits, an entry already present is skipped, then it stops.
+        const std::vector<int> add = radio ? std::vector<int>{5, 2, 6} : std::vector<int>{1, 0, 3};
+        EXPECT_EQ(addUserListEntries(images, 2, c.part, add, full), 1);
+        EXPECT_EQ(part.count(), c.capacity);
+        EXPECT_EQ(full.texts(), std::vector<std::string>{c.text});
+    }
+}
+
+TEST(UserListRules, RemoveKeepsOrderAndOtherLists)
+{
+    auto images = channelsOfTypes({0, 0, 0, 0, 0});
+    userList(images.chidx, 1).tv().assign({4, 3, 2, 1, 0});
+    userList(images.chidx, 2).tv().assign({0, 1});
+    const auto chdata = images.chdata;
+    EXPECT_EQ(removeUserListEntries(images.chidx, 1, ListPart::Tv, {3, 0, 3, 9}), 2);
+    EXPECT_EQ(userList(images.chidx, 1).tv().positions(), (Entries{3, 2, 0}));
+    EXPECT_EQ(userList(images.chidx, 2).tv().positions(), (Entries{0, 1}));
+    EXPECT_EQ(images.chdata, chdata);
+}
+
+TEST(UserListRules, MoveByOneRow)
+{
+    const struct
+    {
+        std::vector<int> rows;
+        bool up;
+        Entries after;
+        std::optional<std::vector<int>> selected;
+    } cases[] = {
+        {{3, 5}, true, {10, 11, 13, 15, 12, 14}, std::vector<int>{2, 3}},
+        {{3, 5}, false, {10, 11, 12, 13, 14, 15}, std::nullopt},
+        {{0, 2}, false, {11, 13, 10, 12, 14, 15}, std::vector<int>{2, 3}},
+        {{1, 2}, false, {10, 13, 11, 12, 14, 15}, std::vector<int>{2, 3}},
+        {{0}, true, {10, 11, 12, 13, 14, 15}, std::nullopt},
+        {{}, true, {10, 11, 12, 13, 14, 15}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Image chidx(kChidxSize, 0);
+        userList(chidx, 5).radio().assign({10, 11, 12, 13, 14, 15});
+        EXPECT_EQ(moveUserListEntries(chidx, 5, ListPart::Radio, c.rows, c.up), c.selected);
+        EXPECT_EQ(userList(chidx, 5).radio().positions(), c.after);
+    }
+}
+
+TEST(UserListRules, RenameAgainstTheLabelsAsShown)
+{
+    const struct
+    {
+        int list;
+        const char* name;
+        RenameResult result;
+        const char* label;
+        const char* message;
+    } cases[] = {
+        {2, "User 1", RenameResult::Refused, "User 2", "Name already exists!"},
+        {2, "News", RenameResult::Refused, "User 2", "Name already exists!"},
+        {2, "  Movies ", RenameResult::Renamed, "Movies", ""},
+        {2, "User 2", RenameResult::Unchanged, "User 2", ""},
+        {3, "News", RenameResult::Unchanged, "News", ""},
+        {2, "news", RenameResult::Renamed, "news", ""},
+        {2, "Fifteen chars15", RenameResult::Renamed, "Fifteen chars15", ""},
+        {2, "Sixteen chars 16", RenameResult::Unchanged, "User 2", ""},
+    };
+    for (const auto& c : cases) {
+        Image menudata(kMenudataSize, 0);
+        setUserListName(menudata, 3, "News");
+        ScriptedPrompter prompter;
+        EXPECT_EQ(renameUserList(menudata, c.list, c.name, prompter), c.result) << c.name;
+        EXPECT_EQ(userListLabel(menudata, c.list), c.label) << c.name;
+        const auto texts = prompter.texts();
+        EXPECT_EQ(texts.empty() ? "" : texts.front(), c.message) << c.name;
+    }
+}
+
+} // namespace
+} // namespace tt
