@@ -1,0 +1,147 @@
+#include "channeldb/backup_file.h"
+
+#include "app/conversions.h"
+#include "channeldb/byte_access.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tt {
+namespace {
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::size_t readAll(int fd, std::uint8_t* data, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+// Creates a fresh temporary file beside the target (mode 0666 less the umask, like a
+// plain create would); returns its descriptor and name.
+int createTemporary(const std::string& path, std::string& name)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = format("%s.tmp.%d.%u", path.c_str(), static_cast<int>(::getpid()), counter++);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+BackupBuffer buildBackup(const ChannelImages& images)
+{
+    BackupBuffer buffer(kBackupSize, 0);
+    bytes::putU32(buffer.data(), kBackupOpenMarker);
+    bytes::putU32(buffer.data() + kBackupVersionOffset, kBackupVersion);
+    std::memcpy(buffer.data() + kBackupChdataOffset, images.chdata.data(),
+                std::min(images.chdata.size(), kChdataSize));
+    std::memcpy(buffer.data() + kBackupChidxOffset, images.chidx.data(),
+                std::min(images.chidx.size(), kChidxSize));
+    std::memcpy(buffer.data() + kBackupMenudataOffset, images.menudata.data(),
+                std::min(images.menudata.size(), kMenudataSize));
+    bytes::putU32(buffer.data() + kBackupCloseOffset, kBackupCloseMarker);
+    return buffer;
+}
+
+std::optional<ChannelImages> parseBackup(const BackupBuffer& buffer)
+{
+    if (buffer.size() != kBackupSize || bytes::getU32(buffer.data()) != kBackupOpenMarker ||
+        bytes::getU32(buffer.data() + kBackupVersionOffset) != kBackupVersion ||
+        bytes::getU32(buffer.data() + kBackupCloseOffset) != kBackupCloseMarker)
+        return std::nullopt;
+    ChannelImages images;
+    const auto* b = buffer.data();
+    images.chdata.assign(b + kBackupChdataOffset, b + kBackupChdataOffset + kChdataSize);
+    images.chidx.assign(b + kBackupChidxOffset, b + kBackupChidxOffset + kChidxSize);
+    images.menudata.assign(b + kBackupMenudataOffset, b + kBackupMenudataOffset + kMenudataSize);
+    return images;
+}
+
+std::optional<Msg> writeFileReplacing(const std::string& path, const std::uint8_t* data,
+                                      std::size_t size)
+{
+    std::string temporary;
+    const int fd = createTemporary(path, temporary);
+    if (fd < 0)
+        return Msg::FileOpenError;
+    const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return Msg::FileWriteError;
+    }
+    return std::nullopt;
+}
+
+bool exportBackup(const std::string& path, const ChannelImages& images, Prompter& prompter)
+{
+    const BackupBuffer buffer = buildBackup(images);
+    if (const auto failure = writeFileReplacing(path, buffer.data(), buffer.size())) {
+        prompter.message(*failure);
+        return false;
+    }
+    prompter.information(format("%s\n\n%s", messageText(Msg::DataExported).c_str(), path.c_str()));
+    return true;
+}
+
+std::optional<ChannelImages> importBackup(const std::string& path, Prompter& prompter)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0) {
+        prompter.message(Msg::FileOpenError);
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(status.st_size) != kBackupSize) {
+        prompter.message(Msg::VersionNotMatching);
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        prompter.message(Msg::FileOpenError);
+        return std::nullopt;
+    }
+    BackupBuffer buffer(kBackupSize, 0);
+    const std::size_t got = readAll(fd, buffer.data(), buffer.size());
+    ::close(fd);
+    if (got != kBackupSize) {
+        prompter.message(Msg::FileReadError);
+        return std::nullopt;
+    }
+    auto images = parseBackup(buffer);
+    if (!images)
+        prompter.message(Msg::VersionNotMatching);
+    return images;
+}
+
+} // namespace tt
