@@ -1,0 +1,39 @@
+#include "app/backup_commands.h"
+
+#include "app/prompter.h"
+#include "channeldb/backup_file.h"
+#include "channeldb/fixed_cas_list.h"
+#include "channeldb/menu_data.h"
+#include "channeldb/sat_list_rebuild.h"
+
+namespace tt {
+
+bool exportData(MainWindowModel& model, const std::string& path, Prompter& prompter)
+{
+    model.setBackupPath(path);
+    return exportBackup(path, model.images(), prompter);
+}
+
+bool importData(MainWindowModel& model, const std::string& path, Prompter& prompter)
+{
+    model.setBackupPath(path);
+    auto images = importBackup(path, prompter);
+    if (!images)
+        return false;
+    showImportedDatabase(model, std::move(*images));
+    return true;
+}
+
+void showImportedDatabase(MainWindowModel& model, ChannelImages images)
+{
+    model.reset();
+    model.setAddress("");
+    model.images() = std::move(images);
+    model.setPin(receiverPin(model.images().menudata));
+    model.satList() = rebuildSatList(model.images());
+    model.casList() = fixedCasList();
+    model.setModified(true);
+    model.showMode(kModeTv);
+}
+
+} // namespace tt
