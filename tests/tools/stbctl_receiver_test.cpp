@@ -1,0 +1,139 @@
+#include "support/child_process.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tt {
+namespace {
+
+using test::ChildProcess;
+using test::runProgram;
+using namespace std::chrono_literals;
+
+bool icmpAllowed()
+{
+    for (int type : {SOCK_RAW, SOCK_DGRAM}) {
+        const int fd = ::socket(AF_INET, type, IPPROTO_ICMP);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+    }
+    return false;
+}
+
+#define REQUIRE_ICMP()                                                                             \
+    if (!icmpAllowed())                                                                            \
+    GTEST_SKIP() << "neither raw nor datagram ICMP sockets are allowed for this user"
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A simulated receiver running as a child process on its own address.
+struct SimProcess
+{
+    SimProcess(const test::TempDir& dir, const std::string& address,
+               std::vector<std::string> extra = {})
+        : process(test::stbSimPath(), arguments(dir, address, std::move(extra)),
+                  dir.file("sim.err"))
+    {
+    }
+    static std::vector<std::string> arguments(const test::TempDir& dir, const std::string& address,
+                                              std::vector<std::string> extra)
+    {
+        std::vector<std::string> args{"--addr", address, "--log", dir.file("sim.log")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
+    bool ready() { return process.waitForOutput("listening"); }
+    ChildProcess process;
+};
+
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(StbctlReceiver, PingAnsweredAndUsage)
+{
+    REQUIRE_ICMP();
+    EXPECT_EQ(runProgram(test::stbctlPath(), {"ping", "127.44.20.1"}).exitCode, 0);
+    const auto bad = runProgram(test::stbctlPath(), {"ping"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.err.find("usage"), std::string::npos);
+}
+
+TEST(StbctlReceiver, StreamStartsThePlayer)
+{
+    REQUIRE_ICMP();
+    test::TempDir dir;
+    const auto player = dir.file("player");
+    const auto args = dir.file("args");
+    std::ofstream(player) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > " << args << ".part\n/bin/mv "
+                          << args << ".part " << args << "\n";
+    std::filesystem::permissions(player, std::filesystem::perms::owner_all);
+    const ScopedEnv env("TORIN_TWIN_PLAYER", player.c_str());
+
+    SimProcess sim(dir, "127.44.21.1");
+    ASSERT_TRUE(sim.ready());
+    const auto run = runProgram(test::stbctlPath(), {"stream", "127.44.21.1", "3"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!std::filesystem::exists(args) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(readAll(args), "--verbose\n2\n-vvv\nudp://@224.0.0.1\n--width=400\n--height=300\n"
+                             "--one-instance\n--no-video-deco\n");
+}
+
+TEST(StbctlReceiver, StreamWithoutPlayerOrReceiver)
+{
+    REQUIRE_ICMP();
+    test::TempDir dir;
+    const ScopedEnv env("TORIN_TWIN_PLAYER", nullptr);
+    const ScopedEnv path("PATH", dir.str().c_str());
+    SimProcess sim(dir, "127.44.22.1");
+    ASSERT_TRUE(sim.ready());
+    auto run = runProgram(test::stbctlPath(), {"stream", "127.44.22.1", "3"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Install VLC!\n");
+    EXPECT_NE(readAll(dir.file("sim.log")).find("SIG_STR_START|3"), std::string::npos);
+
+    run = runProgram(test::stbctlPath(), {"stream", "127.44.23.1", "3"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Connection failed!\n");
+}
+
+} // namespace
+} // namespace tt
