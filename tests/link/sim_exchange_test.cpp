@@ -1,0 +1,97 @@
+#include "channeldb/menu_data.h"
+#include "link/channel_download.h"
+#include "link/channel_upload.h"
+#include "stb_sim.h"
+#include "support/fake_reachability.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+namespace tt {
+namespace {
+
+using test::FakeReachability;
+using test::ScriptedPrompter;
+using namespace std::chrono_literals;
+
+LinkOptions quick()
+{
+    LinkOptions o;
+    o.receiveLimit = 5s;
+    return o;
+}
+
+TEST(SimExchange, DownloadUploadDownloadRoundTrip)
+{
+    sim::SimOptions options;
+    options.address = "127.42.230.1";
+    sim::StbSim sim(options);
+    ASSERT_TRUE(sim.start());
+    test::TempDir dir;
+    ScriptedPrompter prompter;
+    FakeReachability reach;
+
+    auto first = downloadChannels(options.address, dir.str(), prompter, reach, quick());
+    ASSERT_EQ(first.outcome, DownloadOutcome::Succeeded)
+        << testing::PrintToString(prompter.texts());
+    EXPECT_TRUE(first.images == sim.images());
+    EXPECT_FALSE(first.satellites.empty());
+    EXPECT_EQ(first.pin, receiverPin(sim.images().menudata));
+
+    auto changed = first.images;
+    setReceiverPin(changed.menudata, 4321);
+    changed.chdata[200000] ^= 0xff;
+    const auto upload =
+        uploadChannels(changed, options.address, dir.str(), prompter, reach, quick());
+    EXPECT_TRUE(upload.succeeded);
+    EXPECT_TRUE(upload.rememberAddress);
+
+    test::TempDir second;
+    const auto again = downloadChannels(options.address, second.str(), prompter, reach, quick());
+    ASSERT_EQ(again.outcome, DownloadOutcome::Succeeded);
+    EXPECT_TRUE(again.images == changed);
+    EXPECT_EQ(again.pin, "4321");
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Update STB"});
+}
+
+TEST(SimExchange, ReceiverFaults)
+{
+    struct Case
+    {
+        const char* name;
+        sim::Fault fault;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"extra bytes after chdata.dat", sim::Fault::extraBytes("SIG_GET_CHDATA", "xyz"),
+         "Data error!"},
+        {"silent after the handshake", sim::Fault::silentAfter("SIG_BACKUP_DATA_CHECK"),
+         "Data error!"},
+        {"size reply 0", sim::Fault::replaceReply("SIG_INFO_CHINDEX", "0"),
+         "Channel data do not exist!"},
+        {"closed in the channel data", sim::Fault::cutReply("SIG_CHN_START", 10),
+         "Server disconnected!"},
+    };
+    int n = 231;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimOptions options;
+        options.address = "127.42." + std::to_string(n++) + ".1";
+        options.faults = {c.fault};
+        sim::StbSim sim(options);
+        ASSERT_TRUE(sim.start());
+        test::TempDir dir;
+        ScriptedPrompter prompter;
+        FakeReachability reach;
+        LinkOptions linkOptions = quick();
+        linkOptions.receiveLimit = 300ms;
+        const auto result =
+            downloadChannels(options.address, dir.str(), prompter, reach, linkOptions);
+        EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
+        EXPECT_EQ(prompter.texts(), std::vector<std::string>{c.message});
+    }
+}
+
+} // namespace
+} // namespace tt
