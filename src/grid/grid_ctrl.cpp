@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace tt {
@@ -661,6 +662,8 @@ void CGridCtrl::selectFromAnchor(GridCellId cell)
 
 void CGridCtrl::moveFocus(GridCellId cell)
 {
+    if (!isValid(cell))
+        cell = {}; // an owner may have emptied the grid while handling a notification
     const GridCellId old = m_focus;
     if (old == cell)
         return;
@@ -1173,6 +1176,8 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
     if (!isValid(cell))
         return;
     emit notify(GridNotify::ButtonDown, cell.row, cell.column);
+    if (!isValid(cell) || m_leftDownCell != cell)
+        return; // the owner refilled the grid
 
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
