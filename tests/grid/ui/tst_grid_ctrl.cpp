@@ -129,6 +129,8 @@ private slots:
     void dragBelowTheGridAutoScrolls();
     void rightClickAndDoubleClick();
     void refillSetsApplicationValues();
+    void drawsSelectionFocusHeadersAndLines();
+    void headerClickSelectsColumnWhenEnabled();
 };
 
 void TestGridCtrl::emptyGridHasNoSelection()
@@ -537,6 +539,53 @@ void TestGridCtrl::refillSetsApplicationValues()
         for (const bool fixedColumn : {false, true})
             QCOMPARE(grid.defaultCell(fixedRow, fixedColumn)->margin(), 0);
     QCOMPARE(grid.cell(1, 0)->margin(), 0);
+}
+
+void TestGridCtrl::drawsSelectionFocusHeadersAndLines()
+{
+    auto grid = makeGrid(3, 2, true, true);
+    QVERIFY(grid);
+    grid->setSelectedRange(1, 0, 1, 1);
+    grid->setFocusCell(1, 1);
+    const QImage image = grid->viewport()->grab().toImage();
+    const QPalette& palette = grid->palette();
+    auto pixel = [&](int x, int y) { return image.pixel(x, y); };
+    const QRect header0 = grid->cellRect(0, 0);
+    const QRect header1 = grid->cellRect(0, 1);
+    const QRect selected0 = grid->cellRect(1, 0);
+    const QRect focus = grid->cellRect(1, 1);
+    const QRect plain = grid->cellRect(2, 0);
+    // The header above the focused column is sunken, the other one raised.
+    QCOMPARE(pixel(header1.left(), header1.top() + 3), palette.color(QPalette::Dark).rgb());
+    QCOMPARE(pixel(header0.left(), header0.top() + 3), palette.color(QPalette::Light).rgb());
+    QCOMPARE(pixel(selected0.left() + 1, selected0.top() + 1),
+             palette.color(QPalette::Highlight).rgb());
+    // The focus cell's frame is drawn in its (highlighted) text colour.
+    QCOMPARE(pixel(focus.left(), focus.center().y()),
+             palette.color(QPalette::HighlightedText).rgb());
+    QCOMPARE(pixel(plain.left() + 1, plain.top() + 1), palette.color(QPalette::Base).rgb());
+    // Grid lines on the right and bottom edge of each cell, white outside the cells.
+    QCOMPARE(pixel(plain.right(), plain.center().y()), qRgb(0xC0, 0xC0, 0xC0));
+    QCOMPARE(pixel(plain.left() + 1, plain.bottom()), qRgb(0xC0, 0xC0, 0xC0));
+    QCOMPARE(pixel(plain.left() + 1, image.height() - 1), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+void TestGridCtrl::headerClickSelectsColumnWhenEnabled()
+{
+    CGridCtrl grid;
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.resize(300, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setColumnCount(3);
+    grid.setRowCount(4);
+    grid.setFixedRowCount(1);
+    grid.topRow();
+    click(grid, 0, 1);
+    QCOMPARE(grid.selectedCellRange(), (GridCellRange{1, 1, 3, 1}));
+    grid.setFixedRowSelection(false);
+    click(grid, 0, 2);
+    QCOMPARE(grid.selectedCellRange(), (GridCellRange{1, 1, 3, 1}));
 }
 
 QTEST_MAIN(TestGridCtrl)
