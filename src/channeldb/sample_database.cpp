@@ -122,7 +122,9 @@ const std::vector<std::string> kTvNames = {"Das Erste",
                                            "rbb",
                                            "one",
                                            "neo",
-                                           "ZDFinfo"};
+                                           "ZDFinfo",
+                                           "T\xe9l\xe9 Monte Carlo",
+                                           "Rock, Pop & Co"};
 
 const std::vector<std::string> kRadioNames = {
     "Bayern 1",   "Bayern 3",      "WDR 2",           "1LIVE",      "NDR 2",       "SWR3",
@@ -130,8 +132,19 @@ const std::vector<std::string> kRadioNames = {
     "Classic FM", "Radio 538",     "Antenne 1",       "bigFM",      "egoFM",       "FFH",
     "Jazz Radio", "Klassik Radio", "Radio Swiss Pop", "Oe1",        "Oe3",         "FM4"};
 
-const std::vector<std::string> kRegions = {"Nord",  "Sued", "West", "Ost",   "Berlin", "Bayern",
-                                           "Mitte", "Int.", "Plus", "Extra", "Live",   "Kids"};
+const std::vector<std::string> kRegions = {"Nord",
+                                           "S\xfc"
+                                           "d",
+                                           "West",
+                                           "Ost",
+                                           "Berlin",
+                                           "Bayern",
+                                           "Mitte",
+                                           "Int.",
+                                           "Plus",
+                                           "Extra",
+                                           "Live",
+                                           "Kids"};
 
 const std::vector<std::uint32_t> kCasBits = {0x2, 0x8, 0x10, 0x40, 0x80, 0x100, 0x800, 0x2000};
 

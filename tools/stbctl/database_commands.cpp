@@ -1,10 +1,290 @@
 #include "command.h"
 
+#include "app/conversions.h"
+#include "app/message_table.h"
+#include "app/terminal_prompter.h"
+#include "channeldb/backup_file.h"
+#include "channeldb/menu_data.h"
+#include "channeldb/record_table.h"
+#include "channeldb/sample_database.h"
+#include "channeldb/user_list.h"
+#include "channeldb/value_codes.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
 namespace tt::stbctl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMakeDbUsage = "make-db DIR [--seed N] [--full]";
+constexpr const char* kPackUsage = "pack DIR FILE.ech";
+constexpr const char* kUnpackUsage = "unpack FILE.ech DIR";
+constexpr const char* kShowUsage = "show FILE.ech|DIR [--csv]";
+
+int usageError(const char* usage)
+{
+    std::fprintf(stderr, "usage: stbctl %s\n", usage);
+    return 1;
+}
+
+// The arguments split into positional ones and the flags/options given.
+struct Arguments
+{
+    std::vector<std::string> positional;
+    std::vector<std::string> flags;
+    std::optional<std::string> seed;
+    bool valid = true;
+};
+
+Arguments parse(const std::vector<std::string>& args)
+{
+    Arguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--seed") {
+            if (i + 1 >= args.size())
+                parsed.valid = false;
+            else
+                parsed.seed = args[++i];
+        } else if (args[i].rfind("--", 0) == 0) {
+            parsed.flags.push_back(args[i]);
+        } else {
+            parsed.positional.push_back(args[i]);
+        }
+    }
+    return parsed;
+}
+
+std::array<std::pair<const char*, Image ChannelImages::*>, 3> imageFiles()
+{
+    return {{{kChdataFile, &ChannelImages::chdata},
+             {kChidxFile, &ChannelImages::chidx},
+             {kMenudataFile, &ChannelImages::menudata}}};
+}
+
+// Reads the three files of a folder as the main window reads them: zero-filled when short.
+std::optional<ChannelImages> readFolder(const std::string& dir, Prompter& prompter)
+{
+    ChannelImages images;
+    for (const auto& [name, member] : imageFiles()) {
+        if (!readImage((fs::path(dir) / name).string(), images.*member)) {
+            prompter.message(Msg::FileReadError);
+            return std::nullopt;
+        }
+    }
+    return images;
+}
+
+bool writeFolder(const std::string& dir, const ChannelImages& images, Prompter& prompter)
+{
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    for (const auto& [name, member] : imageFiles()) {
+        if (!writeImage((fs::path(dir) / name).string(), images.*member)) {
+            prompter.message(Msg::FileWriteError);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Names are in the receiver's single-byte character set, taken as ISO 8859-1.
+std::string latin1ToUtf8(const std::string& text)
+{
+    std::string out;
+    for (const unsigned char c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos && !text.empty() &&
+        text.front() != ' ' && text.back() != ' ')
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+void printCsv(const ChannelImages& images)
+{
+    std::printf("position,satellite_id,transponder_id,channel_id,service_id,pmt_pid,video_pid,"
+                "audio_pid,pcr_pid,cas_mask,service_type,lock,name\n");
+    const auto channels = channelTable(images.chdata);
+    for (int p = 0; p < channels.count(); ++p) {
+        const auto ch = channels[p];
+        std::printf("%d,%u,%u,%u,%u,%u,%u,%u,%u,%u,%u,%u,%s\n", p, ch.satelliteId(),
+                    ch.transponderId(), ch.channelId(), ch.serviceId(), ch.pmtPid(), ch.videoPid(),
+                    ch.audioPid(), ch.pcrPid(), ch.casMask(), ch.serviceType(), ch.lock(),
+                    csvField(latin1ToUtf8(ch.displayName())).c_str());
+    }
+}
+
+std::string satelliteName(const Image& chdata, std::uint16_t id)
+{
+    const auto sats = satelliteTable(chdata);
+    for (int s = 0; s < sats.count(); ++s) {
+        if (sats[s].id() == id)
+            return latin1ToUtf8(sats[s].name());
+    }
+    return "?";
+}
+
+void printPositions(const char* title, const std::vector<std::int32_t>& positions)
+{
+    std::printf("    %s (%zu):", title, positions.size());
+    for (const auto p : positions)
+        std::printf(" %d", p);
+    std::printf("\n");
+}
+
+void printDatabase(const ChannelImages& images)
+{
+    const auto sats = satelliteTable(images.chdata);
+    std::printf("Satellites: %d\n", sats.count());
+    for (int s = 0; s < sats.count(); ++s) {
+        const auto sat = sats[s];
+        const std::string motor =
+            sat.motorPosition() == kNoMotorPosition ? "-" : format("%d", sat.motorPosition());
+        std::printf("  %3d  id %-5u %-24s %-11s LNB %-12s 22kHz %-4s DiSEqC %-8s 1.1 %-3s "
+                    "power %-15s motor %s  transponders %d\n",
+                    s, sat.id(), latin1ToUtf8(sat.name()).c_str(),
+                    orbitalPositionText(sat.position()).c_str(),
+                    lnbText(sat.lnbType(), sat.lof1(), sat.lof2()).c_str(),
+                    toneText(sat.tone()).c_str(), diseqcText(sat.diseqc()).c_str(),
+                    diseqc11Text(sat.diseqc11()).c_str(), lnbPowerText(sat.lnbPower()).c_str(),
+                    motor.c_str(), sat.transponderCount());
+    }
+
+    const auto tps = transponderTable(images.chdata);
+    std::printf("Transponders: %d\n", tps.count());
+    for (int t = 0; t < tps.count(); ++t) {
+        const auto tp = tps[t];
+        std::printf("  %4d  id %-5u %-24s %-16s %-6s %-9s pilot %s\n", t, tp.id(),
+                    satelliteName(images.chdata, tp.satelliteId()).c_str(),
+                    transponderRowText(tp).c_str(), deliverySystemText(tp.fec()).c_str(),
+                    fecText(tp.fec()).c_str(), pilotText(tp.pilot()).c_str());
+    }
+
+    const auto channels = channelTable(images.chdata);
+    std::printf("Channels: %d\n", channels.count());
+    for (int p = 0; p < channels.count(); ++p) {
+        const auto ch = channels[p];
+        std::printf("  %4d  id %-5u %-24s sat %-5u tp %-5u sid %-5u pmt %-5u video %-5u audio "
+                    "%-5u pcr %-5u %-5s cas 0x%x %s\n",
+                    p, ch.channelId(), latin1ToUtf8(ch.displayName()).c_str(), ch.satelliteId(),
+                    ch.transponderId(), ch.serviceId(), ch.pmtPid(), ch.videoPid(), ch.audioPid(),
+                    ch.pcrPid(), serviceTypeText(ch.serviceType()).c_str(), ch.casMask(),
+                    lockText(ch.lock()).c_str());
+    }
+
+    std::printf("User lists:\n");
+    for (int k = 1; k <= layout::kUserListCount; ++k) {
+        const auto list = userList(images.chidx, k);
+        std::printf("  %d  %s\n", k, latin1ToUtf8(userListLabel(images.menudata, k)).c_str());
+        printPositions("TV", list.tv().positions());
+        printPositions("Radio", list.radio().positions());
+    }
+    std::printf("PIN: %s\n", receiverPin(images.menudata).c_str());
+}
+
+int makeDb(const std::vector<std::string>& args)
+{
+    const Arguments parsed = parse(args);
+    bool full = false;
+    for (const auto& flag : parsed.flags) {
+        if (flag != "--full")
+            return usageError(kMakeDbUsage);
+        full = true;
+    }
+    std::uint32_t seed = 1;
+    if (parsed.seed) {
+        const auto& text = *parsed.seed;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+        if (ec != std::errc() || end != text.data() + text.size())
+            return usageError(kMakeDbUsage);
+    }
+    if (!parsed.valid || parsed.positional.size() != 1)
+        return usageError(kMakeDbUsage);
+    TerminalPrompter prompter;
+    return writeFolder(parsed.positional[0], makeSampleDatabase(seed, full), prompter) ? 0 : 1;
+}
+
+int pack(const std::vector<std::string>& args)
+{
+    if (args.size() != 2)
+        return usageError(kPackUsage);
+    TerminalPrompter prompter;
+    const auto images = readFolder(args[0], prompter);
+    if (!images)
+        return 1;
+    return exportBackup(args[1], *images, prompter) ? 0 : 1;
+}
+
+int unpack(const std::vector<std::string>& args)
+{
+    if (args.size() != 2)
+        return usageError(kUnpackUsage);
+    TerminalPrompter prompter;
+    const auto images = importBackup(args[0], prompter);
+    if (!images)
+        return 1;
+    return writeFolder(args[1], *images, prompter) ? 0 : 1;
+}
+
+int show(const std::vector<std::string>& args)
+{
+    const Arguments parsed = parse(args);
+    bool csv = false;
+    for (const auto& flag : parsed.flags) {
+        if (flag != "--csv")
+            return usageError(kShowUsage);
+        csv = true;
+    }
+    if (!parsed.valid || parsed.seed || parsed.positional.size() != 1)
+        return usageError(kShowUsage);
+    const std::string& source = parsed.positional[0];
+    TerminalPrompter prompter;
+    std::error_code ec;
+    const auto images = fs::is_directory(source, ec) ? readFolder(source, prompter)
+                                                     : importBackup(source, prompter);
+    if (!images)
+        return 1;
+    if (csv)
+        printCsv(*images);
+    else
+        printDatabase(*images);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+constexpr Command kCommands[] = {
+    {"make-db", kMakeDbUsage, makeDb},
+    {"pack", kPackUsage, pack},
+    {"unpack", kUnpackUsage, unpack},
+    {"show", kShowUsage, show},
+};
+
+} // namespace
 
 std::span<const Command> databaseCommands()
 {
-    return {};
+    return kCommands;
 }
 
 } // namespace tt::stbctl

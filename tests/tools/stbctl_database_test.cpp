@@ -1,0 +1,184 @@
+#include "channeldb/backup_file.h"
+#include "channeldb/menu_data.h"
+#include "channeldb/record_table.h"
+#include "channeldb/user_list.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+struct CommandRun
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs stbctl with the arguments (no blanks in them) and captures both streams.
+CommandRun stbctl(const TempDir& scratch, const std::string& args)
+{
+    const std::string out = scratch.file("stdout.txt"), err = scratch.file("stderr.txt");
+    const std::string command = test::stbctlPath() + " " + args + " >" + out + " 2>" + err;
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+void writeFolder(const std::string& dir, const ChannelImages& images)
+{
+    fs::create_directories(dir);
+    ASSERT_TRUE(writeImage(dir + "/chdata.dat", images.chdata));
+    ASSERT_TRUE(writeImage(dir + "/chidx.dat", images.chidx));
+    ASSERT_TRUE(writeImage(dir + "/menudata.dat", images.menudata));
+}
+
+// Two satellites, three channels with names that need care in CSV and UTF-8.
+ChannelImages craftedDatabase()
+{
+    ChannelImages images;
+    const auto sats = satelliteTable(images.chdata);
+    sats[0].setId(5);
+    sats[0].setName("Astra 19.2E");
+    sats[0].setPosition(192);
+    sats[0].setLof1(9750);
+    sats[0].setLof2(10600);
+    sats[0].setDiseqc(1);
+    sats[1].setId(6);
+    sats[1].setName("Thor");
+    sats[1].setPosition(3592);
+    sats[1].setLnbType(1);
+    sats[1].setLof1(5150);
+    sats.setCount(2);
+    const auto tps = transponderTable(images.chdata);
+    tps[0].setId(1);
+    tps[0].setSatelliteId(5);
+    tps[0].setFrequency(11494);
+    tps[0].setSymbolRate(22000);
+    tps[0].setPolarisation(1);
+    tps[0].setFec(6);
+    tps.setCount(1);
+    const auto chans = channelTable(images.chdata);
+    const char* names[] = {"\x05News", "Caf\xe9 TV", "Say \"hi\", all"};
+    for (int p = 0; p < 3; ++p) {
+        const auto ch = chans[p];
+        ch.setSatelliteId(5);
+        ch.setTransponderId(1);
+        ch.setChannelId(static_cast<std::uint16_t>(2001 + p));
+        ch.setServiceId(static_cast<std::uint16_t>(10 + p));
+        ch.setPmtPid(100);
+        ch.setVideoPid(p == 2 ? 0xFFFF : 200);
+        ch.setAudioPid(300);
+        ch.setPcrPid(400);
+        ch.setCasMask(p == 1 ? 0x802 : 0);
+        ch.setServiceType(p == 2 ? 1 : 2 * p);
+        ch.setLock(p == 1);
+        ch.setName(names[p]);
+    }
+    chans.setCount(3);
+    userList(images.chidx, 2).tv().assign({1, 0});
+    userList(images.chidx, 2).radio().assign({2});
+    setUserListName(images.menudata, 1, "Favourites");
+    setReceiverPin(images.menudata, 42);
+    return images;
+}
+
+TEST(StbctlDatabase, MakeDbPackUnpackReproducesEveryByte)
+{
+    TempDir dir;
+    const std::string a = dir.file("a"), b = dir.file("b"), ech = dir.file("db.ech");
+    ASSERT_EQ(stbctl(dir, "make-db " + a + " --seed 7").status, 0);
+    const CommandRun packed = stbctl(dir, "pack " + a + " " + ech);
+    ASSERT_EQ(packed.status, 0) << packed.err;
+    EXPECT_EQ(fs::file_size(ech), kBackupSize);
+    ASSERT_EQ(stbctl(dir, "unpack " + ech + " " + b).status, 0);
+    for (const char* name : {"chdata.dat", "chidx.dat", "menudata.dat"}) {
+        const std::string original = slurp(a + "/" + name);
+        EXPECT_FALSE(original.empty());
+        EXPECT_EQ(slurp(b + "/" + name), original) << name;
+    }
+    // The same seed gives the same files.
+    ASSERT_EQ(stbctl(dir, "make-db " + dir.file("c") + " --seed 7").status, 0);
+    EXPECT_EQ(slurp(dir.file("c/chdata.dat")), slurp(a + "/chdata.dat"));
+}
+
+TEST(StbctlDatabase, ShowCsvPrintsTheChannelTable)
+{
+    TempDir dir;
+    writeFolder(dir.file("db"), craftedDatabase());
+    const CommandRun run = stbctl(dir, "show " + dir.file("db") + " --csv");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "position,satellite_id,transponder_id,channel_id,service_id,pmt_pid,video_pid,"
+              "audio_pid,pcr_pid,cas_mask,service_type,lock,name\n"
+              "0,5,1,2001,10,100,200,300,400,0,0,0,News\n"
+              "1,5,1,2002,11,100,200,300,400,2050,2,1,Caf\xc3\xa9 TV\n"
+              "2,5,1,2003,12,100,65535,300,400,0,1,0,\"Say \"\"hi\"\", all\"\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(StbctlDatabase, ShowPrintsTheDatabaseFromABackup)
+{
+    TempDir dir;
+    writeFolder(dir.file("db"), craftedDatabase());
+    ASSERT_EQ(stbctl(dir, "pack " + dir.file("db") + " " + dir.file("x.ech")).status, 0);
+    const CommandRun run = stbctl(dir, "show " + dir.file("x.ech"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* expected :
+         {"Satellites: 2", "Astra 19.2E", "19.2 East",       "0.8 West",      "Universal",
+          "DiSEqC A",      "LNB 5150",    "Transponders: 1", "11494/22000/H", "DVB-S2",
+          "QPSK 1/2",      "Channels: 3", "Caf\xc3\xa9 TV",  "HDTV",          "Radio",
+          "Lock",          "Favourites",  "User 2",          "User 10",       "TV (2): 1 0",
+          "Radio (1): 2",  "PIN: 0042"})
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
+}
+
+TEST(StbctlDatabase, FailuresLeaveFilesIntactAndExitOne)
+{
+    TempDir dir;
+    writeFolder(dir.file("db"), craftedDatabase());
+    const std::string ech = dir.file("keep.ech");
+    std::ofstream(ech) << "older backup";
+
+    // A folder without the channel files cannot be read.
+    fs::create_directory(dir.file("empty"));
+    CommandRun run = stbctl(dir, "pack " + dir.file("empty") + " " + ech);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "File read error!\n");
+    EXPECT_EQ(slurp(ech), "older backup");
+
+    // A target that cannot be replaced.
+    fs::create_directory(dir.file("busy.ech"));
+    run = stbctl(dir, "pack " + dir.file("db") + " " + dir.file("busy.ech"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "File write error!\n");
+
+    // Unpack and show check the file as import does.
+    run = stbctl(dir, "unpack " + ech + " " + dir.file("out"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Version not matching!\n");
+    EXPECT_FALSE(fs::exists(dir.file("out")));
+    run = stbctl(dir, "show " + dir.file("missing.ech"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "File open error!\n");
+
+    for (const char* bad : {"make-db", "pack onlyone", "show x --bogus", "make-db d --seed x"})
+        EXPECT_EQ(stbctl(dir, bad).status, 1) << bad;
+}
+
+} // namespace
+} // namespace tt
