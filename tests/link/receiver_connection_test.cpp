@@ -213,6 +213,21 @@ TEST(ReceiverConnection, RawBytesIntoAFileThatCannotBeCreated)
     EXPECT_EQ(link.receiveRawToFile("/nonexistent-folder/f.bin", 3), Msg::FileWriteError);
 }
 
+TEST(ReceiverConnection, RawBytesFromAFileThatCannotBeOpenedSendNothing)
+{
+    ScriptedPeer peer(address(50), {});
+    test::TempDir dir;
+    FakeReachability reach;
+    ReceiverConnection link(quick());
+    ASSERT_EQ(link.open(address(50), reach), std::nullopt);
+    EXPECT_EQ(link.sendRawFromFile(dir.file("missing.dat")), Msg::FileReadError);
+    std::ofstream(dir.file("present.dat")) << "payload";
+    EXPECT_EQ(link.sendRawFromFile(dir.file("present.dat")), std::nullopt);
+    link.close();
+    ASSERT_TRUE(peer.waitFinished());
+    EXPECT_EQ(peer.unexpected(), "payload");
+}
+
 TEST(ReceiverConnection, TextStreamFindsAnEndTokenSplitOverTwoChunks)
 {
     ScriptedPeer peer(address(41),

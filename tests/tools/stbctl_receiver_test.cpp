@@ -1,8 +1,10 @@
+#include "channeldb/backup_file.h"
 #include "support/child_process.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +135,56 @@ TEST(StbctlReceiver, StreamWithoutPlayerOrReceiver)
     run = runProgram(test::stbctlPath(), {"stream", "127.44.23.1", "3"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Connection failed!\n");
+}
+
+TEST(StbctlReceiver, DownloadUploadDownloadRoundTripsByteForByte)
+{
+    REQUIRE_ICMP();
+    test::TempDir dir;
+    SimProcess sim(dir, "127.44.24.1");
+    ASSERT_TRUE(sim.ready());
+    const auto stbctl = test::stbctlPath();
+
+    auto run = runProgram(stbctl, {"download", "127.44.24.1", dir.file("first.ech")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(" satellites, "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" radio channels, PIN "), std::string::npos) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << "one summary line";
+
+    auto backup = readAll(dir.file("first.ech"));
+    ASSERT_EQ(backup.size(), kBackupSize);
+    backup[kBackupMenudataOffset + 86] = 0x2a; // the PIN
+    backup[kBackupChdataOffset + 123456] ^= 0x5a;
+    std::ofstream(dir.file("changed.ech"), std::ios::binary) << backup;
+
+    run = runProgram(stbctl, {"upload", "127.44.24.1", dir.file("changed.ech")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Update STB\n");
+
+    run = runProgram(stbctl, {"download", "127.44.24.1", dir.file("second.ech")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(readAll(dir.file("second.ech")) == backup);
+    EXPECT_NE(readAll(dir.file("sim.log")).find("SIG_UPDATE_CHANNEL\n"), std::string::npos);
+}
+
+TEST(StbctlReceiver, FailuresPrintTheMessageAndLeaveNoFile)
+{
+    REQUIRE_ICMP();
+    test::TempDir dir;
+    SimProcess sim(dir, "127.44.25.1", {"--reply", "SIG_INFO_CHDATA=abc"});
+    ASSERT_TRUE(sim.ready());
+    const auto stbctl = test::stbctlPath();
+
+    auto run = runProgram(stbctl, {"download", "127.44.25.1", dir.file("out.ech")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Channel data do not exist!\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.ech")));
+
+    std::ofstream(dir.file("short.ech")) << "not a backup";
+    run = runProgram(stbctl, {"upload", "127.44.25.1", dir.file("short.ech")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Version not matching!\n");
+    EXPECT_EQ(readAll(dir.file("sim.log")).find("SIG_SET"), std::string::npos);
 }
 
 } // namespace

@@ -2,11 +2,19 @@
 
 #include "app/message_table.h"
 #include "app/terminal_prompter.h"
+#include "channeldb/backup_file.h"
+#include "channeldb/menu_data.h"
+#include "channeldb/record_table.h"
+#include "link/channel_download.h"
+#include "link/channel_upload.h"
 #include "link/live_stream.h"
 #include "link/reachability.h"
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace tt::stbctl {
 namespace {
@@ -18,7 +26,47 @@ int usageError(const char* usage)
 }
 
 constexpr const char* kPingUsage = "ping ADDR";
+constexpr const char* kDownloadUsage = "download ADDR FILE.ech";
+constexpr const char* kUploadUsage = "upload ADDR FILE.ech";
 constexpr const char* kStreamUsage = "stream ADDR POSITION";
+
+// A private working folder for the receiver files, removed with everything in it.
+class PrivateFolder
+{
+public:
+    PrivateFolder()
+    {
+        auto pattern = (std::filesystem::temp_directory_path() / "stbctl-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_path = pattern;
+    }
+    ~PrivateFolder()
+    {
+        std::error_code ec;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ec);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    bool ok() const { return !m_path.empty(); }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+std::string summary(const ChannelImages& images)
+{
+    const auto channels = channelTable(images.chdata);
+    int radio = 0;
+    for (int i = 0; i < channels.count(); ++i)
+        radio += channels[i].isRadio() ? 1 : 0;
+    return std::to_string(satelliteTable(images.chdata).count()) + " satellites, " +
+           std::to_string(transponderTable(images.chdata).count()) + " transponders, " +
+           std::to_string(channels.count() - radio) + " TV channels, " + std::to_string(radio) +
+           " radio channels, PIN " + receiverPin(images.menudata);
+}
 
 int ping(const std::vector<std::string>& args)
 {
@@ -30,6 +78,47 @@ int ping(const std::vector<std::string>& args)
     TerminalPrompter prompter;
     prompter.message(Msg::ConnectionFailed);
     return 1;
+}
+
+int download(const std::vector<std::string>& args)
+{
+    if (args.size() != 2)
+        return usageError(kDownloadUsage);
+    TerminalPrompter prompter;
+    PrivateFolder folder;
+    if (!folder.ok()) {
+        prompter.message(Msg::FileWriteError);
+        return 1;
+    }
+    IcmpReachability reachability;
+    const auto result = downloadChannels(args[0], folder.path(), prompter, reachability);
+    if (result.outcome != DownloadOutcome::Succeeded)
+        return 1;
+    const auto backup = buildBackup(result.images);
+    if (const auto error = writeFileReplacing(args[1], backup.data(), backup.size())) {
+        prompter.message(*error);
+        return 1;
+    }
+    std::printf("%s\n", summary(result.images).c_str());
+    return 0;
+}
+
+int upload(const std::vector<std::string>& args)
+{
+    if (args.size() != 2)
+        return usageError(kUploadUsage);
+    TerminalPrompter prompter;
+    const auto images = importBackup(args[1], prompter);
+    if (!images)
+        return 1;
+    PrivateFolder folder;
+    if (!folder.ok()) {
+        prompter.message(Msg::FileWriteError);
+        return 1;
+    }
+    IcmpReachability reachability;
+    const auto result = uploadChannels(*images, args[0], folder.path(), prompter, reachability);
+    return result.succeeded ? 0 : 1;
 }
 
 int stream(const std::vector<std::string>& args)
@@ -51,6 +140,8 @@ int stream(const std::vector<std::string>& args)
 
 constexpr Command kCommands[] = {
     {"ping", kPingUsage, ping},
+    {"download", kDownloadUsage, download},
+    {"upload", kUploadUsage, upload},
     {"stream", kStreamUsage, stream},
 };
 
