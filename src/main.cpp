@@ -1,13 +1,19 @@
-#include "app/message_table.h"
+#include "app/ui/main_window.h"
+#include "app/ui/qt_prompter.h"
+#include "link/reachability.h"
+#include "platform/file_settings_store.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QString::fromStdString(tt::modelName()));
-    window.show();
-    return app.exec();
+    tt::FileSettingsStore settings(tt::FileSettingsStore::defaultPath());
+    tt::IcmpReachability reachability;
+    tt::QtPrompter prompter;
+    tt::MainWindow window({settings, reachability, prompter});
+    prompter.setWindow(&window);
+    // The window runs as a modal dialog; when it closes, the program ends.
+    window.exec();
+    return 0;
 }

@@ -1,0 +1,448 @@
+#include "app/ui/main_window.h"
+
+#include "app/channel_delete.h"
+#include "app/channel_moves.h"
+#include "app/prompter.h"
+#include "app/settings_store.h"
+#include "app/stb_commands.h"
+#include "app/window_commands.h"
+#include "app/ui/backup_file_chooser.h"
+#include "app/ui/channel_icons.h"
+#include "app/ui/channel_number_dialog.h"
+#include "app/working_folder.h"
+#include "grid/grid_ctrl.h"
+#include "grid/grid_refill.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace tt {
+
+namespace {
+
+constexpr int kMargin = 10;
+constexpr int kFramePadding = 8;
+constexpr int kGridGap = 6;
+constexpr int kCategoryWidth = 92;
+constexpr int kEntryWidth = 172;
+constexpr std::array<int, 4> kChannelColumns = {276, 50, 50, 50};
+constexpr unsigned kCentred = GridFormat::Center | GridFormat::VCenter | GridFormat::SingleLine |
+                              GridFormat::NoPrefix | GridFormat::EndEllipsis;
+
+// Category and entry lists: one centred column, single-row selection.
+void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int focusRow)
+{
+    GridContent content;
+    content.columns = {GridColumn{{}, grid.viewport()->width(), kCentred, kCentred}};
+    content.rows = static_cast<int>(rows.size());
+    content.rowHeight = kRowHeight;
+    refillGrid(grid, content);
+    for (int r = 0; r < content.rows; ++r)
+        grid.setItemText(r, 0, QString::fromStdString(rows[static_cast<std::size_t>(r)]));
+    if (focusRow >= 0 && focusRow < content.rows) {
+        grid.setSelectedRange(focusRow, 0, focusRow, 0);
+        grid.setFocusCell(focusRow, 0);
+    }
+}
+
+void setChannelRow(CGridCtrl& grid, int row, const ChannelRow& channel)
+{
+    grid.setItemText(row, 0, QString::fromStdString(channel.text));
+    grid.setItemImage(row, 1, channel.hd ? IconHd : -1);
+    grid.setItemImage(row, 2, channel.scrambled ? IconScrambled : -1);
+    grid.setItemImage(row, 3, channel.locked ? IconLocked : -1);
+}
+
+} // namespace
+
+MainWindow::MainWindow(MainWindowPorts ports, QWidget* parent)
+    : QDialog(parent), m_ports(std::move(ports)),
+      m_model(m_ports.workingFolder.empty() ? currentWorkingFolder() : m_ports.workingFolder)
+{
+    setWindowTitle(QString::fromStdString(modelName()));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    buildLayout();
+    buildMenus();
+
+    // The 10-row layout, centred on the screen, is what every resize starts from.
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+    m_baseWindow = geometry();
+    m_baseContent = m_content->size();
+    m_baseFrame = m_frame->geometry();
+    m_baseGrids = {m_categoryGrid->geometry(), m_entryGrid->geometry(),
+                   m_channelGrid->geometry()};
+
+    const int rows = readGridRowCount(m_ports.settings);
+    m_model.setVisibleRows(rows);
+    if (rows != kDefaultGridRowCount)
+        resizeForRows(rows);
+
+    qApp->installEventFilter(this);
+    refillAll();
+    syncModeButtons();
+    updateCommands();
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::buildLayout()
+{
+    m_content = new QWidget(this);
+
+    m_tvButton = new QRadioButton(QStringLiteral("TV Channels"), m_content);
+    m_radioButton = new QRadioButton(QStringLiteral("Radio Channels"), m_content);
+    m_modeGroup = new QButtonGroup(this);
+    m_modeGroup->addButton(m_tvButton, kModeTv);
+    m_modeGroup->addButton(m_radioButton, kModeRadio);
+    connect(m_modeGroup, &QButtonGroup::idClicked, this, &MainWindow::modeButtonClicked);
+
+    m_frame = new QFrame(m_content);
+    m_frame->setFrameShape(QFrame::StyledPanel);
+    m_frame->setFrameShadow(QFrame::Sunken);
+
+    m_categoryGrid = new CGridCtrl(m_frame);
+    m_entryGrid = new CGridCtrl(m_frame);
+    m_channelGrid = new CGridCtrl(m_frame);
+    m_categoryGrid->setObjectName(QStringLiteral("categoryGrid"));
+    m_entryGrid->setObjectName(QStringLiteral("entryGrid"));
+    m_channelGrid->setObjectName(QStringLiteral("channelGrid"));
+    m_channelGrid->setImageList(channelIcons());
+
+    connect(m_categoryGrid, &CGridCtrl::notify, this, &MainWindow::onCategoryNotify);
+    connect(m_entryGrid, &CGridCtrl::notify, this, &MainWindow::onEntryNotify);
+    connect(m_channelGrid, &CGridCtrl::notify, this, &MainWindow::onChannelNotify);
+
+    // Fixed positions: the resize rule moves and stretches these rectangles itself.
+    const int buttonHeight = std::max(m_tvButton->sizeHint().height(), 24);
+    m_tvButton->setGeometry(kMargin + 4, kMargin, m_tvButton->sizeHint().width(), buttonHeight);
+    m_radioButton->setGeometry(m_tvButton->geometry().right() + 24, kMargin,
+                               m_radioButton->sizeHint().width(), buttonHeight);
+
+    const int gridFrame = 2 * m_channelGrid->frameWidth();
+    const int gridHeight = kDefaultGridRowCount * kRowHeight + gridFrame;
+    const int scrollBar = m_channelGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int channelWidth = gridFrame + scrollBar;
+    for (int w : kChannelColumns)
+        channelWidth += w;
+
+    const int frameBorder = m_frame->frameWidth();
+    int x = frameBorder + kFramePadding;
+    const int y = frameBorder + kFramePadding;
+    m_categoryGrid->setGeometry(x, y, kCategoryWidth, gridHeight);
+    x += kCategoryWidth + kGridGap;
+    m_entryGrid->setGeometry(x, y, kEntryWidth, gridHeight);
+    x += kEntryWidth + kGridGap;
+    m_channelGrid->setGeometry(x, y, channelWidth, gridHeight);
+    x += channelWidth;
+
+    const int frameTop = kMargin + buttonHeight + 6;
+    m_frame->setGeometry(kMargin, frameTop, x + kFramePadding + frameBorder,
+                         gridHeight + 2 * (kFramePadding + frameBorder));
+    m_content->setFixedSize(m_frame->geometry().right() + 1 + kMargin,
+                            m_frame->geometry().bottom() + 1 + kMargin);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_content);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::buildMenus()
+{
+    auto* bar = new QMenuBar(this);
+    layout()->setMenuBar(bar);
+    auto add = [this](QMenu* menu, const QString& text, void (MainWindow::*slot)(),
+                      bool needsMode) {
+        QAction* a = menu->addAction(text);
+        if (slot)
+            connect(a, &QAction::triggered, this, slot);
+        m_actions.append(a);
+        if (needsMode)
+            m_needMode.append(a);
+    };
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    add(file, QStringLiteral("connect to STB"), &MainWindow::connectToStb, false);
+    add(file, QStringLiteral("update STB"), &MainWindow::updateStb, true);
+    file->addSeparator();
+    add(file, QStringLiteral("export data"), &MainWindow::exportData, true);
+    add(file, QStringLiteral("import data"), &MainWindow::importData, false);
+    file->addSeparator();
+    add(file, QStringLiteral("exit"), &MainWindow::exitProgram, false);
+
+    // The two editors and the file browser come with their own windows.
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    add(edit, QStringLiteral("edit user lists"), nullptr, true);
+    add(edit, QStringLiteral("edit sat lists"), nullptr, true);
+    edit->addSeparator();
+    add(edit, QStringLiteral("file browser"), nullptr, false);
+    edit->addSeparator();
+    add(edit, QStringLiteral("channel number display"), &MainWindow::channelNumberDisplay, false);
+}
+
+QAction* MainWindow::action(const QString& text) const
+{
+    for (QAction* a : m_actions) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
+void MainWindow::updateCommands()
+{
+    for (QAction* a : m_needMode)
+        a->setEnabled(m_model.hasMode());
+}
+
+void MainWindow::syncModeButtons()
+{
+    // An exclusive group cannot show both buttons unset.
+    m_modeGroup->setExclusive(false);
+    m_tvButton->setChecked(m_model.mode() == kModeTv);
+    m_radioButton->setChecked(m_model.mode() == kModeRadio);
+    m_modeGroup->setExclusive(true);
+}
+
+void MainWindow::modeButtonClicked(int mode)
+{
+    if (m_model.modeButtonClicked(mode))
+        refillAll();
+    syncModeButtons();
+}
+
+void MainWindow::resizeForRows(int rows)
+{
+    const WindowGrowth growth = growthForRows(rows);
+    const int d = growth.heightGrowth;
+    std::array<CGridCtrl*, 3> grids = {m_categoryGrid, m_entryGrid, m_channelGrid};
+    for (std::size_t i = 0; i < grids.size(); ++i)
+        grids[i]->setGeometry(m_baseGrids[i].adjusted(0, 0, 0, d));
+    m_frame->setGeometry(m_baseFrame.adjusted(0, 0, 0, d));
+    m_content->setFixedSize(m_baseContent.width(), m_baseContent.height() + d);
+    layout()->activate();
+    setGeometry(m_baseWindow.x(), m_baseWindow.y() - growth.topShift, m_baseWindow.width(),
+                m_baseWindow.height() + d);
+}
+
+void MainWindow::channelNumberDisplay()
+{
+    ChannelNumberDialog dialog(m_model.visibleRows(), m_ports.prompter, this);
+    if (dialog.exec() == QDialog::Accepted &&
+        applyChannelRows(m_model, m_ports.settings, dialog.value()))
+        resizeForRows(dialog.value());
+}
+
+void MainWindow::exitProgram()
+{
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_exiting && !confirmExit(m_model, m_ports.prompter)) {
+        event->ignore();
+        return;
+    }
+    m_exiting = true;
+    QDialog::closeEvent(event);
+}
+
+void MainWindow::reject()
+{
+    // Only a confirmed close ends the dialog; Escape never reaches here.
+    if (m_exiting)
+        QDialog::reject();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        break;
+    }
+    if (widget == m_channelGrid || m_channelGrid->isAncestorOf(widget))
+        return channelKey(key->key(), key->modifiers());
+    return QDialog::eventFilter(watched, event);
+}
+
+void MainWindow::refillAll()
+{
+    refillCategories();
+    refillEntries();
+    refillChannels();
+    syncModeButtons();
+    updateCommands();
+}
+
+void MainWindow::refillCategories()
+{
+    fillTextGrid(*m_categoryGrid, m_model.categoryRows(), m_model.focusedCategory());
+}
+
+void MainWindow::refillEntries()
+{
+    fillTextGrid(*m_entryGrid, m_model.entryRows(), m_model.focusedEntry());
+}
+
+void MainWindow::refillChannels()
+{
+    GridContent content;
+    for (int width : kChannelColumns)
+        content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
+    content.rows = m_model.channelRowCount();
+    content.rowHeight = kRowHeight;
+    content.singleRowSelection = false;
+    refillGrid(*m_channelGrid, content);
+    const std::vector<ChannelRow> rows = m_model.channelRows();
+    for (int r = 0; r < content.rows; ++r)
+        setChannelRow(*m_channelGrid, r, rows[static_cast<std::size_t>(r)]);
+}
+
+void MainWindow::onCategoryNotify(int code, int row, int)
+{
+    if (code == GridNotify::SelChanged) {
+        if (row >= 0 && m_model.categorySelectionMoved(row)) {
+            refillEntries();
+            refillChannels();
+        }
+    } else if (code == GridNotify::Click && row >= 0) {
+        m_model.categoryClicked(row);
+        refillEntries();
+        refillChannels();
+    }
+}
+
+void MainWindow::onEntryNotify(int code, int row, int)
+{
+    if (code == GridNotify::SelChanged) {
+        if (row >= 0 && m_model.entrySelectionMoved(row))
+            refillChannels();
+    } else if (code == GridNotify::Click && row >= 0) {
+        m_model.entryClicked(row);
+        refillChannels();
+    }
+}
+
+void MainWindow::onChannelNotify(int code, int row, int)
+{
+    if (code != GridNotify::DoubleClick || row < 0)
+        return;
+    // The channel streamed is the one on the focused row.
+    const int focused = m_channelGrid->focusCell().row;
+    streamChannel(m_model, focused >= 0 ? focused : row, m_ports.prompter, m_ports.reachability,
+                  m_ports.link);
+}
+
+std::vector<int> MainWindow::selectedChannelRows() const
+{
+    std::vector<int> rows;
+    const GridCellRange range = m_channelGrid->selectedCellRange();
+    for (int r = range.minRow; range.isValid() && r <= range.maxRow; ++r) {
+        if (m_channelGrid->isCellSelected(r, 0))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+bool MainWindow::channelKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+        deleteChannels();
+        return true;
+    }
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && (modifiers & Qt::ControlModifier) &&
+        channelMoveKeysActive(m_model)) {
+        moveChannels(key == Qt::Key_Up);
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::deleteChannels()
+{
+    const int top = m_channelGrid->topRow();
+    if (!deleteSelectedChannels(m_model, m_ports.prompter, selectedChannelRows()))
+        return;
+    refillChannels();
+    if (m_model.channelRowCount() > 0)
+        m_channelGrid->setTopRow(std::min(top, m_model.channelRowCount() - 1));
+}
+
+void MainWindow::moveChannels(bool up)
+{
+    const MoveResult result =
+        tt::moveChannels(m_model, selectedChannelRows(), up ? MoveDirection::Up : MoveDirection::Down,
+                         m_channelGrid->topRow());
+    if (!result.moved)
+        return;
+    for (int r = result.firstRow; r <= result.lastRow; ++r)
+        setChannelRow(*m_channelGrid, r, m_model.channelRow(r));
+    m_channelGrid->resetSelectedRange();
+    if (!result.selectedRows.empty())
+        m_channelGrid->setSelectedRange(result.selectedRows.front(), 0,
+                                        result.selectedRows.back(), m_channelGrid->columnCount() - 1);
+    m_channelGrid->setFocusCell(result.focusRow, 0);
+    if (result.scrollDelta != 0)
+        m_channelGrid->setTopRow(m_channelGrid->topRow() + result.scrollDelta);
+    m_channelGrid->viewport()->update();
+}
+
+void MainWindow::connectToStb()
+{
+    if (tt::connectToStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings,
+                         m_ports.link))
+        refillAll();
+}
+
+void MainWindow::updateStb()
+{
+    tt::updateStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings,
+                  m_ports.link);
+}
+
+void MainWindow::exportData()
+{
+}
+
+void MainWindow::importData()
+{
+}
+
+BackupFileChooser& MainWindow::files()
+{
+    if (m_ports.files)
+        return *m_ports.files;
+    if (!m_qtFiles)
+        m_qtFiles = std::make_unique<QtBackupFileChooser>(this);
+    return *m_qtFiles;
+}
+
+} // namespace tt

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/main_window_model.h"
+#include "link/link_options.h"
+
+#include <QDialog>
+#include <QRect>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QRadioButton;
+
+namespace tt {
+
+class BackupFileChooser;
+class CGridCtrl;
+class Prompter;
+class Reachability;
+class SettingsStore;
+
+// What the main window talks to; tests inject fakes for each.
+struct MainWindowPorts
+{
+    MainWindowPorts(SettingsStore& s, Reachability& r, Prompter& p)
+        : settings(s), reachability(r), prompter(p)
+    {
+    }
+
+    SettingsStore& settings;
+    Reachability& reachability;
+    Prompter& prompter;
+    // The backup file dialogs; null uses the Qt file dialogs.
+    BackupFileChooser* files = nullptr;
+    // The working folder; empty takes the current directory.
+    std::string workingFolder;
+    LinkOptions link;
+};
+
+// The program's only window: TV/Radio buttons and three grids (category, entry, channel
+// list) over the model, with the File and Edit commands. It draws and wires; every rule
+// comes from MainWindowModel and the commands of the core.
+class MainWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(MainWindowPorts ports, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    MainWindowModel& model() { return m_model; }
+    const MainWindowModel& model() const { return m_model; }
+
+    CGridCtrl* categoryGrid() const { return m_categoryGrid; }
+    CGridCtrl* entryGrid() const { return m_entryGrid; }
+    CGridCtrl* channelGrid() const { return m_channelGrid; }
+    QFrame* gridFrame() const { return m_frame; }
+    QRadioButton* tvButton() const { return m_tvButton; }
+    QRadioButton* radioButton() const { return m_radioButton; }
+
+    // The menu commands, by their texts ("connect to STB", ...).
+    QAction* action(const QString& text) const;
+
+    void connectToStb();
+    void updateStb();
+    void exportData();
+    void importData();
+    void channelNumberDisplay();
+    // Asks "Exit program?" when a mode is set; closes the window unless answered No.
+    void exitProgram();
+
+    // Shows n visible channel rows: the 10-row layout grown by (n - 10) row heights.
+    void resizeForRows(int rows);
+
+    // Copies the model's three lists into the grids.
+    void refillAll();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void buildMenus();
+    void buildLayout();
+    void refillCategories();
+    void refillEntries();
+    void refillChannels();
+    void syncModeButtons();
+    void updateCommands();
+    void modeButtonClicked(int mode);
+    void onCategoryNotify(int code, int row, int column);
+    void onEntryNotify(int code, int row, int column);
+    void onChannelNotify(int code, int row, int column);
+    bool channelKey(int key, Qt::KeyboardModifiers modifiers);
+    void deleteChannels();
+    void moveChannels(bool up);
+    std::vector<int> selectedChannelRows() const;
+    BackupFileChooser& files();
+
+    MainWindowPorts m_ports;
+    std::unique_ptr<BackupFileChooser> m_qtFiles;
+    MainWindowModel m_model;
+
+    QButtonGroup* m_modeGroup = nullptr;
+    QRadioButton* m_tvButton = nullptr;
+    QRadioButton* m_radioButton = nullptr;
+    QWidget* m_content = nullptr;
+    QFrame* m_frame = nullptr;
+    CGridCtrl* m_categoryGrid = nullptr;
+    CGridCtrl* m_entryGrid = nullptr;
+    CGridCtrl* m_channelGrid = nullptr;
+    QList<QAction*> m_actions;
+    QList<QAction*> m_needMode;
+
+    // The 10-row layout every resize starts from.
+    QRect m_baseWindow;
+    QSize m_baseContent;
+    QRect m_baseFrame;
+    std::array<QRect, 3> m_baseGrids{};
+    bool m_exiting = false;
+};
+
+} // namespace tt
