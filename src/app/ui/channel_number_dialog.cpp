@@ -1,8 +1,6 @@
 #include "app/ui/channel_number_dialog.h"
 
-#include "app/conversions.h"
-#include "app/prompter.h"
-#include "app/settings_store.h"
+#include "app/window_commands.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,14 +39,12 @@ ChannelNumberDialog::ChannelNumberDialog(int current, Prompter& prompter, QWidge
 
 void ChannelNumberDialog::apply()
 {
-    const long long value = leadingDecimal(m_field->text().toStdString());
-    if (value < kMinGridRowCount || value > kMaxGridRowCount) {
-        m_prompter.message(format("%s : %d ~ %d", messageText(Msg::ChannelNumberRange).c_str(),
-                                  kMinGridRowCount, kMaxGridRowCount));
+    const std::optional<int> rows = channelRowsFromText(m_field->text().toStdString(), m_prompter);
+    if (!rows) {
         m_field->setFocus();
         return;
     }
-    m_value = static_cast<int>(value);
+    m_value = *rows;
     accept();
 }
 

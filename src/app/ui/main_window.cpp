@@ -5,10 +5,10 @@
 #include "app/prompter.h"
 #include "app/settings_store.h"
 #include "app/stb_commands.h"
-#include "app/window_commands.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/channel_icons.h"
 #include "app/ui/channel_number_dialog.h"
+#include "app/window_commands.h"
 #include "app/working_folder.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tt {
@@ -80,11 +81,10 @@ MainWindow::MainWindow(MainWindowPorts ports, QWidget* parent)
         const QRect available = screen->availableGeometry();
         move(available.center() - QPoint(width() / 2, height() / 2));
     }
-    m_baseWindow = geometry();
+    m_baseWindow = QRect(pos(), size());
     m_baseContent = m_content->size();
     m_baseFrame = m_frame->geometry();
-    m_baseGrids = {m_categoryGrid->geometry(), m_entryGrid->geometry(),
-                   m_channelGrid->geometry()};
+    m_baseGrids = {m_categoryGrid->geometry(), m_entryGrid->geometry(), m_channelGrid->geometry()};
 
     const int rows = readGridRowCount(m_ports.settings);
     m_model.setVisibleRows(rows);
@@ -238,8 +238,9 @@ void MainWindow::resizeForRows(int rows)
     m_frame->setGeometry(m_baseFrame.adjusted(0, 0, 0, d));
     m_content->setFixedSize(m_baseContent.width(), m_baseContent.height() + d);
     layout()->activate();
-    setGeometry(m_baseWindow.x(), m_baseWindow.y() - growth.topShift, m_baseWindow.width(),
-                m_baseWindow.height() + d);
+    // move() places the outer frame, so the top edge moves by exactly the shift.
+    resize(m_baseWindow.width(), m_baseWindow.height() + d);
+    move(m_baseWindow.x(), m_baseWindow.y() - growth.topShift);
 }
 
 void MainWindow::channelNumberDisplay()
@@ -399,16 +400,16 @@ void MainWindow::deleteChannels()
 void MainWindow::moveChannels(bool up)
 {
     const MoveResult result =
-        tt::moveChannels(m_model, selectedChannelRows(), up ? MoveDirection::Up : MoveDirection::Down,
-                         m_channelGrid->topRow());
+        tt::moveChannels(m_model, selectedChannelRows(),
+                         up ? MoveDirection::Up : MoveDirection::Down, m_channelGrid->topRow());
     if (!result.moved)
         return;
     for (int r = result.firstRow; r <= result.lastRow; ++r)
         setChannelRow(*m_channelGrid, r, m_model.channelRow(r));
     m_channelGrid->resetSelectedRange();
     if (!result.selectedRows.empty())
-        m_channelGrid->setSelectedRange(result.selectedRows.front(), 0,
-                                        result.selectedRows.back(), m_channelGrid->columnCount() - 1);
+        m_channelGrid->setSelectedRange(result.selectedRows.front(), 0, result.selectedRows.back(),
+                                        m_channelGrid->columnCount() - 1);
     m_channelGrid->setFocusCell(result.focusRow, 0);
     if (result.scrollDelta != 0)
         m_channelGrid->setTopRow(m_channelGrid->topRow() + result.scrollDelta);
@@ -424,17 +425,12 @@ void MainWindow::connectToStb()
 
 void MainWindow::updateStb()
 {
-    tt::updateStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings,
-                  m_ports.link);
+    tt::updateStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings, m_ports.link);
 }
 
-void MainWindow::exportData()
-{
-}
+void MainWindow::exportData() {}
 
-void MainWindow::importData()
-{
-}
+void MainWindow::importData() {}
 
 BackupFileChooser& MainWindow::files()
 {

@@ -77,6 +77,8 @@ public:
 
     // Copies the model's three lists into the grids.
     void refillAll();
+    // Copies only the channel list, after the model rebuilt it.
+    void refillChannels();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,7 +90,6 @@ private:
     void buildLayout();
     void refillCategories();
     void refillEntries();
-    void refillChannels();
     void syncModeButtons();
     void updateCommands();
     void modeButtonClicked(int mode);

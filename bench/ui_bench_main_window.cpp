@@ -1,0 +1,134 @@
+#include "app/main_window_model.h"
+#include "app/prompter.h"
+#include "app/settings_store.h"
+#include "app/ui/main_window.h"
+#include "channeldb/channel.h"
+#include "channeldb/record_table.h"
+#include "grid/grid_ctrl.h"
+#include "link/reachability.h"
+#include "stb_sim.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <deque>
+#include <random>
+
+namespace {
+
+constexpr int kChannels = 9999;
+
+class AlwaysReachable : public tt::Reachability
+{
+public:
+    bool isReachable(const std::string&) override { return true; }
+};
+
+// Answers the Connect dialog with the simulator's address and stays silent otherwise.
+class BenchPrompter : public tt::Prompter
+{
+public:
+    explicit BenchPrompter(std::string address) : m_address(std::move(address)) {}
+    void message(const std::string& text) override { lastMessage = text; }
+    void information(const std::string& text) override { lastMessage = text; }
+    bool question(const std::string&) override { return true; }
+    std::optional<std::string> connectAddress(const std::string&) override { return m_address; }
+    bool enterPin(const std::string&) override { return false; }
+    std::string lastMessage;
+
+private:
+    std::string m_address;
+};
+
+// 9999 TV channels, SD and HD, some scrambled and locked, with varied names.
+void fillTvChannels(tt::ChannelImages& images)
+{
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::uniform_int_distribution<int> length(4, 18);
+    const auto table = tt::channelTable(images.chdata);
+    for (int p = 0; p < kChannels; ++p) {
+        std::string name(1, static_cast<char>(letter(rng) - 32));
+        for (int i = length(rng); i > 0; --i)
+            name += static_cast<char>(letter(rng));
+        const auto ch = table[p];
+        ch.setSatelliteId(static_cast<std::uint16_t>(1 + p % 4));
+        ch.setServiceType(p % 5 == 0 ? tt::kServiceHd : tt::kServiceSd);
+        ch.setCasMask(p % 3 == 0 ? 0x2 : 0);
+        ch.setLock(p % 13 == 0 ? 1 : 0);
+        ch.setName(name);
+    }
+    table.setCount(kChannels);
+}
+
+// Showing "All" with 9999 TV channels: the view rules and refilling the channel grid.
+void BM_ShowAllTvChannels(benchmark::State& state)
+{
+    tt::MemorySettingsStore settings;
+    AlwaysReachable reachability;
+    BenchPrompter prompter("");
+    tt::MainWindowPorts ports(settings, reachability, prompter);
+    ports.workingFolder = "/tmp";
+    tt::MainWindow window(ports);
+    window.show();
+    tt::MainWindowModel& model = window.model();
+    fillTvChannels(model.images());
+    model.satList() = {{"Astra 19.2E", 1, 0}, {"Hotbird 13.0E", 2, 0}};
+    model.showMode(tt::kModeTv);
+    window.refillAll();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        model.entryClicked(0);
+        window.refillChannels();
+    }
+    state.counters["rows"] = window.channelGrid()->rowCount();
+}
+BENCHMARK(BM_ShowAllTvChannels)->Unit(benchmark::kMillisecond);
+
+// "connect to STB" against an in-process receiver with a full database, until the three
+// grids are filled.
+void BM_DownloadFullDatabase(benchmark::State& state)
+{
+    tt::sim::SimOptions options;
+    options.address = "127.52.1.1";
+    options.sampleFull = true;
+    options.saveToDb = false;
+    tt::sim::StbSim sim(options);
+    std::string error;
+    if (!sim.start(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const char* folder = std::getenv("TMPDIR");
+    tt::MemorySettingsStore settings;
+    AlwaysReachable reachability;
+    BenchPrompter prompter(options.address);
+    tt::MainWindowPorts ports(settings, reachability, prompter);
+    ports.workingFolder = folder && *folder ? folder : "/tmp";
+    tt::MainWindow window(ports);
+    window.show();
+    for (auto _ : state) {
+        window.connectToStb();
+        if (!window.model().hasMode() || window.channelGrid()->rowCount() == 0) {
+            state.SkipWithError(("download failed: " + prompter.lastMessage).c_str());
+            break;
+        }
+    }
+    state.counters["channels"] = window.channelGrid()->rowCount();
+}
+BENCHMARK(BM_DownloadFullDatabase)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,463 @@
+#include "app/settings_store.h"
+#include "app/ui/backup_file_chooser.h"
+#include "app/ui/channel_number_dialog.h"
+#include "app/ui/main_window.h"
+#include "channeldb/record_table.h"
+#include "grid/grid_ctrl.h"
+#include "link/reachability.h"
+#include "stb_sim.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+#include "support/ui/ui_support.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using tt::test::ScriptedPrompter;
+using tt::test::TempDir;
+using tt::test::whenModal;
+
+namespace {
+
+// The simulator answers on loopback; ICMP may be refused to an unprivileged test.
+class AlwaysReachable : public tt::Reachability
+{
+public:
+    bool isReachable(const std::string&) override { return true; }
+};
+
+// Counts writes, to see that an unchanged row count is not written again.
+class CountingSettings : public tt::MemorySettingsStore
+{
+public:
+    void write(const std::string& name, const std::string& value) override
+    {
+        ++writes;
+        MemorySettingsStore::write(name, value);
+    }
+    int writes = 0;
+};
+
+class ScriptedFiles : public tt::BackupFileChooser
+{
+public:
+    std::optional<std::string> chooseSavePath(const std::string& start) override
+    {
+        starts.push_back(start);
+        return path;
+    }
+    std::optional<std::string> chooseOpenPath(const std::string& start) override
+    {
+        starts.push_back(start);
+        return path;
+    }
+    std::optional<std::string> path;
+    std::vector<std::string> starts;
+};
+
+QStringList gridTexts(const tt::CGridCtrl* grid, int column = 0)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        out << grid->itemText(r, column);
+    return out;
+}
+
+std::vector<int> selectedRows(const tt::CGridCtrl* grid)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (grid->isCellSelected(r, 0))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+int channelsOfMode(const tt::ChannelImages& images, int mode)
+{
+    const auto table = tt::channelTable(images.chdata);
+    int n = 0;
+    for (int i = 0; i < table.count(); ++i)
+        n += (table[i].serviceType() % 2) == mode ? 1 : 0;
+    return n;
+}
+
+QPushButton* button(QWidget* dialog, const QString& text)
+{
+    for (auto* b : dialog->findChildren<QPushButton*>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+// One window with its fakes and an in-process receiver on its own address.
+struct Fixture
+{
+    explicit Fixture(const std::string& address, std::optional<std::string> rows = {})
+        : simAddress(address)
+    {
+        if (rows)
+            settings.write(tt::kGridRowCount, *rows);
+        settings.writes = 0;
+        tt::sim::SimOptions options;
+        options.address = address;
+        options.saveToDb = false;
+        sim = std::make_unique<tt::sim::StbSim>(options);
+        std::string error;
+        started = sim->start(&error);
+        if (!started)
+            qWarning("simulator: %s", error.c_str());
+        tt::MainWindowPorts ports(settings, reachability, prompter);
+        ports.files = &files;
+        ports.workingFolder = work.str();
+        ports.link.receiveLimit = std::chrono::milliseconds(3000);
+        window = std::make_unique<tt::MainWindow>(ports);
+        window->show();
+    }
+
+    bool download()
+    {
+        prompter.addresses.push_back(simAddress);
+        window->action("connect to STB")->trigger();
+        prompter.shown.clear();
+        return window->model().hasMode();
+    }
+
+    std::string simAddress;
+    TempDir work;
+    CountingSettings settings;
+    AlwaysReachable reachability;
+    ScriptedPrompter prompter;
+    ScriptedFiles files;
+    std::unique_ptr<tt::sim::StbSim> sim;
+    bool started = false;
+    std::unique_ptr<tt::MainWindow> window;
+};
+
+void clickRow(tt::CGridCtrl* grid, int row, bool doubleClick = false)
+{
+    QVERIFY(grid->ensureVisible(row, 0));
+    const QPoint at = grid->cellRect(row, 0).center();
+    if (doubleClick) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    } else {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    }
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Streaming starts the player; a harmless program stands in for VLC.
+        qputenv("TORIN_TWIN_PLAYER", "/bin/true");
+    }
+
+    void startsEmptyWithGreyedCommandsAndExitsWithoutQuestion()
+    {
+        Fixture f("127.51.1.1");
+        tt::MainWindow& w = *f.window;
+        QCOMPARE(w.windowTitle(), QString("torin-twin"));
+
+        auto* bar = w.findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QStringList layout;
+        for (QAction* menu : bar->actions()) {
+            layout << menu->text();
+            for (QAction* item : menu->menu()->actions())
+                layout << (item->isSeparator() ? QString("-") : item->text());
+        }
+        QCOMPARE(layout, QStringList({"&File", "connect to STB", "update STB", "-", "export data",
+                                      "import data", "-", "exit", "&Edit", "edit user lists",
+                                      "edit sat lists", "-", "file browser", "-",
+                                      "channel number display"}));
+        for (const char* greyed :
+             {"update STB", "export data", "edit user lists", "edit sat lists"})
+            QVERIFY2(!w.action(greyed)->isEnabled(), greyed);
+        for (const char* usable :
+             {"connect to STB", "import data", "exit", "file browser", "channel number display"})
+            QVERIFY2(w.action(usable)->isEnabled(), usable);
+
+        QVERIFY(!w.tvButton()->isChecked());
+        QVERIFY(!w.radioButton()->isChecked());
+        QCOMPARE(w.categoryGrid()->rowCount(), 0);
+        QCOMPARE(w.entryGrid()->rowCount(), 0);
+        QCOMPARE(w.channelGrid()->rowCount(), 0);
+        QCOMPARE(w.channelGrid()->columnCount(), 4);
+
+        // Without a mode the buttons stay inert.
+        QTest::mouseClick(w.radioButton(), Qt::LeftButton);
+        QVERIFY(!w.radioButton()->isChecked());
+        QCOMPARE(w.model().mode(), tt::kModeNone);
+
+        w.action("update STB")->trigger();
+        w.action("exit")->trigger();
+        QVERIFY(!w.isVisible());
+        QVERIFY(f.prompter.shown.empty());
+    }
+
+    void downloadFillsTheThreeGrids()
+    {
+        Fixture f("127.51.2.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
+        QCOMPARE(f.settings.read(tt::kLastConnectIp), std::optional<std::string>(f.simAddress));
+
+        QCOMPARE(gridTexts(w.categoryGrid()),
+                 QStringList({"SAT", "User", "A-Z", "FTA/CAS", "SD/HD"}));
+        QCOMPARE(selectedRows(w.categoryGrid()), std::vector<int>{0});
+
+        QStringList entries{"All"};
+        for (const auto& sat : w.model().satList()) {
+            if (sat.mode == tt::kModeTv)
+                entries << QString::fromStdString(sat.name);
+        }
+        QVERIFY(entries.size() > 1);
+        QCOMPARE(gridTexts(w.entryGrid()), entries);
+        QCOMPARE(selectedRows(w.entryGrid()), std::vector<int>{0});
+
+        const tt::ChannelImages images = f.sim->images();
+        QCOMPARE(w.model().images(), images);
+        const int tvChannels = channelsOfMode(images, tt::kModeTv);
+        QVERIFY(tvChannels > 10);
+        QCOMPARE(w.channelGrid()->rowCount(), tvChannels);
+        const auto rows = w.model().channelRows();
+        bool sawHd = false, sawScrambled = false, sawLocked = false;
+        for (int r = 0; r < tvChannels; ++r) {
+            const auto& row = rows[static_cast<std::size_t>(r)];
+            QCOMPARE(w.channelGrid()->itemText(r, 0), QString::fromStdString(row.text));
+            QCOMPARE(w.channelGrid()->itemImage(r, 1), row.hd ? 0 : -1);
+            QCOMPARE(w.channelGrid()->itemImage(r, 2), row.scrambled ? 1 : -1);
+            QCOMPARE(w.channelGrid()->itemImage(r, 3), row.locked ? 2 : -1);
+            sawHd |= row.hd;
+            sawScrambled |= row.scrambled;
+            sawLocked |= row.locked;
+        }
+        QVERIFY(sawHd && sawScrambled && sawLocked);
+        QVERIFY(w.channelGrid()->itemText(0, 0).startsWith("     1    "));
+        QCOMPARE(w.channelGrid()->rowHeight(0), 24);
+        QCOMPARE(w.channelGrid()->columnWidth(0), 276);
+
+        QVERIFY(w.tvButton()->isChecked());
+        for (const char* usable :
+             {"update STB", "export data", "edit user lists", "edit sat lists"})
+            QVERIFY2(w.action(usable)->isEnabled(), usable);
+
+        // A click on "A-Z" lists the 27 letter rows; a click on "B (b)" its channels.
+        clickRow(w.categoryGrid(), 2);
+        QCOMPARE(w.entryGrid()->rowCount(), 27);
+        QCOMPARE(w.entryGrid()->itemText(1, 0), QString("B (b)"));
+        clickRow(w.entryGrid(), 1);
+        QCOMPARE(w.channelGrid()->rowCount(), w.model().channelRowCount());
+        for (int r = 0; r < w.channelGrid()->rowCount(); ++r) {
+            const QString name = w.channelGrid()->itemText(r, 0).mid(10);
+            QVERIFY2(name.startsWith('B') || name.startsWith('b'), qPrintable(name));
+        }
+        // The keyboard moves the category selection and the entries follow it.
+        w.categoryGrid()->setFocus();
+        QTest::keyClick(w.categoryGrid(), Qt::Key_Up);
+        QCOMPARE(w.entryGrid()->rowCount(), 10);
+        QCOMPARE(w.entryGrid()->itemText(0, 0).isEmpty(), false);
+    }
+
+    void radioModeShowsFourCategories()
+    {
+        Fixture f("127.51.3.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        QTest::mouseClick(w.radioButton(), Qt::LeftButton);
+        QCOMPARE(w.model().mode(), tt::kModeRadio);
+        QVERIFY(w.radioButton()->isChecked());
+        QVERIFY(!w.tvButton()->isChecked());
+        QCOMPARE(gridTexts(w.categoryGrid()), QStringList({"SAT", "User", "A-Z", "FTA/CAS"}));
+        QCOMPARE(w.channelGrid()->rowCount(), channelsOfMode(w.model().images(), tt::kModeRadio));
+        QTest::mouseClick(w.tvButton(), Qt::LeftButton);
+        QCOMPARE(w.categoryGrid()->rowCount(), 5);
+    }
+
+    void enterAndEscapeDoNothing()
+    {
+        Fixture f("127.51.4.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        clickRow(w.channelGrid(), 3);
+        const auto before = selectedRows(w.channelGrid());
+        for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.channelGrid()),
+                                static_cast<QWidget*>(w.tvButton())}) {
+            for (auto key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+                QTest::keyClick(target, key);
+        }
+        QVERIFY(w.isVisible());
+        QVERIFY(f.prompter.shown.empty());
+        QCOMPARE(selectedRows(w.channelGrid()), before);
+        QCOMPARE(w.model().modified(), false);
+    }
+
+    void exitAsksOnlyWithAMode()
+    {
+        Fixture f("127.51.5.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        f.prompter.answers = {false};
+        w.action("exit")->trigger();
+        QVERIFY(w.isVisible());
+        f.prompter.answers = {false};
+        QVERIFY(!w.close()); // the close box asks the same question
+        QVERIFY(w.isVisible());
+        f.prompter.answers = {true};
+        w.action("exit")->trigger();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.prompter.allTexts(), std::vector<std::string>(3, "Exit program?"));
+    }
+
+    void channelNumberDisplayResizesFromTheTenRowLayout()
+    {
+        Fixture f("127.51.6.1");
+        tt::MainWindow& w = *f.window;
+        const QRect window = w.geometry();
+        const QRect frame = w.gridFrame()->geometry();
+        const QRect grid = w.channelGrid()->geometry();
+        const QRect category = w.categoryGrid()->geometry();
+
+        auto runDialog = [&](const QString& typed) {
+            whenModal([typed](QWidget* modal) {
+                auto* d = qobject_cast<tt::ChannelNumberDialog*>(modal);
+                QVERIFY(d);
+                d->field()->setText(typed);
+                button(d, "Apply")->click();
+            });
+            w.action("channel number display")->trigger();
+        };
+
+        runDialog("30");
+        QCOMPARE(w.geometry().height(), window.height() + 480);
+        QCOMPARE(w.geometry().top(), window.top() - 240);
+        QCOMPARE(w.geometry().left(), window.left());
+        QCOMPARE(w.geometry().width(), window.width());
+        QCOMPARE(w.gridFrame()->geometry(), frame.adjusted(0, 0, 0, 480));
+        QCOMPARE(w.channelGrid()->geometry(), grid.adjusted(0, 0, 0, 480));
+        QCOMPARE(w.categoryGrid()->geometry(), category.adjusted(0, 0, 0, 480));
+        QCOMPARE(f.settings.read(tt::kGridRowCount), std::optional<std::string>("30"));
+        QCOMPARE(f.settings.writes, 1);
+
+        // The same value again changes nothing and writes nothing.
+        runDialog("30");
+        QCOMPARE(w.geometry().height(), window.height() + 480);
+        QCOMPARE(f.settings.writes, 1);
+
+        runDialog("12");
+        QCOMPARE(w.geometry().height(), window.height() + 48);
+        QCOMPARE(w.geometry().top(), window.top() - 24);
+        QVERIFY(f.prompter.shown.empty());
+
+        // A window started with GridRowCount 30 has the same 30-row size.
+        Fixture g("127.51.6.2", "30");
+        QCOMPARE(g.window->geometry().height(), window.height() + 480);
+        QCOMPARE(g.window->channelGrid()->height(), grid.height() + 480);
+        QCOMPARE(g.settings.writes, 0);
+    }
+
+    void exportThenImportGivesTheSameImagesMarkedModified()
+    {
+        Fixture f("127.51.7.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        const tt::ChannelImages downloaded = w.model().images();
+        const std::string pin = w.model().pin();
+        const std::string path = f.work.file("backup.ech");
+
+        f.files.path = path;
+        w.action("export data")->trigger();
+        QCOMPARE(f.files.starts, std::vector<std::string>{f.work.str()});
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Data exported!\n\n" + path});
+        QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{1201184});
+
+        // Change the window first, so the import visibly replaces it.
+        QTest::mouseClick(w.radioButton(), Qt::LeftButton);
+        w.action("import data")->trigger();
+        QCOMPARE(f.files.starts.back(), path);
+        QCOMPARE(w.model().images(), downloaded);
+        QCOMPARE(w.model().pin(), pin);
+        QVERIFY(w.model().modified());
+        QVERIFY(w.model().address().empty());
+        QCOMPARE(w.model().mode(), tt::kModeTv);
+        QVERIFY(w.tvButton()->isChecked());
+        QCOMPARE(w.model().casList().size(), std::size_t{30});
+        QCOMPARE(w.categoryGrid()->rowCount(), 5);
+        QCOMPARE(w.channelGrid()->rowCount(), channelsOfMode(downloaded, tt::kModeTv));
+
+        // Cancelled dialogs change nothing.
+        f.files.path.reset();
+        w.action("import data")->trigger();
+        QVERIFY(w.model().modified());
+        QCOMPARE(f.prompter.texts().size(), std::size_t{1});
+    }
+
+    void doubleClickAfterAMoveAsksForAnUpdateFirst()
+    {
+        Fixture f("127.51.8.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        tt::CGridCtrl* grid = w.channelGrid();
+
+        // Unmodified: the receiver is asked to stream the row's channel.
+        int unlocked = 0;
+        while (w.model().channelRow(unlocked).locked)
+            ++unlocked;
+        clickRow(grid, unlocked, true);
+        QVERIFY(tt::test::waitUntil([&] { return f.sim->lastStreamPosition().has_value(); }));
+        QCOMPARE(*f.sim->lastStreamPosition(),
+                 static_cast<long long>(w.model().channelView()[std::size_t(unlocked)].position));
+
+        const QString row2 = grid->itemText(2, 0).mid(10);
+        const QString row1 = grid->itemText(1, 0).mid(10);
+        clickRow(grid, 2);
+        QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(grid->itemText(1, 0).mid(10), row2);
+        QCOMPARE(grid->itemText(2, 0).mid(10), row1);
+        QCOMPARE(selectedRows(grid), std::vector<int>{1});
+        QCOMPARE(grid->focusCell().row, 1);
+        QVERIFY(w.model().modified());
+
+        f.prompter.shown.clear();
+        clickRow(grid, 4, true);
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Update STB first!"});
+
+        // Delete asks first; on Yes the row goes and the list keeps its place.
+        const int before = grid->rowCount();
+        clickRow(grid, 4);
+        f.prompter.answers = {true};
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(f.prompter.allTexts().back(), std::string("Delete channel?"));
+        QCOMPARE(grid->rowCount(), before - 1);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
