@@ -1,10 +1,12 @@
 #include "app/ui/main_window.h"
 
+#include "app/backup_commands.h"
 #include "app/channel_delete.h"
 #include "app/channel_moves.h"
 #include "app/prompter.h"
 #include "app/settings_store.h"
 #include "app/stb_commands.h"
+#include "app/ui/app_icon.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/channel_icons.h"
 #include "app/ui/channel_number_dialog.h"
@@ -69,6 +71,7 @@ MainWindow::MainWindow(MainWindowPorts ports, QWidget* parent)
     : QDialog(parent), m_ports(std::move(ports)),
       m_model(m_ports.workingFolder.empty() ? currentWorkingFolder() : m_ports.workingFolder)
 {
+    setWindowIcon(applicationIcon());
     setWindowTitle(QString::fromStdString(modelName()));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
