@@ -431,9 +431,20 @@ void MainWindow::updateStb()
     tt::updateStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings, m_ports.link);
 }
 
-void MainWindow::exportData() {}
+void MainWindow::exportData()
+{
+    if (!m_model.hasMode())
+        return;
+    if (const auto path = files().chooseSavePath(m_model.backupPath()))
+        tt::exportData(m_model, *path, m_ports.prompter);
+}
 
-void MainWindow::importData() {}
+void MainWindow::importData()
+{
+    const auto path = files().chooseOpenPath(m_model.backupPath());
+    if (path && tt::importData(m_model, *path, m_ports.prompter))
+        refillAll();
+}
 
 BackupFileChooser& MainWindow::files()
 {

@@ -391,7 +391,8 @@ private slots:
 
         f.files.path = path;
         w.action("export data")->trigger();
-        QCOMPARE(f.files.starts, std::vector<std::string>{f.work.str()});
+        QCOMPARE(f.files.starts.size(), std::size_t{1});
+        QCOMPARE(f.files.starts[0], f.work.str());
         QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Data exported!\n\n" + path});
         QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{1201184});
 
