@@ -901,9 +901,11 @@ TEST(StbSimDisk, FileDataFaults)
     ASSERT_TRUE(makeSampleDisk(disk.str(), error));
     auto options = optionsFor("127.61.28.1");
     options.diskDir = disk.str();
-    options.faults = {Fault::extraBytes("SIG_GET_FILE_START", "++"),
-                      Fault::cutReply("SIG_GET_FILE_START|/mnt/link_to_pc/Photos", 100),
-                      Fault::replaceReply("SIG_SET_FILE_START", "SIG_SET_FILE_NO", 2)};
+    options.faults = {
+        Fault::extraBytes("SIG_GET_FILE_START", "++"),
+        Fault::cutReply("SIG_GET_FILE_START|/mnt/link_to_pc/Photos", 100),
+        Fault::replaceReply("SIG_SET_FILE_START", "SIG_SET_FILE_NO", 2),
+        Fault::replaceReply("SIG_SET_FILE_START|/mnt/link_to_pc/readme.txt", "SIG_SET_FILE_FULL")};
     RunningSim s(options);
     RawClient client("127.61.28.1");
     client.command("SIG_MOUNT_START|/dev/sda1", "SIG_MOUNT_SUCCESS");
@@ -913,6 +915,11 @@ TEST(StbSimDisk, FileDataFaults)
               "SIG_SET_FILE_OK");
     client.send("abc");
     EXPECT_EQ(client.recvToken("SIG_SET_FILE_NO"), "SIG_SET_FILE_NO");
+    // A refused file is left as it was.
+    EXPECT_EQ(
+        client.command("SIG_SET_FILE_START|/mnt/link_to_pc/readme.txt|3", "SIG_SET_FILE_FULL"),
+        "SIG_SET_FILE_FULL");
+    EXPECT_EQ(fs::file_size(disk.path() / "sda1" / "readme.txt"), 120u);
     client.send("SIG_GET_FILE_START|/mnt/link_to_pc/Photos/beach.jpg");
     EXPECT_EQ(client.recvExactly(2048).size(), 100u);
     EXPECT_TRUE(client.closedByPeer());

@@ -15,7 +15,9 @@ enum class FaultKind {
 };
 
 // A misbehaviour of the simulated receiver, applied to received commands that begin
-// with match (a bare token matches that command with any arguments).
+// with match (a bare token matches that command with any arguments). Faults combine: an
+// empty replacement with closeAfter closes without answering, with silentAfter it leaves
+// the command unanswered on an open connection.
 struct Fault
 {
     FaultKind kind = FaultKind::Reply;
