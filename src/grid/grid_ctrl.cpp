@@ -46,8 +46,6 @@ CGridCtrl::CGridCtrl(QWidget* parent) : QAbstractScrollArea(parent)
 
 CGridCtrl::~CGridCtrl() = default;
 
-// ---- structure
-
 const CGridDefaultCell* CGridCtrl::defaultsFor(int row, int column) const
 {
     return &m_defaultCells[defaultIndex(row < m_fixedRows, column < m_fixedColumns)];
@@ -277,8 +275,6 @@ void CGridCtrl::stretchColumnsToFit()
     invalidateLayout();
 }
 
-// ---- cells
-
 bool CGridCtrl::isValid(int row, int column) const
 {
     return row >= 0 && row < rowCount() && column >= 0 && column < columnCount();
@@ -421,8 +417,6 @@ void CGridCtrl::setImageList(const QList<QIcon>& icons, const QSize& size)
     setImageList(images);
 }
 
-// ---- settings
-
 void CGridCtrl::setListMode(bool on)
 {
     resetSelectedRange();
@@ -464,8 +458,6 @@ void CGridCtrl::setOutsideBackground(std::uint32_t rgb)
     m_outsideBackground = rgb;
     viewport()->update();
 }
-
-// ---- selection and focus
 
 GridCellRange CGridCtrl::selectedCellRange() const
 {
@@ -697,8 +689,6 @@ void CGridCtrl::repaintCell(int row, int column)
     if (!rect.isEmpty())
         viewport()->update(rect);
 }
-
-// ---- geometry and scrolling
 
 void CGridCtrl::invalidateLayout()
 {
@@ -1062,8 +1052,6 @@ int CGridCtrl::nextColumn(int column, int step) const
     return -1;
 }
 
-// ---- painting
-
 void CGridCtrl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
@@ -1158,8 +1146,6 @@ void CGridCtrl::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-// ---- mouse
-
 void CGridCtrl::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -1205,6 +1191,7 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
         m_keptSelection = m_selected;
     else
         m_keptSelection.clear();
+    m_dragCell = fixedRow ? GridCellId{m_fixedRows, cell.column} : cell;
     emit notify(GridNotify::SelChanging, cell.row, cell.column);
     selectFromAnchor(cell);
     emit notify(GridNotify::SelChanged, m_focus.row, m_focus.column);
@@ -1221,19 +1208,23 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     m_autoScroll.stop();
-    const GridCellId cell = clampedCellAt(m_lastMousePos);
+    GridCellId cell = clampedCellAt(m_lastMousePos);
     if (!isValid(cell))
         return;
-    GridCellId target = cell;
     if (m_mouseMode == MouseMode::SelectColumns)
-        target.row = m_fixedRows;
-    if (m_mouseMode == MouseMode::SelectColumns ? target.column == m_focus.column
-                                                : target == m_focus)
+        cell.row = m_fixedRows;
+    dragTo(cell);
+}
+
+void CGridCtrl::dragTo(GridCellId cell)
+{
+    if (cell == m_dragCell)
         return;
-    emit notify(GridNotify::SelChanging, target.row, target.column);
+    m_dragCell = cell;
+    emit notify(GridNotify::SelChanging, cell.row, cell.column);
     if (m_mouseMode != MouseMode::SelectColumns)
-        moveFocus(target);
-    selectFromAnchor(target);
+        moveFocus(cell);
+    selectFromAnchor(cell);
 }
 
 void CGridCtrl::autoScrollTick()
@@ -1261,12 +1252,7 @@ void CGridCtrl::autoScrollTick()
         return;
     if (m_mouseMode == MouseMode::SelectColumns)
         cell.row = m_fixedRows;
-    if (cell == m_focus)
-        return;
-    emit notify(GridNotify::SelChanging, cell.row, cell.column);
-    if (m_mouseMode != MouseMode::SelectColumns)
-        moveFocus(cell);
-    selectFromAnchor(cell);
+    dragTo(cell);
 }
 
 void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
@@ -1320,11 +1306,9 @@ void CGridCtrl::wheelEvent(QWheelEvent* event)
     }
 }
 
-// ---- keyboard
-
 bool CGridCtrl::focusNextPrevChild(bool)
 {
-    // Tab and Shift+Tab move within the grid; Ctrl+Tab never arrives here.
+    // Tab and Shift+Tab move within the grid; Ctrl+Tab is handled as a key.
     return false;
 }
 
@@ -1346,7 +1330,9 @@ void CGridCtrl::keyPressEvent(QKeyEvent* event)
     if (key == Qt::Key_Tab && shift)
         key = Qt::Key_Backtab;
     if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && ctrl) {
-        event->ignore();
+        // Ctrl+Tab leaves the grid for the dialog's next (or previous) control.
+        QAbstractScrollArea::focusNextPrevChild(key == Qt::Key_Tab);
+        event->accept();
         return;
     }
     switch (key) {

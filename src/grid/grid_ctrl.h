@@ -227,6 +227,7 @@ private:
     void repaintCell(int row, int column);
     void keyMove(GridCellId next, bool shift, bool resetAnchor);
     void autoScrollTick();
+    void dragTo(GridCellId cell);
 
     std::vector<Row> m_rows;
     std::vector<int> m_columnWidths;
@@ -258,6 +259,7 @@ private:
     GridCellId m_focus;
     GridCellId m_anchor;
     GridCellId m_leftDownCell;
+    GridCellId m_dragCell; // the cell the mouse selection last reached
     MouseMode m_mouseMode = MouseMode::None;
     bool m_keepSelection = false;
     QPoint m_lastMousePos;

@@ -3,9 +3,11 @@
 #include "support/ui/ui_support.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <numeric>
@@ -365,16 +367,41 @@ void TestGridCtrl::tabWrapsAndStopsAtLastCell()
 void TestGridCtrl::ctrlTabIsLeftToTheDialog()
 {
     QWidget dialog;
+    auto* layout = new QVBoxLayout(&dialog);
     auto* grid = new CGridCtrl(&dialog);
+    auto* edit = new QLineEdit(&dialog);
+    layout->addWidget(grid);
+    layout->addWidget(edit);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     grid->setColumnCount(2);
     grid->setRowCount(2);
-    QKeyEvent event(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
-    QApplication::sendEvent(grid, &event);
-    QVERIFY(!event.isAccepted());
-    QKeyEvent plain(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(grid, &plain);
-    QVERIFY(plain.isAccepted());
+    grid->setFocus();
+    QVERIFY(tt::test::waitUntil([&] { return grid->hasFocus(); }));
+
+    // Plain Tab stays in the grid, also at its last cell; Ctrl+Tab moves on.
+    QTest::keyClick(grid, Qt::Key_Tab);
     QCOMPARE(grid->focusCell(), (GridCellId{0, 0}));
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QVERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(grid->focusCell(), (GridCellId{1, 1}));
+
+    // Editing keys do nothing in a read-only grid and are left to the dialog.
+    Recorder recorder(*grid);
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Delete, Qt::NoModifier}, std::pair{Qt::Key_F2, Qt::NoModifier},
+          std::pair{Qt::Key_X, Qt::ControlModifier}, std::pair{Qt::Key_V, Qt::ControlModifier}}) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(grid, &event);
+        QVERIFY(!event.isAccepted());
+    }
+    QVERIFY(recorder.notes.empty());
+    QCOMPARE(grid->itemText(1, 1), QString());
 }
 
 void TestGridCtrl::wheelScrollsLinesOrPages()
