@@ -647,6 +647,11 @@ TEST(StbSimDisk, NoDiskOrAnEmptyOne)
     const auto text = second.recvUntil("SIG_DISK_INFO_END");
     EXPECT_TRUE(text.ends_with("SIG_DISK_INFO_END"));
     EXPECT_TRUE(readDiskTable(text).empty());
+
+    auto missing = optionsFor("127.61.21.3");
+    missing.diskDir = empty.file("none");
+    StbSim refused(missing);
+    EXPECT_FALSE(refused.start());
 }
 
 TEST(StbSimDisk, MountChoosesThePartitionAndUnmountAnswersNothing)

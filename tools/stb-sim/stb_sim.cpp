@@ -7,6 +7,7 @@
 #include "sim_state.h"
 
 #include <array>
+#include <filesystem>
 #include <sys/socket.h>
 
 namespace tt::sim {
@@ -156,6 +157,9 @@ bool StbSim::start(std::string* error)
         (m->images.chdata.size() != kChdataSize || m->images.chidx.size() != kChidxSize ||
          m->images.menudata.size() != kMenudataSize))
         reason = "channel images of the wrong size";
+    std::error_code ec;
+    if (reason.empty() && !o.diskDir.empty() && !std::filesystem::is_directory(o.diskDir, ec))
+        reason = "no disk folder " + o.diskDir;
     if (reason.empty() && !m->wake.valid())
         reason = "cannot create a pipe";
     if (reason.empty() && !o.logFile.empty()) {

@@ -26,7 +26,7 @@ struct SimOptions
     bool sampleFull = false;
     bool saveToDb = true; // write accepted uploads back to dbDir
     std::string diskDir;  // one folder per partition (sda1, sda2, sdb); empty: no disk
-    std::string logFile;  // every command received, one per line
+    std::string logFile;  // every command, one per line; control bytes as \xHH, "\" as "\\"
     std::vector<Fault> faults;
     std::chrono::milliseconds splitPause{50};
 };
