@@ -280,6 +280,8 @@ TEST(StbSimChannels, ChannelDataLineFormats)
                                           "X:0x1000\n"
                                           "SIG_CHN_END");
     EXPECT_EQ(channelDataText({}, {}), "SIG_SAT_LIST_START|0\nSIG_CAS_LIST_START|0\nSIG_CHN_END");
+    EXPECT_EQ(channelDataText({{"S", 1, 0}}, {{"C", 2}}, true),
+              "SIG_CAS_LIST_START|1\nC:0x2\nSIG_SAT_LIST_START|1\nS:1:0\nSIG_CHN_END");
 }
 
 TEST(StbSimChannels, UploadTakesEffectOnlyAfterUpdateChannel)
@@ -394,6 +396,19 @@ TEST(StbSimServer, ServesOneConnectionAfterAnotherAndStopsPromptly)
     s.sim.stop();
     EXPECT_LT(Clock::now() - begin, 2s);
     EXPECT_TRUE(silent.closedByPeer());
+}
+
+TEST(StbSimServer, StopsWhileAClientReadsNothingOrSendsTooLittle)
+{
+    for (const char* command : {"SIG_GET_CHDATA", "SIG_SET_CHDATA|760556"}) {
+        RunningSim s(optionsFor("127.61.14.1"));
+        RawClient client("127.61.14.1");
+        client.send(command);
+        ASSERT_TRUE(s.sim.waitForCommands(1, 5s));
+        const auto begin = Clock::now();
+        s.sim.stop();
+        EXPECT_LT(Clock::now() - begin, 2s) << command;
+    }
 }
 
 TEST(StbSimFaults, ReplyReplacedForTheChosenReply)

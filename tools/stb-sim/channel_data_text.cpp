@@ -19,18 +19,17 @@ std::string lineSafe(const std::string& name)
 
 } // namespace
 
-std::string channelDataText(const SatList& satellites, const CasList& cas)
+std::string channelDataText(const SatList& satellites, const CasList& cas, bool casFirst)
 {
-    std::string text = format("SIG_SAT_LIST_START|%zu\n", satellites.size());
+    std::string satText = format("SIG_SAT_LIST_START|%zu\n", satellites.size());
     for (const auto& sat : satellites)
-        text += format("%s:%x:%d\n", lineSafe(sat.name).c_str(), static_cast<unsigned>(sat.id),
-                       static_cast<int>(sat.mode));
-    text += format("SIG_CAS_LIST_START|%zu\n", cas.size());
+        satText += format("%s:%x:%d\n", lineSafe(sat.name).c_str(), static_cast<unsigned>(sat.id),
+                          static_cast<int>(sat.mode));
+    std::string casText = format("SIG_CAS_LIST_START|%zu\n", cas.size());
     for (const auto& entry : cas)
-        text +=
+        casText +=
             format("%s:0x%x\n", lineSafe(entry.name).c_str(), static_cast<unsigned>(entry.mask));
-    text += "SIG_CHN_END";
-    return text;
+    return (casFirst ? casText + satText : satText + casText) + "SIG_CHN_END";
 }
 
 } // namespace tt::sim

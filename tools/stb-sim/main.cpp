@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "  --sample-seed N      seed of the sample database\n"
     "  --full               a full sample database\n"
     "  --no-save            keep accepted uploads in memory only\n"
+    "  --cas-first          send the conditional-access list before the satellites\n"
     "  --disk DIR           USB disk: one folder per partition (sda1, sda2, sdb)\n"
     "  --log FILE           every command received, one per line\n"
     "  --make-disk DIR      lay out a sample disk in DIR and exit\n"
@@ -82,6 +83,10 @@ int main(int argc, char** argv)
         }
         if (flag == "--no-save") {
             options.saveToDb = false;
+            continue;
+        }
+        if (flag == "--cas-first") {
+            options.casListFirst = true;
             continue;
         }
         if (i + 1 >= argc)

@@ -62,7 +62,7 @@ bool Connection::handle(const std::string& command, Exchange& ex)
         std::string text;
         {
             std::lock_guard lock(m_state.mutex);
-            text = channelDataFor(m_state.images);
+            text = channelDataFor(m_state.images, m_state.options.casListFirst);
         }
         ex.reply(1, text);
     } else if (bare && token == "SIG_UPDATE_CHANNEL") {

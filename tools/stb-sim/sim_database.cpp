@@ -13,9 +13,9 @@ ChannelImages sampleImages(unsigned seed, bool full)
     return makeSampleDatabase(seed, full);
 }
 
-std::string channelDataFor(const ChannelImages& images)
+std::string channelDataFor(const ChannelImages& images, bool casFirst)
 {
-    return channelDataText(rebuildSatList(images), fixedCasList());
+    return channelDataText(rebuildSatList(images), fixedCasList(), casFirst);
 }
 
 bool isChannelPosition(const ChannelImages& images, long long position)

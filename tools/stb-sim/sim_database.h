@@ -10,7 +10,7 @@ namespace tt::sim {
 ChannelImages sampleImages(unsigned seed, bool full);
 
 // ChannelData.dat as the receiver generates it from its database.
-std::string channelDataFor(const ChannelImages& images);
+std::string channelDataFor(const ChannelImages& images, bool casFirst = false);
 
 // True when position names a channel of the channel table.
 bool isChannelPosition(const ChannelImages& images, long long position);

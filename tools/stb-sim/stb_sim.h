@@ -24,9 +24,10 @@ struct SimOptions
     std::optional<ChannelImages> images;
     unsigned sampleSeed = 1;
     bool sampleFull = false;
-    bool saveToDb = true; // write accepted uploads back to dbDir
-    std::string diskDir;  // one folder per partition (sda1, sda2, sdb); empty: no disk
-    std::string logFile;  // every command, one per line; control bytes as \xHH, "\" as "\\"
+    bool saveToDb = true;      // write accepted uploads back to dbDir
+    bool casListFirst = false; // ChannelData.dat lists conditional access before satellites
+    std::string diskDir;       // one folder per partition (sda1, sda2, sdb); empty: no disk
+    std::string logFile;       // every command, one per line; control bytes as \xHH, "\" as "\\"
     std::vector<Fault> faults;
     std::chrono::milliseconds splitPause{50};
 };
