@@ -475,6 +475,15 @@ GridCellRange CGridCtrl::selectedCellRange() const
     return range;
 }
 
+std::vector<int> CGridCtrl::selectedRows() const
+{
+    std::vector<int> rows;
+    for (CellKey k : m_selected)
+        if (rows.empty() || rows.back() != keyRow(k))
+            rows.push_back(keyRow(k));
+    return rows;
+}
+
 bool CGridCtrl::isCellSelected(int row, int column) const
 {
     const CGridCell* c = cellPtr(row, column);

@@ -123,6 +123,8 @@ public:
     // Selection and focus.
     GridCellRange selectedCellRange() const;
     int selectedCount() const { return static_cast<int>(m_selected.size()); }
+    // Rows holding at least one selected cell, ascending.
+    std::vector<int> selectedRows() const;
     bool isCellSelected(int row, int column) const;
     // Replaces the selection (no notifications). A row (column) below the fixed count is
     // raised to it; all four -1 clear the selection. Anything else outside fails.

@@ -224,6 +224,7 @@ void TestGridCtrl::ctrlAndShiftClicks()
     click(*grid, 1, 0);
     click(*grid, 4, 1, Qt::ControlModifier);
     QCOMPARE(selectedRows(*grid), (std::vector<int>{1, 4}));
+    QCOMPARE(grid->selectedRows(), (std::vector<int>{1, 4}));
     click(*grid, 6, 0, Qt::ShiftModifier);
     QCOMPARE(selectedRows(*grid), (std::vector<int>{4, 5, 6}));
     click(*grid, 2, 0, Qt::ShiftModifier | Qt::ControlModifier);
