@@ -33,7 +33,7 @@ constexpr int kWheelNotch = 120;
 
 CGridCtrl::CGridCtrl(QWidget* parent) : QAbstractScrollArea(parent)
 {
-    setFocusPolicy(Qt::WheelFocus);
+    setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(1);
