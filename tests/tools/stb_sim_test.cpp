@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,16 @@ public:
             text += *more;
         }
         return text;
+    }
+
+    // True when the next receive fails as a reset connection does.
+    bool resetByPeer()
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0)
+            return false;
+        char byte;
+        return ::recv(m_fd, &byte, 1, 0) < 0 && errno == ECONNRESET;
     }
 
     bool closedByPeer()
@@ -436,7 +447,9 @@ TEST(StbSimFaults, CloseSilentAndOccurrence)
     options.faults = {Fault::closeAfter("SIG_INFO_CHINDEX").onOccurrence(2),
                       Fault::replaceReply("SIG_INFO_MENUDATA", ""),
                       Fault::closeAfter("SIG_INFO_MENUDATA"),
-                      Fault::silentAfter("SIG_GET_DISK_INFO")};
+                      Fault::silentAfter("SIG_GET_DISK_INFO"),
+                      Fault::replaceReply("SIG_STR_START", ""),
+                      Fault::resetAfter("SIG_STR_START")};
     RunningSim s(options);
     {
         RawClient client("127.61.11.1");
@@ -450,12 +463,17 @@ TEST(StbSimFaults, CloseSilentAndOccurrence)
         client.send("SIG_INFO_MENUDATA");
         EXPECT_TRUE(client.closedByPeer());
     }
+    {
+        RawClient client("127.61.11.1");
+        client.send("SIG_STR_START|1");
+        EXPECT_TRUE(client.resetByPeer());
+    }
     RawClient client("127.61.11.1");
     client.send("SIG_GET_DISK_INFO");
     EXPECT_EQ(client.recvOnce(), "SIG_DISK_INFO_ERROR");
     client.send("SIG_INFO_CHDATA");
     EXPECT_EQ(client.recvOnce(300ms), std::nullopt);
-    ASSERT_TRUE(s.sim.waitForCommands(5, 5s));
+    ASSERT_TRUE(s.sim.waitForCommands(6, 5s));
     EXPECT_EQ(s.sim.commandLog().back(), "SIG_INFO_CHDATA");
 }
 
@@ -510,6 +528,7 @@ TEST(StbSimFaults, CommandLineSpecs)
                                                         {FaultKind::Reply, "SIG_X=\\x4"},
                                                         {FaultKind::Cut, "SIG_X=-1"},
                                                         {FaultKind::Close, "SIG_X=1"},
+                                                        {FaultKind::Reset, "SIG_X=1"},
                                                         {FaultKind::Close, "SIG_X@0"},
                                                         {FaultKind::Silent, "=x"}})
         EXPECT_FALSE(parseFault(kind, spec, f, error)) << spec;

@@ -31,6 +31,7 @@ constexpr const char* kUsage =
     "  --reply2 MATCH=TEXT  send TEXT instead of the final acknowledgement of a set\n"
     "  --close-after MATCH  close the connection once the command was answered\n"
     "  --silent-after MATCH never answer again once the command was answered\n"
+    "  --reset-after MATCH  abort the connection once the command was answered\n"
     "  --extra MATCH=TEXT   send TEXT right after the reply's data\n"
     "  --split MATCH[=POS]  send the reply in two parts (POS < 0 counts from the end)\n"
     "  --cut MATCH=BYTES    send only the first BYTES of the reply, then close\n"
@@ -57,6 +58,8 @@ bool faultKind(std::string_view flag, tt::sim::FaultKind& kind, int& reply)
         kind = FaultKind::Close;
     else if (flag == "--silent-after")
         kind = FaultKind::Silent;
+    else if (flag == "--reset-after")
+        kind = FaultKind::Reset;
     else if (flag == "--extra")
         kind = FaultKind::Extra;
     else if (flag == "--split")

@@ -28,6 +28,7 @@ public:
 
     bool closeAfter() const { return m_close || find(FaultKind::Close); }
     bool silentAfter() const { return find(FaultKind::Silent) != nullptr; }
+    bool resetAfter() const { return find(FaultKind::Reset) != nullptr; }
     // Ends the connection once the command is done.
     void drop() { m_close = true; }
 

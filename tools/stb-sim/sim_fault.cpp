@@ -30,6 +30,14 @@ Fault Fault::silentAfter(std::string match)
     return f;
 }
 
+Fault Fault::resetAfter(std::string match)
+{
+    Fault f;
+    f.kind = FaultKind::Reset;
+    f.match = std::move(match);
+    return f;
+}
+
 Fault Fault::extraBytes(std::string match, std::string bytes)
 {
     Fault f;
@@ -170,6 +178,7 @@ bool parseFault(FaultKind kind, std::string_view spec, Fault& fault, std::string
         return true;
     case FaultKind::Close:
     case FaultKind::Silent:
+    case FaultKind::Reset:
         if (hasValue) {
             error = "fault takes no value: " + std::string(spec);
             return false;

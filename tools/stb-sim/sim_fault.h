@@ -12,6 +12,7 @@ enum class FaultKind {
     Extra,  // append text to the last chunk of the command's reply (raw file data)
     Split,  // send the command's reply in two parts with a pause between
     Cut,    // send only the first offset bytes of the reply, then close the connection
+    Reset,  // once the command was answered, abort the connection (the client's receive fails)
 };
 
 // A misbehaviour of the simulated receiver, applied to received commands that begin
@@ -30,6 +31,7 @@ struct Fault
     static Fault replaceReply(std::string match, std::string text, int reply = 1);
     static Fault closeAfter(std::string match);
     static Fault silentAfter(std::string match);
+    static Fault resetAfter(std::string match);
     static Fault extraBytes(std::string match, std::string bytes);
     static Fault splitReply(std::string match, long long offset = 0);
     static Fault cutReply(std::string match, long long keep);

@@ -123,7 +123,14 @@ void SimState::serveConnection(int fd)
         Exchange exchange(
             fd, wake.readFd(), std::move(active),
             [this](std::chrono::milliseconds time) { return pause(time); }, options.splitPause);
-        if (!connection.handle(command, exchange))
+        const bool open = connection.handle(command, exchange);
+        if (exchange.resetAfter()) {
+            // A zero linger time makes the close a reset.
+            const linger abort{1, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            return;
+        }
+        if (!open)
             return;
         if (exchange.silentAfter())
             silent = true;
