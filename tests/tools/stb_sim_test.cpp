@@ -885,6 +885,9 @@ TEST(StbSimDisk, FileInfoGetAndSet)
     DiskSim d("127.61.27.1");
     const auto root = d.partition("sda1");
     fs::create_symlink(d.partition("sda2") / "Recordings" / "rec_0002.ts", root / "outside");
+    test::TempDir elsewhere;
+    fs::create_symlink(elsewhere.path() / "created.bin", root / "ghost");
+    fs::create_directory_symlink(elsewhere.path() / "no folder", root / "ghost folder");
     RawClient client("127.61.27.1");
     client.command("SIG_MOUNT_START|/dev/sda1", "SIG_MOUNT_SUCCESS");
     const auto info = [&](const std::string& path) {
@@ -920,13 +923,15 @@ TEST(StbSimDisk, FileInfoGetAndSet)
     EXPECT_EQ(client.recvOnce(), "SIG_SET_FILE_OK");
     EXPECT_TRUE(fs::is_regular_file(root / "empty.bin"));
 
-    for (const char* bad :
-         {"/mnt/link_to_pc/outside|4", "/mnt/link_to_pc/../sda2/x|4", "/mnt/link_to_pc/No/x|4",
-          "/mnt/link_to_pc/Movies|4", "/mnt/link_to_pc/x|-4", "/mnt/link_to_pc/x"}) {
+    for (const char* bad : {"/mnt/link_to_pc/outside|4", "/mnt/link_to_pc/ghost|4",
+                            "/mnt/link_to_pc/ghost folder/x|4", "/mnt/link_to_pc/../sda2/x|4",
+                            "/mnt/link_to_pc/No/x|4", "/mnt/link_to_pc/Movies|4",
+                            "/mnt/link_to_pc/x|-4", "/mnt/link_to_pc/x"}) {
         client.send(std::string("SIG_SET_FILE_START|") + bad);
         EXPECT_EQ(client.recvToken("SIG_SET_FILE_ERROR"), "SIG_SET_FILE_ERROR") << bad;
     }
     EXPECT_EQ(fs::file_size(d.partition("sda2") / "Recordings" / "rec_0002.ts"), 1500u);
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
 
     // Nothing can follow a request for a file that is not there.
     client.send("SIG_GET_FILE_START|/mnt/link_to_pc/nothing");

@@ -275,20 +275,27 @@ std::optional<fs::path> SimDisk::resolve(std::string_view receiverPath, bool fol
         return std::nullopt;
     if (parts.empty())
         return followLast ? std::optional<fs::path>(root) : std::nullopt;
+    // Each link on the way is followed by hand and must stay inside the partition; a
+    // dangling one is refused too, as writing through it would create its target.
     fs::path path = root;
-    for (const auto& part : parts)
-        path /= part;
-    // Symbolic links are resolved before the check, so none can lead out of the partition.
-    if (followLast) {
-        auto real = fs::weakly_canonical(path, ec);
-        if (ec || !within(root, real))
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        struct stat st;
+        if (::lstat((path / parts[i]).c_str(), &st) != 0) {
+            for (auto j = i; j < parts.size(); ++j)
+                path /= parts[j];
+            return path;
+        }
+        if (!S_ISLNK(st.st_mode) || (last && !followLast)) {
+            path /= parts[i];
+            continue;
+        }
+        auto target = fs::canonical(path / parts[i], ec);
+        if (ec || !within(root, target))
             return std::nullopt;
-        return real;
+        path = target;
     }
-    auto parent = fs::weakly_canonical(path.parent_path(), ec);
-    if (ec || !within(root, parent))
-        return std::nullopt;
-    return parent / path.filename();
+    return path;
 }
 
 std::optional<std::string> SimDisk::listing(std::string_view receiverPath) const
@@ -435,8 +442,7 @@ std::optional<fs::path> SimDisk::fileToWrite(std::string_view receiverPath) cons
     // the written bytes outside it.
     const auto path = resolve(receiverPath, true);
     std::error_code ec;
-    if (!path || *path == fs::canonical(m_mounted->folder, ec) || fs::is_directory(*path, ec) ||
-        !fs::is_directory(path->parent_path(), ec))
+    if (!path || fs::is_directory(*path, ec) || !fs::is_directory(path->parent_path(), ec))
         return std::nullopt;
     return path;
 }
