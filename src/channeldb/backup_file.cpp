@@ -78,12 +78,11 @@ std::optional<ChannelImages> parseBackup(const BackupBuffer& buffer)
         bytes::getU32(buffer.data() + kBackupVersionOffset) != kBackupVersion ||
         bytes::getU32(buffer.data() + kBackupCloseOffset) != kBackupCloseMarker)
         return std::nullopt;
-    ChannelImages images;
     const auto* b = buffer.data();
-    images.chdata.assign(b + kBackupChdataOffset, b + kBackupChdataOffset + kChdataSize);
-    images.chidx.assign(b + kBackupChidxOffset, b + kBackupChidxOffset + kChidxSize);
-    images.menudata.assign(b + kBackupMenudataOffset, b + kBackupMenudataOffset + kMenudataSize);
-    return images;
+    return ChannelImages{
+        Image(b + kBackupChdataOffset, b + kBackupChdataOffset + kChdataSize),
+        Image(b + kBackupChidxOffset, b + kBackupChidxOffset + kChidxSize),
+        Image(b + kBackupMenudataOffset, b + kBackupMenudataOffset + kMenudataSize)};
 }
 
 std::optional<Msg> writeFileReplacing(const std::string& path, const std::uint8_t* data,

@@ -1,9 +1,8 @@
 #include "channeldb/sat_list_rebuild.h"
 
-#include "channeldb/database_views.h"
 #include "channeldb/record_table.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace tt {
 
@@ -11,19 +10,22 @@ SatList rebuildSatList(const ChannelImages& images)
 {
     const auto channels = channelTable(images.chdata);
     const auto satellites = satelliteTable(images.chdata);
+    // Identifier -> first satellite record carrying it.
+    std::vector<int> satelliteOf(0x10000, -1);
+    for (int s = satellites.count() - 1; s >= 0; --s)
+        satelliteOf[satellites[s].id()] = s;
+
     SatList list;
     for (int mode = 0; mode <= 1; ++mode) {
-        std::vector<std::uint16_t> seen;
+        std::vector<bool> seen(0x10000, false);
         for (int p = 0; p < channels.count(); ++p) {
             const auto channel = channels[p];
-            if (static_cast<int>(channel.isRadio()) != mode)
-                continue;
             const std::uint16_t id = channel.satelliteId();
-            if (std::find(seen.begin(), seen.end(), id) != seen.end())
+            if (static_cast<int>(channel.isRadio()) != mode || seen[id])
                 continue;
-            seen.push_back(id);
-            if (const auto s = satelliteById(images.chdata, id))
-                list.push_back({satellites[*s].name(), id, mode});
+            seen[id] = true;
+            if (const int s = satelliteOf[id]; s >= 0)
+                list.push_back({satellites[s].name(), id, mode});
         }
     }
     return list;
