@@ -517,6 +517,9 @@ TEST(StbSimFaults, CommandLineSpecs)
     EXPECT_EQ(f.match, "SIG_INFO_CHDATA");
     EXPECT_EQ(f.occurrence, 2);
     EXPECT_EQ(f.text, "0A\n");
+    ASSERT_TRUE(parseFault(FaultKind::Close, "SIG_GET_FILE_INFO|/mnt/link_to_pc/a@b", f, error));
+    EXPECT_EQ(f.match, "SIG_GET_FILE_INFO|/mnt/link_to_pc/a@b");
+    EXPECT_EQ(f.occurrence, 0);
     ASSERT_TRUE(parseFault(FaultKind::Split, "SIG_CHN_START=-5", f, error));
     EXPECT_EQ(f.offset, -5);
     ASSERT_TRUE(parseFault(FaultKind::Reply, "SIG_COMMAND_START|rm -f=", f, error));

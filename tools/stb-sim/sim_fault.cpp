@@ -142,9 +142,12 @@ bool parseFault(FaultKind kind, std::string_view spec, Fault& fault, std::string
         value = spec.substr(eq + 1);
         hasValue = true;
     }
-    if (const auto at = match.rfind('@'); at != std::string_view::npos) {
+    // "@N" at the end picks one occurrence; an "@" followed by anything else is matched.
+    const auto at = match.rfind('@');
+    const auto digits = at == std::string_view::npos ? std::string_view() : match.substr(at + 1);
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
         long long n = 0;
-        if (!parseNumber(match.substr(at + 1), n) || n < 1) {
+        if (!parseNumber(digits, n) || n < 1 || n > 1000000) {
             error = "bad occurrence in fault: " + std::string(spec);
             return false;
         }
