@@ -2,10 +2,12 @@
 #include "app/ui/connect_dialog.h"
 #include "app/ui/ipv4_edit.h"
 #include "app/ui/pin_dialog.h"
+#include "app/ui/qt_prompter.h"
 #include "support/scripted_prompter.h"
 #include "support/ui/ui_support.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -136,6 +138,67 @@ private slots:
         whenModal([](QWidget* modal) { button(modal, "Exit")->click(); });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(prompter.shown.empty());
+    }
+
+    void qtPrompterBoxesCarryTheModelName()
+    {
+        tt::QtPrompter prompter;
+        QString title, text;
+        QMessageBox::StandardButtons buttons;
+        auto capture = [&](QMessageBox::StandardButton press) {
+            whenModal([&, press](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                title = box->windowTitle();
+                text = box->text();
+                buttons = box->standardButtons();
+                box->button(press)->click();
+            });
+        };
+        capture(QMessageBox::Ok);
+        prompter.message(tt::Msg::ConnectionFailed);
+        QCOMPARE(title, QString("torin-twin"));
+        QCOMPARE(text, QString("Connection failed!"));
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+        capture(QMessageBox::Yes);
+        QVERIFY(prompter.question(tt::Msg::ExitProgram));
+        QCOMPARE(title, QString("torin-twin"));
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+        capture(QMessageBox::No);
+        QVERIFY(!prompter.question(tt::Msg::UpdateStbQuestion));
+        QCOMPARE(text, QString("Update STB?"));
+    }
+
+    void qtPrompterPinDialogShowsWrongPinOverItself()
+    {
+        tt::QtPrompter prompter;
+        QString boxText;
+        bool pinStillOpen = false;
+        whenModal([&](QWidget* modal) {
+            auto* pin = qobject_cast<tt::PinDialog*>(modal);
+            QVERIFY(pin);
+            pin->field()->setText("1234");
+            // The "Wrong PIN!" box opens on top of the PIN dialog and is closed first.
+            whenModal([&, pin](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                QVERIFY(message);
+                boxText = message->text();
+                message->button(QMessageBox::Ok)->click();
+                QTimer::singleShot(0, pin, [&, pin] {
+                    pinStillOpen = pin->isVisible();
+                    pin->field()->setText("0815");
+                    button(pin, "OK")->click();
+                });
+            });
+            button(pin, "OK")->click();
+        });
+        QVERIFY(prompter.enterPin("0815"));
+        QCOMPARE(boxText, QString("Wrong PIN!"));
+        QVERIFY(pinStillOpen);
+
+        whenModal([](QWidget* modal) { button(modal, "Exit")->click(); });
+        QCOMPARE(prompter.connectAddress("1.2.3.4"), std::nullopt);
     }
 
     void channelNumberRange_data()
