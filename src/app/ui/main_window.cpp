@@ -19,12 +19,10 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -94,10 +92,9 @@ MainWindow::MainWindow(MainWindowPorts ports, QWidget* parent)
     if (rows != kDefaultGridRowCount)
         resizeForRows(rows);
 
+    // Every key for this window and its controls passes the filter first.
     qApp->installEventFilter(this);
     refillAll();
-    syncModeButtons();
-    updateCommands();
 }
 
 MainWindow::~MainWindow()
