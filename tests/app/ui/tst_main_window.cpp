@@ -457,6 +457,28 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Delete);
         QCOMPARE(f.prompter.allTexts().back(), std::string("Delete channel?"));
         QCOMPARE(grid->rowCount(), before - 1);
+
+        // "update STB" sends the edited database and clears the flag; streaming works again.
+        f.prompter.shown.clear();
+        f.prompter.answers = {true};
+        w.action("update STB")->trigger();
+        QCOMPARE(f.prompter.allTexts(), (std::vector<std::string>{"Update STB?", "Update STB"}));
+        QVERIFY(!w.model().modified());
+        QCOMPARE(f.sim->images(), w.model().images());
+
+        // A locked channel asks for the PIN every time; a wrong one streams nothing.
+        int locked = 0;
+        while (!w.model().channelRow(locked).locked)
+            ++locked;
+        const long long position = w.model().channelView()[std::size_t(locked)].position;
+        f.prompter.shown.clear();
+        f.prompter.pins = {"x"};
+        clickRow(grid, locked, true);
+        QCOMPARE(f.prompter.allTexts(), (std::vector<std::string>{w.model().pin(), "Wrong PIN!"}));
+        QVERIFY(f.sim->lastStreamPosition() != position);
+        f.prompter.pins = {w.model().pin()};
+        clickRow(grid, locked, true);
+        QVERIFY(tt::test::waitUntil([&] { return f.sim->lastStreamPosition() == position; }));
     }
 };
 
