@@ -102,20 +102,24 @@ BENCHMARK(BM_Memcpy1_2MB)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const auto& run : runs)
-            m_seconds[run.benchmark_name()] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& run : runs) {
+            const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            m_real[run.benchmark_name()] = run.GetAdjustedRealTime() / unit;
+            m_cpu[run.benchmark_name()] = run.GetAdjustedCPUTime() / unit;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const
     {
         auto ratio = [this](const char* a, const char* b) {
-            const auto x = m_seconds.find(a), y = m_seconds.find(b);
-            if (x != m_seconds.end() && y != m_seconds.end() && y->second > 0)
-                std::printf("%-36s / %-24s = %.1f\n", a, b, x->second / y->second);
+            if (m_real.count(a) && m_real.count(b) && m_real.at(b) > 0 && m_cpu.at(b) > 0)
+                std::printf("%s / %s = %.1f (real), %.1f (cpu)\n", a, b,
+                            m_real.at(a) / m_real.at(b), m_cpu.at(a) / m_cpu.at(b));
         };
         ratio("BM_DeleteChannels_Straightforward/iterations:3", "BM_DeleteChannels_Map");
         ratio("BM_LoadSaveImages", "BM_Memcpy1_2MB");
@@ -123,7 +127,8 @@ public:
     }
 
 private:
-    std::map<std::string, double> m_seconds;
+    std::map<std::string, double> m_real;
+    std::map<std::string, double> m_cpu;
 };
 
 } // namespace
