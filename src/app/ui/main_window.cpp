@@ -375,7 +375,7 @@ std::vector<int> MainWindow::selectedChannelRows() const
 
 bool MainWindow::channelKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (key == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+    if (key == Qt::Key_Delete && m_model.focusedCategoryKind() == Category::Sat) {
         deleteChannels();
         return true;
     }

@@ -312,6 +312,18 @@ private slots:
         QVERIFY(f.prompter.shown.empty());
         QCOMPARE(selectedRows(w.channelGrid()), before);
         QCOMPARE(w.model().modified(), false);
+
+        // Outside "SAT", Ctrl+Up moves the focus as usual and Delete does nothing.
+        clickRow(w.categoryGrid(), 3);
+        QVERIFY(w.channelGrid()->rowCount() > 2);
+        const QString second = w.channelGrid()->itemText(1, 0);
+        clickRow(w.channelGrid(), 1);
+        QTest::keyClick(w.channelGrid(), Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(w.channelGrid()->focusCell().row, 0);
+        QCOMPARE(w.channelGrid()->itemText(1, 0), second);
+        QTest::keyClick(w.channelGrid(), Qt::Key_Delete);
+        QVERIFY(f.prompter.shown.empty());
+        QVERIFY(!w.model().modified());
     }
 
     void exitAsksOnlyWithAMode()
