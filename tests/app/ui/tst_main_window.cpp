@@ -458,6 +458,13 @@ private slots:
         QCOMPARE(grid->focusCell().row, 1);
         QVERIFY(w.model().modified());
 
+        // A block moved below the visible rows scrolls the list by one row.
+        QCOMPARE(grid->topRow(), 0);
+        clickRow(grid, 9);
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(selectedRows(grid), std::vector<int>{10});
+        QCOMPARE(grid->topRow(), 1);
+
         f.prompter.shown.clear();
         clickRow(grid, 4, true);
         QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Update STB first!"});
