@@ -1,11 +1,14 @@
+#include "app/ui/backup_file_chooser.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/connect_dialog.h"
 #include "app/ui/ipv4_edit.h"
 #include "app/ui/pin_dialog.h"
 #include "app/ui/qt_prompter.h"
 #include "support/scripted_prompter.h"
+#include "support/test_paths.h"
 #include "support/ui/ui_support.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -199,6 +202,45 @@ private slots:
 
         whenModal([](QWidget* modal) { button(modal, "Exit")->click(); });
         QCOMPARE(prompter.connectAddress("1.2.3.4"), std::nullopt);
+    }
+
+    void backupFileDialogs()
+    {
+        tt::test::TempDir dir;
+        tt::QtBackupFileChooser chooser(nullptr);
+        QString title, suffix, folder;
+        QStringList filters;
+        bool save = false, confirms = false;
+        whenModal([&](QWidget* modal) {
+            auto* d = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(d);
+            title = d->windowTitle();
+            filters = d->nameFilters();
+            suffix = d->defaultSuffix();
+            folder = d->directory().absolutePath();
+            save = d->acceptMode() == QFileDialog::AcceptSave;
+            confirms = !d->testOption(QFileDialog::DontConfirmOverwrite);
+            d->selectFile(QString::fromStdString(dir.file("backup")));
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        const auto chosen = chooser.chooseSavePath(dir.str());
+        QCOMPARE(title, QString("Channel Backup File"));
+        QCOMPARE(filters, QStringList{"Channel Backup File(*.ech)"});
+        QCOMPARE(suffix, QString("ech"));
+        QCOMPARE(folder, QString::fromStdString(dir.str()));
+        QVERIFY(save && confirms);
+        QCOMPARE(chosen, std::optional<std::string>(dir.file("backup.ech")));
+
+        whenModal([&](QWidget* modal) {
+            auto* d = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(d);
+            save = d->acceptMode() == QFileDialog::AcceptSave;
+            folder = d->directory().absolutePath();
+            d->reject();
+        });
+        QCOMPARE(chooser.chooseOpenPath(dir.file("backup.ech")), std::nullopt);
+        QVERIFY(!save);
+        QCOMPARE(folder, QString::fromStdString(dir.str()));
     }
 
     void channelNumberRange_data()
