@@ -30,13 +30,24 @@ std::string slurp(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs stbctl with the arguments (no blanks in them) and captures both streams.
-CommandRun stbctl(const TempDir& scratch, const std::string& args)
+// Runs a program with the arguments through the shell and captures both streams.
+CommandRun runCaptured(const TempDir& scratch, const std::string& program, const std::string& args)
 {
     const std::string out = scratch.file("stdout.txt"), err = scratch.file("stderr.txt");
-    const std::string command = test::stbctlPath() + " " + args + " >" + out + " 2>" + err;
+    const std::string command = program + " " + args + " >" + out + " 2>" + err;
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+// stbctl with the arguments (no blanks in them).
+CommandRun stbctl(const TempDir& scratch, const std::string& args)
+{
+    return runCaptured(scratch, test::stbctlPath(), args);
+}
+
+CommandRun shell(const TempDir& scratch, const std::string& args)
+{
+    return runCaptured(scratch, "/bin/sh", args);
 }
 
 void writeFolder(const std::string& dir, const ChannelImages& images)
@@ -160,6 +171,17 @@ TEST(StbctlDatabase, FailuresLeaveFilesIntactAndExitOne)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "File read error!\n");
     EXPECT_EQ(slurp(ech), "older backup");
+
+    // Writing stops half-way (file size limit): the older file stays as it was and no
+    // temporary file is left.
+    const std::string limited = "-c \"trap '' XFSZ; ulimit -f 64; exec " + test::stbctlPath() +
+                                " pack " + dir.file("db") + " " + ech + "\"";
+    run = shell(dir, limited);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "File write error!\n");
+    EXPECT_EQ(slurp(ech), "older backup");
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find("keep.ech.tmp"), std::string::npos);
 
     // A target that cannot be replaced.
     fs::create_directory(dir.file("busy.ech"));
