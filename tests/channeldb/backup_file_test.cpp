@@ -104,7 +104,7 @@ TEST(BackupFile, ImportRefusesDamagedFiles)
     }
 }
 
-TEST(BackupFile, ImportOfMissingOrUnreadableFile)
+TEST(BackupFile, ImportOfMissingFileOrPipe)
 {
     TempDir dir;
     ScriptedPrompter prompter;
@@ -116,9 +116,13 @@ TEST(BackupFile, ImportOfMissingOrUnreadableFile)
     ScriptedPrompter piped;
     EXPECT_FALSE(importBackup(dir.file("pipe.ech"), piped));
     EXPECT_EQ(piped.texts(), std::vector<std::string>{"Version not matching!"});
+}
 
+TEST(BackupFile, ImportOfFileWithoutReadPermission)
+{
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop root";
+    TempDir dir;
     // Wrong size is refused before opening; the right size then fails to open.
     const std::string wrong = dir.file("wrong.ech"), right = dir.file("right.ech");
     writeBytes(wrong, BackupBuffer(100, 1));
