@@ -3,6 +3,7 @@
 #include "app/conversions.h"
 #include "channeldb/byte_access.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -45,9 +46,10 @@ std::size_t readAll(int fd, std::uint8_t* data, std::size_t size)
 // plain create would); returns its descriptor and name.
 int createTemporary(const std::string& path, std::string& name)
 {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = format("%s.tmp.%d.%u", path.c_str(), static_cast<int>(::getpid()), counter++);
+        name = format("%s.tmp.%d.%u", path.c_str(), static_cast<int>(::getpid()),
+                      counter.fetch_add(1));
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
