@@ -525,7 +525,7 @@ TEST(StbSimFaults, CommandLineSpecs)
     ASSERT_TRUE(parseFault(FaultKind::Reply, "SIG_COMMAND_START|rm -f=", f, error));
     EXPECT_EQ(f.match, "SIG_COMMAND_START|rm -f");
     EXPECT_EQ(f.text, "");
-    for (const auto& [kind, spec] :
+    for (const auto& [kind, faultText] :
          std::vector<std::pair<FaultKind, std::string>>{{FaultKind::Reply, "SIG_X"},
                                                         {FaultKind::Reply, "SIG_X=\\q"},
                                                         {FaultKind::Reply, "SIG_X=\\x4"},
@@ -534,7 +534,7 @@ TEST(StbSimFaults, CommandLineSpecs)
                                                         {FaultKind::Reset, "SIG_X=1"},
                                                         {FaultKind::Close, "SIG_X@0"},
                                                         {FaultKind::Silent, "=x"}})
-        EXPECT_FALSE(parseFault(kind, spec, f, error)) << spec;
+        EXPECT_FALSE(parseFault(kind, faultText, f, error)) << faultText;
 }
 
 TEST(StbSimProgram, RunsFromTheCommandLineUntilTerminated)

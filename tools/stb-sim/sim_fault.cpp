@@ -130,16 +130,16 @@ bool unescape(std::string_view text, std::string& out)
     return true;
 }
 
-bool parseFault(FaultKind kind, std::string_view spec, Fault& fault, std::string& error)
+bool parseFault(FaultKind kind, std::string_view text, Fault& fault, std::string& error)
 {
     fault = Fault();
     fault.kind = kind;
-    std::string_view match = spec;
+    std::string_view match = text;
     std::string_view value;
     bool hasValue = false;
-    if (const auto eq = spec.find('='); eq != std::string_view::npos) {
-        match = spec.substr(0, eq);
-        value = spec.substr(eq + 1);
+    if (const auto eq = text.find('='); eq != std::string_view::npos) {
+        match = text.substr(0, eq);
+        value = text.substr(eq + 1);
         hasValue = true;
     }
     // "@N" at the end picks one occurrence; an "@" followed by anything else is matched.
@@ -148,14 +148,14 @@ bool parseFault(FaultKind kind, std::string_view spec, Fault& fault, std::string
     if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
         long long n = 0;
         if (!parseNumber(digits, n) || n < 1 || n > 1000000) {
-            error = "bad occurrence in fault: " + std::string(spec);
+            error = "bad occurrence in fault: " + std::string(text);
             return false;
         }
         fault.occurrence = static_cast<int>(n);
         match = match.substr(0, at);
     }
     if (match.empty()) {
-        error = "fault without a command: " + std::string(spec);
+        error = "fault without a command: " + std::string(text);
         return false;
     }
     fault.match = std::string(match);
@@ -163,19 +163,19 @@ bool parseFault(FaultKind kind, std::string_view spec, Fault& fault, std::string
     case FaultKind::Reply:
     case FaultKind::Extra:
         if (!hasValue || !unescape(value, fault.text)) {
-            error = "fault needs MATCH=TEXT: " + std::string(spec);
+            error = "fault needs MATCH=TEXT: " + std::string(text);
             return false;
         }
         return true;
     case FaultKind::Split:
         if (hasValue && !parseNumber(value, fault.offset)) {
-            error = "bad split offset: " + std::string(spec);
+            error = "bad split offset: " + std::string(text);
             return false;
         }
         return true;
     case FaultKind::Cut:
         if (!hasValue || !parseNumber(value, fault.offset) || fault.offset < 0) {
-            error = "fault needs MATCH=BYTES: " + std::string(spec);
+            error = "fault needs MATCH=BYTES: " + std::string(text);
             return false;
         }
         return true;
@@ -183,7 +183,7 @@ bool parseFault(FaultKind kind, std::string_view spec, Fault& fault, std::string
     case FaultKind::Silent:
     case FaultKind::Reset:
         if (hasValue) {
-            error = "fault takes no value: " + std::string(spec);
+            error = "fault takes no value: " + std::string(text);
             return false;
         }
         return true;

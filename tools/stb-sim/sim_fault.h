@@ -44,7 +44,7 @@ struct Fault
 };
 
 // Reads a command-line fault "MATCH[@N][=VALUE]"; VALUE takes \n, \r, \t, \\ and \xHH.
-bool parseFault(FaultKind kind, std::string_view spec, Fault& fault, std::string& error);
+bool parseFault(FaultKind kind, std::string_view text, Fault& fault, std::string& error);
 
 // Turns the escapes above into bytes; false on a malformed escape.
 bool unescape(std::string_view text, std::string& out);
