@@ -21,7 +21,12 @@ bool readImage(const std::string& path, Image& image)
     File file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return false;
+    // A short file is fine; a failing read (a folder, an I/O error) is not.
     std::fread(image.data(), 1, image.size(), file.get());
+    if (std::ferror(file.get())) {
+        std::fill(image.begin(), image.end(), 0);
+        return false;
+    }
     return true;
 }
 

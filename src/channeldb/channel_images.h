@@ -28,7 +28,8 @@ struct ChannelImages
 };
 
 // Reads up to image.size() bytes of a file into the image after filling it with zeros,
-// so a short file leaves the rest zero. False when the file cannot be opened.
+// so a short file leaves the rest zero. False when the file cannot be opened or read
+// (a folder, an I/O error); the image is then all zero.
 bool readImage(const std::string& path, Image& image);
 
 // Creates or truncates the file and writes the whole image; false when that fails.

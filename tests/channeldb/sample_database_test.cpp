@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -178,6 +181,26 @@ TEST(SampleDatabase, LoadThenSaveReproducesEveryByte)
     Image reread(kChdataSize);
     ASSERT_TRUE(readImage(again.file(kChdataFile), reread));
     EXPECT_EQ(reread, db.chdata);
+}
+
+TEST(ChannelImages, ShortFilesAreZeroFilledUnreadableOnesRefused)
+{
+    test::TempDir dir;
+    std::ofstream(dir.file("short.dat"), std::ios::binary) << "abc";
+    Image image(kMenudataSize, 0x77);
+    ASSERT_TRUE(readImage(dir.file("short.dat"), image));
+    EXPECT_EQ(image[0], 'a');
+    EXPECT_EQ(image[2], 'c');
+    EXPECT_EQ(std::count(image.begin() + 3, image.end(), 0), kMenudataSize - 3);
+
+    // A folder opens but cannot be read: that is no image, not an empty one.
+    std::filesystem::create_directory(dir.file("folder.dat"));
+    for (const auto* name : {"missing.dat", "folder.dat"}) {
+        SCOPED_TRACE(name);
+        Image other(kMenudataSize, 0x77);
+        EXPECT_FALSE(readImage(dir.file(name), other));
+        EXPECT_EQ(std::count(other.begin(), other.end(), 0), kMenudataSize);
+    }
 }
 
 TEST(SatListRebuild, TvPassThenRadioPass)

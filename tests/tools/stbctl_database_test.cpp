@@ -172,6 +172,15 @@ TEST(StbctlDatabase, FailuresLeaveFilesIntactAndExitOne)
     EXPECT_EQ(run.err, "File read error!\n");
     EXPECT_EQ(slurp(ech), "older backup");
 
+    // A channel file that opens but cannot be read (a folder) is a read error too.
+    writeFolder(dir.file("odd"), craftedDatabase());
+    fs::remove(dir.file("odd/chdata.dat"));
+    fs::create_directory(dir.file("odd/chdata.dat"));
+    run = stbctl(dir, "pack " + dir.file("odd") + " " + ech);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "File read error!\n");
+    EXPECT_EQ(slurp(ech), "older backup");
+
     // Writing stops half-way (file size limit): the older file stays as it was and no
     // temporary file is left.
     const std::string limited = "-c \"trap '' XFSZ; ulimit -f 64; exec " + test::stbctlPath() +
