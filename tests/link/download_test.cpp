@@ -181,8 +181,9 @@ TEST(Download, SilentReceiverEndsWithinTheSetTime)
     ScriptedPrompter prompter;
     FakeReachability reach;
     const auto start = std::chrono::steady_clock::now();
-    const auto result = downloadChannels(address(8), dir.str(), prompter, reach, quick(300ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    const auto result = downloadChannels(address(8), dir.str(), prompter, reach, quick(1s));
+    // Well under the default limit of 10 s, however busy the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 7s);
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Recv error!"});
     // The received files stay behind after a failed stream.

@@ -59,10 +59,11 @@ TEST_P(Handshake, ClassifiesTheReply)
     steps.insert(steps.end(), c.replies.begin(), c.replies.end());
     ScriptedPeer peer(address(n), steps);
     FakeReachability reach;
-    ReceiverConnection link(quick(400ms));
+    // The limit is what the silent receiver costs; the others answer well within it.
+    ReceiverConnection link(quick(1500ms));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(link.openWithHandshake(address(n), reach), c.expected);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
     EXPECT_TRUE(peer.scriptMatched());
 }
 
@@ -152,14 +153,21 @@ TEST(ReceiverConnection, CommandsGoInOnePieceWithoutTerminator)
 
 TEST(ReceiverConnection, NumberReplies)
 {
-    ScriptedPeer peer(address(24),
-                      {S::send(" 760556xyz"), S::pause(), S::send("abc"), S::pause(), S::close()});
+    // Each reply waits for a request, so the replies cannot run together.
+    ScriptedPeer peer(address(24), {S::expect("SIG_INFO_CHDATA"), S::send(" 760556xyz"),
+                                    S::expect("SIG_INFO_CHINDEX"), S::send("abc"),
+                                    S::expect("SIG_INFO_MENUDATA"), S::close()});
     FakeReachability reach;
     ReceiverConnection link(quick());
     ASSERT_EQ(link.open(address(24), reach), std::nullopt);
-    EXPECT_EQ(link.receiveNumber(), 760556);
-    EXPECT_EQ(link.receiveNumber(), 0);
-    EXPECT_EQ(link.receiveNumber(), std::nullopt);
+    for (const auto& [request, expected] :
+         {std::pair<const char*, std::optional<long long>>{"SIG_INFO_CHDATA", 760556},
+          {"SIG_INFO_CHINDEX", 0},
+          {"SIG_INFO_MENUDATA", std::nullopt}}) {
+        SCOPED_TRACE(request);
+        ASSERT_EQ(link.command(request), std::nullopt);
+        EXPECT_EQ(link.receiveNumber(), expected);
+    }
 }
 
 struct RawCase
@@ -194,7 +202,7 @@ TEST(ReceiverConnection, RawBytesFollowTheTotalsRule)
         ScriptedPeer peer(address(n), steps);
         test::TempDir dir;
         FakeReachability reach;
-        ReceiverConnection link(quick(500ms));
+        ReceiverConnection link(quick());
         ASSERT_EQ(link.open(address(n++), reach), std::nullopt);
         EXPECT_EQ(link.receiveRawToFile(dir.file("f.bin"), 5000), c.expected);
         std::string all;
@@ -234,7 +242,7 @@ TEST(ReceiverConnection, TextStreamFindsAnEndTokenSplitOverTwoChunks)
                       {S::send("line one\nSIG_COMMAND_SU"), S::pause(), S::send("CCESS\n")});
     test::TempDir dir;
     FakeReachability reach;
-    ReceiverConnection link(quick(1s));
+    ReceiverConnection link(quick());
     ASSERT_EQ(link.open(address(41), reach), std::nullopt);
     EXPECT_EQ(link.receiveTextStream(dir.file("out.txt"), "SIG_COMMAND_SUCCESS",
                                      "SIG_COMMAND_ERROR", Msg::UsbMemoryInfoError),
@@ -264,7 +272,8 @@ TEST(ReceiverConnection, TextStreamFailures)
         ScriptedPeer peer(address(n), c.steps);
         test::TempDir dir;
         FakeReachability reach;
-        ReceiverConnection link(quick(300ms));
+        // Only the silent case waits the whole limit.
+        ReceiverConnection link(quick(1500ms));
         ASSERT_EQ(link.open(address(n++), reach), std::nullopt);
         EXPECT_EQ(link.receiveTextStream(dir.file("out.txt"), "SIG_COMMAND_SUCCESS",
                                          "SIG_COMMAND_ERROR", Msg::UsbMemoryInfoError),

@@ -84,8 +84,9 @@ TEST(SimExchange, ReceiverFaults)
         test::TempDir dir;
         ScriptedPrompter prompter;
         FakeReachability reach;
+        // Only the silent receiver waits the whole limit.
         LinkOptions linkOptions = quick();
-        linkOptions.receiveLimit = 300ms;
+        linkOptions.receiveLimit = 1500ms;
         const auto result =
             downloadChannels(options.address, dir.str(), prompter, reach, linkOptions);
         EXPECT_EQ(result.outcome, DownloadOutcome::Failed);

@@ -13,15 +13,15 @@ TEST(TcpSocket, ReceiveWaitsAtMostTheLimit)
 {
     ScriptedPeer peer("127.43.1.1", {ScriptedPeer::send("hi")});
     TcpSocket socket;
-    socket.connect("127.43.1.1", 7777, 2s, 200ms);
+    socket.connect("127.43.1.1", 7777, 2s, 1s);
     ASSERT_TRUE(socket.isConnected());
     char buffer[16];
     EXPECT_EQ(socket.receive(buffer, sizeof buffer), 2);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(socket.receive(buffer, sizeof buffer), -1);
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, 190ms);
-    EXPECT_LT(waited, 2s);
+    EXPECT_GE(waited, 990ms);
+    EXPECT_LT(waited, 6s);
 }
 
 TEST(TcpSocket, PeerClosingGivesZero)

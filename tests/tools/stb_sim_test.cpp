@@ -483,6 +483,8 @@ TEST(StbSimFaults, ExtraBytesSplitAndCut)
     options.faults = {
         Fault::extraBytes("SIG_GET_CHDATA", "XYZ"), Fault::splitReply("SIG_BACKUP_DATA_CHECK", 4),
         Fault::splitReply("SIG_CHN_START", -2), Fault::cutReply("SIG_GET_CHINDEX", 1000)};
+    // Long enough that a busy machine still reads the first part on its own.
+    options.splitPause = 1s;
     RunningSim s(options);
     const auto images = makeSampleDatabase(7);
     RawClient client("127.61.12.1");
