@@ -3,6 +3,7 @@
 #include "link/channel_download.h"
 #include "link/reachability.h"
 #include "link/receiver_connection.h"
+#include "sim_socket.h"
 #include "stb_sim.h"
 
 #include <benchmark/benchmark.h>
@@ -44,16 +45,12 @@ class ByteServer
 public:
     ByteServer(const std::string& address, std::size_t size) : m_size(size)
     {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int one = 1;
-        ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_port = htons(7777);
-        ::inet_pton(AF_INET, address.c_str(), &local.sin_addr);
-        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-            ::listen(m_listen, 4) != 0)
+        std::string error;
+        m_listen = tt::sim::listenOn(address.c_str(), 7777, error).release();
+        if (m_listen < 0) {
+            std::fprintf(stderr, "%s\n", error.c_str());
             std::abort();
+        }
         m_thread = std::thread([this] { serve(); });
     }
     ~ByteServer()
@@ -89,6 +86,18 @@ private:
     std::thread m_thread;
 };
 
+// A plain blocking TCP connection to address:7777, for the baselines.
+int connectPlain(const char* address)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(7777);
+    ::inet_pton(AF_INET, address, &peer.sin_addr);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+    return fd;
+}
+
 std::string benchFile(const char* name)
 {
     return (std::filesystem::temp_directory_path() / name).string();
@@ -119,12 +128,7 @@ void BM_PlainReceiveLoop64K(benchmark::State& state)
     const auto path = benchFile("tt-bench-plain.bin");
     std::vector<char> buffer(64 * 1024);
     for (auto _ : state) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in peer{};
-        peer.sin_family = AF_INET;
-        peer.sin_port = htons(7777);
-        ::inet_pton(AF_INET, "127.44.2.1", &peer.sin_addr);
-        ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+        const int fd = connectPlain("127.44.2.1");
         std::FILE* file = std::fopen(path.c_str(), "wb");
         std::size_t total = 0;
         for (;;) {
@@ -177,12 +181,7 @@ void BM_PlainTransfer1200K(benchmark::State& state)
     ByteServer server("127.44.4.1", size);
     std::vector<char> buffer(64 * 1024);
     for (auto _ : state) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in peer{};
-        peer.sin_family = AF_INET;
-        peer.sin_port = htons(7777);
-        ::inet_pton(AF_INET, "127.44.4.1", &peer.sin_addr);
-        ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+        const int fd = connectPlain("127.44.4.1");
         std::size_t total = 0;
         for (;;) {
             const auto n = ::recv(fd, buffer.data(), buffer.size(), 0);

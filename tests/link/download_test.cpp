@@ -1,5 +1,6 @@
 #include "link/channel_download.h"
 #include "support/fake_reachability.h"
+#include "support/link_test_support.h"
 #include "support/scripted_peer.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
@@ -13,25 +14,19 @@ namespace tt {
 namespace {
 
 using test::FakeReachability;
+using test::kHandshakeCommand;
+using test::quickLink;
 using test::ScriptedPeer;
 using test::ScriptedPrompter;
 using S = ScriptedPeer;
 using namespace std::chrono_literals;
 
-const std::string kHandshake = "SIG_BACKUP_DATA_CHECK|0x55731211:0x55731221:1:9999";
 const std::string kChannelData = "SIG_SAT_LIST_START|2\nAstra:1a:0\nAstra:1a:1\n"
                                  "SIG_CAS_LIST_START|1\nIrdeto:0x80\nSIG_CHN_END\n";
 
 std::string address(int n)
 {
-    return "127.42." + std::to_string(100 + n) + ".1";
-}
-
-LinkOptions quick(std::chrono::milliseconds receive = 3s)
-{
-    LinkOptions o;
-    o.receiveLimit = receive;
-    return o;
+    return test::loopbackAddress(42, 100 + n);
 }
 
 ChannelImages sampleImages()
@@ -56,7 +51,8 @@ std::string bytesOf(const Image& image)
 std::vector<ScriptedPeer::Step> serving(const ChannelImages& images,
                                         std::vector<std::string> channelData = {kChannelData})
 {
-    std::vector<ScriptedPeer::Step> steps{S::expect(kHandshake), S::send("SIG_BACKUP_DATA_OK")};
+    std::vector<ScriptedPeer::Step> steps{S::expect(kHandshakeCommand),
+                                          S::send("SIG_BACKUP_DATA_OK")};
     const std::pair<const char*, const Image*> files[] = {
         {"CHDATA", &images.chdata}, {"CHINDEX", &images.chidx}, {"MENUDATA", &images.menudata}};
     for (const auto& [name, image] : files) {
@@ -88,7 +84,7 @@ TEST(Download, FetchesParsesAndLeavesTheFolderEmpty)
     test::TempDir dir;
     ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = downloadChannels(address(1), dir.str(), prompter, reach, quick());
+    const auto result = downloadChannels(address(1), dir.str(), prompter, reach, quickLink());
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
     EXPECT_EQ(result.outcome, DownloadOutcome::Succeeded);
     EXPECT_TRUE(result.transfersComplete());
@@ -106,12 +102,12 @@ TEST(Download, SizeRepliesThatMeanNoData)
     int n = 2;
     for (const char* reply : {"0", "abc", "-5"}) {
         SCOPED_TRACE(reply);
-        ScriptedPeer peer(address(n), {S::expect(kHandshake), S::send("SIG_BACKUP_DATA_OK"),
+        ScriptedPeer peer(address(n), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
                                        S::expect("SIG_INFO_CHDATA"), S::send(reply)});
         test::TempDir dir;
         ScriptedPrompter prompter;
         FakeReachability reach;
-        const auto result = downloadChannels(address(n++), dir.str(), prompter, reach, quick());
+        const auto result = downloadChannels(address(n++), dir.str(), prompter, reach, quickLink());
         EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
         EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Channel data do not exist!"});
         ASSERT_TRUE(peer.waitFinished());
@@ -130,7 +126,7 @@ TEST(Download, ExtraBytesAfterChdataAreADataError)
     test::TempDir dir;
     ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = downloadChannels(address(5), dir.str(), prompter, reach, quick());
+    const auto result = downloadChannels(address(5), dir.str(), prompter, reach, quickLink());
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Data error!"});
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "chdata.dat"), kChdataSize + 5);
@@ -145,7 +141,7 @@ TEST(Download, StreamCutOffLoadsNothing)
     test::TempDir dir;
     ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = downloadChannels(address(6), dir.str(), prompter, reach, quick());
+    const auto result = downloadChannels(address(6), dir.str(), prompter, reach, quickLink());
     // The stream itself ended with the receiver closing: nothing is loaded.
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Server disconnected!"});
@@ -160,7 +156,7 @@ TEST(Download, ChannelDataWithoutEndLineIsADataError)
     test::TempDir dir;
     ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = downloadChannels(address(7), dir.str(), prompter, reach, quick());
+    const auto result = downloadChannels(address(7), dir.str(), prompter, reach, quickLink());
     EXPECT_EQ(result.outcome, DownloadOutcome::ParseFailed);
     EXPECT_TRUE(result.transfersComplete());
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Data error!"});
@@ -181,7 +177,7 @@ TEST(Download, SilentReceiverEndsWithinTheSetTime)
     ScriptedPrompter prompter;
     FakeReachability reach;
     const auto start = std::chrono::steady_clock::now();
-    const auto result = downloadChannels(address(8), dir.str(), prompter, reach, quick(1s));
+    const auto result = downloadChannels(address(8), dir.str(), prompter, reach, quickLink(1s));
     // Well under the default limit of 10 s, however busy the machine.
     EXPECT_LT(std::chrono::steady_clock::now() - start, 7s);
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
@@ -195,20 +191,20 @@ TEST(Download, UnreachableReceiver)
     test::TempDir dir;
     ScriptedPrompter prompter;
     FakeReachability noAnswer(false);
-    const auto result = downloadChannels(address(9), dir.str(), prompter, noAnswer, quick());
+    const auto result = downloadChannels(address(9), dir.str(), prompter, noAnswer, quickLink());
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Connection failed!"});
 }
 
 TEST(Download, WorkingFolderThatCannotTakeFiles)
 {
-    ScriptedPeer peer(address(10), {S::expect(kHandshake), S::send("SIG_BACKUP_DATA_OK"),
+    ScriptedPeer peer(address(10), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
                                     S::expect("SIG_INFO_CHDATA"), S::send("760556"),
                                     S::expect("SIG_GET_CHDATA")});
     ScriptedPrompter prompter;
     FakeReachability reach;
     const auto result =
-        downloadChannels(address(10), "/nonexistent-folder", prompter, reach, quick());
+        downloadChannels(address(10), "/nonexistent-folder", prompter, reach, quickLink());
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File write error!"});
 }

@@ -2,6 +2,7 @@
 #include "link/receiver_connection.h"
 #include "platform/tcp_socket.h"
 #include "support/fake_reachability.h"
+#include "support/link_test_support.h"
 #include "support/scripted_peer.h"
 #include "support/test_paths.h"
 
@@ -9,30 +10,19 @@
 
 #include <fstream>
 #include <iterator>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace tt {
 namespace {
 
 using test::FakeReachability;
+using test::kHandshakeCommand;
+using test::quickLink;
 using test::ScriptedPeer;
 using namespace std::chrono_literals;
 
-const std::string kHandshake = "SIG_BACKUP_DATA_CHECK|0x55731211:0x55731221:1:9999";
-
 std::string address(int n)
 {
-    return "127.42." + std::to_string(n) + ".1";
-}
-
-LinkOptions quick(std::chrono::milliseconds receive = 3s)
-{
-    LinkOptions o;
-    o.receiveLimit = receive;
-    o.connectLimit = 2s;
-    return o;
+    return test::loopbackAddress(42, n);
 }
 
 std::string readFile(const std::string& path)
@@ -55,12 +45,12 @@ class Handshake : public testing::TestWithParam<std::pair<int, HandshakeCase>>
 TEST_P(Handshake, ClassifiesTheReply)
 {
     const auto& [n, c] = GetParam();
-    std::vector<ScriptedPeer::Step> steps{ScriptedPeer::expect(kHandshake)};
+    std::vector<ScriptedPeer::Step> steps{ScriptedPeer::expect(kHandshakeCommand)};
     steps.insert(steps.end(), c.replies.begin(), c.replies.end());
     ScriptedPeer peer(address(n), steps);
     FakeReachability reach;
     // The limit is what the silent receiver costs; the others answer well within it.
-    ReceiverConnection link(quick(1500ms));
+    ReceiverConnection link(quickLink(1500ms));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(link.openWithHandshake(address(n), reach), c.expected);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
@@ -101,7 +91,7 @@ TEST(ReceiverConnection, UnreachableHostIsNotConnected)
 {
     ScriptedPeer peer(address(20), {});
     FakeReachability noAnswer(false);
-    ReceiverConnection link(quick());
+    ReceiverConnection link(quickLink());
     EXPECT_EQ(link.openWithHandshake(address(20), noAnswer), Msg::ConnectionFailed);
     EXPECT_EQ(noAnswer.asked, std::vector<std::string>{address(20)});
     // No socket was connected, although a listener waits there.
@@ -111,30 +101,18 @@ TEST(ReceiverConnection, UnreachableHostIsNotConnected)
 TEST(ReceiverConnection, NoListenerFailsAtTheFirstSend)
 {
     FakeReachability answers(true);
-    ReceiverConnection link(quick());
+    ReceiverConnection link(quickLink());
     EXPECT_EQ(link.open(address(21), answers), std::nullopt);
     EXPECT_EQ(link.handshake(), Msg::ConnectionFailed);
 }
 
-bool icmpAllowed()
-{
-    for (int type : {SOCK_RAW, SOCK_DGRAM}) {
-        const int fd = ::socket(AF_INET, type, IPPROTO_ICMP);
-        if (fd >= 0) {
-            ::close(fd);
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST(ReceiverConnection, HostAnsweringEchoWithoutListenerFailsAtTheFirstSend)
 {
-    if (!icmpAllowed())
+    if (!test::icmpAllowed())
         GTEST_SKIP() << "neither raw nor datagram ICMP sockets are allowed for this user";
     IcmpReachability icmp;
     EXPECT_TRUE(icmp.isReachable(address(22)));
-    ReceiverConnection link(quick());
+    ReceiverConnection link(quickLink());
     EXPECT_EQ(link.openWithHandshake(address(22), icmp), Msg::ConnectionFailed);
 }
 
@@ -142,7 +120,7 @@ TEST(ReceiverConnection, CommandsGoInOnePieceWithoutTerminator)
 {
     ScriptedPeer peer(address(23), {S::expect("SIG_STR_START|42")});
     FakeReachability reach;
-    ReceiverConnection link(quick());
+    ReceiverConnection link(quickLink());
     ASSERT_EQ(link.open(address(23), reach), std::nullopt);
     EXPECT_EQ(link.command(commandWith("SIG_STR_START", 42)), std::nullopt);
     EXPECT_EQ(link.command(std::string(1024, 'A')), Msg::ConnectionFailed);
@@ -158,7 +136,7 @@ TEST(ReceiverConnection, NumberReplies)
                                     S::expect("SIG_INFO_CHINDEX"), S::send("abc"),
                                     S::expect("SIG_INFO_MENUDATA"), S::close()});
     FakeReachability reach;
-    ReceiverConnection link(quick());
+    ReceiverConnection link(quickLink());
     ASSERT_EQ(link.open(address(24), reach), std::nullopt);
     for (const auto& [request, expected] :
          {std::pair<const char*, std::optional<long long>>{"SIG_INFO_CHDATA", 760556},
@@ -202,7 +180,7 @@ TEST(ReceiverConnection, RawBytesFollowTheTotalsRule)
         ScriptedPeer peer(address(n), steps);
         test::TempDir dir;
         FakeReachability reach;
-        ReceiverConnection link(quick());
+        ReceiverConnection link(quickLink());
         ASSERT_EQ(link.open(address(n++), reach), std::nullopt);
         EXPECT_EQ(link.receiveRawToFile(dir.file("f.bin"), 5000), c.expected);
         std::string all;
@@ -216,7 +194,7 @@ TEST(ReceiverConnection, RawBytesIntoAFileThatCannotBeCreated)
 {
     ScriptedPeer peer(address(40), {S::send("abc")});
     FakeReachability reach;
-    ReceiverConnection link(quick());
+    ReceiverConnection link(quickLink());
     ASSERT_EQ(link.open(address(40), reach), std::nullopt);
     EXPECT_EQ(link.receiveRawToFile("/nonexistent-folder/f.bin", 3), Msg::FileWriteError);
 }
@@ -226,7 +204,7 @@ TEST(ReceiverConnection, RawBytesFromAFileThatCannotBeOpenedSendNothing)
     ScriptedPeer peer(address(50), {});
     test::TempDir dir;
     FakeReachability reach;
-    ReceiverConnection link(quick());
+    ReceiverConnection link(quickLink());
     ASSERT_EQ(link.open(address(50), reach), std::nullopt);
     EXPECT_EQ(link.sendRawFromFile(dir.file("missing.dat")), Msg::FileReadError);
     std::ofstream(dir.file("present.dat")) << "payload";
@@ -242,7 +220,7 @@ TEST(ReceiverConnection, TextStreamFindsAnEndTokenSplitOverTwoChunks)
                       {S::send("line one\nSIG_COMMAND_SU"), S::pause(), S::send("CCESS\n")});
     test::TempDir dir;
     FakeReachability reach;
-    ReceiverConnection link(quick());
+    ReceiverConnection link(quickLink());
     ASSERT_EQ(link.open(address(41), reach), std::nullopt);
     EXPECT_EQ(link.receiveTextStream(dir.file("out.txt"), "SIG_COMMAND_SUCCESS",
                                      "SIG_COMMAND_ERROR", Msg::UsbMemoryInfoError),
@@ -273,7 +251,7 @@ TEST(ReceiverConnection, TextStreamFailures)
         test::TempDir dir;
         FakeReachability reach;
         // Only the silent case waits the whole limit.
-        ReceiverConnection link(quick(1500ms));
+        ReceiverConnection link(quickLink(1500ms));
         ASSERT_EQ(link.open(address(n++), reach), std::nullopt);
         EXPECT_EQ(link.receiveTextStream(dir.file("out.txt"), "SIG_COMMAND_SUCCESS",
                                          "SIG_COMMAND_ERROR", Msg::UsbMemoryInfoError),

@@ -3,6 +3,7 @@
 #include "link/channel_upload.h"
 #include "stb_sim.h"
 #include "support/fake_reachability.h"
+#include "support/link_test_support.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
@@ -15,13 +16,6 @@ using test::FakeReachability;
 using test::ScriptedPrompter;
 using namespace std::chrono_literals;
 
-LinkOptions quick()
-{
-    LinkOptions o;
-    o.receiveLimit = 5s;
-    return o;
-}
-
 TEST(SimExchange, DownloadUploadDownloadRoundTrip)
 {
     sim::SimOptions options;
@@ -31,8 +25,9 @@ TEST(SimExchange, DownloadUploadDownloadRoundTrip)
     test::TempDir dir;
     ScriptedPrompter prompter;
     FakeReachability reach;
+    const auto link = test::quickLink(5s);
 
-    auto first = downloadChannels(options.address, dir.str(), prompter, reach, quick());
+    auto first = downloadChannels(options.address, dir.str(), prompter, reach, link);
     ASSERT_EQ(first.outcome, DownloadOutcome::Succeeded)
         << testing::PrintToString(prompter.texts());
     EXPECT_TRUE(first.images == sim.images());
@@ -42,13 +37,12 @@ TEST(SimExchange, DownloadUploadDownloadRoundTrip)
     auto changed = first.images;
     setReceiverPin(changed.menudata, 4321);
     changed.chdata[200000] ^= 0xff;
-    const auto upload =
-        uploadChannels(changed, options.address, dir.str(), prompter, reach, quick());
+    const auto upload = uploadChannels(changed, options.address, dir.str(), prompter, reach, link);
     EXPECT_TRUE(upload.succeeded);
     EXPECT_TRUE(upload.rememberAddress);
 
     test::TempDir second;
-    const auto again = downloadChannels(options.address, second.str(), prompter, reach, quick());
+    const auto again = downloadChannels(options.address, second.str(), prompter, reach, link);
     ASSERT_EQ(again.outcome, DownloadOutcome::Succeeded);
     EXPECT_TRUE(again.images == changed);
     EXPECT_EQ(again.pin, "4321");
@@ -77,7 +71,7 @@ TEST(SimExchange, ReceiverFaults)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sim::SimOptions options;
-        options.address = "127.42." + std::to_string(n++) + ".1";
+        options.address = test::loopbackAddress(42, n++);
         options.faults = {c.fault};
         sim::StbSim sim(options);
         ASSERT_TRUE(sim.start());
@@ -85,8 +79,7 @@ TEST(SimExchange, ReceiverFaults)
         ScriptedPrompter prompter;
         FakeReachability reach;
         // Only the silent receiver waits the whole limit.
-        LinkOptions linkOptions = quick();
-        linkOptions.receiveLimit = 1500ms;
+        const LinkOptions linkOptions = test::quickLink(1500ms);
         const auto result =
             downloadChannels(options.address, dir.str(), prompter, reach, linkOptions);
         EXPECT_EQ(result.outcome, DownloadOutcome::Failed);

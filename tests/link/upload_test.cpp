@@ -1,5 +1,6 @@
 #include "link/channel_upload.h"
 #include "support/fake_reachability.h"
+#include "support/link_test_support.h"
 #include "support/scripted_peer.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
@@ -12,23 +13,15 @@ namespace tt {
 namespace {
 
 using test::FakeReachability;
+using test::kHandshakeCommand;
+using test::quickLink;
 using test::ScriptedPeer;
 using test::ScriptedPrompter;
 using S = ScriptedPeer;
-using namespace std::chrono_literals;
-
-const std::string kHandshake = "SIG_BACKUP_DATA_CHECK|0x55731211:0x55731221:1:9999";
 
 std::string address(int n)
 {
-    return "127.42." + std::to_string(150 + n) + ".1";
-}
-
-LinkOptions quick()
-{
-    LinkOptions o;
-    o.receiveLimit = 3s;
-    return o;
+    return test::loopbackAddress(42, 150 + n);
 }
 
 ChannelImages sampleImages()
@@ -43,7 +36,8 @@ ChannelImages sampleImages()
 
 std::vector<ScriptedPeer::Step> accepting(const std::string& updateReply)
 {
-    std::vector<ScriptedPeer::Step> steps{S::expect(kHandshake), S::send("SIG_BACKUP_DATA_OK")};
+    std::vector<ScriptedPeer::Step> steps{S::expect(kHandshakeCommand),
+                                          S::send("SIG_BACKUP_DATA_OK")};
     const std::pair<const char*, std::size_t> files[] = {{"SIG_SET_CHDATA|760556", kChdataSize},
                                                          {"SIG_SET_CHINDEX|440104", kChidxSize},
                                                          {"SIG_SET_MENUDATA|512", kMenudataSize}};
@@ -70,7 +64,7 @@ TEST(Upload, AnnouncesTheThreeSizesAndSendsTheImages)
     test::TempDir dir;
     ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = uploadChannels(images, address(1), dir.str(), prompter, reach, quick());
+    const auto result = uploadChannels(images, address(1), dir.str(), prompter, reach, quickLink());
     EXPECT_TRUE(result.rememberAddress);
     EXPECT_TRUE(result.succeeded);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Update STB"});
@@ -97,7 +91,7 @@ TEST(Upload, FailingUpdateStillRemembersTheAddress)
     ScriptedPrompter prompter;
     FakeReachability reach;
     const auto result =
-        uploadChannels(sampleImages(), address(2), dir.str(), prompter, reach, quick());
+        uploadChannels(sampleImages(), address(2), dir.str(), prompter, reach, quickLink());
     EXPECT_TRUE(result.rememberAddress);
     EXPECT_FALSE(result.succeeded);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Update error!"});
@@ -129,7 +123,7 @@ TEST(Upload, FailuresBeforeAllFilesWereAccepted)
         ScriptedPrompter prompter;
         FakeReachability reach;
         const auto result =
-            uploadChannels(sampleImages(), address(n++), dir.str(), prompter, reach, quick());
+            uploadChannels(sampleImages(), address(n++), dir.str(), prompter, reach, quickLink());
         EXPECT_EQ(result.rememberAddress, c.keepSteps == 15);
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(prompter.texts(), std::vector<std::string>{c.message});
@@ -138,11 +132,11 @@ TEST(Upload, FailuresBeforeAllFilesWereAccepted)
 
 TEST(Upload, WorkingFolderThatCannotTakeTheFiles)
 {
-    ScriptedPeer peer(address(8), {S::expect(kHandshake), S::send("SIG_BACKUP_DATA_OK")});
+    ScriptedPeer peer(address(8), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK")});
     ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result =
-        uploadChannels(sampleImages(), address(8), "/nonexistent-folder", prompter, reach, quick());
+    const auto result = uploadChannels(sampleImages(), address(8), "/nonexistent-folder", prompter,
+                                       reach, quickLink());
     EXPECT_FALSE(result.rememberAddress);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File write error!"});
     ASSERT_TRUE(peer.waitFinished());

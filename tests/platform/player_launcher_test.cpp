@@ -1,4 +1,5 @@
 #include "platform/player_launcher.h"
+#include "support/scoped_env.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -54,21 +55,15 @@ TEST(PlayerLauncher, StartsDetachedInItsOwnSession)
 
 TEST(PlayerLauncher, EnvironmentChoiceComesBeforePath)
 {
-    const char* oldPlayer = std::getenv("TORIN_TWIN_PLAYER");
-    const std::string savedPlayer = oldPlayer ? oldPlayer : "";
-    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     test::TempDir dir;
     std::filesystem::create_directory(dir.path() / "vlc"); // a folder is not a program
-    ::setenv("PATH", dir.str().c_str(), 1);
-    ::unsetenv("TORIN_TWIN_PLAYER");
-    EXPECT_EQ(findPlayer(), std::nullopt);
-    ::setenv("TORIN_TWIN_PLAYER", "/opt/player", 1);
+    const test::ScopedEnv path("PATH", dir.str().c_str());
+    {
+        const test::ScopedEnv none("TORIN_TWIN_PLAYER", nullptr);
+        EXPECT_EQ(findPlayer(), std::nullopt);
+    }
+    const test::ScopedEnv chosen("TORIN_TWIN_PLAYER", "/opt/player");
     EXPECT_EQ(findPlayer(), "/opt/player");
-    ::setenv("PATH", savedPath.c_str(), 1);
-    if (oldPlayer)
-        ::setenv("TORIN_TWIN_PLAYER", savedPlayer.c_str(), 1);
-    else
-        ::unsetenv("TORIN_TWIN_PLAYER");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/scripted_peer.h"
 
-#include <arpa/inet.h>
+#include "sim_socket.h"
+
 #include <cerrno>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -45,19 +46,10 @@ ScriptedPeer::Step ScriptedPeer::close()
 ScriptedPeer::ScriptedPeer(const std::string& address, std::vector<Step> steps)
     : m_steps(std::move(steps))
 {
-    m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int one = 1;
-    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_port = htons(7777);
-    ::inet_pton(AF_INET, address.c_str(), &local.sin_addr);
-    if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        ::listen(m_listen, 4) != 0) {
-        if (m_listen >= 0)
-            ::close(m_listen);
-        throw std::runtime_error("scripted peer cannot listen on " + address + ":7777");
-    }
+    std::string error;
+    m_listen = sim::listenOn(address.c_str(), 7777, error).release();
+    if (m_listen < 0)
+        throw std::runtime_error("scripted peer: " + error);
     m_thread = std::thread([this] { run(); });
 }
 

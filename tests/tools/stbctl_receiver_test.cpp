@@ -1,40 +1,27 @@
 #include "channeldb/backup_file.h"
 #include "support/child_process.h"
+#include "support/fake_player.h"
+#include "support/link_test_support.h"
+#include "support/scoped_env.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 namespace tt {
 namespace {
 
 using test::ChildProcess;
 using test::runProgram;
+using test::ScopedEnv;
 using namespace std::chrono_literals;
 
-bool icmpAllowed()
-{
-    for (int type : {SOCK_RAW, SOCK_DGRAM}) {
-        const int fd = ::socket(AF_INET, type, IPPROTO_ICMP);
-        if (fd >= 0) {
-            ::close(fd);
-            return true;
-        }
-    }
-    return false;
-}
-
 #define REQUIRE_ICMP()                                                                             \
-    if (!icmpAllowed())                                                                            \
+    if (!test::icmpAllowed())                                                                      \
     GTEST_SKIP() << "neither raw nor datagram ICMP sockets are allowed for this user"
 
 std::string readAll(const std::string& path)
@@ -63,31 +50,6 @@ struct SimProcess
     ChildProcess process;
 };
 
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
 TEST(StbctlReceiver, PingAnsweredAndUsage)
 {
     REQUIRE_ICMP();
@@ -101,22 +63,14 @@ TEST(StbctlReceiver, StreamStartsThePlayer)
 {
     REQUIRE_ICMP();
     test::TempDir dir;
-    const auto player = dir.file("player");
-    const auto args = dir.file("args");
-    std::ofstream(player) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > " << args << ".part\n/bin/mv "
-                          << args << ".part " << args << "\n";
-    std::filesystem::permissions(player, std::filesystem::perms::owner_all);
-    const ScopedEnv env("TORIN_TWIN_PLAYER", player.c_str());
+    const ScopedEnv env("TORIN_TWIN_PLAYER",
+                        test::writeFakePlayer(dir, "player", dir.file("args")).c_str());
 
     SimProcess sim(dir, "127.44.21.1");
     ASSERT_TRUE(sim.ready());
     const auto run = runProgram(test::stbctlPath(), {"stream", "127.44.21.1", "3"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!std::filesystem::exists(args) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(readAll(args), "--verbose\n2\n-vvv\nudp://@224.0.0.1\n--width=400\n--height=300\n"
-                             "--one-instance\n--no-video-deco\n");
+    EXPECT_EQ(test::waitForFile(dir.file("args")), test::kPlayerArgumentLines);
 }
 
 TEST(StbctlReceiver, StreamWithoutPlayerOrReceiver)
