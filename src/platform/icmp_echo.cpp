@@ -1,5 +1,6 @@
 #include "platform/icmp_echo.h"
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <ctime>
 #include <netdb.h>
@@ -40,17 +41,17 @@ int openIcmpSocket()
 
 bool resolve(const std::string& address, sockaddr_in& out)
 {
-    std::string name = address;
-    if (name.empty()) {
-        char host[256] = {};
-        if (::gethostname(host, sizeof host - 1) != 0)
-            return false;
-        name = host;
+    // This computer is its loopback address: no name lookup, and nothing leaves it.
+    if (address.empty()) {
+        out = sockaddr_in{};
+        out.sin_family = AF_INET;
+        out.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return true;
     }
     addrinfo hints{};
     hints.ai_family = AF_INET;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(name.c_str(), nullptr, &hints, &found) != 0 || !found)
+    if (::getaddrinfo(address.c_str(), nullptr, &hints, &found) != 0 || !found)
         return false;
     out = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
     out.sin_port = 0;

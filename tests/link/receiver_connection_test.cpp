@@ -112,6 +112,7 @@ TEST(ReceiverConnection, HostAnsweringEchoWithoutListenerFailsAtTheFirstSend)
         GTEST_SKIP() << "neither raw nor datagram ICMP sockets are allowed for this user";
     IcmpReachability icmp;
     EXPECT_TRUE(icmp.isReachable(address(22)));
+    EXPECT_TRUE(icmp.isReachable("")) << "the empty address is this computer";
     ReceiverConnection link(quickLink());
     EXPECT_EQ(link.openWithHandshake(address(22), icmp), Msg::ConnectionFailed);
 }
