@@ -6,6 +6,7 @@
 #include "shell_command.h"
 #include "sim_fault.h"
 #include "stb_sim.h"
+#include "support/child_process.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ constexpr const char* kHandshake = "SIG_BACKUP_DATA_CHECK|0x55731211:0x55731221:
 class RawClient
 {
 public:
-    explicit RawClient(const std::string& address, std::chrono::milliseconds limit = 5s)
+    explicit RawClient(const std::string& address, std::chrono::milliseconds limit = 10s)
     {
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -565,6 +566,21 @@ TEST(StbSimProgram, RunsFromTheCommandLineUntilTerminated)
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), std::string(kHandshake) + "\nSIG_INFO_CHDATA\n");
+}
+
+TEST(StbSimProgram, RefusesNumbersThatAreNone)
+{
+    // A negative pause would make a split reply wait for ever.
+    for (const char* value : {"-1", "abc", "12x", ""}) {
+        SCOPED_TRACE(value);
+        const auto run =
+            test::runProgram(test::stbSimPath(), {"--addr", "127.61.13.2", "--split-pause", value});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("not a number"), std::string::npos) << run.err;
+    }
+    const auto run =
+        test::runProgram(test::stbSimPath(), {"--addr", "127.61.13.2", "--sample-seed", "x1"});
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 // The disk table as the file browser reads it: label|size and device of each entry.

@@ -71,6 +71,16 @@ bool faultKind(std::string_view flag, tt::sim::FaultKind& kind, int& reply)
     return true;
 }
 
+// A decimal number of at most nine digits, nothing else.
+bool parseCount(const std::string& text, long& value)
+{
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    value = std::atol(text.c_str());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,10 +115,15 @@ int main(int argc, char** argv)
             options.diskDir = value;
         } else if (flag == "--log") {
             options.logFile = value;
-        } else if (flag == "--sample-seed") {
-            options.sampleSeed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
-        } else if (flag == "--split-pause") {
-            options.splitPause = std::chrono::milliseconds(std::atol(value.c_str()));
+        } else if (flag == "--sample-seed" || flag == "--split-pause") {
+            // A negative pause would wait for ever; a seed that is no number would be 0.
+            long number = 0;
+            if (!parseCount(value, number))
+                return usage(("not a number: " + std::string(flag) + " " + value).c_str());
+            if (flag == "--sample-seed")
+                options.sampleSeed = static_cast<unsigned>(number);
+            else
+                options.splitPause = std::chrono::milliseconds(number);
         } else if (flag == "--make-disk") {
             std::string error;
             if (!tt::sim::makeSampleDisk(value, error)) {
