@@ -30,8 +30,10 @@ Ipv4Edit::Ipv4Edit(QWidget* parent) : QWidget(parent)
         layout->addWidget(edit);
         if (i + 1 < m_parts.size()) {
             connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-                if (text.size() == 3)
+                if (text.size() == 3) {
                     m_parts[i + 1]->setFocus(Qt::TabFocusReason);
+                    m_advancedTo = static_cast<int>(i + 1);
+                }
             });
         }
     }
@@ -65,14 +67,23 @@ QString Ipv4Edit::text() const
 
 bool Ipv4Edit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut && m_advancedTo >= 0 &&
+        watched == m_parts[static_cast<std::size_t>(m_advancedTo)])
+        m_advancedTo = -1;
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control || key->key() == Qt::Key_Alt)
+        return QWidget::eventFilter(watched, event);
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         if (watched != m_parts[i])
             continue;
-        if ((key->key() == Qt::Key_Period || key->key() == Qt::Key_Space) &&
-            i + 1 < m_parts.size()) {
+        const bool justAdvanced = m_advancedTo == static_cast<int>(i);
+        m_advancedTo = -1;
+        const bool separator = key->key() == Qt::Key_Period || key->key() == Qt::Key_Space;
+        if (separator && justAdvanced)
+            return true; // the third digit already moved here
+        if (separator && i + 1 < m_parts.size()) {
             if (!m_parts[i]->text().isEmpty()) {
                 m_parts[i + 1]->setFocus(Qt::TabFocusReason);
                 m_parts[i + 1]->selectAll();

@@ -10,7 +10,9 @@ class QLineEdit;
 namespace tt {
 
 // An IPv4 address field: four parts of 0..255 separated by dots. Typing a dot or a
-// third digit moves to the next part; Backspace in an empty part moves back.
+// third digit moves to the next part; a dot typed right after a third digit moved on is
+// taken as that move, so a whole dotted address can be typed over a filled field.
+// Backspace in an empty part moves back.
 class Ipv4Edit : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ protected:
 
 private:
     std::array<QLineEdit*, 4> m_parts{};
+    // The part a third digit just moved to, until a key is typed there or it loses focus.
+    int m_advancedTo = -1;
 };
 
 } // namespace tt

@@ -89,6 +89,16 @@ private slots:
         QCOMPARE(edit.part(1)->text(), QString("25"));
         // Blank parts count as 0.
         QCOMPARE(edit.text(), QString("99.25.0.0"));
+
+        // A whole address typed over a filled field: the dot after a third digit that
+        // already moved on does not skip a part.
+        for (const QString& typed : {QString("127.66.2.1"), QString("10.100.200.3")}) {
+            edit.setText("192.168.0.20");
+            edit.part(0)->setFocus();
+            edit.part(0)->selectAll();
+            type(typed);
+            QCOMPARE(edit.text(), typed);
+        }
     }
 
     void connectDialogYieldsTheTypedAddress()
