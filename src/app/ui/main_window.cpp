@@ -10,6 +10,7 @@
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/channel_icons.h"
 #include "app/ui/channel_number_dialog.h"
+#include "app/ui/receiver_text.h"
 #include "app/window_commands.h"
 #include "app/working_folder.h"
 #include "grid/grid_ctrl.h"
@@ -48,7 +49,7 @@ void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int foc
     content.rowHeight = kRowHeight;
     refillGrid(grid, content);
     for (int r = 0; r < content.rows; ++r)
-        grid.setItemText(r, 0, QString::fromStdString(rows[static_cast<std::size_t>(r)]));
+        grid.setItemText(r, 0, receiverText(rows[static_cast<std::size_t>(r)]));
     if (focusRow >= 0 && focusRow < content.rows) {
         grid.setSelectedRange(focusRow, 0, focusRow, 0);
         grid.setFocusCell(focusRow, 0);
@@ -57,7 +58,7 @@ void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int foc
 
 void setChannelRow(CGridCtrl& grid, int row, const ChannelRow& channel)
 {
-    grid.setItemText(row, 0, QString::fromStdString(channel.text));
+    grid.setItemText(row, 0, receiverText(channel.text));
     grid.setItemImage(row, 1, channel.hd ? IconHd : -1);
     grid.setItemImage(row, 2, channel.scrambled ? IconScrambled : -1);
     grid.setItemImage(row, 3, channel.locked ? IconLocked : -1);

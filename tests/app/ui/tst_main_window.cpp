@@ -227,7 +227,7 @@ private slots:
         QStringList entries{"All"};
         for (const auto& sat : w.model().satList()) {
             if (sat.mode == tt::kModeTv)
-                entries << QString::fromStdString(sat.name);
+                entries << QString::fromLatin1(sat.name.c_str());
         }
         QVERIFY(entries.size() > 1);
         QCOMPARE(gridTexts(w.entryGrid()), entries);
@@ -239,10 +239,14 @@ private slots:
         QVERIFY(tvChannels > 10);
         QCOMPARE(w.channelGrid()->rowCount(), tvChannels);
         const auto rows = w.model().channelRows();
-        bool sawHd = false, sawScrambled = false, sawLocked = false;
+        bool sawHd = false, sawScrambled = false, sawLocked = false, sawAccent = false;
         for (int r = 0; r < tvChannels; ++r) {
             const auto& row = rows[static_cast<std::size_t>(r)];
-            QCOMPARE(w.channelGrid()->itemText(r, 0), QString::fromStdString(row.text));
+            // Receiver names are Latin-1 (the sample has "T\xe9l\xe9 Monte Carlo").
+            const QString text = w.channelGrid()->itemText(r, 0);
+            QCOMPARE(text, QString::fromLatin1(row.text.c_str()));
+            QVERIFY2(!text.contains(QChar::ReplacementCharacter), qPrintable(text));
+            sawAccent |= text.contains(QStringLiteral("T\u00e9l\u00e9 Monte Carlo"));
             QCOMPARE(w.channelGrid()->itemImage(r, 1), row.hd ? 0 : -1);
             QCOMPARE(w.channelGrid()->itemImage(r, 2), row.scrambled ? 1 : -1);
             QCOMPARE(w.channelGrid()->itemImage(r, 3), row.locked ? 2 : -1);
@@ -250,7 +254,7 @@ private slots:
             sawScrambled |= row.scrambled;
             sawLocked |= row.locked;
         }
-        QVERIFY(sawHd && sawScrambled && sawLocked);
+        QVERIFY(sawHd && sawScrambled && sawLocked && sawAccent);
         QVERIFY(w.channelGrid()->itemText(0, 0).startsWith("     1    "));
         QCOMPARE(w.channelGrid()->rowHeight(0), 24);
         QCOMPARE(w.channelGrid()->columnWidth(0), 276);
