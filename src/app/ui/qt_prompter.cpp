@@ -4,11 +4,30 @@
 #include "app/ui/pin_dialog.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace tt {
 
 namespace {
+
+// Room a title bar takes besides its caption: the icon, three buttons and padding.
+constexpr int kTitleBarExtras = 150;
+
+// A short text gives a narrow box whose title bar would cut the caption; keep the box
+// wide enough to show it whole.
+void fitCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 int showBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
             QMessageBox::StandardButtons buttons)
@@ -18,6 +37,7 @@ int showBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     if (buttons.testFlag(QMessageBox::No))
         box.setEscapeButton(QMessageBox::No);
+    fitCaption(box);
     return box.exec();
 }
 

@@ -158,6 +158,7 @@ private slots:
         tt::QtPrompter prompter;
         QString title, text;
         QMessageBox::StandardButtons buttons;
+        int width = 0, captionWidth = 0;
         auto capture = [&](QMessageBox::StandardButton press) {
             whenModal([&, press](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
@@ -165,6 +166,10 @@ private slots:
                 title = box->windowTitle();
                 text = box->text();
                 buttons = box->standardButtons();
+                width = box->width();
+                QFont bold = box->font();
+                bold.setBold(true);
+                captionWidth = QFontMetrics(bold).horizontalAdvance(title);
                 box->button(press)->click();
             });
         };
@@ -173,6 +178,13 @@ private slots:
         QCOMPARE(title, QString("torin-twin"));
         QCOMPARE(text, QString("Connection failed!"));
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+        // The shortest text still leaves the title bar room for the whole caption, its
+        // icon and its three buttons.
+        capture(QMessageBox::Ok);
+        prompter.information(tt::Msg::UpdateStb);
+        QCOMPARE(text, QString("Update STB"));
+        QVERIFY2(width >= captionWidth + 120, qPrintable(QString::number(width)));
 
         capture(QMessageBox::Yes);
         QVERIFY(prompter.question(tt::Msg::ExitProgram));
