@@ -232,6 +232,8 @@ void MainWindow::modeButtonClicked(int mode)
 void MainWindow::resizeForRows(int rows)
 {
     const WindowGrowth growth = growthForRows(rows);
+    const WindowGrowth before = growthForRows(m_layoutRows);
+    m_layoutRows = rows;
     const int d = growth.heightGrowth;
     std::array<CGridCtrl*, 3> grids = {m_categoryGrid, m_entryGrid, m_channelGrid};
     for (std::size_t i = 0; i < grids.size(); ++i)
@@ -239,9 +241,14 @@ void MainWindow::resizeForRows(int rows)
     m_frame->setGeometry(m_baseFrame.adjusted(0, 0, 0, d));
     m_content->setFixedSize(m_baseContent.width(), m_baseContent.height() + d);
     layout()->activate();
-    // move() places the outer frame, so the top edge moves by exactly the shift.
+    // The window stays where the user put it: its top edge moves by the change of the
+    // shift, but never above the screen, so the title bar stays reachable. move() places
+    // the outer frame, so the top edge moves by exactly the shift.
+    int top = y() - (growth.topShift - before.topShift);
+    if (const QScreen* shown = screen())
+        top = std::max(top, shown->availableGeometry().top());
     resize(m_baseWindow.width(), m_baseWindow.height() + d);
-    move(m_baseWindow.x(), m_baseWindow.y() - growth.topShift);
+    move(x(), top);
 }
 
 void MainWindow::channelNumberDisplay()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window_model.h"
+#include "app/settings_store.h"
 #include "link/link_options.h"
 
 #include <QDialog>
@@ -72,7 +73,8 @@ public:
     // Asks "Exit program?" when a mode is set; closes the window unless answered No.
     void exitProgram();
 
-    // Shows n visible channel rows: the 10-row layout grown by (n - 10) row heights.
+    // Shows n visible channel rows: the 10-row layout grown by (n - 10) row heights, the
+    // window's top edge moved up by half of what it grew since the last resize.
     void resizeForRows(int rows);
 
     // Copies the model's three lists into the grids.
@@ -122,6 +124,8 @@ private:
     QSize m_baseContent;
     QRect m_baseFrame;
     std::array<QRect, 3> m_baseGrids{};
+    // The number of channel rows the geometry shows now.
+    int m_layoutRows = kDefaultGridRowCount;
     bool m_exiting = false;
 };
 

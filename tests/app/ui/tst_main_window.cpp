@@ -352,6 +352,9 @@ private slots:
     {
         Fixture f("127.51.6.1");
         tt::MainWindow& w = *f.window;
+        // Where the user put the window is where it stays.
+        w.move(40, 300);
+        QVERIFY(tt::test::waitUntil([&] { return w.pos() == QPoint(40, 300); }));
         const QRect window = w.geometry();
         const QRect frame = w.gridFrame()->geometry();
         const QRect grid = w.channelGrid()->geometry();
@@ -387,6 +390,13 @@ private slots:
         QCOMPARE(w.geometry().height(), window.height() + 48);
         QCOMPARE(w.geometry().top(), window.top() - 24);
         QVERIFY(f.prompter.shown.empty());
+
+        // Near the top of the screen the title bar stays on it.
+        w.move(40, 10);
+        QVERIFY(tt::test::waitUntil([&] { return w.pos() == QPoint(40, 10); }));
+        runDialog("30");
+        QCOMPARE(w.geometry().height(), window.height() + 480);
+        QCOMPARE(w.pos(), QPoint(40, w.screen()->availableGeometry().top()));
 
         // A window started with GridRowCount 30 has the same 30-row size.
         Fixture g("127.51.6.2", "30");
