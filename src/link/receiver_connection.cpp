@@ -158,6 +158,9 @@ LinkError ReceiverConnection::sendRawFromFile(const std::string& path)
         if (m_socket.send(buffer.data(), n) != static_cast<long long>(n))
             break;
     }
+    // A file that opened but could not be read (a folder, an I/O error) was not sent.
+    if (std::ferror(file.get()))
+        return Msg::FileReadError;
     return std::nullopt;
 }
 

@@ -70,8 +70,8 @@ public:
     // the size or a receive returns 0 or less; every byte received is written. "Data error!"
     // unless the total equals the size exactly.
     LinkError receiveRawToFile(const std::string& path, std::int64_t size);
-    // Sends the whole file unchanged; "File read error!" (nothing sent) when it cannot be
-    // opened. A failed send stops sending; the acknowledgement that follows then fails.
+    // Sends the whole file unchanged; "File read error!" when it cannot be opened (nothing
+    // sent) or read. A failed send stops sending; the acknowledgement that follows then fails.
     LinkError sendRawFromFile(const std::string& path);
 
     // Creates the file ("File write error!"), then receives chunks of at most 1023 bytes:

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -208,6 +209,8 @@ TEST(ReceiverConnection, RawBytesFromAFileThatCannotBeOpenedSendNothing)
     ReceiverConnection link(quickLink());
     ASSERT_EQ(link.open(address(50), reach), std::nullopt);
     EXPECT_EQ(link.sendRawFromFile(dir.file("missing.dat")), Msg::FileReadError);
+    std::filesystem::create_directory(dir.file("folder.dat")); // opens, but cannot be read
+    EXPECT_EQ(link.sendRawFromFile(dir.file("folder.dat")), Msg::FileReadError);
     std::ofstream(dir.file("present.dat")) << "payload";
     EXPECT_EQ(link.sendRawFromFile(dir.file("present.dat")), std::nullopt);
     link.close();
