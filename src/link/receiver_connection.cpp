@@ -172,8 +172,11 @@ LinkError ReceiverConnection::receiveTextStream(const std::string& path, std::st
         return Msg::FileWriteError;
     // The end of the previous chunk, so an end token split over two chunks is found.
     std::string tail;
+    bool first = true;
     for (;;) {
-        const auto chunk = receive();
+        // An error token comes alone, so only the stream's start may be one arriving split.
+        const auto chunk = first && !errorToken.empty() ? receiveToken(errorToken) : receive();
+        first = false;
         if (chunk.result == 0)
             return Msg::ServerDisconnected;
         if (chunk.result < 0)

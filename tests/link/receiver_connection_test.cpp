@@ -242,6 +242,12 @@ TEST(ReceiverConnection, TextStreamFailures)
     };
     const Case cases[] = {
         {"error token", {S::send("SIG_COMMAND_ERROR")}, Msg::UsbMemoryInfoError},
+        {"error token split",
+         {S::send("SIG_COMMAND_ERR"), S::pause(), S::send("OR")},
+         Msg::UsbMemoryInfoError},
+        {"end token split where it starts like the error token",
+         {S::send("SIG_COMMAND_"), S::pause(), S::send("SUCCESS")},
+         std::nullopt},
         {"error token inside output is plain text",
          {S::send("x SIG_COMMAND_ERROR"), S::pause(), S::send("SIG_COMMAND_SUCCESS")},
          std::nullopt},
