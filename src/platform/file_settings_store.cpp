@@ -55,6 +55,10 @@ std::optional<std::string> FileSettingsStore::read(const std::string& name)
 
 void FileSettingsStore::write(const std::string& name, const std::string& value)
 {
+    // A line break would smuggle another line into the file; such a write is refused.
+    if (value.find_first_of("\r\n") != std::string::npos ||
+        name.find_first_of("=\r\n") != std::string::npos)
+        return;
     auto entries = readEntries(m_file);
     bool replaced = false;
     for (auto& entry : entries) {

@@ -7,7 +7,8 @@
 namespace tt {
 
 // torin-twin.conf: one "Name=value" line per value. Reads take at most 1023 characters
-// of a value; writes rewrite the file and stay silent when they fail.
+// of a value; writes rewrite the file and stay silent when they fail. A value holding a
+// line break is not written.
 class FileSettingsStore : public SettingsStore
 {
 public:

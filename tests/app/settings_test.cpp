@@ -43,6 +43,11 @@ TEST(FileSettingsStore, RoundTripsAndKeepsOtherValues)
     FileSettingsStore again(dir.path() / "sub" / "torin-twin.conf");
     EXPECT_EQ(readLastConnectIp(again), "10.0.0.7");
     EXPECT_EQ(readGridRowCount(again), 25);
+
+    // A value cannot add a line of its own to the file.
+    store.write(kLastConnectIp, "10.0.0.8\nGridRowCount=12");
+    EXPECT_EQ(readLastConnectIp(again), "10.0.0.7");
+    EXPECT_EQ(readGridRowCount(again), 25);
 }
 
 TEST(FileSettingsStore, ReadsAtMost1023CharactersAndWriteFailureIsSilent)
