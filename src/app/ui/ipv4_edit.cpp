@@ -2,11 +2,15 @@
 
 #include "app/conversions.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+
+#include <optional>
 
 namespace tt {
 
@@ -40,18 +44,33 @@ Ipv4Edit::Ipv4Edit(QWidget* parent) : QWidget(parent)
     setFocusProxy(m_parts[0]);
 }
 
-void Ipv4Edit::setText(const QString& dotted)
+namespace {
+
+// The four numbers of a dotted address, or nothing when it is not one.
+std::optional<std::array<long long, 4>> dottedParts(const QString& dotted)
 {
     const auto pieces = splitText(dotted.toStdString(), '.');
-    bool usable = pieces.size() == m_parts.size();
-    for (const auto& piece : pieces) {
-        usable = usable && !piece.empty() && piece.size() <= 3 &&
-                 piece.find_first_not_of("0123456789") == std::string::npos &&
-                 leadingDecimal(piece) <= 255;
+    if (pieces.size() != 4)
+        return std::nullopt;
+    std::array<long long, 4> parts{};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string& piece = pieces[i];
+        if (piece.empty() || piece.size() > 3 ||
+            piece.find_first_not_of("0123456789") != std::string::npos ||
+            leadingDecimal(piece) > 255)
+            return std::nullopt;
+        parts[i] = leadingDecimal(piece);
     }
-    for (std::size_t i = 0; i < m_parts.size(); ++i) {
-        m_parts[i]->setText(usable ? QString::number(leadingDecimal(pieces[i])) : QString());
-    }
+    return parts;
+}
+
+} // namespace
+
+void Ipv4Edit::setText(const QString& dotted)
+{
+    const auto parts = dottedParts(dotted);
+    for (std::size_t i = 0; i < m_parts.size(); ++i)
+        m_parts[i]->setText(parts ? QString::number((*parts)[i]) : QString());
 }
 
 QString Ipv4Edit::text() const
@@ -78,6 +97,19 @@ bool Ipv4Edit::eventFilter(QObject* watched, QEvent* event)
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         if (watched != m_parts[i])
             continue;
+        // A pasted dotted address fills all four parts; anything else pastes as usual.
+        if (key->matches(QKeySequence::Paste)) {
+            const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+            if (pasted.contains(QLatin1Char('.'))) {
+                if (dottedParts(pasted)) {
+                    setText(pasted);
+                    m_parts.back()->setFocus(Qt::OtherFocusReason);
+                    m_parts.back()->end(false);
+                }
+                m_advancedTo = -1;
+                return true;
+            }
+        }
         const bool justAdvanced = m_advancedTo == static_cast<int>(i);
         m_advancedTo = -1;
         const bool separator = key->key() == Qt::Key_Period || key->key() == Qt::Key_Space;

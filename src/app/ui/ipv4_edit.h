@@ -12,7 +12,7 @@ namespace tt {
 // An IPv4 address field: four parts of 0..255 separated by dots. Typing a dot or a
 // third digit moves to the next part; a dot typed right after a third digit moved on is
 // taken as that move, so a whole dotted address can be typed over a filled field.
-// Backspace in an empty part moves back.
+// Backspace in an empty part moves back; pasting a dotted address fills all four parts.
 class Ipv4Edit : public QWidget
 {
     Q_OBJECT

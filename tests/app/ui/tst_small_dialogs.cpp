@@ -8,6 +8,7 @@
 #include "support/test_paths.h"
 #include "support/ui/ui_support.h"
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -99,6 +100,16 @@ private slots:
             type(typed);
             QCOMPARE(edit.text(), typed);
         }
+
+        // Pasting a whole address into any part fills the four parts; a text that is not
+        // an address changes nothing.
+        QGuiApplication::clipboard()->setText(" 10.20.30.40\n");
+        edit.part(1)->setFocus();
+        QTest::keySequence(edit.part(1), QKeySequence::Paste);
+        QCOMPARE(edit.text(), QString("10.20.30.40"));
+        QGuiApplication::clipboard()->setText("10.20.300.1");
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+        QCOMPARE(edit.text(), QString("10.20.30.40"));
     }
 
     void connectDialogYieldsTheTypedAddress()
