@@ -236,8 +236,11 @@ void MainWindow::resizeForRows(int rows)
     m_layoutRows = rows;
     const int d = growth.heightGrowth;
     std::array<CGridCtrl*, 3> grids = {m_categoryGrid, m_entryGrid, m_channelGrid};
-    for (std::size_t i = 0; i < grids.size(); ++i)
+    for (std::size_t i = 0; i < grids.size(); ++i) {
         grids[i]->setGeometry(m_baseGrids[i].adjusted(0, 0, 0, d));
+        // A scroll bar may have come or gone: the columns fill the new width again.
+        grids[i]->stretchColumnsToFit();
+    }
     m_frame->setGeometry(m_baseFrame.adjusted(0, 0, 0, d));
     m_content->setFixedSize(m_baseContent.width(), m_baseContent.height() + d);
     layout()->activate();

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -403,6 +404,41 @@ private slots:
         QCOMPARE(g.window->geometry().height(), window.height() + 480);
         QCOMPARE(g.window->channelGrid()->height(), grid.height() + 480);
         QCOMPARE(g.settings.writes, 0);
+    }
+
+    void fewerRowsKeepTheColumnsInsideTheList()
+    {
+        // 30 rows show a list of 11 to 30 channels without a scroll bar; back at 10 rows the
+        // scroll bar comes, and the columns must narrow so no horizontal one is needed.
+        Fixture f("127.51.9.1", "30");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        tt::CGridCtrl* grid = w.channelGrid();
+        auto fits = [&] { return grid->rowCount() > 10 && grid->rowCount() <= 30; };
+        for (int category = 0; category < 5 && !fits(); ++category) {
+            clickRow(w.categoryGrid(), category);
+            for (int entry = 0; entry < w.entryGrid()->rowCount() && !fits(); ++entry)
+                clickRow(w.entryGrid(), entry);
+        }
+        QVERIFY(fits());
+        const QString shown = grid->itemText(0, 0);
+        QVERIFY(!grid->verticalScrollBar()->isVisible());
+
+        whenModal([](QWidget* modal) {
+            auto* d = qobject_cast<tt::ChannelNumberDialog*>(modal);
+            QVERIFY(d);
+            d->field()->setText("10");
+            button(d, "Apply")->click();
+        });
+        w.action("channel number display")->trigger();
+        QVERIFY(tt::test::waitUntil([&] { return grid->verticalScrollBar()->isVisible(); }));
+        int total = 0;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            total += grid->columnWidth(c);
+        QCOMPARE(total, grid->viewport()->width());
+        QVERIFY(tt::test::waitUntil([&] { return !grid->horizontalScrollBar()->isVisible(); }));
+        QCOMPARE(grid->itemText(0, 0), shown);
     }
 
     void exportThenImportGivesTheSameImagesMarkedModified()
