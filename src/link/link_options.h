@@ -19,6 +19,9 @@ struct LinkOptions
     // Raw file bytes are read with this buffer; the last chunk is still read as 1023 bytes
     // so extra bytes after the end give the same result as with 1023-byte reads.
     std::size_t rawReadBuffer = 256 * 1024;
+    // A text stream longer than this never ends on its own (a receiver that keeps sending
+    // without the end token); it is cut off as a data error instead of filling the disk.
+    std::int64_t textStreamLimit = std::int64_t{64} * 1024 * 1024;
 };
 
 } // namespace tt

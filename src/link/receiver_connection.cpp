@@ -173,6 +173,7 @@ LinkError ReceiverConnection::receiveTextStream(const std::string& path, std::st
     // The end of the previous chunk, so an end token split over two chunks is found.
     std::string tail;
     bool first = true;
+    std::int64_t total = 0;
     for (;;) {
         // An error token comes alone, so only the stream's start may be one arriving split.
         const auto chunk = first && !errorToken.empty() ? receiveToken(errorToken) : receive();
@@ -188,6 +189,9 @@ LinkError ReceiverConnection::receiveTextStream(const std::string& path, std::st
         const std::string window = tail + chunk.text;
         if (window.find(endToken) != std::string::npos)
             break;
+        total += static_cast<std::int64_t>(chunk.text.size());
+        if (total > m_options.textStreamLimit)
+            return Msg::DataError;
         const auto keep = std::min(window.size(), endToken.size() > 0 ? endToken.size() - 1 : 0);
         tail = window.substr(window.size() - keep);
     }

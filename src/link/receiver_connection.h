@@ -78,7 +78,8 @@ public:
     // 0 gives "Server disconnected!", a failure "Recv error!", a chunk equal to the error
     // token (when one is given; also split over several receives at the stream's start)
     // gives errorMessage. Every other chunk is written; the stream ends with the chunk that
-    // completes the end token (also when it was split over two).
+    // completes the end token (also when it was split over two). A stream longer than the
+    // options' text stream limit gives "Data error!".
     LinkError receiveTextStream(const std::string& path, std::string_view endToken,
                                 std::string_view errorToken = {}, Msg errorMessage = Msg::Error);
 

@@ -269,5 +269,21 @@ TEST(ReceiverConnection, TextStreamFailures)
     }
 }
 
+TEST(ReceiverConnection, TextStreamThatNeverEndsIsCutOffAtItsLimit)
+{
+    const std::string chunk(60, 'x');
+    ScriptedPeer peer(address(60), {S::send(chunk), S::pause(), S::send(chunk), S::pause(),
+                                    S::send(chunk + "SIG_COMMAND_SUCCESS")});
+    test::TempDir dir;
+    FakeReachability reach;
+    auto options = quickLink();
+    options.textStreamLimit = 100;
+    ReceiverConnection link(options);
+    ASSERT_EQ(link.open(address(60), reach), std::nullopt);
+    EXPECT_EQ(link.receiveTextStream(dir.file("out.txt"), "SIG_COMMAND_SUCCESS",
+                                     "SIG_COMMAND_ERROR", Msg::UsbMemoryInfoError),
+              Msg::DataError);
+}
+
 } // namespace
 } // namespace tt
