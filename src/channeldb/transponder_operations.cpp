@@ -8,6 +8,19 @@
 #include <cstring>
 
 namespace tt {
+namespace {
+
+// The fields the transponder dialog edits; both identifiers are left alone.
+void writeTransponderValues(const Transponder& tp, const TransponderValues& values)
+{
+    tp.setFrequency(values.frequency);
+    tp.setSymbolRate(values.symbolRate);
+    tp.setFec(values.fec);
+    tp.setPolarisation(values.polarisation);
+    tp.setPilot(values.pilot);
+}
+
+} // namespace
 
 std::optional<int> addTransponder(Image& chdata, int satellitePosition,
                                   const TransponderValues& values)
@@ -23,11 +36,7 @@ std::optional<int> addTransponder(Image& chdata, int satellitePosition,
     const auto tp = table[p];
     tp.setSatelliteId(sat.id());
     tp.setId(kUnnumberedTransponder);
-    tp.setFrequency(values.frequency);
-    tp.setSymbolRate(values.symbolRate);
-    tp.setFec(values.fec);
-    tp.setPolarisation(values.polarisation);
-    tp.setPilot(values.pilot);
+    writeTransponderValues(tp, values);
     table.setCount(p + 1);
     sat.setTransponderCount(static_cast<std::uint8_t>(sat.transponderCount() + 1));
     return p;
@@ -39,11 +48,7 @@ bool updateTransponder(Image& chdata, int position, const TransponderValues& val
     if (!table.contains(position))
         return false;
     const auto tp = table[position];
-    tp.setFrequency(values.frequency);
-    tp.setSymbolRate(values.symbolRate);
-    tp.setFec(values.fec);
-    tp.setPolarisation(values.polarisation);
-    tp.setPilot(values.pilot);
+    writeTransponderValues(tp, values);
     return true;
 }
 
