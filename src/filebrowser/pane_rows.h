@@ -1,56 +1,34 @@
 #pragma once
 
+#include "filebrowser/pane_entry.h"
+#include "filebrowser/transfer_list.h"
 #include "platform/local_folder.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tt {
 
-// A pane row as text: kind|name|size, kind "0" a folder and "1" a file. The copy runs
-// and the walks take these texts as they are.
-inline const std::string kParentEntry = "0|..|0";
-
-// The three fields of a pane entry. The name is everything between the first and the
-// last "|", so a name that holds "|" still reads back whole.
-struct PaneFields
-{
-    bool folder = false;
-    std::string name;
-    std::string size;
-};
-PaneFields splitPaneEntry(const std::string& entry);
-
-std::string folderEntry(const std::string& name);
-std::string fileEntry(const std::string& name, std::uint64_t size);
-
 // The PC pane's entries: the folders (".." first when present), then the files.
-std::vector<std::string> localPaneEntries(const LocalListing& listing);
-
-// "Byte", "KB", "MB", "GB", "TB": whole ("%.0f %s") or one decimal ("%.1f %s").
-enum class SizeForm { Whole, OneDecimal };
-std::string sizeText(double bytes, SizeForm form);
+std::vector<PaneEntry> localPaneEntries(const LocalListing& listing);
 
 // The line under a pane: "%d Folder, %d Files, %s"; the ".." row is not counted.
-std::string paneSummary(const std::vector<std::string>& entries);
+std::string paneSummary(const std::vector<PaneEntry>& entries);
 // "Free Space : %s" with the one-decimal size text.
 std::string freeSpaceText(double bytes);
 
-// What the copy buttons and the delete command take from a pane's selected rows.
+// What a copy button takes from a pane's selected rows: the files go straight into the
+// transfer list, the folders are left for a walk; the parent row is dropped.
 struct CollectedRows
 {
-    std::vector<std::string> transferList; // the selected files, in row order
-    std::vector<std::string> folderRows;   // the selected folders, for a walk
-    double totalBytes = 0;
-    int fileCount = 0;
+    TransferList list;
+    std::vector<PaneEntry> folderRows;
 };
-// `rows` are data-row indexes into `entries` (0 is the first entry), ascending; the parent
-// entry is left out.
-CollectedRows collectRows(const std::vector<std::string>& entries, const std::vector<int>& rows);
+// `rows` are indexes into `entries` (0 is the first entry), ascending.
+CollectedRows collectRows(const std::vector<PaneEntry>& entries, const std::vector<int>& rows);
 
-// Every selected row except the parent entry, in row order (the delete command).
-std::vector<std::string> selectedEntries(const std::vector<std::string>& entries,
-                                         const std::vector<int>& rows);
+// Every selected row except the parent, in row order (the delete command).
+std::vector<PaneEntry> selectedEntries(const std::vector<PaneEntry>& entries,
+                                       const std::vector<int>& rows);
 
 } // namespace tt
