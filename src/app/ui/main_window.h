@@ -19,6 +19,7 @@ namespace tt {
 
 class BackupFileChooser;
 class CGridCtrl;
+class Clock;
 class Prompter;
 class Reachability;
 class SettingsStore;
@@ -36,6 +37,8 @@ struct MainWindowPorts
     Prompter& prompter;
     // The backup file dialogs; null uses the Qt file dialogs.
     BackupFileChooser* files = nullptr;
+    // Fixed waits of the file browser's windows; null uses the real clock.
+    Clock* clock = nullptr;
     // The working folder; empty takes the current directory.
     std::string workingFolder;
     LinkOptions link;
@@ -70,6 +73,8 @@ public:
     void exportData();
     void importData();
     void channelNumberDisplay();
+    // Connect dialog, disk selection and the file browser; the address is remembered after.
+    void fileBrowser();
     // Asks "Exit program?" when a mode is set; closes the window unless answered No.
     void exitProgram();
 
@@ -106,6 +111,7 @@ private:
 
     MainWindowPorts m_ports;
     std::unique_ptr<BackupFileChooser> m_qtFiles;
+    std::unique_ptr<Clock> m_systemClock;
     MainWindowModel m_model;
 
     QButtonGroup* m_modeGroup = nullptr;
