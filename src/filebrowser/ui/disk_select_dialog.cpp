@@ -3,7 +3,7 @@
 #include "app/ui/app_icon.h"
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/size_text.h"
-#include "filebrowser/ui/blocking.h"
+#include "app/ui/busy_cursor.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 
@@ -92,7 +92,7 @@ std::optional<DiskChoice> selectDisk(const std::string& address, const std::stri
                                      Prompter& prompter, Reachability& reachability,
                                      const LinkOptions& options, QWidget* parent)
 {
-    auto disks = blocking(
+    auto disks = runBlocking(
         [&] { return readDiskList(address, workingFolder, prompter, reachability, options); });
     if (!disks || disks->empty())
         return std::nullopt;

@@ -9,7 +9,7 @@
 #include "filebrowser/file_walks.h"
 #include "filebrowser/pane_rows.h"
 #include "filebrowser/size_text.h"
-#include "filebrowser/ui/blocking.h"
+#include "app/ui/busy_cursor.h"
 #include "filebrowser/ui/busy_window.h"
 #include "filebrowser/ui/delete_directory_window.h"
 #include "filebrowser/ui/file_browser_images.h"
@@ -209,7 +209,7 @@ void FileBrowserWindow::fillPane(Pane pane)
 
 void FileBrowserWindow::listPcFolder()
 {
-    blocking([&] {
+    runBlocking([&] {
         m_pcEntries = localPaneEntries(listLocalFolder(m_pcFolder, true));
         m_pcFreeBytes = static_cast<double>(localFreeSpace(m_pcFolder).value_or(0));
     });
@@ -224,7 +224,7 @@ void FileBrowserWindow::listReceiverDirectory()
     fillPane(Pane::Receiver);
     m_receiverSummary->clear();
     m_receiverPath->setText(text(m_receiverDir));
-    auto listing = blocking([&] {
+    auto listing = runBlocking([&] {
         return tt::listReceiverDirectory(m_address, m_receiverDir, m_pcFolder, m_ports.prompter,
                                          m_ports.reachability, m_ports.link);
     });
@@ -249,7 +249,7 @@ bool FileBrowserWindow::mount()
     m_receiverDir = "/";
     m_receiverPath->setText(text(m_receiverDir));
     showReceiverFreeSpace(std::nullopt);
-    const MountResult result = blocking([&] {
+    const MountResult result = runBlocking([&] {
         return mountDisk(m_address, m_mountArgument, m_pcFolder, m_ports.prompter,
                          m_ports.reachability, m_ports.link);
     });
@@ -261,7 +261,7 @@ bool FileBrowserWindow::mount()
 void FileBrowserWindow::measureReceiverFreeSpace()
 {
     showReceiverFreeSpace(std::nullopt);
-    showReceiverFreeSpace(blocking([&] {
+    showReceiverFreeSpace(runBlocking([&] {
         return readFreeSpace(m_address, m_mountArgument, m_pcFolder, m_ports.prompter,
                              m_ports.reachability, m_ports.link);
     }));
@@ -446,7 +446,7 @@ void FileBrowserWindow::onNotify(Pane pane, int code, int row, int)
 
 void FileBrowserWindow::closeBrowser()
 {
-    blocking([&] { unmountDisk(m_address, m_ports.reachability, m_ports.link); });
+    runBlocking([&] { unmountDisk(m_address, m_ports.reachability, m_ports.link); });
     m_closing = true;
     QDialog::reject();
 }
