@@ -13,8 +13,11 @@ std::string receiverFolderPath(std::string_view receiverDir);
 // The receiver path of a name inside a pane folder, never with a doubled "/".
 std::string receiverChildPath(std::string_view receiverDir, std::string_view name);
 
-// Why a text may not go inside a receiver shell command: it holds '"', '`', '$', '\',
-// '|', a line feed or another control byte. Such a name is refused and nothing is sent.
+// A text that may stand as an argument of a "|"-separated command: no '|', no line feed
+// or other control byte.
+bool isCommandSafe(std::string_view text);
+// A text that may go inside a quoted receiver shell command: command-safe and without
+// '"', '`', '$' or '\'. A name that is not is refused and nothing is sent for it.
 bool isShellSafe(std::string_view text);
 
 } // namespace tt
