@@ -361,6 +361,7 @@ private slots:
         QCOMPARE(column(grid, 0), (QStringList{"Disk 1-1", "Disk 1-2"}));
         QCOMPARE(column(grid, 1), (QStringList{"1 MB", "4 GB"}));
         QCOMPARE(grid->selectedCellRange().maxRow, 1);
+        dialog.show();
         selectRows(grid, {2});
         dialog.confirm();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
