@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -47,20 +48,39 @@ public:
         m_stack.push_back({level, false});
         QElapsedTimer timer;
         timer.start();
+        const qint64 cpuStart = threadCpuNs();
         const bool handled = QApplication::notify(receiver, event);
         const qint64 ns = timer.nsecsElapsed();
+        const qint64 cpuNs = threadCpuNs() - cpuStart;
         const Delivery delivery = m_stack.back();
         m_stack.pop_back();
-        if (m_recording && !delivery.ranLoop)
-            m_maxNs = std::max(m_maxNs, ns);
+        if (m_recording && !delivery.ranLoop) {
+            m_maxCpuNs = std::max(m_maxCpuNs, cpuNs);
+            if (ns > m_maxNs) {
+                m_maxNs = ns;
+                m_worst = QString::asprintf("%s event %d", receiver->metaObject()->className(),
+                                            int(event->type()));
+            }
+        }
         return handled;
+    }
+
+    static qint64 threadCpuNs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
     }
 
     void startRecording()
     {
         m_maxNs = 0;
+        m_maxCpuNs = 0;
         m_recording = true;
     }
+    // The slowest event by wall time, and the most CPU one event took.
+    QString worst() const { return m_worst; }
+    double maxCpuMs() const { return static_cast<double>(m_maxCpuNs) / 1e6; }
     double stopRecording()
     {
         m_recording = false;
@@ -76,6 +96,8 @@ private:
     std::vector<Delivery> m_stack;
     bool m_recording = false;
     qint64 m_maxNs = 0;
+    qint64 m_maxCpuNs = 0;
+    QString m_worst;
 };
 
 class QuietPrompter : public tt::Prompter
@@ -159,6 +181,21 @@ struct Setup
     std::unique_ptr<tt::FileBrowserWindow> window;
 };
 
+// The pane part alone: 10,000 listed entries filled into the receiver pane and painted.
+void BM_Pane10000EntriesShown(benchmark::State& state)
+{
+    Setup setup("127.207.9.3");
+    std::vector<tt::PaneEntry> entries{tt::PaneEntry::parent()};
+    for (int i = 0; i < kEntries; ++i)
+        entries.push_back({i % 10 == 0, "Recording " + std::to_string(i) + ".ts", 1'500'000'000});
+    auto* grid = setup.window->grid(tt::Pane::Receiver);
+    for (auto _ : state) {
+        setup.window->showReceiverEntries(entries);
+        grid->repaint();
+    }
+}
+BENCHMARK(BM_Pane10000EntriesShown)->Unit(benchmark::kMillisecond);
+
 // Double click on a folder of 10,000 entries: the listing exchange, parsing, filling the
 // pane and painting it.
 void BM_ReceiverFolder10000Entries(benchmark::State& state)
@@ -178,39 +215,35 @@ void BM_ReceiverFolder10000Entries(benchmark::State& state)
 BENCHMARK(BM_ReceiverFolder10000Entries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // "<<" with a 256 MiB recording: the longest single event the interface thread handled
-// while the progress window was open, and the longest a 5 ms heartbeat timer was late.
+// while the progress window was open (the blocking listings before and after are not
+// events and not counted).
 void BM_CopyKeepsInterfaceResponsive(benchmark::State& state)
 {
     auto* app = static_cast<TimedApplication*>(QApplication::instance());
     Setup setup("127.207.9.2");
     auto* grid = setup.window->grid(tt::Pane::Receiver);
     double worstEvent = 0;
-    double worstLate = 0;
+    double worstCpu = 0;
+    QString worstName;
     for (auto _ : state) {
         fs::remove(setup.root / "pc" / "recording.ts");
         const int row = setup.rowOf(QStringLiteral("recording.ts"));
         grid->setSelectedRange(row, 0, row, 2);
-        QElapsedTimer beat;
-        qint64 late = 0;
-        QTimer heartbeat;
-        heartbeat.setInterval(5);
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-            late = std::max(late, beat.nsecsElapsed() - 5'000'000);
-            beat.restart();
-        });
-        beat.start();
-        heartbeat.start();
         app->startRecording();
         setup.window->copyFromReceiver();
-        worstEvent = std::max(worstEvent, app->stopRecording());
-        heartbeat.stop();
-        worstLate = std::max(worstLate, static_cast<double>(late) / 1e6);
+        const double wall = app->stopRecording();
+        if (wall > worstEvent) {
+            worstEvent = wall;
+            worstName = app->worst();
+        }
+        worstCpu = std::max(worstCpu, app->maxCpuMs());
         if (fs::file_size(setup.root / "pc" / "recording.ts") != kCopyBytes ||
             !setup.prompter.shown.empty())
             state.SkipWithError("the copy did not complete");
     }
     state.counters["max_event_ms"] = worstEvent;
-    state.counters["max_heartbeat_late_ms"] = worstLate;
+    state.counters["max_event_cpu_ms"] = worstCpu;
+    state.SetLabel(("slowest: " + worstName).toStdString());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCopyBytes));
 }
 BENCHMARK(BM_CopyKeepsInterfaceResponsive)

@@ -2,6 +2,7 @@
 
 #include "app/prompter.h"
 #include "app/ui/app_icon.h"
+#include "app/ui/busy_cursor.h"
 #include "filebrowser/browser_paths.h"
 #include "filebrowser/copy_runs.h"
 #include "filebrowser/disk_exchanges.h"
@@ -9,7 +10,6 @@
 #include "filebrowser/file_walks.h"
 #include "filebrowser/pane_rows.h"
 #include "filebrowser/size_text.h"
-#include "app/ui/busy_cursor.h"
 #include "filebrowser/ui/busy_window.h"
 #include "filebrowser/ui/delete_directory_window.h"
 #include "filebrowser/ui/file_browser_images.h"
@@ -228,9 +228,13 @@ void FileBrowserWindow::listReceiverDirectory()
         return tt::listReceiverDirectory(m_address, m_receiverDir, m_pcFolder, m_ports.prompter,
                                          m_ports.reachability, m_ports.link);
     });
-    if (!listing)
-        return;
-    m_receiverEntries = std::move(*listing);
+    if (listing)
+        showReceiverEntries(std::move(*listing));
+}
+
+void FileBrowserWindow::showReceiverEntries(std::vector<PaneEntry> entries)
+{
+    m_receiverEntries = std::move(entries);
     fillPane(Pane::Receiver);
 }
 

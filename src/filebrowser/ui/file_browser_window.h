@@ -79,6 +79,8 @@ public:
     void deleteSelected(Pane pane);
     // Unmounts and closes.
     void closeBrowser();
+    // Shows a listing in the receiver pane with its summary.
+    void showReceiverEntries(std::vector<PaneEntry> entries);
 
     CGridCtrl* grid(Pane pane) const { return pane == Pane::Pc ? m_pcGrid : m_receiverGrid; }
     QLineEdit* pcPathField() const { return m_pcPath; }
