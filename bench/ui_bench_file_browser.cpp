@@ -1,10 +1,10 @@
 // The file browser window against the in-process simulated receiver: a receiver folder of
 // 10,000 entries listed and shown in the pane, and how long the interface thread is kept
 // from its events while a 256 MiB file is copied behind the progress window.
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "filebrowser/ui/file_browser_window.h"
 #include "grid/grid_ctrl.h"
-#include "link/reachability.h"
+#include "base/reachability.h"
 #include "platform/system_clock.h"
 #include "stb_sim.h"
 

@@ -1,6 +1,6 @@
 #include "filebrowser/ui/file_browser_start.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "filebrowser/ui/disk_select_dialog.h"
 
 namespace tt {

@@ -1,6 +1,6 @@
 #include "filebrowser/ui/file_browser_window.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/ui/app_icon.h"
 #include "app/ui/busy_cursor.h"
 #include "filebrowser/browser_paths.h"

@@ -1,6 +1,6 @@
 #include "filebrowser/ui/transfer_window.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "filebrowser/ui/overwrite_dialog.h"
 
 #include <QCloseEvent>

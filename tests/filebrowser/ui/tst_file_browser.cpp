@@ -1,4 +1,4 @@
-#include "app/settings_store.h"
+#include "base/settings_store.h"
 #include "app/ui/main_window.h"
 #include "filebrowser/ui/disk_select_dialog.h"
 #include "filebrowser/ui/file_browser_window.h"
