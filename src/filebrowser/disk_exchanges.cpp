@@ -1,13 +1,13 @@
 #include "filebrowser/disk_exchanges.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/df_parser.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_paths.h"
 #include "filebrowser/spooled_lines.h"
 #include "link/protocol_tokens.h"
-#include "link/reachability.h"
+#include "base/reachability.h"
 #include "link/receiver_connection.h"
 
 namespace tt {

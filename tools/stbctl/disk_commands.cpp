@@ -2,14 +2,14 @@
 #include "private_folder.h"
 #include "terminal_transfer_sink.h"
 
-#include "app/terminal_prompter.h"
+#include "terminal_prompter.h"
 #include "filebrowser/copy_runs.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/file_deletes.h"
 #include "filebrowser/file_walks.h"
 #include "filebrowser/listing_parser.h"
-#include "link/reachability.h"
+#include "link/icmp_reachability.h"
 #include "platform/system_clock.h"
 
 #include <cinttypes>
