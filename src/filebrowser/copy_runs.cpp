@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tt {
@@ -28,6 +30,19 @@ struct FileCloser
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// name.part for writing; a symbolic link of that name is never followed out of the folder.
+std::FILE* openPart(const std::string& path)
+{
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file)
+        ::close(fd);
+    return file;
+}
 
 std::string withoutTrailingSlash(std::string path)
 {
@@ -255,7 +270,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
 
         // The bytes go to name.part; the target is replaced only by a complete file.
         const std::string part = local + ".part";
-        File file(std::fopen(part.c_str(), "wb"));
+        File file(openPart(part));
         if (!file) {
             run.fileFailed(item, detailedMessage(Msg::FileWriteError, local));
             continue;

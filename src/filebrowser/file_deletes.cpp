@@ -3,7 +3,7 @@
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_paths.h"
-#include "filebrowser/transfer_sink.h"
+#include "base/transfer_sink.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
 

@@ -5,7 +5,7 @@
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_paths.h"
 #include "filebrowser/spooled_lines.h"
-#include "filebrowser/transfer_sink.h"
+#include "base/transfer_sink.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/clock.h"
 #include "filebrowser/size_text.h"
-#include "filebrowser/transfer_sink.h"
+#include "base/transfer_sink.h"
 
 #include <cstdio>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filebrowser/transfer_sink.h"
+#include "base/transfer_sink.h"
 
 #include <atomic>
 #include <deque>

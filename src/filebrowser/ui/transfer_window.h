@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "filebrowser/transfer_sink.h"
+#include "base/transfer_sink.h"
 
 #include <QDialog>
 

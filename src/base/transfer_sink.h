@@ -56,6 +56,14 @@ public:
 
 // The worker's cancel check: nothing when the flag is clear; otherwise "Cancel?", Yes
 // means stop (true), No clears the flag and the work goes on.
-bool stopRequested(TransferSink& sink);
+inline bool stopRequested(TransferSink& sink)
+{
+    if (!sink.cancelRequested())
+        return false;
+    if (sink.question(messageText(Msg::CancelQuestion)))
+        return true;
+    sink.resetCancel();
+    return false;
+}
 
 } // namespace tt
