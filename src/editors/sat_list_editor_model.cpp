@@ -20,6 +20,23 @@ int rowOf(const std::vector<int>& rows, int row)
                                                            : -1;
 }
 
+// Names in the images are Latin-1; message boxes take UTF-8.
+std::string utf8(const std::string& latin1)
+{
+    std::string out;
+    out.reserve(latin1.size());
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 SatListEditorModel::SatListEditorModel(ChannelImages images, SatEditorStartIds start)
@@ -164,7 +181,7 @@ std::string SatListEditorModel::deleteTransponderQuestion(int row) const
     std::string text = format("%s\n\n%s\n", messageText(Msg::DeleteTransponderAndChannels).c_str(),
                               transponderText(row).c_str());
     for (int r = 0; r < channelCount(); ++r)
-        text += channelRow(r).text + "\n";
+        text += utf8(channelRow(r).text) + "\n";
     return text;
 }
 
@@ -197,13 +214,13 @@ std::string SatListEditorModel::addedChannelMessage(int row) const
 {
     const int p = channelPosition(row);
     const std::string name = p >= 0 ? channelTable(m_images.chdata)[p].displayName() : "";
-    return format("%s\n\n%s", messageText(Msg::AddChannel).c_str(), name.c_str());
+    return format("%s\n\n%s", messageText(Msg::AddChannel).c_str(), utf8(name).c_str());
 }
 
 std::string SatListEditorModel::deleteChannelQuestion(int row) const
 {
     return format("%s\n\n%s", messageText(Msg::DeleteChannel).c_str(),
-                  channelRow(row).text.c_str());
+                  utf8(channelRow(row).text).c_str());
 }
 
 void SatListEditorModel::deleteChannel(int row)
