@@ -36,7 +36,7 @@ ChannelDialog::ChannelDialog(const std::optional<ChannelForm>& form, const Image
       m_exit(new QPushButton(QStringLiteral("exit"), this))
 {
     setWindowTitle(form ? QStringLiteral("Edit Channel Info") : QStringLiteral("Add Channel"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    useDialogTitleBar(*this);
 
     for (QLineEdit* number : {m_serviceId, m_pmtPid, m_videoPid, m_audioPid, m_pcrPid})
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -29,6 +29,13 @@ inline void fillList(QComboBox& list, const std::vector<std::string>& entries)
     list.setCurrentIndex(-1);
 }
 
+// A fixed-size dialog's title bar: caption and close box only.
+inline void useDialogTitleBar(QWidget& window)
+{
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+}
+
 // Puts the focus on a refused control, its text selected so it can be typed over.
 inline void focusControl(QWidget* control)
 {

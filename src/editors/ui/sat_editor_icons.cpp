@@ -43,7 +43,7 @@ QPixmap drawRadio()
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x55, 0x5b, 0x66), 1.3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(6, 9), QPointF(17, 3));
+    p.drawLine(QPointF(6, 8.5), QPointF(16, 3.5));
     p.setPen(QPen(QColor(0x7a, 0x3b, 0x10), 1));
     p.setBrush(QColor(0xc8, 0x6a, 0x2a));
     p.drawRoundedRect(QRectF(2.5, 8.5, 19, 12), 2.5, 2.5);

@@ -70,7 +70,7 @@ SatListEditor::SatListEditor(SatEditorStart start, Prompter& prompter, QWidget* 
       m_model(std::make_unique<SatListEditorModel>(ChannelImages{}, m_start.ids))
 {
     setWindowTitle(QStringLiteral("edit sat lists"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    useDialogTitleBar(*this);
     buildLayout(std::clamp(m_start.visibleRows, kDefaultRows, 30));
 
     auto addActions = [this](QMenu* menu, const char* what, void (SatListEditor::*edit)(),

@@ -35,7 +35,7 @@ SatelliteDialog::SatelliteDialog(const SatelliteForm& form, const Image& chdata,
       m_exit(new QPushButton(QStringLiteral("exit"), this))
 {
     setWindowTitle(QStringLiteral("Edit Satellite Info"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    useDialogTitleBar(*this);
 
     m_position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_motor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -37,7 +37,7 @@ TransponderDialog::TransponderDialog(const std::optional<TransponderForm>& form,
 {
     setWindowTitle(form ? QStringLiteral("Edit Transponder Info")
                         : QStringLiteral("Add Transponder"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    useDialogTitleBar(*this);
 
     m_frequency->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_symbolRate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
