@@ -1,4 +1,4 @@
-#include "link/reachability.h"
+#include "link/icmp_reachability.h"
 #include "link/receiver_connection.h"
 #include "platform/tcp_socket.h"
 #include "support/fake_reachability.h"
@@ -97,6 +97,17 @@ TEST(ReceiverConnection, UnreachableHostIsNotConnected)
     EXPECT_EQ(noAnswer.asked, std::vector<std::string>{address(20)});
     // No socket was connected, although a listener waits there.
     EXPECT_EQ(link.handshake(), Msg::ConnectionFailed);
+}
+
+TEST(ReceiverConnection, ATextThatIsNoAddressFailsWithNothingSent)
+{
+    // What a Connect field with blank parts yields, and other texts that are no address.
+    for (const char* text : {"127.203.11.", "127..11.1", "...", "0x7f.0.0.1", "stb.local"}) {
+        FakeReachability answers(true);
+        ReceiverConnection link(quickLink());
+        EXPECT_EQ(link.openWithHandshake(text, answers), Msg::ConnectionFailed) << text;
+        EXPECT_TRUE(answers.asked.empty()) << text;
+    }
 }
 
 TEST(ReceiverConnection, NoListenerFailsAtTheFirstSend)
