@@ -1,5 +1,5 @@
 #include "channeldb/record_table.h"
-#include "channeldb/sample_database.h"
+#include "sample_db/sample_database.h"
 #include "channeldb/user_list.h"
 #include "editors/sat_list_editor_model.h"
 

@@ -1,7 +1,7 @@
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/record_table.h"
-#include "channeldb/sample_database.h"
+#include "sample_db/sample_database.h"
 #include "editors/ui/sat_list_editor.h"
 #include "grid/grid_ctrl.h"
 

@@ -1,10 +1,10 @@
 #include "editors/editor_files.h"
 
-#include "app/working_folder.h"
+#include "base/file_io.h"
+#include "base/working_folder.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 namespace tt {
 namespace {
@@ -25,13 +25,14 @@ const Image* imageNamed(const ChannelImages& images, const char* name)
     return imageNamed(const_cast<ChannelImages&>(images), name);
 }
 
+// A file that is not exactly an image's size is not the file the main window wrote.
 bool readExactly(const std::string& path, Image& image)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size != image.size())
+    const std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes || bytes->size() != image.size())
         return false;
-    return readImage(path, image);
+    std::copy(bytes->begin(), bytes->end(), image.begin());
+    return true;
 }
 
 } // namespace
@@ -47,7 +48,7 @@ bool loadEditorFiles(const std::string& folder, ChannelImages& images,
             ok = false;
     }
     for (const char* name : names)
-        deleteFile(joinPath(folder, name));
+        removeFile(joinPath(folder, name));
     if (ok)
         images = std::move(loaded);
     return ok;
@@ -59,18 +60,14 @@ bool saveEditorFiles(const std::string& folder, const ChannelImages& images,
     bool ok = true;
     for (const char* name : names) {
         const Image* image = imageNamed(images, name);
-        const std::string path = joinPath(folder, name);
-        const std::string temporary = path + ".tmp";
-        if (!image || !writeImage(temporary, *image) ||
-            std::rename(temporary.c_str(), path.c_str()) != 0) {
-            deleteFile(temporary);
+        if (!image || writeFileAtomically(joinPath(folder, name), image->data(), image->size())) {
             ok = false;
             break;
         }
     }
     if (!ok) {
         for (const char* name : names)
-            deleteFile(joinPath(folder, name));
+            removeFile(joinPath(folder, name));
     }
     return ok;
 }

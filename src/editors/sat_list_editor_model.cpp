@@ -1,7 +1,7 @@
 #include "editors/sat_list_editor_model.h"
 
-#include "app/conversions.h"
-#include "app/message_table.h"
+#include "base/conversions.h"
+#include "base/message_table.h"
 #include "channeldb/channel_operations.h"
 #include "channeldb/database_views.h"
 #include "channeldb/delete_channels.h"

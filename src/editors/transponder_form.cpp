@@ -1,7 +1,7 @@
 #include "editors/transponder_form.h"
 
-#include "app/conversions.h"
-#include "app/message_table.h"
+#include "base/conversions.h"
+#include "base/message_table.h"
 #include "channeldb/uniqueness_checks.h"
 #include "channeldb/value_codes.h"
 

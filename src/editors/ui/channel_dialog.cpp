@@ -1,6 +1,6 @@
 #include "editors/ui/channel_dialog.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "editors/ui/form_widgets.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "editors/ui/sat_editor_icons.h"
 
-#include "app/ui/channel_icons.h"
+#include "grid/channel_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "editors/ui/sat_list_editor.h"
 
-#include "app/message_table.h"
-#include "app/prompter.h"
+#include "base/message_table.h"
+#include "base/prompter.h"
 #include "channeldb/record_table.h"
 #include "editors/channel_form.h"
 #include "editors/editor_files.h"
