@@ -655,6 +655,8 @@ void TestSatListEditor::growsWithTheVisibleRows()
     }
     QCOMPARE(twenty.editor->height() - ten.editor->height(), 240);
     QCOMPARE(twenty.editor->width(), ten.editor->width());
+    // Centred like the 10-row window, it grows half upwards and half downwards.
+    QCOMPARE(ten.editor->y() - twenty.editor->y(), 120);
     for (auto grid : {&SatListEditor::satelliteGrid, &SatListEditor::transponderGrid,
                       &SatListEditor::channelGrid}) {
         QCOMPARE(((*twenty.editor).*grid)()->height() - ((*ten.editor).*grid)()->height(), 240);
