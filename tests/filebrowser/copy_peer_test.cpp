@@ -266,6 +266,51 @@ TEST(CopyToReceiverPeer, ExactCommandsAndAcknowledgements)
     EXPECT_EQ(received[9], "ff");
 }
 
+TEST(CopyAbove4GiB, SizesStay64BitBothWays)
+{
+    constexpr std::int64_t kSize = (std::int64_t{5} << 30) + 7;
+    const auto sizeText = std::to_string(kSize);
+    test::TempDir pc;
+    // Down: the announced size is taken whole; a cut keeps what came in name.part.
+    {
+        ScriptedPeer peer(
+            address(170),
+            mounted({S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/big.ts"), S::send(sizeText),
+                     S::expect("SIG_GET_FILE_START|/mnt/link_to_pc/big.ts"),
+                     S::send(std::string(4096, 'x')), S::close()}));
+        TransferList list;
+        list.addFile("big.ts", kSize);
+        ScriptedTransferSink sink;
+        FakeReachability reach;
+        FakeClock clock;
+        copyToPc({address(170), pc.str(), "/", "/dev/sda1", list}, sink, reach, clock,
+                 test::quickLink(1s));
+        EXPECT_EQ(sink.headers(), std::vector<std::string>{"(1/1) big.ts (5.0 GB)"});
+        EXPECT_EQ(fs::file_size(pc.path() / "big.ts.part"), 4096u);
+        EXPECT_FALSE(fs::exists(pc.path() / "big.ts"));
+    }
+    // Up: the header carries the whole size.
+    {
+        writeFile(pc.file("up.ts"), "");
+        fs::resize_file(pc.path() / "up.ts", static_cast<std::uintmax_t>(kSize));
+        ScriptedPeer peer(
+            address(171),
+            mounted({S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/up.ts"), S::send("-1"),
+                     S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/up.ts|" + sizeText),
+                     S::send("SIG_SET_FILE_FULL")}));
+        TransferList list;
+        list.addFile("up.ts", kSize);
+        ScriptedTransferSink sink;
+        FakeReachability reach;
+        FakeClock clock;
+        const auto report = copyToReceiver({address(171), pc.str(), "/", "/dev/sda1", list}, sink,
+                                           reach, clock, test::quickLink(1s));
+        EXPECT_TRUE(peer.scriptMatched());
+        EXPECT_EQ(report.failed, 1);
+        EXPECT_EQ(sink.messages(), std::vector<std::string>{"Send error!"});
+    }
+}
+
 TEST(CopyToReceiverPeer, FaultsEndTheRun)
 {
     struct Case
