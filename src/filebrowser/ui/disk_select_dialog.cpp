@@ -1,15 +1,16 @@
 #include "filebrowser/ui/disk_select_dialog.h"
 
 #include "app/ui/app_icon.h"
+#include "app/ui/busy_cursor.h"
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/size_text.h"
-#include "app/ui/busy_cursor.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace tt {
@@ -71,6 +72,13 @@ DiskSelectDialog::DiskSelectDialog(std::vector<DiskEntry> disks, QWidget* parent
         m_grid->setFocusCell(1, 0);
     }
     m_grid->setFocus();
+}
+
+void DiskSelectDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The grid has its final width only now.
+    m_grid->stretchColumnsToFit();
 }
 
 void DiskSelectDialog::confirm()

@@ -30,6 +30,9 @@ public:
     // Ends the window with the selected row; nothing happens without one.
     void confirm();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void onNotify(int code, int row, int column);
 

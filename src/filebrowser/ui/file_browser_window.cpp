@@ -1,8 +1,8 @@
 #include "filebrowser/ui/file_browser_window.h"
 
-#include "base/prompter.h"
 #include "app/ui/app_icon.h"
 #include "app/ui/busy_cursor.h"
+#include "base/prompter.h"
 #include "filebrowser/browser_paths.h"
 #include "filebrowser/copy_runs.h"
 #include "filebrowser/disk_exchanges.h"
@@ -178,6 +178,7 @@ void FileBrowserWindow::openingSequence()
     listPcFolder();
     if (mount())
         listReceiverDirectory();
+    m_pcGrid->setFocus();
 }
 
 void FileBrowserWindow::fillPane(Pane pane)

@@ -55,6 +55,7 @@ OverwriteDialog::OverwriteDialog(const QString& path, QWidget* parent) : QDialog
     connect(yes, &QPushButton::clicked, this, &QDialog::accept);
     connect(no, &QPushButton::clicked, this, &QDialog::reject);
     yes->setFocus();
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 OverwriteAnswer OverwriteDialog::answer() const

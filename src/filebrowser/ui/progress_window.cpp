@@ -70,7 +70,7 @@ ProgressWindow::ProgressWindow(Prompter& prompter, Clock& clock, QWidget* parent
     m_rate = new QLabel(box);
     m_rate->setTextFormat(Qt::PlainText);
     QPalette muted = m_rate->palette();
-    muted.setColor(QPalette::WindowText, muted.color(QPalette::Disabled, QPalette::WindowText));
+    muted.setColor(QPalette::WindowText, QColor(0x50, 0x50, 0x50));
     m_rate->setPalette(muted);
     bottom->addWidget(m_rate, 1);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), box);
