@@ -4,6 +4,7 @@
 #include "filebrowser/ui/file_browser_window.h"
 #include "grid/grid_ctrl.h"
 #include "stb_sim.h"
+#include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
@@ -403,7 +404,8 @@ private slots:
         tt::test::FakeReachability reachability;
         ScriptedPrompter prompter;
         tt::test::ThreadedFakeClock clock;
-        tt::MainWindowPorts ports(settings, reachability, prompter);
+        tt::test::FakePlayerLauncher player;
+        tt::MainWindowPorts ports(settings, reachability, prompter, player);
         ports.workingFolder = work.str();
         ports.clock = &clock;
         tt::MainWindow main(ports);
