@@ -492,16 +492,14 @@ void TestSatListEditor::satelliteDialogOnRightClick()
     QVERIFY(run.editor->load());
     run.editor->show();
     SatListEditor& e = *run.editor;
-    QWidget* focusAfterRefusal = nullptr;
-    QWidget* nameField = nullptr;
+    bool focusOnName = false;
     whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<tt::SatelliteDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->nameField()->text(), QString("Hotbird 13.0E"));
-        nameField = dialog->nameField();
         dialog->nameField()->setText("Astra 19.2E");
         dialog->saveButton()->click();
-        focusAfterRefusal = QApplication::focusWidget();
+        focusOnName = dialog->focusWidget() == dialog->nameField();
         QVERIFY(dialog->isVisible());
         dialog->nameField()->setText("Eutelsat 13E");
         dialog->saveButton()->click();
@@ -510,7 +508,7 @@ void TestSatListEditor::satelliteDialogOnRightClick()
     QVERIFY(
         tt::test::waitUntil([&] { return e.satelliteGrid()->itemText(1, 0) == "Eutelsat 13E"; }));
     QCOMPARE(run.prompter.texts(), (std::vector<std::string>{"Name already exists!"}));
-    QCOMPARE(focusAfterRefusal, nameField);
+    QVERIFY(focusOnName);
     QCOMPARE(selectedRows(*e.satelliteGrid()), QList<int>{1});
     QCOMPARE(gridTexts(*e.transponderGrid()), QStringList{"10971/29700/H"});
     QCOMPARE(tt::satelliteTable(e.model().images().chdata)[1].name(), std::string("Eutelsat 13E"));
@@ -581,8 +579,7 @@ void TestSatListEditor::eachEditGivesTheExpectedBytes_data()
         pickFromPopup("Delete Transponder");
         rightClickRow(*e.transponderGrid(), 0);
     }) << Apply([](ChannelImages& images) {
-        bool modified = false;
-        tt::deleteTransponder(images, 0, 0, modified);
+        tt::deleteTransponder(images, 0, 0);
     });
     QTest::newRow("edit channel") << Drive([dialogThen](SatListEditor& e, ScriptedPrompter&) {
         dialogThen([](QWidget* modal) {
@@ -610,17 +607,13 @@ void TestSatListEditor::eachEditGivesTheExpectedBytes_data()
         pickFromPopup("Add Channel");
         rightClickEmpty(*e.channelGrid());
     }) << Apply([](ChannelImages& images) {
-        bool modified = false;
-        tt::addChannel(images.chdata, 0, {"Neu", 1000, 1000, 1000, 1000, 1000, 2, 0}, modified);
+        tt::addChannel(images.chdata, 0, {"Neu", 1000, 1000, 1000, 1000, 1000, 2, 0});
     });
     QTest::newRow("delete channel") << Drive([](SatListEditor& e, ScriptedPrompter& p) {
         p.answers = {true};
         pickFromPopup("Delete Channel");
         rightClickRow(*e.channelGrid(), 1);
-    }) << Apply([](ChannelImages& images) {
-        bool modified = false;
-        tt::deleteChannels(images, {1}, modified);
-    });
+    }) << Apply([](ChannelImages& images) { tt::deleteChannels(images, {1}); });
 }
 
 void TestSatListEditor::eachEditGivesTheExpectedBytes()
@@ -655,6 +648,8 @@ void TestSatListEditor::growsWithTheVisibleRows()
     }
     QCOMPARE(twenty.editor->height() - ten.editor->height(), 240);
     QCOMPARE(twenty.editor->width(), ten.editor->width());
+    // Centred like the 10-row window, it grows half upwards and half downwards.
+    QCOMPARE(ten.editor->y() - twenty.editor->y(), 120);
     for (auto grid : {&SatListEditor::satelliteGrid, &SatListEditor::transponderGrid,
                       &SatListEditor::channelGrid}) {
         QCOMPARE(((*twenty.editor).*grid)()->height() - ((*ten.editor).*grid)()->height(), 240);
