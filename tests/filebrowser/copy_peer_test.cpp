@@ -391,6 +391,7 @@ TEST(ReceiverWalkPeer, DuPathsOutsideTheFolderAreRefused)
                                    "Data error!\n\n/etc",
                                    "Error!\n\n/mnt/link_to_pc/A b/x\"y",
                                }));
+    EXPECT_EQ(walk.refused, 2);
     ASSERT_EQ(walk.list.items.size(), 2u);
     EXPECT_EQ(walk.list.items[1].text(), "1|/mnt/link_to_pc/A b/My Dir/my file.ts|5");
     EXPECT_TRUE(fs::is_empty(pc.path()));
