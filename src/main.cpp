@@ -2,16 +2,20 @@
 #include "app/ui/qt_prompter.h"
 #include "link/icmp_reachability.h"
 #include "platform/file_settings_store.h"
+#include "platform/system_player_launcher.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName("torin-twin");
     tt::FileSettingsStore settings(tt::FileSettingsStore::defaultPath());
     tt::IcmpReachability reachability;
     tt::QtPrompter prompter;
-    tt::MainWindow window({settings, reachability, prompter});
+    tt::SystemPlayerLauncher player;
+    tt::MainWindow window({settings, reachability, prompter, player});
     prompter.setWindow(&window);
     // The window runs as a modal dialog; when it closes, the program ends.
     window.exec();
