@@ -18,7 +18,7 @@ class ScriptedPeer
 public:
     struct Step
     {
-        enum class Kind { Expect, ExpectBytes, Send, Pause, Close } kind;
+        enum class Kind { Expect, ExpectBytes, Send, Pause, WaitRead, ShutClientSends, Close } kind;
         std::string bytes;
         std::size_t count = 0;
         std::chrono::milliseconds pause{0};
@@ -33,6 +33,14 @@ public:
     // Waits before the next step so that the client reads what was sent so far on its own:
     // a reply sent as send, pause, send arrives split.
     static Step pause(std::chrono::milliseconds time = std::chrono::milliseconds(100));
+    // Waits until the client has read everything sent so far, so that what is sent next
+    // arrives in a receive of its own: a reply sent as send, waitRead, send arrives split
+    // however the machine schedules. Both ends live in this process, so the client's end
+    // is found and its receive queue looked at.
+    static Step waitRead();
+    // Shuts the client's end for sending: its next send fails (a short send), while it
+    // can still read what comes.
+    static Step shutClientSends();
     // Closes the connection.
     static Step close();
 
