@@ -24,6 +24,7 @@ using test::ScriptedPrompter;
 using test::waitForFile;
 using test::writeFakePlayer;
 using S = ScriptedPeer;
+using namespace std::chrono_literals;
 
 std::string address(int n)
 {
@@ -78,12 +79,23 @@ TEST(LiveStream, RefusedRequests)
     struct Case
     {
         const char* name;
-        ScriptedPeer::Step reply;
+        std::vector<ScriptedPeer::Step> steps;
         const char* message;
     };
+    const std::vector<ScriptedPeer::Step> accepted{
+        S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"), S::expect("SIG_STR_START|5")};
+    auto then = [&](ScriptedPeer::Step last) {
+        auto steps = accepted;
+        steps.push_back(std::move(last));
+        return steps;
+    };
     const Case cases[] = {
-        {"other reply", S::send("SIG_STR_FAIL"), "Error!"},
-        {"closed", S::close(), "Server disconnected!"},
+        {"other reply", then(S::send("SIG_STR_FAIL")), "Error!"},
+        {"closed", then(S::close()), "Server disconnected!"},
+        {"silent", accepted, "Recv error!"},
+        {"handshake refused",
+         {S::expect(kHandshakeCommand), S::send("NO")},
+         "Version not matching!"},
     };
     test::TempDir dir;
     const ScopedEnv player("TORIN_TWIN_PLAYER",
@@ -91,17 +103,30 @@ TEST(LiveStream, RefusedRequests)
     int n = 4;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedPeer peer(address(n), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
-                                       S::expect("SIG_STR_START|5"), c.reply});
+        ScriptedPeer peer(address(n), c.steps);
         ScriptedPrompter prompter;
         FakeReachability reach;
-        EXPECT_FALSE(requestStream(address(n++), 5, prompter, reach, quickLink()));
+        EXPECT_FALSE(requestStream(address(n++), 5, prompter, reach, quickLink(1s)));
         EXPECT_EQ(prompter.texts(), std::vector<std::string>{c.message});
+        ASSERT_TRUE(peer.waitFinished());
+        EXPECT_EQ(peer.unexpected(), "") << "nothing more was asked";
     }
+
+    // The empty address is this computer, where nothing listens: the connection decides.
     ScriptedPrompter prompter;
-    FakeReachability noAnswer(false);
-    EXPECT_FALSE(requestStream("", 5, prompter, noAnswer, quickLink()));
+    FakeReachability answers(true);
+    EXPECT_FALSE(requestStream("", 5, prompter, answers, quickLink()));
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Connection failed!"});
+    EXPECT_EQ(answers.asked, std::vector<std::string>{""});
+
+    // A player started by any case above would have written by the time one started
+    // after them has.
+    const ScopedEnv control("TORIN_TWIN_PLAYER",
+                            writeFakePlayer(dir, "control-player", dir.file("control")).c_str());
+    ScriptedPeer peer(address(n), then(S::send("SIG_STR_SUCCESS")));
+    FakeReachability reach;
+    EXPECT_TRUE(requestStream(address(n), 5, prompter, reach, quickLink()));
+    EXPECT_EQ(waitForFile(dir.file("control")), kPlayerArgumentLines);
     EXPECT_FALSE(std::filesystem::exists(dir.file("args"))) << "no player was started";
 }
 
