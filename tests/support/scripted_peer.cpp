@@ -91,6 +91,13 @@ ScriptedPeer::Step ScriptedPeer::shutClientSends()
     return {Step::Kind::ShutClientSends, {}, 0, {}};
 }
 
+ScriptedPeer::Step ScriptedPeer::run(std::function<void()> action)
+{
+    Step step{Step::Kind::Run, {}, 0, {}};
+    step.action = std::move(action);
+    return step;
+}
+
 ScriptedPeer::Step ScriptedPeer::close()
 {
     return {Step::Kind::Close, {}, 0, {}};
@@ -196,6 +203,9 @@ void ScriptedPeer::run()
             }
             break;
         }
+        case Step::Kind::Run:
+            step.action();
+            break;
         case Step::Kind::ShutClientSends:
             ::shutdown(clientEnd(fd), SHUT_WR);
             break;

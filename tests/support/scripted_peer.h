@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,10 +19,20 @@ class ScriptedPeer
 public:
     struct Step
     {
-        enum class Kind { Expect, ExpectBytes, Send, Pause, WaitRead, ShutClientSends, Close } kind;
+        enum class Kind {
+            Expect,
+            ExpectBytes,
+            Send,
+            Pause,
+            WaitRead,
+            ShutClientSends,
+            Run,
+            Close
+        } kind;
         std::string bytes;
         std::size_t count = 0;
         std::chrono::milliseconds pause{0};
+        std::function<void()> action = {};
     };
 
     // Reads exactly the command's length and records it; a different text ends the script.
@@ -41,6 +52,9 @@ public:
     // Shuts the client's end for sending: its next send fails (a short send), while it
     // can still read what comes.
     static Step shutClientSends();
+    // Runs the action on the peer's thread: a test changes the client's files between
+    // two of its commands.
+    static Step run(std::function<void()> action);
     // Closes the connection.
     static Step close();
 

@@ -615,10 +615,12 @@ private slots:
         // Delete asks first; on Yes the row goes and the list keeps its place.
         const int before = grid->rowCount();
         clickRow(grid, 4);
+        QCOMPARE(grid->topRow(), 1);
         f.prompter.answers = {true};
         QTest::keyClick(grid, Qt::Key_Delete);
         QCOMPARE(f.prompter.allTexts().back(), std::string("Delete channel?"));
         QCOMPARE(grid->rowCount(), before - 1);
+        QCOMPARE(grid->topRow(), 1);
 
         // "update STB" sends the edited database and clears the flag; streaming works again.
         f.prompter.shown.clear();
