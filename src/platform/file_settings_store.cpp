@@ -74,16 +74,19 @@ void FileSettingsStore::write(const std::string& name, const std::string& value)
     std::filesystem::create_directories(m_file.parent_path(), ec);
     auto temp = m_file;
     temp += ".tmp";
+    bool written = false;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return;
         for (const auto& [key, val] : entries)
             out << key << '=' << val << '\n';
-        if (!out.flush())
-            return;
+        out.close();
+        written = !out.fail();
     }
-    std::filesystem::rename(temp, m_file, ec);
+    if (written)
+        std::filesystem::rename(temp, m_file, ec);
+    // Whatever failed, nothing is left beside the settings file.
+    if (!written || ec)
+        std::filesystem::remove(temp, ec);
 }
 
 } // namespace tt
