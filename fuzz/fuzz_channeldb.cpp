@@ -16,6 +16,7 @@
 #include "channeldb/uniqueness_checks.h"
 #include "channeldb/user_list_operations.h"
 #include "channeldb/value_codes.h"
+#include "support/reference_delete.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -163,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ChannelImages reference = images;
             bool referenceModified = false;
             deleteChannels(images, positions, modified);
-            deleteChannelsStraightforward(reference, positions, referenceModified);
+            test::referenceDeleteChannels(reference, positions, referenceModified);
             if (!(reference == images))
                 std::abort();
             break;

@@ -4,6 +4,7 @@
 #include "channeldb/sample_database.h"
 #include "channeldb/user_list.h"
 #include "channeldb/user_list_operations.h"
+#include "support/reference_delete.h"
 #include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,28 @@ TEST(DeleteChannels, RadioAndTvPartsAreRewrittenByKind)
     EXPECT_EQ(userList(images.chidx, 3).tv().positions(), (Entries{2, 0}));
 }
 
+TEST(DeleteChannels, AnEntryWithNoChannelOfItsKindIsDropped)
+{
+    // The TV part of list 1 holds the radio channel at 2 (a part of the wrong kind). After
+    // deleting channel 0 the table closes up: kept at its old value, the entry would now
+    // name the TV channel that moved to 2, which the list never held. It is dropped; the
+    // entries around it follow their channels.
+    auto images = channelsOfTypes({0, 0, 1, 0, 0});
+    userList(images.chidx, 1).tv().assign({1, 2, 3});
+    userList(images.chidx, 1).radio().assign({2});
+    bool modified = false;
+    deleteChannels(images, {0}, modified);
+    ASSERT_EQ(channelTable(images.chdata)[2].channelId(), 103);
+    EXPECT_EQ(userList(images.chidx, 1).tv().positions(), (Entries{0, 2}));
+    EXPECT_EQ(userList(images.chidx, 1).radio().positions(), (Entries{1}));
+
+    auto reference = channelsOfTypes({0, 0, 1, 0, 0});
+    userList(reference.chidx, 1).tv().assign({1, 2, 3});
+    userList(reference.chidx, 1).radio().assign({2});
+    test::referenceDeleteChannels(reference, {0}, modified);
+    EXPECT_TRUE(reference == images);
+}
+
 // Random tables with repeated identifiers, lists holding entries of the wrong kind,
 // repeated and out-of-table entries, and damaged counts.
 ChannelImages randomImages(std::mt19937& rng)
@@ -103,7 +126,7 @@ ChannelImages randomImages(std::mt19937& rng)
     return images;
 }
 
-TEST(DeleteChannels, FastRewriteEqualsStraightforwardProcedure)
+TEST(DeleteChannels, FastRewriteEqualsTheReferenceProcedure)
 {
     std::mt19937 rng(20261212);
     for (int round = 0; round < 300; ++round) {
@@ -116,7 +139,7 @@ TEST(DeleteChannels, FastRewriteEqualsStraightforwardProcedure)
             positions.push_back(std::uniform_int_distribution<int>(-2, count + 1)(rng));
         bool fastModified = false, referenceModified = false;
         deleteChannels(fast, positions, fastModified);
-        deleteChannelsStraightforward(reference, positions, referenceModified);
+        test::referenceDeleteChannels(reference, positions, referenceModified);
         ASSERT_EQ(fastModified, referenceModified) << round;
         ASSERT_TRUE(fast == reference) << "round " << round;
     }
@@ -131,7 +154,7 @@ TEST(DeleteChannels, SampleDatabaseMatchesReference)
         positions.push_back(p);
     bool a = false, b = false;
     deleteChannels(fast, positions, a);
-    deleteChannelsStraightforward(reference, positions, b);
+    test::referenceDeleteChannels(reference, positions, b);
     EXPECT_TRUE(fast == reference);
     EXPECT_EQ(channelTable(fast.chdata).count(), 1500 - static_cast<int>(positions.size()));
 }
