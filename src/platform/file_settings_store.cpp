@@ -1,6 +1,7 @@
 #include "platform/file_settings_store.h"
 
-#include "app/message_table.h"
+#include "base/file_io.h"
+#include "base/message_table.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -72,21 +73,10 @@ void FileSettingsStore::write(const std::string& name, const std::string& value)
 
     std::error_code ec;
     std::filesystem::create_directories(m_file.parent_path(), ec);
-    auto temp = m_file;
-    temp += ".tmp";
-    bool written = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (const auto& [key, val] : entries)
-            out << key << '=' << val << '\n';
-        out.close();
-        written = !out.fail();
-    }
-    if (written)
-        std::filesystem::rename(temp, m_file, ec);
-    // Whatever failed, nothing is left beside the settings file.
-    if (!written || ec)
-        std::filesystem::remove(temp, ec);
+    std::string text;
+    for (const auto& [key, val] : entries)
+        text += key + '=' + val + '\n';
+    writeFileAtomically(m_file.string(), text);
 }
 
 } // namespace tt
