@@ -7,7 +7,7 @@
 #include "app/ui/app_icon.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/busy_cursor.h"
-#include "app/ui/channel_icons.h"
+#include "grid/channel_icons.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/receiver_text.h"
 #include "app/window_commands.h"
