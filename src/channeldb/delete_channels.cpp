@@ -48,13 +48,13 @@ int compact(ChannelTable table, const std::vector<bool>& deleted)
 
 } // namespace
 
-void deleteChannels(ChannelImages& images, const std::vector<int>& positions, bool& modified)
+int deleteChannels(ChannelImages& images, const std::vector<int>& positions)
 {
     const auto table = channelTable(images.chdata);
     const int count = table.count();
     const Marked marked = markDeleted(count, positions);
     if (marked.deletedCount == 0)
-        return;
+        return 0;
 
     // Old identifiers and kinds, then how many deleted channels of each kind carry an id.
     std::vector<std::uint16_t> oldId(static_cast<std::size_t>(count));
@@ -109,7 +109,7 @@ void deleteChannels(ChannelImages& images, const std::vector<int>& positions, bo
             entries.assign(rewritten);
         }
     }
-    modified = true;
+    return marked.deletedCount;
 }
 
 } // namespace tt

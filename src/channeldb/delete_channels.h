@@ -12,8 +12,8 @@ namespace tt {
 // An entry that no longer leads to a channel of its part's kind (a position outside the
 // table, or no kept channel of that kind with its identifier) is dropped rather than kept
 // at its old value: after the table closed up, the old position names whichever channel
-// moved into it, or lies past the end. Sets `modified` when at least one channel was
-// deleted. Linear in the table and lists.
-void deleteChannels(ChannelImages& images, const std::vector<int>& positions, bool& modified);
+// moved into it, or lies past the end. Returns how many channels were deleted; 0 leaves
+// the images untouched. Linear in the table and lists.
+int deleteChannels(ChannelImages& images, const std::vector<int>& positions);
 
 } // namespace tt

@@ -52,8 +52,7 @@ std::size_t partAt(int list, int kind)
 
 } // namespace
 
-void referenceDeleteChannels(ChannelImages& images, const std::vector<int>& positions,
-                             bool& modified)
+int referenceDeleteChannels(ChannelImages& images, const std::vector<int>& positions)
 {
     Image& chdata = images.chdata;
     Image& chidx = images.chidx;
@@ -66,15 +65,15 @@ void referenceDeleteChannels(ChannelImages& images, const std::vector<int>& posi
                     chdata.data() + kChannelsAt + static_cast<std::size_t>(p) * kChannelSize,
                     kChannelSize);
     std::vector<bool> doomed(static_cast<std::size_t>(count), false);
-    bool any = false;
+    int deleted = 0;
     for (const int p : positions) {
-        if (p >= 0 && p < count) {
+        if (p >= 0 && p < count && !doomed[static_cast<std::size_t>(p)]) {
             doomed[static_cast<std::size_t>(p)] = true;
-            any = true;
+            ++deleted;
         }
     }
-    if (!any)
-        return;
+    if (deleted == 0)
+        return 0;
 
     // 2. ids[list][kind]
     std::array<std::array<std::vector<std::uint16_t>, 2>, 10> ids;
@@ -132,9 +131,7 @@ void referenceDeleteChannels(ChannelImages& images, const std::vector<int>& posi
             putI32(chidx, at, static_cast<std::int32_t>(entries.size()));
         }
     }
-
-    // 6.
-    modified = true;
+    return deleted;
 }
 
 } // namespace tt::test

@@ -20,8 +20,7 @@ namespace tt::test {
 // 4. The channel count becomes the number kept.
 // 5. Every identifier left becomes the position of the first kept channel of the part's
 //    kind with that identifier; an identifier with no such channel goes.
-// 6. The modified flag is set, when anything was deleted.
-void referenceDeleteChannels(ChannelImages& images, const std::vector<int>& positions,
-                             bool& modified);
+// Returns how many channels were deleted; 0 leaves the images untouched.
+int referenceDeleteChannels(ChannelImages& images, const std::vector<int>& positions);
 
 } // namespace tt::test
