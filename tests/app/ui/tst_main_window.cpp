@@ -569,9 +569,10 @@ private slots:
     {
         TempDir work;
         tt::MemorySettingsStore settings;
-        AlwaysReachable reachability;
+        tt::test::FakeReachability reachability;
         ScriptedPrompter prompter;
-        tt::MainWindowPorts ports(settings, reachability, prompter);
+        tt::test::FakePlayerLauncher player;
+        tt::MainWindowPorts ports(settings, reachability, prompter, player);
         ports.workingFolder = work.str();
         tt::MainWindow w(ports);
         const auto table = tt::channelTable(w.model().images().chdata);
