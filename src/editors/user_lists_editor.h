@@ -13,6 +13,17 @@ namespace tt {
 
 inline constexpr int kUserListsEditorRowHeight = 24;
 
+// What the main window gives the user lists editor when it opens it.
+struct UserListsEditorStart
+{
+    int mode = 0; // 0 TV, 1 radio
+    SatList satList;
+    CasList casList;
+    std::string workingFolder;
+    int visibleRows = 10; // 10 to 30
+    int startList = 0;    // the user list shown first, 0 to 9
+};
+
 // What a row of either grid draws: "  %4d    %s" (number from 1, display name) and icons.
 struct ListRow
 {
