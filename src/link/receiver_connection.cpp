@@ -30,6 +30,10 @@ ReceiverConnection::ReceiverConnection(LinkOptions options) : m_options(options)
 LinkError ReceiverConnection::open(const std::string& address, Reachability& reachability)
 {
     m_socket.close();
+    // A Connect field with a blank part gives a text that is no address: nothing is sent
+    // for it. The empty text still goes the described way (this computer, no listener).
+    if (!address.empty() && !isDottedAddress(address))
+        return Msg::ConnectionFailed;
     if (!reachability.isReachable(address))
         return Msg::ConnectionFailed;
     m_socket.connect(address, kReceiverPort, m_options.connectLimit, m_options.receiveLimit);

@@ -40,7 +40,8 @@ public:
     explicit ReceiverConnection(LinkOptions options = {});
 
     // Reachability check, then the TCP connection; "Connection failed!" when the address
-    // does not answer. Whether the connect worked is not examined: the first send fails.
+    // does not answer, and at once, with nothing sent, for a text that is not a dotted
+    // address. Whether the connect worked is not examined: the first send fails.
     LinkError open(const std::string& address, Reachability& reachability);
     // open() followed by the handshake, for the channel and streaming exchanges.
     LinkError openWithHandshake(const std::string& address, Reachability& reachability);

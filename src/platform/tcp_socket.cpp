@@ -37,6 +37,12 @@ bool waitFor(int fd, short events, std::chrono::milliseconds limit)
 
 } // namespace
 
+bool isDottedAddress(const std::string& text)
+{
+    in_addr address{};
+    return ::inet_pton(AF_INET, text.c_str(), &address) == 1;
+}
+
 TcpSocket::~TcpSocket()
 {
     close();

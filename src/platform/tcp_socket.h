@@ -7,6 +7,9 @@
 
 namespace tt {
 
+// True for a dotted IPv4 address of four decimal numbers ("192.168.0.20").
+bool isDottedAddress(const std::string& text);
+
 // A blocking IPv4 TCP client socket that owns its descriptor. Every wait is bounded:
 // connecting waits at most the connect limit, each receive and send at most the I/O limit.
 class TcpSocket

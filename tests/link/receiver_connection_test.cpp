@@ -99,6 +99,17 @@ TEST(ReceiverConnection, UnreachableHostIsNotConnected)
     EXPECT_EQ(link.handshake(), Msg::ConnectionFailed);
 }
 
+TEST(ReceiverConnection, ATextThatIsNoAddressFailsWithNothingSent)
+{
+    // What a Connect field with blank parts yields, and other texts that are no address.
+    for (const char* text : {"127.203.11.", "127..11.1", "...", "0x7f.0.0.1", "stb.local"}) {
+        FakeReachability answers(true);
+        ReceiverConnection link(quickLink());
+        EXPECT_EQ(link.openWithHandshake(text, answers), Msg::ConnectionFailed) << text;
+        EXPECT_TRUE(answers.asked.empty()) << text;
+    }
+}
+
 TEST(ReceiverConnection, NoListenerFailsAtTheFirstSend)
 {
     FakeReachability answers(true);

@@ -79,7 +79,7 @@ QString Ipv4Edit::text() const
     QStringList pieces;
     for (auto* edit : m_parts) {
         allBlank = allBlank && edit->text().isEmpty();
-        pieces << QString::number(edit->text().toInt());
+        pieces << (edit->text().isEmpty() ? QString() : QString::number(edit->text().toInt()));
     }
     return allBlank ? QString() : pieces.join(QLatin1Char('.'));
 }

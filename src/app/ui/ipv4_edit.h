@@ -22,7 +22,8 @@ public:
 
     // Fills the parts from a dotted text; anything that is not four numbers leaves it blank.
     void setText(const QString& dotted);
-    // The dotted text; a blank part counts as 0, all four blank give "".
+    // The dotted text of the four parts; all four blank give "". A blank part stays blank
+    // ("10..0.1"), so such a field yields a text that is no address.
     QString text() const;
 
     QLineEdit* part(int index) const { return m_parts[static_cast<std::size_t>(index)]; }

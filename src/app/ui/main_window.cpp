@@ -9,6 +9,7 @@
 #include "app/stb_commands.h"
 #include "app/ui/app_icon.h"
 #include "app/ui/backup_file_chooser.h"
+#include "app/ui/busy_cursor.h"
 #include "app/ui/channel_icons.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/receiver_text.h"
@@ -381,8 +382,10 @@ void MainWindow::onChannelNotify(int code, int row, int)
         return;
     // The channel streamed is the one on the focused row.
     const int focused = m_channelGrid->focusCell().row;
-    streamChannel(m_model, focused >= 0 ? focused : row, m_ports.prompter, m_ports.reachability,
-                  m_ports.link);
+    runBlocking([&] {
+        return streamChannel(m_model, focused >= 0 ? focused : row, m_ports.prompter,
+                             m_ports.reachability, m_ports.link);
+    });
 }
 
 std::vector<int> MainWindow::selectedChannelRows() const
@@ -439,16 +442,23 @@ void MainWindow::moveChannels(bool up)
     m_channelGrid->viewport()->update();
 }
 
+// The receiver exchanges block this thread, as the window's do by design; the busy cursor
+// says so, and the dialogs on the way show the normal one.
 void MainWindow::connectToStb()
 {
-    if (tt::connectToStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings,
-                         m_ports.link))
+    if (runBlocking([&] {
+            return tt::connectToStb(m_model, m_ports.prompter, m_ports.reachability,
+                                    m_ports.settings, m_ports.link);
+        }))
         refillAll();
 }
 
 void MainWindow::updateStb()
 {
-    tt::updateStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings, m_ports.link);
+    runBlocking([&] {
+        tt::updateStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings,
+                      m_ports.link);
+    });
 }
 
 void MainWindow::exportData()

@@ -1,5 +1,6 @@
 #include "app/ui/qt_prompter.h"
 
+#include "app/ui/busy_cursor.h"
 #include "app/ui/connect_dialog.h"
 #include "app/ui/pin_dialog.h"
 
@@ -32,6 +33,8 @@ void fitCaption(QMessageBox& box)
 int showBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
             QMessageBox::StandardButtons buttons)
 {
+    // A box shown during an exchange (its error, for one) gets the normal cursor.
+    CursorPause pause;
     QMessageBox box(icon, QString::fromStdString(modelName()), QString::fromStdString(text),
                     buttons, parent);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
@@ -68,16 +71,34 @@ bool QtPrompter::question(const std::string& text)
 
 std::optional<std::string> QtPrompter::connectAddress(const std::string& prefilled)
 {
-    ConnectDialog dialog(QString::fromStdString(prefilled), parentWidget());
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.address().toStdString();
+    QWidget* parent = parentWidget();
+    std::optional<std::string> address;
+    {
+        CursorPause pause;
+        ConnectDialog dialog(QString::fromStdString(prefilled), parent);
+        if (dialog.exec() == QDialog::Accepted)
+            address = dialog.address().toStdString();
+    }
+    // The exchange that follows blocks the window: the dialog must be gone from the
+    // screen first, not left drawn and deaf to clicks.
+    if (address)
+        repaintBeforeBlocking(parent);
+    return address;
 }
 
 bool QtPrompter::enterPin(const std::string& expectedPin)
 {
-    PinDialog dialog(QString::fromStdString(expectedPin), *this, parentWidget());
-    return dialog.exec() == QDialog::Accepted;
+    QWidget* parent = parentWidget();
+    bool accepted = false;
+    {
+        CursorPause pause;
+        PinDialog dialog(QString::fromStdString(expectedPin), *this, parent);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    // A streaming request follows at once.
+    if (accepted)
+        repaintBeforeBlocking(parent);
+    return accepted;
 }
 
 } // namespace tt

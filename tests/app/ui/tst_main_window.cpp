@@ -1,7 +1,10 @@
 #include "app/settings_store.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/channel_number_dialog.h"
+#include "app/ui/connect_dialog.h"
+#include "app/ui/ipv4_edit.h"
 #include "app/ui/main_window.h"
+#include "app/ui/qt_prompter.h"
 #include "channeldb/record_table.h"
 #include "grid/grid_ctrl.h"
 #include "link/reachability.h"
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -33,6 +37,26 @@ class AlwaysReachable : public tt::Reachability
 {
 public:
     bool isReachable(const std::string&) override { return true; }
+};
+
+// Notes, at each check, whether the busy cursor shows and whether a Connect dialog is
+// still on the screen.
+class WatchingReachability : public tt::Reachability
+{
+public:
+    bool isReachable(const std::string& address) override
+    {
+        asked.push_back(address);
+        const QCursor* cursor = QApplication::overrideCursor();
+        busy.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            dialogShown |= qobject_cast<tt::ConnectDialog*>(w) && w->isVisible();
+        return answers;
+    }
+    bool answers = true;
+    std::vector<std::string> asked;
+    std::vector<bool> busy;
+    bool dialogShown = false;
 };
 
 // Counts writes, to see that an unchanged row count is not written again.
@@ -477,6 +501,75 @@ private slots:
         w.action("import data")->trigger();
         QVERIFY(w.model().modified());
         QCOMPARE(f.prompter.texts().size(), std::size_t{1});
+    }
+
+    void exchangesShowTheBusyCursorOnlyWhileTheyRun()
+    {
+        tt::sim::SimOptions options;
+        options.address = "127.203.10.1";
+        options.saveToDb = false;
+        tt::sim::StbSim sim(options);
+        QVERIFY(sim.start());
+        TempDir work;
+        tt::MemorySettingsStore settings;
+        WatchingReachability reachability;
+        tt::QtPrompter prompter;
+        tt::MainWindowPorts ports(settings, reachability, prompter);
+        ports.workingFolder = work.str();
+        ports.link.receiveLimit = std::chrono::milliseconds(3000);
+        tt::MainWindow w(ports);
+        prompter.setWindow(&w);
+        w.show();
+
+        // Types the address into the real Connect dialog; then notes the box that follows.
+        bool busyUnderDialog = true;
+        bool busyUnderBox = true;
+        QString boxText;
+        auto connectTo = [&](const QString& address, int blankPart = -1) {
+            boxText.clear();
+            whenModal([&, address, blankPart](QWidget* modal) {
+                auto* d = qobject_cast<tt::ConnectDialog*>(modal);
+                QVERIFY(d);
+                busyUnderDialog = QApplication::overrideCursor() != nullptr;
+                d->addressEdit()->setText(address);
+                if (blankPart >= 0)
+                    d->addressEdit()->part(blankPart)->clear();
+                whenModal([&](QWidget* box) {
+                    busyUnderBox = QApplication::overrideCursor() != nullptr;
+                    auto* message = qobject_cast<QMessageBox*>(box);
+                    QVERIFY(message);
+                    boxText = message->text();
+                    message->button(QMessageBox::Ok)->click();
+                });
+                button(d, "Connect")->click();
+            });
+            w.action("connect to STB")->trigger();
+        };
+
+        // A receiver that does not answer: the error box has the normal cursor, and the
+        // busy cursor has gone afterwards.
+        reachability.answers = false;
+        connectTo("127.203.10.1");
+        QVERIFY(!busyUnderDialog);
+        QCOMPARE(reachability.busy, std::vector<bool>{true});
+        QVERIFY(!reachability.dialogShown);
+        QCOMPARE(boxText, QString("Connection failed!"));
+        QVERIFY(!busyUnderBox);
+        QVERIFY(!QApplication::overrideCursor());
+
+        // A blank part is no address: "Connection failed!" with nothing asked or sent.
+        connectTo("127.203.10.1", 2);
+        QCOMPARE(boxText, QString("Connection failed!"));
+        QCOMPARE(reachability.asked.size(), std::size_t{1});
+        QVERIFY(!QApplication::overrideCursor());
+
+        reachability.answers = true;
+        connectTo("127.203.10.1");
+        QVERIFY(w.model().hasMode());
+        QVERIFY(boxText.isEmpty());
+        QCOMPARE(reachability.busy, (std::vector<bool>{true, true}));
+        QVERIFY(!reachability.dialogShown);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void doubleClickAfterAMoveAsksForAnUpdateFirst()

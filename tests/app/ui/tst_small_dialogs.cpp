@@ -1,4 +1,5 @@
 #include "app/ui/backup_file_chooser.h"
+#include "app/ui/busy_cursor.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/connect_dialog.h"
 #include "app/ui/ipv4_edit.h"
@@ -88,8 +89,8 @@ private slots:
         type(".25");
         QCOMPARE(edit.part(0)->text(), QString("99"));
         QCOMPARE(edit.part(1)->text(), QString("25"));
-        // Blank parts count as 0.
-        QCOMPARE(edit.text(), QString("99.25.0.0"));
+        // Blank parts stay blank: the text is then no address.
+        QCOMPARE(edit.text(), QString("99.25.."));
 
         // A whole address typed over a filled field: the dot after a third digit that
         // already moved on does not skip a part.
@@ -124,6 +125,16 @@ private slots:
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QCOMPARE(dialog.address(), QString("10.1.2.44"));
+
+        // One part left blank does not become 0.
+        whenModal([](QWidget* modal) {
+            auto* d = qobject_cast<tt::ConnectDialog*>(modal);
+            QVERIFY(d);
+            d->addressEdit()->part(1)->clear();
+            button(d, "Connect")->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.address(), QString("10..2.44"));
 
         whenModal([](QWidget* modal) { button(modal, "Exit")->click(); });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
@@ -235,6 +246,36 @@ private slots:
 
         whenModal([](QWidget* modal) { button(modal, "Exit")->click(); });
         QCOMPARE(prompter.connectAddress("1.2.3.4"), std::nullopt);
+    }
+
+    void busyCursorIsRestoredOnEveryPath()
+    {
+        auto busy = [] {
+            const QCursor* c = QApplication::overrideCursor();
+            return c && c->shape() == Qt::WaitCursor;
+        };
+        QCOMPARE(tt::runBlocking([&] { return busy(); }), true);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, tt::runBlocking([]() -> int {
+                                     throw std::runtime_error("exchange failed");
+                                 }));
+        QVERIFY(!QApplication::overrideCursor());
+
+        // A box shown during the exchange has the normal cursor; the busy one comes back.
+        tt::QtPrompter prompter;
+        bool busyUnderBox = true;
+        bool busyAfterBox = false;
+        tt::runBlocking([&] {
+            whenModal([&](QWidget* modal) {
+                busyUnderBox = QApplication::overrideCursor() != nullptr;
+                qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+            });
+            prompter.message(tt::Msg::RecvError);
+            busyAfterBox = busy();
+        });
+        QVERIFY(!busyUnderBox);
+        QVERIFY(busyAfterBox);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void backupFileDialogs()
