@@ -1,12 +1,13 @@
 #include "editors/user_lists_editor.h"
 
 #include "app/az_order.h"
-#include "app/conversions.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list_operations.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 namespace tt {
@@ -25,18 +26,43 @@ bool isLetter(unsigned char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// The stored name in place, selector byte included, up to its terminator.
+std::string_view storedName(ConstChannel c)
+{
+    const auto* field = reinterpret_cast<const char*>(c.data() + layout::ch::kName);
+    const std::string_view whole(field, layout::ch::kNameSize);
+    return whole.substr(0, whole.find('\0'));
+}
+
 // The group sorted as the A-Z order has it.
 void sortByName(const ConstChannelTable& table, std::vector<int>& positions)
 {
     std::vector<std::string> keys;
     keys.reserve(positions.size());
     for (const int p : positions)
-        keys.push_back(azSortKey(table[p].name()));
+        keys.push_back(azSortKey(storedName(table[p])));
     std::vector<int> sorted;
     sorted.reserve(positions.size());
     for (const auto index : azOrder(keys))
         sorted.push_back(positions[index]);
     positions = std::move(sorted);
+}
+
+// "  %4d    %s" with the display name; built by hand, as it runs for every row of a grid.
+std::string rowText(int number, std::string_view name)
+{
+    if (!name.empty() && static_cast<unsigned char>(name.front()) < kSelectorLimit)
+        name.remove_prefix(1);
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const auto width = static_cast<std::size_t>(end - digits);
+    std::string text;
+    text.reserve(10 + width + name.size());
+    text.append(2 + (width < 4 ? 4 - width : 0), ' ');
+    text.append(digits, width);
+    text.append(4, ' ');
+    text.append(name);
+    return text;
 }
 
 std::vector<int> sortedUnique(std::vector<int> rows, int count)
@@ -145,11 +171,11 @@ ListRow UserListsEditor::rowFor(int row, int position) const
     ListRow out;
     // An entry outside the table (a damaged list) shows its number and no name.
     if (position < 0 || position >= table.capacity()) {
-        out.text = format("  %4d    ", row + 1);
+        out.text = rowText(row + 1, {});
         return out;
     }
     const ConstChannel c = table[position];
-    out.text = format("  %4d    %s", row + 1, c.displayName().c_str());
+    out.text = rowText(row + 1, storedName(c));
     out.hd = c.serviceType() == kServiceHd;
     out.scrambled = c.casMask() != 0;
     out.locked = c.lock() == 1;

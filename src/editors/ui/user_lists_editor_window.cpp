@@ -31,6 +31,18 @@ constexpr int kChoiceWidth = 200;
 constexpr std::array<int, 4> kColumns = {276, 50, 50, 50};
 constexpr int kBaseRows = 10;
 
+void setRow(CGridCtrl& grid, int r, const ListRow& row, bool clearIcons)
+{
+    grid.setItemText(r, 0, receiverText(row.text));
+    const std::array<std::pair<bool, int>, 3> icons = {
+        {{row.hd, IconHd}, {row.scrambled, IconScrambled}, {row.locked, IconLocked}}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [shown, icon] = icons[static_cast<std::size_t>(i)];
+        if (shown || clearIcons)
+            grid.setItemImage(r, i + 1, shown ? icon : -1);
+    }
+}
+
 void fillRows(CGridCtrl& grid, const UserListsEditor& editor, bool left)
 {
     GridContent content;
@@ -40,13 +52,9 @@ void fillRows(CGridCtrl& grid, const UserListsEditor& editor, bool left)
     content.rowHeight = kUserListsEditorRowHeight;
     content.singleRowSelection = false;
     refillGrid(grid, content);
-    for (int r = 0; r < content.rows; ++r) {
-        const ListRow row = left ? editor.leftRow(r) : editor.rightRow(r);
-        grid.setItemText(r, 0, receiverText(row.text));
-        grid.setItemImage(r, 1, row.hd ? IconHd : -1);
-        grid.setItemImage(r, 2, row.scrambled ? IconScrambled : -1);
-        grid.setItemImage(r, 3, row.locked ? IconLocked : -1);
-    }
+    // Fresh cells have no image, so only the icons shown are set.
+    for (int r = 0; r < content.rows; ++r)
+        setRow(grid, r, left ? editor.leftRow(r) : editor.rightRow(r), false);
 }
 
 void selectRows(CGridCtrl& grid, const std::vector<int>& rows)
@@ -245,13 +253,8 @@ void UserListsEditorWindow::moveChannels(bool up)
         m_editor->move(m_leftGrid->selectedRows(), up, m_leftGrid->topRow());
     if (!result.moved)
         return;
-    for (int r = result.firstRow; r <= result.lastRow; ++r) {
-        const ListRow row = m_editor->leftRow(r);
-        m_leftGrid->setItemText(r, 0, receiverText(row.text));
-        m_leftGrid->setItemImage(r, 1, row.hd ? IconHd : -1);
-        m_leftGrid->setItemImage(r, 2, row.scrambled ? IconScrambled : -1);
-        m_leftGrid->setItemImage(r, 3, row.locked ? IconLocked : -1);
-    }
+    for (int r = result.firstRow; r <= result.lastRow; ++r)
+        setRow(*m_leftGrid, r, m_editor->leftRow(r), true);
     selectRows(*m_leftGrid, result.selectedRows);
     m_leftGrid->setFocusCell(result.focusRow, 0);
     if (result.scrollDelta != 0)
