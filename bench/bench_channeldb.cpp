@@ -1,7 +1,7 @@
 #include "channeldb/backup_file.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/delete_channels.h"
-#include "channeldb/sample_database.h"
+#include "sample_db/sample_database.h"
 
 #include <benchmark/benchmark.h>
 

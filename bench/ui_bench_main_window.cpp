@@ -1,11 +1,11 @@
 #include "app/main_window_model.h"
-#include "app/prompter.h"
-#include "app/settings_store.h"
 #include "app/ui/main_window.h"
+#include "base/prompter.h"
+#include "base/reachability.h"
+#include "base/settings_store.h"
 #include "channeldb/channel.h"
 #include "channeldb/record_table.h"
 #include "grid/grid_ctrl.h"
-#include "link/reachability.h"
 #include "stb_sim.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // ChannelData.dat as a receiver might send it: any bytes, any counts, any line lengths.
 // Names must stay inside their fields and no list may outgrow the text's own lines.
-#include "app/conversions.h"
+#include "base/conversions.h"
 #include "link/channel_data_parser.h"
 
 #include <algorithm>

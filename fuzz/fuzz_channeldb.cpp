@@ -1,6 +1,6 @@
 // Damaged images (counts out of range, names without a zero, entries pointing anywhere)
 // driven through the views and every operation; ASan reports any access outside a table.
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/channel_operations.h"
 #include "channeldb/database_views.h"
@@ -9,13 +9,13 @@
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/room_checks.h"
-#include "channeldb/sample_database.h"
 #include "channeldb/sat_list_rebuild.h"
 #include "channeldb/satellite_operations.h"
 #include "channeldb/transponder_operations.h"
 #include "channeldb/uniqueness_checks.h"
 #include "channeldb/user_list_operations.h"
 #include "channeldb/value_codes.h"
+#include "sample_db/sample_database.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

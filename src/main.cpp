@@ -1,6 +1,6 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_prompter.h"
-#include "link/reachability.h"
+#include "link/icmp_reachability.h"
 #include "platform/file_settings_store.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/backup_commands.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/fixed_cas_list.h"
 #include "channeldb/menu_data.h"

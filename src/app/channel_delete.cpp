@@ -1,6 +1,6 @@
 #include "app/channel_delete.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "channeldb/delete_channels.h"
 
 namespace tt {

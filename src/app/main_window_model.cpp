@@ -1,7 +1,7 @@
 #include "app/main_window_model.h"
 
 #include "app/az_order.h"
-#include "app/conversions.h"
+#include "base/conversions.h"
 #include "channeldb/channel.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"

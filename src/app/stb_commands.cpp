@@ -1,7 +1,7 @@
 #include "app/stb_commands.h"
 
-#include "app/prompter.h"
-#include "app/settings_store.h"
+#include "base/prompter.h"
+#include "base/settings_store.h"
 #include "channeldb/channel.h"
 #include "link/channel_download.h"
 #include "link/channel_upload.h"

@@ -1,8 +1,8 @@
 #include "app/window_commands.h"
 
-#include "app/conversions.h"
-#include "app/prompter.h"
-#include "app/settings_store.h"
+#include "base/conversions.h"
+#include "base/prompter.h"
+#include "base/settings_store.h"
 
 namespace tt {
 

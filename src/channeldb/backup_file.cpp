@@ -1,9 +1,9 @@
 #include "channeldb/backup_file.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
+#include "base/file_io.h"
 #include "channeldb/byte_access.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,20 +13,6 @@
 
 namespace tt {
 namespace {
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 std::size_t readAll(int fd, std::uint8_t* data, std::size_t size)
 {
@@ -40,21 +26,6 @@ std::size_t readAll(int fd, std::uint8_t* data, std::size_t size)
         done += static_cast<std::size_t>(n);
     }
     return done;
-}
-
-// Creates a fresh temporary file beside the target (mode 0666 less the umask, like a
-// plain create would); returns its descriptor and name.
-int createTemporary(const std::string& path, std::string& name)
-{
-    static std::atomic<unsigned> counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = format("%s.tmp.%d.%u", path.c_str(), static_cast<int>(::getpid()),
-                      counter.fetch_add(1));
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
 }
 
 } // namespace
@@ -87,26 +58,10 @@ std::optional<ChannelImages> parseBackup(const BackupBuffer& buffer)
         Image(b + kBackupMenudataOffset, b + kBackupMenudataOffset + kMenudataSize)};
 }
 
-std::optional<Msg> writeFileReplacing(const std::string& path, const std::uint8_t* data,
-                                      std::size_t size)
-{
-    std::string temporary;
-    const int fd = createTemporary(path, temporary);
-    if (fd < 0)
-        return Msg::FileOpenError;
-    const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return Msg::FileWriteError;
-    }
-    return std::nullopt;
-}
-
 bool exportBackup(const std::string& path, const ChannelImages& images, Prompter& prompter)
 {
     const BackupBuffer buffer = buildBackup(images);
-    if (const auto failure = writeFileReplacing(path, buffer.data(), buffer.size())) {
+    if (const auto failure = writeFileAtomically(path, buffer.data(), buffer.size())) {
         prompter.message(*failure);
         return false;
     }

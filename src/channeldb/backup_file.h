@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "channeldb/channel_images.h"
 
 #include <cstddef>
@@ -40,10 +40,5 @@ bool exportBackup(const std::string& path, const ChannelImages& images, Prompter
 // missing or not openable "File open error!", short read "File read error!", wrong marker
 // or version "Version not matching!". The images only on success.
 std::optional<ChannelImages> importBackup(const std::string& path, Prompter& prompter);
-
-// Writes bytes to path through a temporary file beside it, renamed over the target only
-// when every byte was written. Returns the failure as a message position.
-std::optional<Msg> writeFileReplacing(const std::string& path, const std::uint8_t* data,
-                                      std::size_t size);
 
 } // namespace tt

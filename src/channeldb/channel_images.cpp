@@ -1,24 +1,15 @@
 #include "channeldb/channel_images.h"
 
+#include "base/file_io.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
 namespace tt {
-namespace {
-
-struct FileCloser
-{
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-} // namespace
 
 bool readImage(const std::string& path, Image& image)
 {
     std::fill(image.begin(), image.end(), 0);
-    File file(std::fopen(path.c_str(), "rb"));
+    FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return false;
     // A short file is fine; a failing read (a folder, an I/O error) is not.
@@ -32,7 +23,7 @@ bool readImage(const std::string& path, Image& image)
 
 bool writeImage(const std::string& path, const Image& image)
 {
-    File file(std::fopen(path.c_str(), "wb"));
+    FileHandle file(std::fopen(path.c_str(), "wb"));
     if (!file)
         return false;
     const bool complete = std::fwrite(image.data(), 1, image.size(), file.get()) == image.size();
@@ -41,7 +32,7 @@ bool writeImage(const std::string& path, const Image& image)
 
 void deleteFile(const std::string& path)
 {
-    std::remove(path.c_str());
+    removeFile(path);
 }
 
 } // namespace tt

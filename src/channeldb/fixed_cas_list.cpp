@@ -1,6 +1,6 @@
 #include "channeldb/fixed_cas_list.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 
 namespace tt {
 namespace {

@@ -1,6 +1,6 @@
 #include "channeldb/menu_data.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 #include "channeldb/byte_access.h"
 #include "channeldb/db_layout.h"
 

@@ -1,6 +1,6 @@
 #include "channeldb/room_checks.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 #include "channeldb/record_table.h"
 
 namespace tt {

@@ -1,6 +1,6 @@
 #include "channeldb/user_list_operations.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 

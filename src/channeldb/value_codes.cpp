@@ -1,6 +1,6 @@
 #include "channeldb/value_codes.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 
 #include <array>
 #include <string_view>

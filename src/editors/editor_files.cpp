@@ -1,21 +1,15 @@
 #include "editors/editor_files.h"
 
-#include "app/working_folder.h"
+#include "base/file_io.h"
+#include "base/working_folder.h"
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace tt {
 namespace {
-
-struct FileCloser
-{
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 template <typename Images> auto* imageNamed(Images& images, const char* name)
 {
@@ -42,16 +36,13 @@ std::optional<Image> readExactly(const std::string& path, std::size_t size)
     return image;
 }
 
-// A reader never sees a half-written file: the bytes go to a temporary file first.
+// A reader never sees a half-written file: the bytes go to a temporary file first. The files
+// live only while an editor is open, so they are not synced to disk.
 bool writeWhole(const std::string& path, const Image& image)
 {
     const std::string temporary = path + ".tmp";
-    if (!writeImage(temporary, image)) {
-        deleteFile(temporary);
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        deleteFile(temporary);
+    if (!writeImage(temporary, image) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        removeFile(temporary);
         return false;
     }
     return true;
@@ -60,7 +51,7 @@ bool writeWhole(const std::string& path, const Image& image)
 void removeAll(const std::string& folder, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
-        deleteFile(joinPath(folder, name));
+        removeFile(joinPath(folder, name));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "editors/list_name_check.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 
 namespace tt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/sat_cas_lists.h"
 #include "channeldb/user_list.h"

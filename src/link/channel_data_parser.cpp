@@ -1,6 +1,6 @@
 #include "link/channel_data_parser.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 #include "link/protocol_tokens.h"
 
 #include <fstream>

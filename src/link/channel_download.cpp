@@ -1,7 +1,7 @@
 #include "link/channel_download.h"
 
-#include "app/prompter.h"
-#include "app/working_folder.h"
+#include "base/prompter.h"
+#include "base/working_folder.h"
 #include "channeldb/menu_data.h"
 #include "link/channel_data_parser.h"
 #include "link/protocol_tokens.h"

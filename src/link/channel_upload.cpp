@@ -1,7 +1,7 @@
 #include "link/channel_upload.h"
 
-#include "app/prompter.h"
-#include "app/working_folder.h"
+#include "base/prompter.h"
+#include "base/working_folder.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
 

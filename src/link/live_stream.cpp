@@ -1,9 +1,9 @@
 #include "link/live_stream.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
-#include "platform/player_launcher.h"
+#include "platform/system_player_launcher.h"
 
 namespace tt {
 

@@ -1,8 +1,9 @@
 #include "link/receiver_connection.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
+#include "base/file_io.h"
+#include "base/reachability.h"
 #include "link/protocol_tokens.h"
-#include "link/reachability.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,12 +12,6 @@
 
 namespace tt {
 namespace {
-
-struct FileCloser
-{
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 bool isStrictPrefix(std::string_view bytes, std::string_view token)
 {
@@ -118,7 +113,7 @@ std::optional<long long> ReceiverConnection::receiveNumber()
 
 LinkError ReceiverConnection::receiveRawToFile(const std::string& path, std::int64_t size)
 {
-    File file(std::fopen(path.c_str(), "wb"));
+    FileHandle file(std::fopen(path.c_str(), "wb"));
     if (!file)
         return Msg::FileWriteError;
     const std::size_t bufferSize = std::max(m_options.rawReadBuffer, kReceiveChunk);
@@ -151,7 +146,7 @@ LinkError ReceiverConnection::receiveRawToFile(const std::string& path, std::int
 
 LinkError ReceiverConnection::sendRawFromFile(const std::string& path)
 {
-    File file(std::fopen(path.c_str(), "rb"));
+    FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return Msg::FileReadError;
     std::vector<char> buffer(std::max(m_options.rawReadBuffer, kReceiveChunk));
@@ -171,7 +166,7 @@ LinkError ReceiverConnection::sendRawFromFile(const std::string& path)
 LinkError ReceiverConnection::receiveTextStream(const std::string& path, std::string_view endToken,
                                                 std::string_view errorToken, Msg errorMessage)
 {
-    File file(std::fopen(path.c_str(), "wb"));
+    FileHandle file(std::fopen(path.c_str(), "wb"));
     if (!file)
         return Msg::FileWriteError;
     // The end of the previous chunk, so an end token split over two chunks is found.

@@ -1,6 +1,7 @@
 #include "platform/file_settings_store.h"
 
-#include "app/message_table.h"
+#include "base/file_io.h"
+#include "base/message_table.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -72,18 +73,10 @@ void FileSettingsStore::write(const std::string& name, const std::string& value)
 
     std::error_code ec;
     std::filesystem::create_directories(m_file.parent_path(), ec);
-    auto temp = m_file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return;
-        for (const auto& [key, val] : entries)
-            out << key << '=' << val << '\n';
-        if (!out.flush())
-            return;
-    }
-    std::filesystem::rename(temp, m_file, ec);
+    std::string text;
+    for (const auto& [key, val] : entries)
+        text += key + '=' + val + '\n';
+    writeFileAtomically(m_file.string(), text);
 }
 
 } // namespace tt

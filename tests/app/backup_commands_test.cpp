@@ -1,8 +1,8 @@
 #include "app/backup_commands.h"
 #include "channeldb/fixed_cas_list.h"
 #include "channeldb/menu_data.h"
-#include "channeldb/sample_database.h"
 #include "channeldb/sat_list_rebuild.h"
+#include "sample_db/sample_database.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 

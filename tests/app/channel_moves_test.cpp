@@ -109,8 +109,9 @@ TEST(ChannelMoves, ScrollsOneRowWhenTheBlockLeavesTheVisibleRows)
 {
     MainWindowModel model("/tmp");
     std::vector<test::Ch> channels;
+    // append(), as "C" + std::to_string(i) draws a false -Wrestrict from g++ 12 at -O3.
     for (int i = 0; i < 30; ++i)
-        channels.push_back({10, 0, 0, 0, "C" + std::to_string(i)});
+        channels.push_back({10, 0, 0, 0, std::string("C").append(std::to_string(i))});
     test::fillChannels(model.images(), channels);
     model.showMode(kModeTv);
     struct Case

@@ -1,5 +1,5 @@
-#include "app/settings_store.h"
 #include "app/window_commands.h"
+#include "base/settings_store.h"
 #include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "channeldb/backup_file.h"
 #include "channeldb/byte_access.h"
-#include "channeldb/sample_database.h"
+#include "sample_db/sample_database.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 

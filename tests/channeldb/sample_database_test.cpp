@@ -2,9 +2,9 @@
 #include "channeldb/fixed_cas_list.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
-#include "channeldb/sample_database.h"
 #include "channeldb/sat_list_rebuild.h"
 #include "channeldb/user_list.h"
+#include "sample_db/sample_database.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "channeldb/delete_channels.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
-#include "channeldb/sample_database.h"
 #include "channeldb/user_list.h"
 #include "channeldb/user_list_operations.h"
+#include "sample_db/sample_database.h"
 #include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ ChannelImages randomImages(std::mt19937& rng)
         ch.setSatelliteId(static_cast<std::uint16_t>(pick(1, 3)));
         ch.setChannelId(static_cast<std::uint16_t>(pick(0, 3) == 0 ? pick(1, 5) : 1000 + p));
         ch.setServiceType(static_cast<std::uint8_t>(pick(0, 2)));
-        ch.setName("n" + std::to_string(p));
+        ch.setName(std::string("n").append(std::to_string(p)));
     }
     chans.setCount(count);
     for (int k = 1; k <= 10; ++k) {

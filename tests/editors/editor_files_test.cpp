@@ -1,5 +1,5 @@
 #include "channeldb/menu_data.h"
-#include "channeldb/sample_database.h"
+#include "sample_db/sample_database.h"
 #include "editors/editor_files.h"
 #include "support/test_paths.h"
 

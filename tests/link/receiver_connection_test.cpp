@@ -1,4 +1,4 @@
-#include "link/reachability.h"
+#include "link/icmp_reachability.h"
 #include "link/receiver_connection.h"
 #include "platform/tcp_socket.h"
 #include "support/fake_reachability.h"

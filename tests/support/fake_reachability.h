@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/reachability.h"
+#include "base/reachability.h"
 
 #include <string>
 #include <vector>

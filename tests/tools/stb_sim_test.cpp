@@ -1,7 +1,7 @@
 #include "channel_data_text.h"
 #include "channeldb/fixed_cas_list.h"
-#include "channeldb/sample_database.h"
 #include "channeldb/sat_list_rebuild.h"
+#include "sample_db/sample_database.h"
 #include "sample_disk.h"
 #include "shell_command.h"
 #include "sim_fault.h"

@@ -1,6 +1,6 @@
 #include "channel_data_text.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 
 namespace tt::sim {
 

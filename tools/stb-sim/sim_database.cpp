@@ -3,8 +3,8 @@
 #include "channel_data_text.h"
 #include "channeldb/fixed_cas_list.h"
 #include "channeldb/record_table.h"
-#include "channeldb/sample_database.h"
 #include "channeldb/sat_list_rebuild.h"
+#include "sample_db/sample_database.h"
 
 namespace tt::sim {
 

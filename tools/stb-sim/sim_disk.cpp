@@ -1,6 +1,6 @@
 #include "sim_disk.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 #include "shell_command.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "stb_sim.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 #include "sim_connection.h"
 #include "sim_database.h"
 #include "sim_protocol.h"

@@ -1,14 +1,14 @@
 #include "command.h"
 
-#include "app/conversions.h"
-#include "app/message_table.h"
-#include "app/terminal_prompter.h"
+#include "base/conversions.h"
+#include "base/message_table.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
-#include "channeldb/sample_database.h"
 #include "channeldb/user_list.h"
 #include "channeldb/value_codes.h"
+#include "sample_db/sample_database.h"
+#include "terminal_prompter.h"
 
 #include <array>
 #include <charconv>

@@ -1,14 +1,15 @@
 #include "command.h"
 
-#include "app/message_table.h"
-#include "app/terminal_prompter.h"
+#include "base/file_io.h"
+#include "base/message_table.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "link/channel_download.h"
 #include "link/channel_upload.h"
+#include "link/icmp_reachability.h"
 #include "link/live_stream.h"
-#include "link/reachability.h"
+#include "terminal_prompter.h"
 
 #include <charconv>
 #include <cstdio>
@@ -95,7 +96,7 @@ int download(const std::vector<std::string>& args)
     if (result.outcome != DownloadOutcome::Succeeded)
         return 1;
     const auto backup = buildBackup(result.images);
-    if (const auto error = writeFileReplacing(args[1], backup.data(), backup.size())) {
+    if (const auto error = writeFileAtomically(args[1], backup.data(), backup.size())) {
         prompter.message(*error);
         return 1;
     }

@@ -1,6 +1,6 @@
 #include "app/ui/ipv4_edit.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

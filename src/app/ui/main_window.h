@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window_model.h"
-#include "app/settings_store.h"
+#include "base/settings_store.h"
 #include "link/link_options.h"
 
 #include <QDialog>

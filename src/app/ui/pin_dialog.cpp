@@ -1,6 +1,6 @@
 #include "app/ui/pin_dialog.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "editors/ui/rename_dialog.h"
 
-#include "app/prompter.h"
 #include "app/ui/receiver_text.h"
+#include "base/prompter.h"
 #include "editors/list_name_check.h"
 
 #include <QGridLayout>

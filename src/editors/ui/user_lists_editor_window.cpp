@@ -1,11 +1,10 @@
 #include "editors/ui/user_lists_editor_window.h"
 
-#include "app/prompter.h"
-#include "app/ui/app_icon.h"
-#include "app/ui/channel_icons.h"
 #include "app/ui/receiver_text.h"
+#include "base/prompter.h"
 #include "editors/editor_files.h"
 #include "editors/ui/rename_dialog.h"
+#include "grid/channel_icons.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 
@@ -73,7 +72,9 @@ UserListsEditorWindow::UserListsEditorWindow(UserListsEditorStart start, Prompte
                                                  m_start.visibleRows, m_start.startList))
 {
     setWindowTitle(QStringLiteral("edit user lists"));
-    setWindowIcon(applicationIcon());
+    // The program's icon, as the main window shows it.
+    if (parent)
+        setWindowIcon(parent->window()->windowIcon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     buildLayout();
     fillChoices();

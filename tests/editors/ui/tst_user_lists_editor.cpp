@@ -1,6 +1,6 @@
 #include "app/channel_fixture.h"
 #include "channeldb/menu_data.h"
-#include "channeldb/sample_database.h"
+#include "sample_db/sample_database.h"
 #include "editors/editor_files.h"
 #include "editors/ui/user_lists_editor_window.h"
 #include "grid/grid_ctrl.h"

@@ -1,6 +1,6 @@
-#include "app/settings_store.h"
+#include "base/settings_store.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 
 namespace tt {
 

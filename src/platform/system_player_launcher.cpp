@@ -1,6 +1,6 @@
-#include "platform/player_launcher.h"
+#include "platform/system_player_launcher.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 
 #include <cerrno>
 #include <cstdlib>

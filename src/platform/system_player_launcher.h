@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/player_launcher.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,5 +15,17 @@ std::optional<std::string> findPlayer();
 // Starts the program with the arguments in a session of its own and does not wait for it;
 // nothing is left to reap. False only when the process could not be created.
 bool startDetached(const std::string& program, const std::vector<std::string>& arguments);
+
+// The launcher the program uses: the two functions above.
+class SystemPlayerLauncher : public PlayerLauncher
+{
+public:
+    std::optional<std::string> findPlayer() override { return tt::findPlayer(); }
+    bool startDetached(const std::string& program,
+                       const std::vector<std::string>& arguments) override
+    {
+        return tt::startDetached(program, arguments);
+    }
+};
 
 } // namespace tt

@@ -1,4 +1,4 @@
-#include "link/reachability.h"
+#include "link/icmp_reachability.h"
 
 #include "link/echo_request.h"
 #include "platform/icmp_echo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/message_table.h"
+#include "base/message_table.h"
 
 #include <optional>
 #include <string>

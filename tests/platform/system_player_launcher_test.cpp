@@ -1,4 +1,4 @@
-#include "platform/player_launcher.h"
+#include "platform/system_player_launcher.h"
 #include "support/scoped_env.h"
 #include "support/test_paths.h"
 

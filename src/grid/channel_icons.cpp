@@ -1,4 +1,4 @@
-#include "app/ui/channel_icons.h"
+#include "grid/channel_icons.h"
 
 #include <QFont>
 #include <QPainter>

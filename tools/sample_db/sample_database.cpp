@@ -1,6 +1,6 @@
-#include "channeldb/sample_database.h"
+#include "sample_db/sample_database.h"
 
-#include "app/conversions.h"
+#include "base/conversions.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list.h"

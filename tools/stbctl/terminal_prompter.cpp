@@ -1,4 +1,4 @@
-#include "app/terminal_prompter.h"
+#include "terminal_prompter.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
-#include "app/message_table.h"
-#include "app/settings_store.h"
+#include "base/message_table.h"
+#include "base/settings_store.h"
 #include "platform/file_settings_store.h"
 #include "support/test_paths.h"
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The layering check on small trees: each case is one file and whether the check must fail.
+set -uo pipefail
+check=$1
+status=0
+
+run_case() {
+  local expect=$1 path=$2 content=$3
+  local tree
+  tree=$(mktemp -d)
+  mkdir -p "$tree/src" "$tree/tools" "$tree/$(dirname "$path")"
+  printf '%b' "$content" >"$tree/$path"
+  "$check" "$tree" >/dev/null 2>&1
+  local got=$?
+  if { [ "$expect" = pass ] && [ $got -ne 0 ]; } || { [ "$expect" = fail ] && [ $got -eq 0 ]; }; then
+    echo "FAILED: expected $expect for $path: $content"
+    status=1
+  fi
+  rm -rf "$tree"
+}
+
+run_case pass src/link/a.cpp '#include "base/conversions.h"\n#include "link/b.h"\n#include <vector>\n'
+run_case pass src/app/a.cpp '#include "editors/b.h"\n#include "channeldb/c.h"\n'
+run_case pass src/grid/a.cpp '#include "base/x.h"\n#include <QWidget>\n'
+run_case pass src/editors/ui/a.cpp '#include "app/ui/w.h"\n#include "grid/g.h"\n#include <QtWidgets/QDialog>\n'
+run_case pass src/main.cpp '#include "app/ui/main_window.h"\n#include <QApplication>\n'
+run_case pass tools/t/a.cpp '#include "app/ui/x.h"\n'
+run_case fail src/channeldb/a.h '#include "app/conversions.h"\n'
+run_case fail src/base/a.cpp '#include "platform/tcp_socket.h"\n'
+run_case fail src/link/a.cpp '  #  include "filebrowser/walk.h"\n'
+run_case fail src/app/a.cpp '#include "grid/grid_ctrl.h"\n'
+run_case fail src/grid/a.cpp '#include "app/ui/main_window.h"\n'
+run_case fail src/app/a.cpp '#include <QString>\n'
+run_case fail src/platform/a.cpp '#include <QtCore/qglobal.h>\n'
+run_case fail tools/t/a.cpp '#include <QCoreApplication>\n'
+run_case fail src/newfolder/a.cpp 'int x;\n'
+run_case fail src/app/a.cpp '#include "support/fake.h"\n'
+exit $status
