@@ -11,15 +11,22 @@ namespace tt {
 bool exportData(MainWindowModel& model, const std::string& path, Prompter& prompter)
 {
     model.setBackupPath(path);
-    return exportBackup(path, model.images(), prompter);
+    if (const auto failure = exportBackup(path, model.images())) {
+        prompter.message(*failure);
+        return false;
+    }
+    prompter.information(dataExportedText(path));
+    return true;
 }
 
 bool importData(MainWindowModel& model, const std::string& path, Prompter& prompter)
 {
     model.setBackupPath(path);
-    auto images = importBackup(path, prompter);
-    if (!images)
+    auto images = importBackup(path);
+    if (!images) {
+        prompter.message(images.failure());
         return false;
+    }
     showImportedDatabase(model, std::move(*images));
     return true;
 }

@@ -4,7 +4,7 @@
 
 namespace tt {
 
-SatEditorStartIds satEditorStartIds(const MainWindowModel& model, int focusedChannelRow)
+SatStartIdentifiers satEditorStartIds(const MainWindowModel& model, int focusedChannelRow)
 {
     if (focusedChannelRow >= 0 && focusedChannelRow < model.channelRowCount()) {
         const auto& entry = model.channelView()[static_cast<std::size_t>(focusedChannelRow)];

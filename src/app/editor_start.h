@@ -9,15 +9,15 @@ namespace tt {
 // Where the satellite list editor starts: the focused channel's satellite, transponder and
 // channel identifiers; else, with "SAT" focused on a satellite row other than "All", that
 // satellite's identifier; 0 for what is not given.
-struct SatEditorStartIds
+struct SatStartIdentifiers
 {
     std::uint16_t satelliteId = 0;
     std::uint16_t transponderId = 0;
     std::uint16_t channelId = 0;
 
-    bool operator==(const SatEditorStartIds&) const = default;
+    bool operator==(const SatStartIdentifiers&) const = default;
 };
-SatEditorStartIds satEditorStartIds(const MainWindowModel& model, int focusedChannelRow);
+SatStartIdentifiers satEditorStartIds(const MainWindowModel& model, int focusedChannelRow);
 
 // The user list the user lists editor shows first: the focused entry row while the category
 // "User" is focused, else the first list.

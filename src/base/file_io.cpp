@@ -56,8 +56,8 @@ std::optional<std::string> readWholeFile(const std::string& path)
     return content;
 }
 
-std::optional<Msg> writeFileAtomically(const std::string& path, const std::uint8_t* data,
-                                       std::size_t size)
+MaybeFailure writeFileAtomically(const std::string& path, const std::uint8_t* data,
+                                 std::size_t size)
 {
     std::string temporary;
     const int fd = createTemporary(path, temporary);
@@ -72,7 +72,7 @@ std::optional<Msg> writeFileAtomically(const std::string& path, const std::uint8
     return std::nullopt;
 }
 
-std::optional<Msg> writeFileAtomically(const std::string& path, const std::string& bytes)
+MaybeFailure writeFileAtomically(const std::string& path, const std::string& bytes)
 {
     return writeFileAtomically(path, reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                bytes.size());

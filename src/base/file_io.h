@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/message_table.h"
+#include "base/failure.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +25,9 @@ std::optional<std::string> readWholeFile(const std::string& path);
 // over the target only when every byte was written, so a failure leaves an older file
 // intact. "File open error!" when the temporary file cannot be created, "File write
 // error!" when writing, syncing or renaming fails.
-std::optional<Msg> writeFileAtomically(const std::string& path, const std::uint8_t* data,
-                                       std::size_t size);
-std::optional<Msg> writeFileAtomically(const std::string& path, const std::string& bytes);
+MaybeFailure writeFileAtomically(const std::string& path, const std::uint8_t* data,
+                                 std::size_t size);
+MaybeFailure writeFileAtomically(const std::string& path, const std::string& bytes);
 
 // Removes a file; a missing file is not an error. False when it exists and stays.
 bool removeFile(const std::string& path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "base/message_table.h"
 
 #include <optional>
@@ -27,6 +28,7 @@ public:
     virtual bool enterPin(const std::string& expectedPin) = 0;
 
     void message(Msg m) { message(messageText(m)); }
+    void message(const Failure& f) { message(f.text); }
     void information(Msg m) { information(messageText(m)); }
     bool question(Msg m) { return question(messageText(m)); }
 };

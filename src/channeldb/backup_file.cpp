@@ -58,46 +58,38 @@ std::optional<ChannelImages> parseBackup(const BackupBuffer& buffer)
         Image(b + kBackupMenudataOffset, b + kBackupMenudataOffset + kMenudataSize)};
 }
 
-bool exportBackup(const std::string& path, const ChannelImages& images, Prompter& prompter)
+MaybeFailure exportBackup(const std::string& path, const ChannelImages& images)
 {
     const BackupBuffer buffer = buildBackup(images);
-    if (const auto failure = writeFileAtomically(path, buffer.data(), buffer.size())) {
-        prompter.message(*failure);
-        return false;
-    }
-    prompter.information(format("%s\n\n%s", messageText(Msg::DataExported).c_str(), path.c_str()));
-    return true;
+    return writeFileAtomically(path, buffer.data(), buffer.size());
 }
 
-std::optional<ChannelImages> importBackup(const std::string& path, Prompter& prompter)
+std::string dataExportedText(const std::string& path)
+{
+    return format("%s\n\n%s", messageText(Msg::DataExported).c_str(), path.c_str());
+}
+
+Result<ChannelImages> importBackup(const std::string& path)
 {
     struct stat status
     {
     };
-    if (::stat(path.c_str(), &status) != 0) {
-        prompter.message(Msg::FileOpenError);
-        return std::nullopt;
-    }
-    if (static_cast<std::uint64_t>(status.st_size) != kBackupSize) {
-        prompter.message(Msg::VersionNotMatching);
-        return std::nullopt;
-    }
+    if (::stat(path.c_str(), &status) != 0)
+        return Msg::FileOpenError;
+    if (static_cast<std::uint64_t>(status.st_size) != kBackupSize)
+        return Msg::VersionNotMatching;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        prompter.message(Msg::FileOpenError);
-        return std::nullopt;
-    }
+    if (fd < 0)
+        return Msg::FileOpenError;
     BackupBuffer buffer(kBackupSize, 0);
     const std::size_t got = readAll(fd, buffer.data(), buffer.size());
     ::close(fd);
-    if (got != kBackupSize) {
-        prompter.message(Msg::FileReadError);
-        return std::nullopt;
-    }
+    if (got != kBackupSize)
+        return Msg::FileReadError;
     auto images = parseBackup(buffer);
     if (!images)
-        prompter.message(Msg::VersionNotMatching);
-    return images;
+        return Msg::VersionNotMatching;
+    return std::move(*images);
 }
 
 } // namespace tt

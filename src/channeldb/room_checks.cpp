@@ -6,38 +6,31 @@
 namespace tt {
 namespace {
 
-void showLimit(Prompter& prompter, Msg what, int limit)
+Failure limitReached(Msg what, int limit)
 {
-    prompter.message(
-        format("%s\n\n%s : %d", messageText(what).c_str(), messageText(Msg::Limit).c_str(), limit));
+    return Failure::withDetail(what, format("%s : %d", messageText(Msg::Limit).c_str(), limit));
 }
 
 } // namespace
 
-bool checkTransponderRoom(const Image& chdata, int satellitePosition, Prompter& prompter)
+MaybeFailure checkTransponderRoom(const Image& chdata, int satellitePosition)
 {
     const auto transponders = transponderTable(chdata);
-    if (transponders.isFull()) {
-        showLimit(prompter, Msg::MaxTranspondersReached, transponders.capacity());
-        return false;
-    }
+    if (transponders.isFull())
+        return limitReached(Msg::MaxTranspondersReached, transponders.capacity());
     const auto satellites = satelliteTable(chdata);
     if (satellites.contains(satellitePosition) &&
-        satellites[satellitePosition].transponderCount() >= kSatelliteTransponderLimit) {
-        showLimit(prompter, Msg::MaxTranspondersReached, kSatelliteTransponderLimit);
-        return false;
-    }
-    return true;
+        satellites[satellitePosition].transponderCount() >= kSatelliteTransponderLimit)
+        return limitReached(Msg::MaxTranspondersReached, kSatelliteTransponderLimit);
+    return std::nullopt;
 }
 
-bool checkChannelRoom(const Image& chdata, Prompter& prompter)
+MaybeFailure checkChannelRoom(const Image& chdata)
 {
     const auto channels = channelTable(chdata);
-    if (channels.isFull()) {
-        showLimit(prompter, Msg::MaxChannelsReached, channels.capacity());
-        return false;
-    }
-    return true;
+    if (channels.isFull())
+        return limitReached(Msg::MaxChannelsReached, channels.capacity());
+    return std::nullopt;
 }
 
 } // namespace tt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/prompter.h"
+#include "base/failure.h"
 #include "channeldb/channel_images.h"
 
 namespace tt {
@@ -8,14 +8,14 @@ namespace tt {
 // Limit of a satellite's one-byte transponder count.
 inline constexpr int kSatelliteTransponderLimit = 255;
 
-// Whether one more transponder fits. A full table shows "Max. no. of transponders
+// Nothing when one more transponder fits. A full table gives "Max. no. of transponders
 // reached!", a blank line and "Limit : 3000". The satellite at satellitePosition (when
 // given, >= 0) must also be below 255 transponders, as its count is one byte; that case
-// shows the same text with "Limit : 255".
-bool checkTransponderRoom(const Image& chdata, int satellitePosition, Prompter& prompter);
+// gives the same text with "Limit : 255".
+MaybeFailure checkTransponderRoom(const Image& chdata, int satellitePosition);
 
-// Whether one more channel fits; a full table shows "Max. no. of channels in a list
+// Nothing when one more channel fits; a full table gives "Max. no. of channels in a list
 // reached!", a blank line and "Limit : 9999".
-bool checkChannelRoom(const Image& chdata, Prompter& prompter);
+MaybeFailure checkChannelRoom(const Image& chdata);
 
 } // namespace tt

@@ -31,8 +31,8 @@ std::string trimmed(const std::string& text)
 
 } // namespace
 
-int addUserListEntries(ChannelImages& images, int k, ListPart part,
-                       const std::vector<int>& positions, Prompter& prompter)
+UserListAddition addUserListEntries(ChannelImages& images, int k, ListPart part,
+                                    const std::vector<int>& positions)
 {
     const auto channels = channelTable(images.chdata);
     const auto entries = userList(images.chidx, k).part(part);
@@ -43,24 +43,25 @@ int addUserListEntries(ChannelImages& images, int k, ListPart part,
         if (p >= 0 && p < channels.capacity())
             present[static_cast<std::size_t>(p)] = true;
     }
-    int added = 0;
+    UserListAddition result;
     for (const int p : positions) {
         if (!channels.contains(p) || channels[p].isRadio() != radioPart ||
             present[static_cast<std::size_t>(p)])
             continue;
         if (static_cast<int>(current.size()) >= entries.capacity()) {
-            prompter.message(
+            result.full = Failure(
+                Msg::Max,
                 format("%s %d %s!", messageText(Msg::Max).c_str(), entries.capacity(),
                        messageText(radioPart ? Msg::RadioChannels : Msg::TvChannels).c_str()));
             break;
         }
         current.push_back(p);
         present[static_cast<std::size_t>(p)] = true;
-        ++added;
+        ++result.added;
     }
-    if (added > 0)
+    if (result.added > 0)
         entries.assign(current);
-    return added;
+    return result;
 }
 
 int removeUserListEntries(Image& chidx, int k, ListPart part, const std::vector<int>& rows)
@@ -121,7 +122,7 @@ std::optional<std::vector<int>> moveUserListEntries(Image& chidx, int k, ListPar
     return now;
 }
 
-RenameResult renameUserList(Image& menudata, int k, const std::string& name, Prompter& prompter)
+Result<RenameResult> renameUserList(Image& menudata, int k, const std::string& name)
 {
     const std::string newName = trimmed(name);
     if (k < 1 || k > layout::kUserListCount || newName.empty() || newName.size() > kUserListNameMax)
@@ -129,10 +130,8 @@ RenameResult renameUserList(Image& menudata, int k, const std::string& name, Pro
     const auto labels = userListLabels(menudata);
     if (newName == labels[static_cast<std::size_t>(k - 1)])
         return RenameResult::Unchanged;
-    if (std::find(labels.begin(), labels.end(), newName) != labels.end()) {
-        prompter.message(Msg::NameAlreadyExists);
-        return RenameResult::Refused;
-    }
+    if (std::find(labels.begin(), labels.end(), newName) != labels.end())
+        return Msg::NameAlreadyExists;
     setUserListName(menudata, k, newName);
     return RenameResult::Renamed;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/prompter.h"
+#include "base/failure.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/user_list.h"
 
@@ -10,12 +10,18 @@
 
 namespace tt {
 
+struct UserListAddition
+{
+    int added = 0;
+    // "Max. 6000 TV channels!" / "Max. 3999 Radio channels!" when the part filled up.
+    MaybeFailure full;
+};
+
 // Appends the channel positions in order to part `part` of user list k (1 to 10). A
 // position already in the part, outside the channel table or of the other kind is
-// skipped; when the part is full "Max. 6000 TV channels!" / "Max. 3999 Radio channels!"
-// is shown and adding stops, keeping what was added. Returns the number added.
-int addUserListEntries(ChannelImages& images, int k, ListPart part,
-                       const std::vector<int>& positions, Prompter& prompter);
+// skipped; when the part is full adding stops, keeping what was added.
+UserListAddition addUserListEntries(ChannelImages& images, int k, ListPart part,
+                                    const std::vector<int>& positions);
 
 // Removes the entries at the given rows (counted from 0); the others keep their order.
 // Returns the number removed.
@@ -29,12 +35,12 @@ int removeUserListEntries(Image& chidx, int k, ListPart part, const std::vector<
 std::optional<std::vector<int>> moveUserListEntries(Image& chidx, int k, ListPart part,
                                                     std::vector<int> rows, bool up);
 
-enum class RenameResult { Renamed, Unchanged, Refused };
+enum class RenameResult { Renamed, Unchanged };
 
 // Renames user list k: the name is trimmed and must hold 1 to 15 characters. A name equal
-// to the list's own label is no change; a name equal to any other list's label shows
+// to the list's own label is no change; a name equal to any other list's label fails with
 // "Name already exists!" and changes nothing. Otherwise the name is written and the
 // list's name flag set.
-RenameResult renameUserList(Image& menudata, int k, const std::string& name, Prompter& prompter);
+Result<RenameResult> renameUserList(Image& menudata, int k, const std::string& name);
 
 } // namespace tt

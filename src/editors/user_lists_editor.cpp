@@ -203,7 +203,10 @@ ListAddResult UserListsEditor::add(std::vector<int> rightRows, Prompter& prompte
     for (const int r : rightRows)
         positions.push_back(m_right[static_cast<std::size_t>(r)]);
     const int before = leftRowCount();
-    result.added = addUserListEntries(m_images, m_list + 1, part(), positions, prompter);
+    const UserListAddition addition = addUserListEntries(m_images, m_list + 1, part(), positions);
+    if (addition.full)
+        prompter.message(*addition.full);
+    result.added = addition.added;
     if (result.added == 0)
         return result;
     refillLeft();
@@ -252,14 +255,13 @@ ListMoveResult UserListsEditor::move(std::vector<int> leftRows, bool up, int fir
 
 ListRenameOutcome UserListsEditor::rename(const std::string& name, Prompter& prompter)
 {
-    switch (renameUserList(m_images.menudata, m_list + 1, name, prompter)) {
-    case RenameResult::Renamed:
-        return ListRenameOutcome::Renamed;
-    case RenameResult::Refused:
+    const Result<RenameResult> renamed = renameUserList(m_images.menudata, m_list + 1, name);
+    if (!renamed) {
+        prompter.message(renamed.failure());
         return ListRenameOutcome::Refused;
-    case RenameResult::Unchanged:
-        break;
     }
+    if (*renamed == RenameResult::Renamed)
+        return ListRenameOutcome::Renamed;
     return ListRenameOutcome::Unchanged;
 }
 

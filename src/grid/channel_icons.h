@@ -7,7 +7,7 @@ namespace tt {
 
 inline constexpr int kIconSize = 24;
 
-// The channel list's icons, in image-list order.
+// The channel lists' icons, in image-list order.
 enum ChannelIcon { IconHd = 0, IconScrambled = 1, IconLocked = 2 };
 
 // The three 24 x 24 icons drawn with a transparent background: HD (the letters HD),

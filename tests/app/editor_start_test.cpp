@@ -32,7 +32,7 @@ TEST(EditorStart, SatEditorStartsAtTheFocusedChannelOrSatellite)
         int category;
         int entry;
         int channelRow;
-        SatEditorStartIds ids;
+        SatStartIdentifiers ids;
     } cases[] = {
         {0, 0, 1, {9, 0xF001, 102}}, // the focused channel wins
         {0, 0, -1, {}},              // "All"

@@ -1,7 +1,6 @@
 #include "channeldb/backup_file.h"
 #include "channeldb/byte_access.h"
 #include "sample_db/sample_database.h"
-#include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,6 @@ namespace tt {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ScriptedPrompter;
 using test::TempDir;
 
 void writeBytes(const std::string& path, const BackupBuffer& bytes)
@@ -45,9 +43,8 @@ TEST(BackupFile, ExportThenImportGivesIdenticalImages)
     TempDir dir;
     const auto images = makeSampleDatabase(21);
     const std::string path = dir.file("channels.ech");
-    ScriptedPrompter prompter;
-    ASSERT_TRUE(exportBackup(path, images, prompter));
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Data exported!\n\n" + path});
+    ASSERT_FALSE(exportBackup(path, images));
+    EXPECT_EQ(dataExportedText(path), "Data exported!\n\n" + path);
 
     const auto file = readBytes(path);
     ASSERT_EQ(file.size(), kBackupSize);
@@ -60,11 +57,9 @@ TEST(BackupFile, ExportThenImportGivesIdenticalImages)
     EXPECT_EQ(file[800628], images.chidx[40064]);
     EXPECT_EQ(file[1200754], images.menudata[86]);
 
-    ScriptedPrompter importing;
-    const auto loaded = importBackup(path, importing);
+    const auto loaded = importBackup(path);
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(*loaded == images);
-    EXPECT_TRUE(importing.texts().empty());
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"channels.ech"});
 }
 
@@ -97,9 +92,9 @@ TEST(BackupFile, ImportRefusesDamagedFiles)
     for (const auto& c : cases) {
         TempDir dir;
         writeBytes(dir.file("x.ech"), c.bytes);
-        ScriptedPrompter prompter;
-        EXPECT_FALSE(importBackup(dir.file("x.ech"), prompter)) << c.what;
-        EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Version not matching!"}) << c.what;
+        const auto imported = importBackup(dir.file("x.ech"));
+        ASSERT_FALSE(imported) << c.what;
+        EXPECT_EQ(imported.failure().text, "Version not matching!") << c.what;
         EXPECT_FALSE(parseBackup(c.bytes)) << c.what;
     }
 }
@@ -107,15 +102,15 @@ TEST(BackupFile, ImportRefusesDamagedFiles)
 TEST(BackupFile, ImportOfMissingFileOrPipe)
 {
     TempDir dir;
-    ScriptedPrompter prompter;
-    EXPECT_FALSE(importBackup(dir.file("missing.ech"), prompter));
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File open error!"});
+    const auto missing = importBackup(dir.file("missing.ech"));
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.failure().text, "File open error!");
 
     // The size is checked before opening: a pipe (size 0) would block an open.
     ASSERT_EQ(::mkfifo(dir.file("pipe.ech").c_str(), 0600), 0);
-    ScriptedPrompter piped;
-    EXPECT_FALSE(importBackup(dir.file("pipe.ech"), piped));
-    EXPECT_EQ(piped.texts(), std::vector<std::string>{"Version not matching!"});
+    const auto piped = importBackup(dir.file("pipe.ech"));
+    ASSERT_FALSE(piped);
+    EXPECT_EQ(piped.failure().text, "Version not matching!");
 }
 
 TEST(BackupFile, ImportOfFileWithoutReadPermission)
@@ -129,11 +124,12 @@ TEST(BackupFile, ImportOfFileWithoutReadPermission)
     writeBytes(right, buildBackup(ChannelImages{}));
     fs::permissions(wrong, fs::perms::none);
     fs::permissions(right, fs::perms::none);
-    ScriptedPrompter locked;
-    EXPECT_FALSE(importBackup(wrong, locked));
-    EXPECT_FALSE(importBackup(right, locked));
-    EXPECT_EQ(locked.texts(),
-              (std::vector<std::string>{"Version not matching!", "File open error!"}));
+    const auto wrongSize = importBackup(wrong);
+    const auto unreadable = importBackup(right);
+    ASSERT_FALSE(wrongSize);
+    ASSERT_FALSE(unreadable);
+    EXPECT_EQ(wrongSize.failure().text, "Version not matching!");
+    EXPECT_EQ(unreadable.failure().text, "File open error!");
 }
 
 TEST(BackupFile, FailedExportLeavesTheOldFileIntact)
@@ -141,24 +137,19 @@ TEST(BackupFile, FailedExportLeavesTheOldFileIntact)
     TempDir dir;
     const auto images = makeSampleDatabase(3);
 
-    ScriptedPrompter prompter;
-    EXPECT_FALSE(exportBackup(dir.file("no/such/folder.ech"), images, prompter));
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File open error!"});
+    EXPECT_EQ(exportBackup(dir.file("no/such/folder.ech"), images), Msg::FileOpenError);
 
     // The target is a folder that cannot be replaced: nothing of it changes and no
     // temporary file stays behind.
     fs::create_directory(dir.file("busy.ech"));
     writeBytes(dir.file("busy.ech/keep"), BackupBuffer(5, 7));
-    ScriptedPrompter failing;
-    EXPECT_FALSE(exportBackup(dir.file("busy.ech"), images, failing));
-    EXPECT_EQ(failing.texts(), std::vector<std::string>{"File write error!"});
+    EXPECT_EQ(exportBackup(dir.file("busy.ech"), images), Msg::FileWriteError);
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"busy.ech"});
     EXPECT_EQ(readBytes(dir.file("busy.ech/keep")), BackupBuffer(5, 7));
 
     // A good export replaces an older file whole.
     writeBytes(dir.file("old.ech"), BackupBuffer(10, 9));
-    ScriptedPrompter ok;
-    ASSERT_TRUE(exportBackup(dir.file("old.ech"), images, ok));
+    ASSERT_FALSE(exportBackup(dir.file("old.ech"), images));
     EXPECT_EQ(readBytes(dir.file("old.ech")), buildBackup(images));
 }
 

@@ -5,14 +5,11 @@
 #include "channeldb/transponder_operations.h"
 #include "channeldb/uniqueness_checks.h"
 #include "channeldb/user_list.h"
-#include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
 namespace tt {
 namespace {
-
-using test::ScriptedPrompter;
 
 // Satellites 1 and 2; satellite 1 has transponders 0 (id 1) and 1 (id 2), satellite 2
 // transponder 2 (id 1). Channels as given: {satellite, transponder, id, type, name}.
@@ -79,13 +76,12 @@ TEST(RoomChecks, LimitsAndComposedMessages)
         bytes::putI32(images.chdata.data() + layout::kChannelCount, c.channels);
         satelliteTable(images.chdata)[0].setTransponderCount(
             static_cast<std::uint8_t>(c.satelliteTransponders));
-        ScriptedPrompter prompter;
-        const bool tpRoom = checkTransponderRoom(images.chdata, 0, prompter);
-        const bool chRoom = checkChannelRoom(images.chdata, prompter);
-        EXPECT_EQ(tpRoom, c.tpRoom) << c.transponders;
-        EXPECT_EQ(chRoom, c.chRoom) << c.channels;
-        const auto texts = prompter.texts();
-        EXPECT_EQ(texts.empty() ? "" : texts.front(), c.text);
+        const auto tpRoom = checkTransponderRoom(images.chdata, 0);
+        const auto chRoom = checkChannelRoom(images.chdata);
+        EXPECT_EQ(!tpRoom, c.tpRoom) << c.transponders;
+        EXPECT_EQ(!chRoom, c.chRoom) << c.channels;
+        const auto shown = tpRoom ? tpRoom->text : chRoom ? chRoom->text : "";
+        EXPECT_EQ(shown, c.text);
     }
 }
 

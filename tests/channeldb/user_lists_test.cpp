@@ -4,7 +4,6 @@
 #include "channeldb/user_list.h"
 #include "channeldb/user_list_operations.h"
 #include "sample_db/sample_database.h"
-#include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@
 namespace tt {
 namespace {
 
-using test::ScriptedPrompter;
 using Entries = std::vector<std::int32_t>;
 
 // Channels with identifiers 100 + position; the types given (0 TV, 1 radio, 2 HD).
@@ -139,11 +137,11 @@ TEST(DeleteChannels, SampleDatabaseMatchesReference)
 TEST(UserListRules, AddSkipsDuplicatesAndStopsWhenFull)
 {
     auto images = channelsOfTypes({0, 0, 1, 2, 0, 1, 1});
-    ScriptedPrompter prompter;
     userList(images.chidx, 1).tv().assign({1});
-    EXPECT_EQ(addUserListEntries(images, 1, ListPart::Tv, {4, 1, 2, 0, 4, 3, 77}, prompter), 3);
+    const auto fits = addUserListEntries(images, 1, ListPart::Tv, {4, 1, 2, 0, 4, 3, 77});
+    EXPECT_EQ(fits.added, 3);
     EXPECT_EQ(userList(images.chidx, 1).tv().positions(), (Entries{1, 4, 0, 3}));
-    EXPECT_TRUE(prompter.texts().empty());
+    EXPECT_FALSE(fits.full);
 
     const struct
     {
@@ -156,12 +154,13 @@ TEST(UserListRules, AddSkipsDuplicatesAndStopsWhenFull)
         const bool radio = c.part == ListPart::Radio;
         const auto part = userList(images.chidx, 2).part(c.part);
         part.assign(Entries(static_cast<std::size_t>(c.capacity - 1), radio ? 2 : 0));
-        ScriptedPrompter full;
         // The first new entry fits, an entry already present is skipped, then it stops.
         const std::vector<int> add = radio ? std::vector<int>{5, 2, 6} : std::vector<int>{1, 0, 3};
-        EXPECT_EQ(addUserListEntries(images, 2, c.part, add, full), 1);
+        const auto full = addUserListEntries(images, 2, c.part, add);
+        EXPECT_EQ(full.added, 1);
         EXPECT_EQ(part.count(), c.capacity);
-        EXPECT_EQ(full.texts(), std::vector<std::string>{c.text});
+        ASSERT_TRUE(full.full);
+        EXPECT_EQ(full.full->text, c.text);
     }
 }
 
@@ -207,12 +206,12 @@ TEST(UserListRules, RenameAgainstTheLabelsAsShown)
     {
         int list;
         const char* name;
-        RenameResult result;
+        std::optional<RenameResult> result; // none: refused
         const char* label;
         const char* message;
     } cases[] = {
-        {2, "User 1", RenameResult::Refused, "User 2", "Name already exists!"},
-        {2, "News", RenameResult::Refused, "User 2", "Name already exists!"},
+        {2, "User 1", std::nullopt, "User 2", "Name already exists!"},
+        {2, "News", std::nullopt, "User 2", "Name already exists!"},
         {2, "  Movies ", RenameResult::Renamed, "Movies", ""},
         {2, "User 2", RenameResult::Unchanged, "User 2", ""},
         {3, "News", RenameResult::Unchanged, "News", ""},
@@ -223,11 +222,10 @@ TEST(UserListRules, RenameAgainstTheLabelsAsShown)
     for (const auto& c : cases) {
         Image menudata(kMenudataSize, 0);
         setUserListName(menudata, 3, "News");
-        ScriptedPrompter prompter;
-        EXPECT_EQ(renameUserList(menudata, c.list, c.name, prompter), c.result) << c.name;
+        const auto renamed = renameUserList(menudata, c.list, c.name);
+        EXPECT_EQ(renamed ? std::optional(*renamed) : std::nullopt, c.result) << c.name;
+        EXPECT_EQ(renamed ? "" : renamed.failure().text, c.message) << c.name;
         EXPECT_EQ(userListLabel(menudata, c.list), c.label) << c.name;
-        const auto texts = prompter.texts();
-        EXPECT_EQ(texts.empty() ? "" : texts.front(), c.message) << c.name;
     }
 }
 

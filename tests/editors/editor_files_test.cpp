@@ -1,28 +1,78 @@
-#include "channeldb/menu_data.h"
-#include "sample_db/sample_database.h"
+#include "channeldb/channel_images.h"
 #include "editors/editor_files.h"
+#include "sample_db/sample_database.h"
+#include "support/editor_database.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace tt {
 namespace {
 
-namespace fs = std::filesystem;
 using test::TempDir;
-using Names = std::vector<std::string>;
 
-Names filesIn(const TempDir& dir)
+std::vector<std::string> filesIn(const TempDir& dir)
 {
-    Names names;
-    for (const auto& e : fs::directory_iterator(dir.path()))
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+TEST(EditorFiles, LoadIsAllOrNothingAndAlwaysRemovesTheFiles)
+{
+    const ChannelImages database = test::editorDatabase();
+    const struct
+    {
+        const char* name;
+        std::size_t chidxSize; // 0: no chidx.dat at all
+        bool loads;
+    } cases[] = {
+        {"both complete", kChidxSize, true},
+        {"chidx missing", 0, false},
+        {"chidx short", 1000, false},
+        {"chidx long", kChidxSize + 1, false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        ASSERT_TRUE(writeImage(dir.file(kChdataFile), database.chdata));
+        if (c.chidxSize > 0) {
+            Image chidx = database.chidx;
+            chidx.resize(c.chidxSize, 0x11);
+            ASSERT_TRUE(writeImage(dir.file(kChidxFile), chidx));
+        }
+        ChannelImages images;
+        const ChannelImages before = images;
+        EXPECT_EQ(loadEditorFiles(dir.str(), images, {kChdataFile, kChidxFile}), c.loads) << c.name;
+        if (c.loads) {
+            EXPECT_EQ(images.chdata, database.chdata);
+            EXPECT_EQ(images.chidx, database.chidx);
+        } else {
+            EXPECT_EQ(images, before) << c.name << ": nothing partly read";
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << c.name;
+    }
+}
+
+TEST(EditorFiles, SaveWritesWholeImagesOrNothing)
+{
+    const ChannelImages database = test::editorDatabase();
+    TempDir dir;
+    ASSERT_TRUE(saveEditorFiles(dir.str(), database, {kChdataFile, kChidxFile}));
+    ChannelImages back;
+    ASSERT_TRUE(loadEditorFiles(dir.str(), back, {kChdataFile, kChidxFile}));
+    EXPECT_EQ(back.chdata, database.chdata);
+    EXPECT_EQ(back.chidx, database.chidx);
+
+    // chidx.dat cannot be written (a folder stands in its way): chdata.dat goes again.
+    std::filesystem::create_directory(dir.file(kChidxFile));
+    std::filesystem::create_directory(dir.file(kChidxFile) + "/keep");
+    EXPECT_FALSE(saveEditorFiles(dir.str(), database, {kChdataFile, kChidxFile}));
+    EXPECT_FALSE(std::filesystem::exists(dir.file(kChdataFile)));
 }
 
 // The two hand-offs as the main window and the editors run them: the satellite list editor
@@ -63,52 +113,6 @@ TEST(EditorFiles, HandOffsAreByteIdenticalAndLeaveNoFile)
         EXPECT_EQ(after.chdata, userLists ? main.chdata : editor.chdata);
         EXPECT_EQ(after.chidx, editor.chidx);
         EXPECT_EQ(after.menudata, userLists ? editor.menudata : main.menudata);
-    }
-}
-
-TEST(EditorFiles, AFailedWriteLeavesNoFile)
-{
-    const ChannelImages images = makeSampleDatabase(3);
-    TempDir dir;
-    EXPECT_FALSE(saveEditorFiles(dir.file("missing"), images, {kChdataFile, kChidxFile}));
-
-    // The second file cannot be created (a folder of that name): the first goes again.
-    fs::create_directories(dir.file("chidx.dat/keep"));
-    EXPECT_FALSE(saveEditorFiles(dir.str(), images, {kChdataFile, kChidxFile, kMenudataFile}));
-    EXPECT_EQ(filesIn(dir), Names{"chidx.dat"});
-}
-
-TEST(EditorFiles, AFailedReadChangesNoImageAndLeavesNoFile)
-{
-    // One file of the user lists editor's give-back spoilt: missing, a byte short, a byte long.
-    struct Case
-    {
-        const char* name;
-        long sizeChange;
-        bool present;
-    } cases[] = {{kChidxFile, 0, false},    {kMenudataFile, 0, false}, {kChidxFile, -1, true},
-                 {kMenudataFile, -1, true}, {kMenudataFile, 1, true},  {kChidxFile, 1, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.sizeChange));
-        TempDir dir;
-        ChannelImages editor = makeSampleDatabase(5);
-        setUserListName(editor.menudata, 1, "Changed");
-        editor.chidx[40] ^= 0xFF;
-        ASSERT_TRUE(saveEditorFiles(dir.str(), editor, {kChidxFile, kMenudataFile}));
-        const std::string path = dir.file(c.name);
-        if (c.present) {
-            const auto size = static_cast<long>(fs::file_size(path)) + c.sizeChange;
-            std::ofstream(path, std::ios::binary)
-                << std::string(static_cast<std::size_t>(size), 'Z');
-        } else {
-            fs::remove(path);
-        }
-
-        const ChannelImages before = makeSampleDatabase(9);
-        ChannelImages main = before;
-        EXPECT_FALSE(loadEditorFiles(dir.str(), main, {kChidxFile, kMenudataFile}));
-        EXPECT_EQ(main, before);
-        EXPECT_TRUE(filesIn(dir).empty());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "app/az_order.h"
 #include "app/channel_fixture.h"
 #include "channeldb/menu_data.h"
-#include "sample_db/sample_database.h"
 #include "editors/list_name_check.h"
 #include "editors/user_lists_editor.h"
+#include "sample_db/sample_database.h"
 #include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>

@@ -234,7 +234,12 @@ int pack(const std::vector<std::string>& args)
     const auto images = readFolder(args[0], prompter);
     if (!images)
         return 1;
-    return exportBackup(args[1], *images, prompter) ? 0 : 1;
+    if (const auto failure = exportBackup(args[1], *images)) {
+        prompter.message(*failure);
+        return 1;
+    }
+    prompter.information(dataExportedText(args[1]));
+    return 0;
 }
 
 int unpack(const std::vector<std::string>& args)
@@ -242,9 +247,11 @@ int unpack(const std::vector<std::string>& args)
     if (args.size() != 2)
         return usageError(kUnpackUsage);
     TerminalPrompter prompter;
-    const auto images = importBackup(args[0], prompter);
-    if (!images)
+    const auto images = importBackup(args[0]);
+    if (!images) {
+        prompter.message(images.failure());
         return 1;
+    }
     return writeFolder(args[1], *images, prompter) ? 0 : 1;
 }
 
@@ -262,8 +269,14 @@ int show(const std::vector<std::string>& args)
     const std::string& source = parsed.positional[0];
     TerminalPrompter prompter;
     std::error_code ec;
-    const auto images = fs::is_directory(source, ec) ? readFolder(source, prompter)
-                                                     : importBackup(source, prompter);
+    std::optional<ChannelImages> images;
+    if (fs::is_directory(source, ec)) {
+        images = readFolder(source, prompter);
+    } else if (auto imported = importBackup(source)) {
+        images = std::move(*imported);
+    } else {
+        prompter.message(imported.failure());
+    }
     if (!images)
         return 1;
     if (csv)

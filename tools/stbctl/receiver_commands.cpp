@@ -109,9 +109,11 @@ int upload(const std::vector<std::string>& args)
     if (args.size() != 2)
         return usageError(kUploadUsage);
     TerminalPrompter prompter;
-    const auto images = importBackup(args[1], prompter);
-    if (!images)
+    const auto images = importBackup(args[1]);
+    if (!images) {
+        prompter.message(images.failure());
         return 1;
+    }
     PrivateFolder folder;
     if (!folder.ok()) {
         prompter.message(Msg::FileWriteError);

@@ -15,19 +15,11 @@
 #include "base/settings_store.h"
 #include "base/working_folder.h"
 #include "editors/editor_files.h"
+#include "editors/ui/sat_list_editor.h"
 #include "editors/ui/user_lists_editor_window.h"
 #include "grid/channel_icons.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
-
-// The satellite list editor's window joins once it is built; until then the hand-off runs
-// around no window at all and gives the images back unchanged.
-#if __has_include("editors/ui/sat_list_editor.h")
-#include "editors/ui/sat_list_editor.h"
-#define TT_HAVE_SAT_LIST_EDITOR 1
-#else
-#define TT_HAVE_SAT_LIST_EDITOR 0
-#endif
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -567,30 +559,24 @@ void MainWindow::editSatLists()
 {
     if (!m_model.hasMode())
         return;
-    const SatEditorStartIds ids = satEditorStartIds(m_model, m_channelGrid->focusCell().row);
+    const SatStartIdentifiers ids = satEditorStartIds(m_model, m_channelGrid->focusCell().row);
     const GridMemory memory = rememberGrids();
     if (!writeHandoff({kChdataFile, kChidxFile}))
         return;
     bool modifiedChannels = false;
-#if TT_HAVE_SAT_LIST_EDITOR
     {
         SatEditorStart start;
         start.mode = m_model.mode();
         start.pin = m_model.pin();
         start.workingFolder = m_model.workingFolder();
         start.visibleRows = m_model.visibleRows();
-        start.satelliteId = ids.satelliteId;
-        start.transponderId = ids.transponderId;
-        start.channelId = ids.channelId;
+        start.ids = {ids.satelliteId, ids.transponderId, ids.channelId};
         SatListEditor editor(std::move(start), m_ports.prompter, this);
         if (!editor.load())
             return;
         editor.exec();
         modifiedChannels = editor.modifiedChannels();
     }
-#else
-    (void)ids;
-#endif
     if (!readBack({kChdataFile, kChidxFile}))
         return;
     // Adding or deleting channels changes the receiver's numbering; nothing else does.

@@ -1,10 +1,10 @@
-#include "base/settings_store.h"
 #include "app/ui/main_window.h"
+#include "base/settings_store.h"
 #include "channeldb/menu_data.h"
-#include "sample_db/sample_database.h"
 #include "channeldb/sat_list_rebuild.h"
 #include "editors/ui/user_lists_editor_window.h"
 #include "grid/grid_ctrl.h"
+#include "sample_db/sample_database.h"
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
@@ -208,7 +208,7 @@ private slots:
         clickRow(grid, 7, Qt::ShiftModifier);
         const auto before = f.window->model().images();
         f.window->model().setModified(false);
-        whenModal([](QWidget* editor) { editor->close(); }, 500);
+        whenModal([](QWidget* editor) { editor->close(); });
         f.window->action("edit sat lists")->trigger();
         QVERIFY(f.window->model().images() == before);
         QVERIFY(!f.window->model().modified());

@@ -1,0 +1,92 @@
+#include "editors/channel_form.h"
+
+#include "base/conversions.h"
+#include "base/message_table.h"
+#include "channeldb/uniqueness_checks.h"
+
+namespace tt {
+namespace {
+
+constexpr std::size_t kNameMax = 23;
+
+// A PID or service identifier field: 1 to 65535, else "%s : 1 ~ 65535" with its message.
+std::optional<FormRefusal> checkId(const std::string& text, Msg range, FormField field,
+                                   std::uint16_t& out)
+{
+    const long long v = leadingDecimal(text);
+    if (v < 1 || v > 0xFFFF)
+        return FormRefusal{format("%s : 1 ~ 65535", messageText(range).c_str()), field};
+    out = static_cast<std::uint16_t>(v);
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::vector<std::string>& channelTypeChoices()
+{
+    static const std::vector<std::string> choices = {"SDTV", "Radio", "HDTV"};
+    return choices;
+}
+
+const std::vector<std::string>& lockChoices()
+{
+    static const std::vector<std::string> choices = {"Unlock", "Lock"};
+    return choices;
+}
+
+ChannelForm channelForm(ConstChannel channel)
+{
+    ChannelForm form;
+    form.name = channel.displayName();
+    form.type = channel.serviceType();
+    form.serviceId = format("%u", channel.serviceId());
+    form.pmtPid = format("%u", channel.pmtPid());
+    if (form.type != kTypeRadio)
+        form.videoPid = format("%u", channel.videoPid());
+    form.audioPid = format("%u", channel.audioPid());
+    form.pcrPid = format("%u", channel.pcrPid());
+    form.lock = channel.lock() == 1 ? 1 : 0;
+    return form;
+}
+
+FormCheck<ChannelValues> checkChannelForm(const ChannelForm& form, const Image& chdata,
+                                          std::uint16_t ownChannelId)
+{
+    ChannelValues values;
+    if (form.name.empty())
+        return FormRefusal{messageText(Msg::NoChannelName), FormField::Name};
+    if (form.name.size() > kNameMax) {
+        return FormRefusal{
+            format("%s : %d", messageText(Msg::MaxCharacters).c_str(), static_cast<int>(kNameMax)),
+            FormField::Name};
+    }
+    if (channelNameTaken(chdata, form.name, ownChannelId))
+        return FormRefusal{messageText(Msg::NameAlreadyExists), FormField::Name};
+    values.name = form.name;
+    values.serviceType = static_cast<std::uint8_t>(form.type < 0 ? kServiceSd : form.type);
+
+    if (auto r =
+            checkId(form.serviceId, Msg::ServiceIdRange, FormField::ServiceId, values.serviceId))
+        return *r;
+    if (auto r = checkId(form.pmtPid, Msg::PmtPidRange, FormField::PmtPid, values.pmtPid))
+        return *r;
+    if (values.serviceType == kTypeRadio) {
+        values.videoPid = kRadioVideoPid;
+    } else if (auto r = checkId(form.videoPid, Msg::VideoPidRange, FormField::VideoPid,
+                                values.videoPid)) {
+        return *r;
+    }
+    if (auto r = checkId(form.audioPid, Msg::AudioPidRange, FormField::AudioPid, values.audioPid))
+        return *r;
+    if (auto r = checkId(form.pcrPid, Msg::PcrPidRange, FormField::PcrPid, values.pcrPid))
+        return *r;
+    values.lock = static_cast<std::uint8_t>(form.lock == 1 ? 1 : 0);
+    return values;
+}
+
+bool unlockNeedsPin(bool wasLocked, const ChannelValues& values)
+{
+    return wasLocked && values.lock == 0;
+}
+
+} // namespace tt

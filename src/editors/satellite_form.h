@@ -1,0 +1,56 @@
+#pragma once
+
+#include "channeldb/channel_images.h"
+#include "channeldb/record_values.h"
+#include "channeldb/satellite.h"
+#include "editors/form_check.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tt {
+
+// Entries of the LNB list; the first two are the universal LNBs.
+inline constexpr int kLnbUniversal = 0;
+inline constexpr int kLnbU975 = 1;
+const std::vector<std::string>& lnbChoices();
+// The 22 kHz list for an LNB list entry (-1: a typed oscillator): "Auto" alone for the
+// universal LNBs, else "Off" and "On".
+const std::vector<std::string>& toneChoices(int lnbChoice);
+const std::vector<std::string>& diseqcChoices();
+const std::vector<std::string>& diseqc11Choices();
+const std::vector<std::string>& lnbPowerChoices();
+// The LNB list entry whose text equals the typed text exactly, -1 for any other text.
+int lnbChoiceOf(std::string_view text);
+
+// What the satellite dialog shows and the user typed or chose. A list index of -1 means
+// nothing is selected.
+struct SatelliteForm
+{
+    std::string name;
+    std::string position; // degrees, "%03.1f" when shown
+    bool west = false;
+    int lnbChoice = kLnbUniversal; // an entry of lnbChoices(), or -1 with lnbText typed
+    std::string lnbText;
+    int tone = 0; // index in toneChoices(lnbChoice)
+    int diseqc = 0;
+    int diseqc11 = 0;
+    int lnbPower = 0;
+    std::string motorPosition; // empty for none
+};
+
+// The form filled from a stored satellite.
+SatelliteForm satelliteForm(ConstSatellite satellite);
+
+// The save checks in their order; ownId is the edited satellite's identifier, for the
+// name and motor position uniqueness rules.
+FormCheck<SatelliteValues> checkSatelliteForm(const SatelliteForm& form, const Image& chdata,
+                                              std::uint16_t ownId);
+
+// Tenths of a degree from the typed text: the decimal number times ten, cut toward zero,
+// computed from the digits so that "2.3" gives 23. No number gives 0.
+long long positionTenths(std::string_view text);
+
+} // namespace tt

@@ -1,0 +1,152 @@
+#include "editors/ui/channel_dialog.h"
+
+#include "base/prompter.h"
+#include "editors/ui/form_widgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tt {
+namespace {
+
+constexpr int kFieldWidth = 190;
+
+QLabel* label(const char* text, QWidget* parent)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+} // namespace
+
+ChannelDialog::ChannelDialog(const std::optional<ChannelForm>& form, const Image& chdata,
+                             std::uint16_t ownChannelId, const std::string& pin, Prompter& prompter,
+                             QWidget* parent)
+    : QDialog(parent), m_chdata(chdata), m_ownChannelId(ownChannelId), m_pin(pin),
+      m_prompter(prompter), m_name(new QLineEdit(this)), m_type(new QComboBox(this)),
+      m_serviceId(new QLineEdit(this)), m_pmtPid(new QLineEdit(this)),
+      m_videoPid(new QLineEdit(this)), m_audioPid(new QLineEdit(this)),
+      m_pcrPid(new QLineEdit(this)), m_lock(new QComboBox(this)),
+      m_save(new QPushButton(form ? QStringLiteral("save") : QStringLiteral("Add"), this)),
+      m_exit(new QPushButton(QStringLiteral("exit"), this))
+{
+    setWindowTitle(form ? QStringLiteral("Edit Channel Info") : QStringLiteral("Add Channel"));
+    useDialogTitleBar(*this);
+
+    for (QLineEdit* number : {m_serviceId, m_pmtPid, m_videoPid, m_audioPid, m_pcrPid})
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fillList(*m_type, channelTypeChoices());
+    fillList(*m_lock, lockChoices());
+
+    const ChannelForm shown = form.value_or(ChannelForm{});
+    m_storedType = shown.type;
+    m_wasLocked = form && form->lock == 1;
+    m_name->setText(fromLatin1(shown.name));
+    m_type->setCurrentIndex(shown.type);
+    m_type->setEnabled(!form);
+    m_serviceId->setText(QString::fromStdString(shown.serviceId));
+    m_pmtPid->setText(QString::fromStdString(shown.pmtPid));
+    m_videoPid->setText(QString::fromStdString(shown.videoPid));
+    m_videoPid->setEnabled(shown.type != kTypeRadio);
+    m_audioPid->setText(QString::fromStdString(shown.audioPid));
+    m_pcrPid->setText(QString::fromStdString(shown.pcrPid));
+    m_lock->setCurrentIndex(shown.lock);
+    connect(m_type, &QComboBox::currentIndexChanged, this, &ChannelDialog::typeChosen);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    int row = 0;
+    auto addRow = [&](const char* text, QWidget* control) {
+        grid->addWidget(label(text, this), row++, 0);
+        grid->addWidget(control, row - 1, 1);
+        control->setMinimumWidth(kFieldWidth);
+    };
+    addRow("Channel name :", m_name);
+    addRow("Channel type :", m_type);
+    addRow("Service ID :", m_serviceId);
+    addRow("PMT PID :", m_pmtPid);
+    addRow("Video PID :", m_videoPid);
+    addRow("Audio PID :", m_audioPid);
+    addRow("PCR PID :", m_pcrPid);
+    addRow("Lock :", m_lock);
+
+    m_save->setDefault(true);
+    connect(m_save, &QPushButton::clicked, this, &ChannelDialog::save);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_exit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(14);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_name->setFocus();
+}
+
+void ChannelDialog::typeChosen(int type)
+{
+    const bool radio = type == kTypeRadio;
+    if (radio)
+        m_videoPid->clear();
+    m_videoPid->setEnabled(!radio);
+}
+
+ChannelForm ChannelDialog::form() const
+{
+    ChannelForm form;
+    form.name = toLatin1(m_name->text());
+    form.type = m_type->currentIndex() >= 0 ? m_type->currentIndex() : m_storedType;
+    form.serviceId = toLatin1(m_serviceId->text());
+    form.pmtPid = toLatin1(m_pmtPid->text());
+    form.videoPid = toLatin1(m_videoPid->text());
+    form.audioPid = toLatin1(m_audioPid->text());
+    form.pcrPid = toLatin1(m_pcrPid->text());
+    form.lock = m_lock->currentIndex();
+    return form;
+}
+
+QWidget* ChannelDialog::control(FormField field) const
+{
+    switch (field) {
+    case FormField::Name:
+        return m_name;
+    case FormField::ServiceId:
+        return m_serviceId;
+    case FormField::PmtPid:
+        return m_pmtPid;
+    case FormField::VideoPid:
+        return m_videoPid;
+    case FormField::AudioPid:
+        return m_audioPid;
+    case FormField::PcrPid:
+        return m_pcrPid;
+    default:
+        return nullptr;
+    }
+}
+
+void ChannelDialog::save()
+{
+    const auto check = checkChannelForm(form(), m_chdata, m_ownChannelId);
+    if (!check.accepted()) {
+        m_prompter.message(check.refusal().text);
+        focusControl(control(check.refusal().focus));
+        return;
+    }
+    if (unlockNeedsPin(m_wasLocked, check.values()) && !m_prompter.enterPin(m_pin))
+        return;
+    m_values = check.values();
+    accept();
+}
+
+} // namespace tt

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "channeldb/channel_images.h"
+#include "channeldb/record_values.h"
+#include "editors/channel_form.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace tt {
+
+class Prompter;
+
+// "Edit Channel Info", or "Add Channel" with an "Add" button and a choosable type when no
+// form is given. The video PID field is disabled and empty while the type is "Radio".
+// The save button checks the input in its order; unlocking a locked channel also needs
+// the receiver PIN.
+class ChannelDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // form: the stored values (edit mode), none for add mode. ownChannelId is 0 when adding.
+    ChannelDialog(const std::optional<ChannelForm>& form, const Image& chdata,
+                  std::uint16_t ownChannelId, const std::string& pin, Prompter& prompter,
+                  QWidget* parent = nullptr);
+
+    ChannelForm form() const;
+    const ChannelValues& values() const { return m_values; }
+
+    QLineEdit* nameField() const { return m_name; }
+    QComboBox* typeList() const { return m_type; }
+    QLineEdit* serviceIdField() const { return m_serviceId; }
+    QLineEdit* pmtPidField() const { return m_pmtPid; }
+    QLineEdit* videoPidField() const { return m_videoPid; }
+    QLineEdit* audioPidField() const { return m_audioPid; }
+    QLineEdit* pcrPidField() const { return m_pcrPid; }
+    QComboBox* lockList() const { return m_lock; }
+    QPushButton* saveButton() const { return m_save; }
+    QPushButton* exitButton() const { return m_exit; }
+
+private:
+    void typeChosen(int type);
+    void save();
+    QWidget* control(FormField field) const;
+
+    const Image& m_chdata;
+    std::uint16_t m_ownChannelId;
+    std::string m_pin;
+    Prompter& m_prompter;
+    bool m_wasLocked = false;
+    // A stored type the list cannot show is kept as it is.
+    int m_storedType = kServiceSd;
+    ChannelValues m_values;
+
+    QLineEdit* m_name;
+    QComboBox* m_type;
+    QLineEdit* m_serviceId;
+    QLineEdit* m_pmtPid;
+    QLineEdit* m_videoPid;
+    QLineEdit* m_audioPid;
+    QLineEdit* m_pcrPid;
+    QComboBox* m_lock;
+    QPushButton* m_save;
+    QPushButton* m_exit;
+};
+
+} // namespace tt

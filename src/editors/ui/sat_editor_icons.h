@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+
+namespace tt {
+
+// The satellite list editor's channel icons, in image-list order.
+enum SatEditorIcon { SatIconTv = 0, SatIconRadio, SatIconHd, SatIconScrambled, SatIconLocked };
+
+// TV, radio, HD, scrambled and locked, 24 x 24 with a transparent background.
+QList<QPixmap> satEditorIcons();
+
+} // namespace tt

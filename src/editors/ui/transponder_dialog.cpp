@@ -1,0 +1,138 @@
+#include "editors/ui/transponder_dialog.h"
+
+#include "base/prompter.h"
+#include "editors/ui/form_widgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tt {
+namespace {
+
+constexpr int kFieldWidth = 170;
+
+QLabel* label(const char* text, QWidget* parent)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+} // namespace
+
+TransponderDialog::TransponderDialog(const std::optional<TransponderForm>& form,
+                                     const Image& chdata, std::uint16_t satelliteId,
+                                     std::optional<int> ownPosition, Prompter& prompter,
+                                     QWidget* parent)
+    : QDialog(parent), m_chdata(chdata), m_satelliteId(satelliteId), m_ownPosition(ownPosition),
+      m_prompter(prompter), m_frequency(new QLineEdit(this)), m_symbolRate(new QLineEdit(this)),
+      m_system(new QComboBox(this)), m_fec(new QComboBox(this)),
+      m_polarisation(new QComboBox(this)), m_pilot(new QComboBox(this)),
+      m_save(new QPushButton(form ? QStringLiteral("save") : QStringLiteral("Add"), this)),
+      m_exit(new QPushButton(QStringLiteral("exit"), this))
+{
+    setWindowTitle(form ? QStringLiteral("Edit Transponder Info")
+                        : QStringLiteral("Add Transponder"));
+    useDialogTitleBar(*this);
+
+    m_frequency->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_symbolRate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fillList(*m_system, deliverySystemChoices());
+    fillList(*m_polarisation, polarisationChoices());
+    fillList(*m_pilot, pilotChoices());
+    m_fec->setMaxVisibleItems(14);
+    if (form) {
+        m_frequency->setText(QString::fromStdString(form->frequency));
+        m_symbolRate->setText(QString::fromStdString(form->symbolRate));
+        m_system->setCurrentIndex(form->system);
+        fillList(*m_fec, fecChoices(form->system));
+        m_fec->setCurrentIndex(form->fec);
+        m_polarisation->setCurrentIndex(form->polarisation);
+        m_pilot->setCurrentIndex(form->pilot);
+    }
+    // Another delivery system brings its FEC list, nothing selected.
+    connect(m_system, &QComboBox::activated, this,
+            [this](int system) { fillList(*m_fec, fecChoices(system)); });
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(label("Frequency :", this), 0, 0);
+    grid->addWidget(m_frequency, 0, 1, 1, 2);
+    grid->addWidget(label("Symbol Rate :", this), 1, 0);
+    grid->addWidget(m_symbolRate, 1, 1, 1, 2);
+    grid->addWidget(label("FEC :", this), 2, 0);
+    grid->addWidget(m_system, 2, 1);
+    grid->addWidget(m_fec, 2, 2);
+    grid->addWidget(label("Polar :", this), 3, 0);
+    grid->addWidget(m_polarisation, 3, 1, 1, 2);
+    grid->addWidget(label("Pilot :", this), 4, 0);
+    grid->addWidget(m_pilot, 4, 1, 1, 2);
+    m_system->setMinimumWidth(90);
+    m_fec->setMinimumWidth(110);
+    m_frequency->setMinimumWidth(kFieldWidth);
+
+    m_save->setDefault(true);
+    connect(m_save, &QPushButton::clicked, this, &TransponderDialog::save);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_exit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(14);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_frequency->setFocus();
+}
+
+TransponderForm TransponderDialog::form() const
+{
+    TransponderForm form;
+    form.frequency = toLatin1(m_frequency->text());
+    form.symbolRate = toLatin1(m_symbolRate->text());
+    form.system = m_system->currentIndex();
+    form.fec = m_fec->currentIndex();
+    form.polarisation = m_polarisation->currentIndex();
+    form.pilot = m_pilot->currentIndex();
+    return form;
+}
+
+QWidget* TransponderDialog::control(FormField field) const
+{
+    switch (field) {
+    case FormField::Frequency:
+        return m_frequency;
+    case FormField::SymbolRate:
+        return m_symbolRate;
+    case FormField::Fec:
+        return m_fec;
+    case FormField::Polarisation:
+        return m_polarisation;
+    case FormField::Pilot:
+        return m_pilot;
+    default:
+        return nullptr;
+    }
+}
+
+void TransponderDialog::save()
+{
+    const auto check = checkTransponderForm(form(), m_chdata, m_satelliteId, m_ownPosition);
+    if (!check.accepted()) {
+        m_prompter.message(check.refusal().text);
+        focusControl(control(check.refusal().focus));
+        return;
+    }
+    m_values = check.values();
+    accept();
+}
+
+} // namespace tt

@@ -1,0 +1,780 @@
+#include "channeldb/channel_operations.h"
+#include "channeldb/delete_channels.h"
+#include "channeldb/record_table.h"
+#include "channeldb/satellite_operations.h"
+#include "channeldb/transponder_operations.h"
+#include "channeldb/user_list.h"
+#include "editors/ui/channel_dialog.h"
+#include "editors/ui/sat_editor_icons.h"
+#include "editors/ui/sat_list_editor.h"
+#include "editors/ui/satellite_dialog.h"
+#include "editors/ui/transponder_dialog.h"
+#include "grid/grid_ctrl.h"
+#include "support/editor_database.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+#include "support/ui/ui_support.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+
+using tt::CGridCtrl;
+using tt::ChannelImages;
+using tt::SatListEditor;
+using tt::test::ScriptedPrompter;
+using tt::test::TempDir;
+using tt::test::whenModal;
+
+namespace {
+
+void writeHandOff(const TempDir& dir, const ChannelImages& images)
+{
+    QVERIFY(tt::writeImage(dir.file("chdata.dat"), images.chdata));
+    QVERIFY(tt::writeImage(dir.file("chidx.dat"), images.chidx));
+}
+
+// The images the editor wrote back when it closed.
+ChannelImages readBack(const TempDir& dir)
+{
+    ChannelImages images;
+    tt::readImage(dir.file("chdata.dat"), images.chdata);
+    tt::readImage(dir.file("chidx.dat"), images.chidx);
+    return images;
+}
+
+void rightClick(CGridCtrl& grid, QPoint pos)
+{
+    QWidget* target = grid.viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, pos, target->mapToGlobal(pos), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, target->mapToGlobal(pos), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void rightClickRow(CGridCtrl& grid, int row)
+{
+    rightClick(grid, grid.cellRect(row, 0).center());
+}
+
+// A point below the last row, where no cell is.
+void rightClickEmpty(CGridCtrl& grid)
+{
+    rightClick(grid, QPoint(10, grid.viewport()->height() - 4));
+}
+
+void leftClickRow(CGridCtrl& grid, int row)
+{
+    const QPoint pos = grid.cellRect(row, 0).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// Runs action on the popup menu once it shows (QMenu::exec blocks in the code under test).
+// The returned timer may be deleted to stop waiting.
+QTimer* whenPopup(std::function<void(QMenu*)> action)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(menu);
+        }
+    });
+    timer->start();
+    QTimer::singleShot(5000, timer, &QTimer::deleteLater);
+    return timer;
+}
+
+struct MenuState
+{
+    QStringList texts;
+    QList<bool> enabled;
+};
+
+// Picks the entry with the text (or none when empty), recording what the menu showed.
+void pickFromPopup(const QString& text, MenuState* state = nullptr)
+{
+    whenPopup([text, state](QMenu* menu) {
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (state) {
+                state->texts << a->text();
+                state->enabled << a->isEnabled();
+            }
+            if (a->text() == text)
+                chosen = a;
+        }
+        menu->close();
+        if (chosen)
+            QTimer::singleShot(0, chosen, &QAction::trigger);
+    });
+}
+
+QStringList gridTexts(const CGridCtrl& grid)
+{
+    QStringList texts;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        texts << grid.itemText(r, 0);
+    return texts;
+}
+
+QList<int> selectedRows(const CGridCtrl& grid)
+{
+    QList<int> rows;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        if (grid.isCellSelected(r, 0))
+            rows << r;
+    }
+    return rows;
+}
+
+// Runs the editor as the main window does, lets test act on it once it shows, and closes
+// it with the close box.
+struct EditorRun
+{
+    TempDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<SatListEditor> editor;
+
+    explicit EditorRun(const ChannelImages& images, tt::SatEditorStartIds ids = {}, int rows = 10)
+    {
+        writeHandOff(dir, images);
+        tt::SatEditorStart start;
+        start.pin = "0042";
+        start.workingFolder = dir.str();
+        start.visibleRows = rows;
+        start.ids = ids;
+        editor = std::make_unique<SatListEditor>(start, prompter);
+    }
+};
+
+} // namespace
+
+class TestSatListEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithStartIdentifiersAndDeletesTheFiles();
+    void unreadableHandOffIsReportedAndWritesNothing();
+    void openAndCloseGivesIdenticalFilesAndIgnoresEscEnter();
+    void satelliteWithoutTranspondersShowsEmptyGrids();
+    void popupEnablingFollowsTheClickedRow();
+    void addTransponderToTheFocusedSatellite();
+    void deleteTransponderListsItsChannels();
+    void channelEditUnlockAsksForThePin();
+    void addRadioChannelGetsNoVideoPid();
+    void satelliteDialogOnRightClick();
+    void eachEditGivesTheExpectedBytes_data();
+    void eachEditGivesTheExpectedBytes();
+    void growsWithTheVisibleRows();
+    void satelliteDialogFieldsAndTones();
+    void transponderDialogModes();
+    void channelDialogModes();
+};
+
+void TestSatListEditor::opensWithStartIdentifiersAndDeletesTheFiles()
+{
+    // A channel identifier on another transponder selects no channel row.
+    for (const auto& [ids, satRow, tpRow, chRows] :
+         {std::tuple{tt::SatEditorStartIds{10, 1, 2003}, 0, 0, QList<int>{2}},
+          std::tuple{tt::SatEditorStartIds{10, 2, 2004}, 0, 1, QList<int>{0}},
+          std::tuple{tt::SatEditorStartIds{10, 2, 2001}, 0, 1, QList<int>{}},
+          std::tuple{tt::SatEditorStartIds{20, 0, 0}, 1, 0, QList<int>{}}}) {
+        EditorRun run(tt::test::editorDatabase(), ids);
+        QVERIFY(run.editor->load());
+        QVERIFY(!std::filesystem::exists(run.dir.file("chdata.dat")));
+        QVERIFY(!std::filesystem::exists(run.dir.file("chidx.dat")));
+        SatListEditor& e = *run.editor;
+        QCOMPARE(e.windowTitle(), QString("edit sat lists"));
+        QCOMPARE(gridTexts(*e.satelliteGrid()),
+                 (QStringList{"Astra 19.2E", "Hotbird 13.0E", "Thor 0.8W"}));
+        QCOMPARE(selectedRows(*e.satelliteGrid()), QList<int>{satRow});
+        QCOMPARE(selectedRows(*e.transponderGrid()), QList<int>{tpRow});
+        QCOMPARE(selectedRows(*e.channelGrid()), chRows);
+        QCOMPARE(e.satelliteCounter()->text(), QString("3"));
+        QCOMPARE(e.transponderCounter()->text(), QString::number(e.transponderGrid()->rowCount()));
+        QCOMPARE(e.channelCounter()->text(), QString::number(e.channelGrid()->rowCount()));
+    }
+
+    EditorRun run(tt::test::editorDatabase(), {10, 1, 0});
+    QVERIFY(run.editor->load());
+    const CGridCtrl& channels = *run.editor->channelGrid();
+    QCOMPARE(channels.columnCount(), 5);
+    QCOMPARE(gridTexts(channels), (QStringList{"   Das Erste", "   ZDF HD", "   Radio Eins"}));
+    QCOMPARE(gridTexts(*run.editor->transponderGrid()),
+             (QStringList{"11493/22000/H", "12603/22000/V"}));
+    // TV or radio, HD, scrambled, locked.
+    const QList<int> zdf = {channels.itemImage(1, 1), channels.itemImage(1, 2),
+                            channels.itemImage(1, 3), channels.itemImage(1, 4)};
+    QCOMPARE(zdf, (QList<int>{tt::SatIconTv, tt::SatIconHd, tt::SatIconScrambled, -1}));
+    const QList<int> radio = {channels.itemImage(2, 1), channels.itemImage(2, 2),
+                              channels.itemImage(2, 3), channels.itemImage(2, 4)};
+    QCOMPARE(radio, (QList<int>{tt::SatIconRadio, -1, -1, tt::SatIconLocked}));
+    QCOMPARE(channels.rowHeight(0), 24);
+}
+
+void TestSatListEditor::unreadableHandOffIsReportedAndWritesNothing()
+{
+    // A missing file, and a short one, are both unreadable; neither file stays.
+    for (const bool shortFile : {false, true}) {
+        EditorRun run(tt::test::editorDatabase());
+        if (shortFile) {
+            QVERIFY(tt::writeImage(run.dir.file("chidx.dat"), tt::Image(1000, 0)));
+        } else {
+            std::filesystem::remove(run.dir.file("chidx.dat"));
+        }
+        QVERIFY(!run.editor->load());
+        QCOMPARE(run.prompter.texts(), (std::vector<std::string>{"File read error!"}));
+        QVERIFY(!std::filesystem::exists(run.dir.file("chdata.dat")));
+        QVERIFY(!std::filesystem::exists(run.dir.file("chidx.dat")));
+        run.editor->close();
+        QVERIFY(!std::filesystem::exists(run.dir.file("chdata.dat")));
+    }
+}
+
+void TestSatListEditor::openAndCloseGivesIdenticalFilesAndIgnoresEscEnter()
+{
+    const ChannelImages images = tt::test::editorDatabase();
+    EditorRun run(images, {10, 2, 2004});
+    QVERIFY(run.editor->load());
+    bool escEnterIgnored = false;
+    whenModal([&](QWidget* modal) {
+        for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(modal, static_cast<Qt::Key>(key));
+            QTest::keyClick(run.editor->channelGrid(), static_cast<Qt::Key>(key));
+        }
+        escEnterIgnored = modal->isVisible() && run.prompter.shown.empty();
+        modal->close();
+    });
+    QCOMPARE(run.editor->exec(), int(QDialog::Accepted));
+    QVERIFY(escEnterIgnored);
+    const ChannelImages saved = readBack(run.dir);
+    QVERIFY(saved.chdata == images.chdata);
+    QVERIFY(saved.chidx == images.chidx);
+    QVERIFY(!run.editor->modifiedChannels());
+}
+
+void TestSatListEditor::satelliteWithoutTranspondersShowsEmptyGrids()
+{
+    EditorRun run(tt::test::editorDatabase());
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+    leftClickRow(*e.satelliteGrid(), 2);
+    QCOMPARE(e.transponderGrid()->rowCount(), 0);
+    QCOMPARE(e.channelGrid()->rowCount(), 0);
+    QCOMPARE(e.transponderCounter()->text(), QString("0"));
+    QCOMPARE(e.channelCounter()->text(), QString("0"));
+    // Back to Hotbird by keyboard: the selection change refills.
+    QTest::keyClick(e.satelliteGrid(), Qt::Key_Up);
+    QCOMPARE(gridTexts(*e.transponderGrid()), QStringList{"10971/29700/H"});
+    QCOMPARE(gridTexts(*e.channelGrid()), QStringList{"   Rai 1"});
+}
+
+void TestSatListEditor::popupEnablingFollowsTheClickedRow()
+{
+    EditorRun run(tt::test::editorDatabase());
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+
+    MenuState onRow;
+    pickFromPopup({}, &onRow);
+    rightClickRow(*e.transponderGrid(), 1);
+    QCOMPARE(onRow.texts,
+             (QStringList{"Edit Transponder", "Add Transponder", "Delete Transponder"}));
+    QCOMPARE(onRow.enabled, (QList<bool>{true, true, true}));
+    QCOMPARE(selectedRows(*e.transponderGrid()), QList<int>{1});
+    QCOMPARE(gridTexts(*e.channelGrid()), QStringList{"   Arte"});
+
+    // Empty space keeps the focused row, so the command row is that row.
+    MenuState onEmpty;
+    pickFromPopup({}, &onEmpty);
+    rightClickEmpty(*e.transponderGrid());
+    QCOMPARE(onEmpty.enabled, (QList<bool>{true, true, true}));
+
+    // Without any focused channel row, Edit and Delete are off.
+    MenuState channelEmpty;
+    pickFromPopup({}, &channelEmpty);
+    rightClickEmpty(*e.channelGrid());
+    QCOMPARE(channelEmpty.texts, (QStringList{"Edit Channel", "Add Channel", "Delete Channel"}));
+    QCOMPARE(channelEmpty.enabled, (QList<bool>{false, true, false}));
+
+    MenuState channelRow;
+    pickFromPopup({}, &channelRow);
+    rightClickRow(*e.channelGrid(), 0);
+    QCOMPARE(channelRow.enabled, (QList<bool>{true, true, true}));
+
+    // A satellite without transponders: no row to edit, but Add still offered.
+    leftClickRow(*e.satelliteGrid(), 2);
+    MenuState noTransponders;
+    pickFromPopup({}, &noTransponders);
+    rightClickEmpty(*e.transponderGrid());
+    QCOMPARE(noTransponders.enabled, (QList<bool>{false, true, false}));
+    // And no channel popup without a focused transponder.
+    bool shown = false;
+    QTimer* watch = whenPopup([&shown](QMenu* menu) {
+        shown = true;
+        menu->close();
+    });
+    rightClickEmpty(*e.channelGrid());
+    QApplication::processEvents();
+    delete watch;
+    QVERIFY(!shown);
+}
+
+void TestSatListEditor::addTransponderToTheFocusedSatellite()
+{
+    EditorRun run(tt::test::editorDatabase());
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+    leftClickRow(*e.satelliteGrid(), 2);
+
+    QString title, button;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<tt::TransponderDialog*>(modal);
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        button = dialog->saveButton()->text();
+        QVERIFY(dialog->frequencyField()->text().isEmpty());
+        QCOMPARE(dialog->fecList()->count(), 0);
+        QCOMPARE(dialog->systemList()->currentIndex(), -1);
+        dialog->frequencyField()->setText("12000");
+        dialog->symbolRateField()->setText("27500");
+        dialog->systemList()->setCurrentIndex(1);
+        emit dialog->systemList()->activated(1);
+        dialog->fecList()->setCurrentIndex(1);
+        dialog->polarisationList()->setCurrentIndex(1);
+        dialog->pilotList()->setCurrentIndex(2);
+        dialog->saveButton()->click();
+    });
+    pickFromPopup("Add Transponder");
+    rightClickEmpty(*e.transponderGrid());
+    QVERIFY(tt::test::waitUntil([&] { return !run.prompter.shown.empty(); }));
+    QCOMPARE(title, QString("Add Transponder"));
+    QCOMPARE(button, QString("Add"));
+    QCOMPARE(run.prompter.texts(), (std::vector<std::string>{"Add transponder.\n\n12000/27500/H"}));
+    QCOMPARE(gridTexts(*e.transponderGrid()), QStringList{"12000/27500/H"});
+    QCOMPARE(selectedRows(*e.transponderGrid()), QList<int>{0});
+    QCOMPARE(e.transponderCounter()->text(), QString("1"));
+    QCOMPARE(e.channelGrid()->rowCount(), 0);
+    const auto tp = tt::transponderTable(e.model().images().chdata)[3];
+    QCOMPARE(int(tp.satelliteId()), 30);
+    QCOMPARE(int(tp.fec()), 7);
+    QCOMPARE(int(tp.pilot()), 2);
+}
+
+void TestSatListEditor::deleteTransponderListsItsChannels()
+{
+    EditorRun run(tt::test::editorDatabase());
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+    run.prompter.answers = {false, true};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        pickFromPopup("Delete Transponder");
+        rightClickRow(*e.transponderGrid(), 0);
+        QVERIFY(tt::test::waitUntil([&] { return int(run.prompter.shown.size()) == attempt + 1; }));
+    }
+    const std::string question = "Delete transponder and channels?\n\n11493/22000/H\n"
+                                 "   Das Erste\n   ZDF HD\n   Radio Eins\n";
+    QCOMPARE(run.prompter.allTexts(), (std::vector<std::string>{question, question}));
+    QCOMPARE(gridTexts(*e.transponderGrid()), QStringList{"12603/22000/V"});
+    QCOMPARE(gridTexts(*e.channelGrid()), QStringList{"   Arte"});
+    QVERIFY(e.modifiedChannels());
+    QCOMPARE(tt::channelTable(e.model().images().chdata).count(), 2);
+    QCOMPARE(tt::userList(e.model().images().chidx, 1).tv().positions(),
+             std::vector<std::int32_t>{0});
+}
+
+void TestSatListEditor::channelEditUnlockAsksForThePin()
+{
+    EditorRun run(tt::test::editorDatabase(), {10, 1, 0});
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+    run.prompter.pins = {"1234"};
+
+    // Radio Eins is locked: a wrong PIN and then Exit keep the dialog open.
+    bool stayedOpen = false;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<tt::ChannelDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QString("Edit Channel Info"));
+        QVERIFY(!dialog->typeList()->isEnabled());
+        QVERIFY(!dialog->videoPidField()->isEnabled());
+        QCOMPARE(dialog->nameField()->text(), QString("Radio Eins"));
+        dialog->nameField()->setText(QString::fromLatin1("Radio Zwei \xfc"));
+        dialog->lockList()->setCurrentIndex(0);
+        dialog->saveButton()->click();
+        stayedOpen = dialog->isVisible();
+        run.prompter.pins = {"0042"};
+        dialog->saveButton()->click();
+    });
+    pickFromPopup("Edit Channel");
+    rightClickRow(*e.channelGrid(), 2);
+    QVERIFY(tt::test::waitUntil([&] { return run.prompter.shown.size() == 3; }));
+    QVERIFY(stayedOpen);
+    QCOMPARE(run.prompter.allTexts(), (std::vector<std::string>{"0042", "Wrong PIN!", "0042"}));
+    QCOMPARE(e.channelGrid()->itemText(2, 0), QString::fromLatin1("   Radio Zwei \xfc"));
+    QCOMPARE(e.channelGrid()->itemImage(2, 4), -1);
+    const auto ch = tt::channelTable(e.model().images().chdata)[2];
+    QCOMPARE(ch.name(), std::string("Radio Zwei \xfc"));
+    QCOMPARE(int(ch.videoPid()), 0xFFFF);
+    QVERIFY(!e.modifiedChannels());
+
+    // Locking again needs no PIN.
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<tt::ChannelDialog*>(modal);
+        dialog->lockList()->setCurrentIndex(1);
+        dialog->saveButton()->click();
+    });
+    pickFromPopup("Edit Channel");
+    rightClickRow(*e.channelGrid(), 2);
+    QVERIFY(tt::test::waitUntil([&] { return e.channelGrid()->itemImage(2, 4) >= 0; }));
+    QCOMPARE(run.prompter.shown.size(), std::size_t(3));
+}
+
+void TestSatListEditor::addRadioChannelGetsNoVideoPid()
+{
+    EditorRun run(tt::test::editorDatabase(), {10, 2, 0});
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<tt::ChannelDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QString("Add Channel"));
+        QCOMPARE(dialog->saveButton()->text(), QString("Add"));
+        QVERIFY(dialog->typeList()->isEnabled());
+        QCOMPARE(dialog->typeList()->currentText(), QString("SDTV"));
+        QCOMPARE(dialog->lockList()->currentText(), QString("Unlock"));
+        dialog->nameField()->setText("Klassik");
+        dialog->videoPidField()->setText("77");
+        dialog->typeList()->setCurrentIndex(1);
+        QVERIFY(!dialog->videoPidField()->isEnabled());
+        QVERIFY(dialog->videoPidField()->text().isEmpty());
+        for (QLineEdit* f : {dialog->serviceIdField(), dialog->pmtPidField(),
+                             dialog->audioPidField(), dialog->pcrPidField()})
+            f->setText("9");
+        dialog->saveButton()->click();
+    });
+    pickFromPopup("Add Channel");
+    rightClickEmpty(*e.channelGrid());
+    QVERIFY(tt::test::waitUntil([&] { return !run.prompter.shown.empty(); }));
+    QCOMPARE(run.prompter.texts(), (std::vector<std::string>{"Add channel.\n\nKlassik"}));
+    QCOMPARE(gridTexts(*e.channelGrid()), (QStringList{"   Arte", "   Klassik"}));
+    QCOMPARE(selectedRows(*e.channelGrid()), QList<int>{1});
+    QCOMPARE(e.channelGrid()->itemImage(1, 1), int(tt::SatIconRadio));
+    QVERIFY(e.modifiedChannels());
+    const auto ch = tt::channelTable(e.model().images().chdata)[5];
+    QCOMPARE(int(ch.videoPid()), 0xFFFF);
+    QCOMPARE(int(ch.serviceType()), 1);
+}
+
+void TestSatListEditor::satelliteDialogOnRightClick()
+{
+    EditorRun run(tt::test::editorDatabase());
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+    QWidget* focusAfterRefusal = nullptr;
+    QWidget* nameField = nullptr;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<tt::SatelliteDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->nameField()->text(), QString("Hotbird 13.0E"));
+        nameField = dialog->nameField();
+        dialog->nameField()->setText("Astra 19.2E");
+        dialog->saveButton()->click();
+        focusAfterRefusal = QApplication::focusWidget();
+        QVERIFY(dialog->isVisible());
+        dialog->nameField()->setText("Eutelsat 13E");
+        dialog->saveButton()->click();
+    });
+    rightClickRow(*e.satelliteGrid(), 1);
+    QVERIFY(
+        tt::test::waitUntil([&] { return e.satelliteGrid()->itemText(1, 0) == "Eutelsat 13E"; }));
+    QCOMPARE(run.prompter.texts(), (std::vector<std::string>{"Name already exists!"}));
+    QCOMPARE(focusAfterRefusal, nameField);
+    QCOMPARE(selectedRows(*e.satelliteGrid()), QList<int>{1});
+    QCOMPARE(gridTexts(*e.transponderGrid()), QStringList{"10971/29700/H"});
+    QCOMPARE(tt::satelliteTable(e.model().images().chdata)[1].name(), std::string("Eutelsat 13E"));
+}
+
+using Drive = std::function<void(SatListEditor&, ScriptedPrompter&)>;
+using Apply = std::function<void(ChannelImages&)>;
+Q_DECLARE_METATYPE(Drive)
+Q_DECLARE_METATYPE(Apply)
+
+void TestSatListEditor::eachEditGivesTheExpectedBytes_data()
+{
+    QTest::addColumn<Drive>("drive");
+    QTest::addColumn<Apply>("apply");
+
+    // Each row drives the window through one command and applies the same change to the
+    // images directly; the files written on closing must equal those images.
+    auto dialogThen = [](auto action) { whenModal([action](QWidget* modal) { action(modal); }); };
+    QTest::newRow("edit satellite") << Drive([dialogThen](SatListEditor& e, ScriptedPrompter&) {
+        dialogThen([](QWidget* modal) {
+            auto* d = qobject_cast<tt::SatelliteDialog*>(modal);
+            d->positionField()->setText("5");
+            d->hemisphereList()->setCurrentIndex(1);
+            d->lnbList()->setEditText("10600");
+            emit d->lnbList()->lineEdit()->textEdited("10600");
+            d->toneList()->setCurrentIndex(1);
+            d->motorField()->clear();
+            d->saveButton()->click();
+        });
+        rightClickRow(*e.satelliteGrid(), 0);
+    }) << Apply([](ChannelImages& images) {
+        tt::updateSatellite(images.chdata, 0,
+                            {"Astra 19.2E", 3550, 2, 10600, 10600, 1, 1, 0, 3, 255});
+    });
+    QTest::newRow("edit transponder") << Drive([dialogThen](SatListEditor& e, ScriptedPrompter&) {
+        dialogThen([](QWidget* modal) {
+            auto* d = qobject_cast<tt::TransponderDialog*>(modal);
+            d->symbolRateField()->setText("27500");
+            d->systemList()->setCurrentIndex(0);
+            emit d->systemList()->activated(0);
+            d->fecList()->setCurrentIndex(5);
+            d->saveButton()->click();
+        });
+        pickFromPopup("Edit Transponder");
+        rightClickRow(*e.transponderGrid(), 1);
+    }) << Apply([](ChannelImages& images) {
+        tt::updateTransponder(images.chdata, 1, {12603, 27500, 5, 0, 2});
+    });
+    QTest::newRow("add transponder") << Drive([dialogThen](SatListEditor& e, ScriptedPrompter&) {
+        dialogThen([](QWidget* modal) {
+            auto* d = qobject_cast<tt::TransponderDialog*>(modal);
+            d->frequencyField()->setText("11000");
+            d->symbolRateField()->setText("22000");
+            d->systemList()->setCurrentIndex(0);
+            emit d->systemList()->activated(0);
+            d->fecList()->setCurrentIndex(0);
+            d->polarisationList()->setCurrentIndex(0);
+            d->pilotList()->setCurrentIndex(0);
+            d->saveButton()->click();
+        });
+        pickFromPopup("Add Transponder");
+        rightClickEmpty(*e.transponderGrid());
+    }) << Apply([](ChannelImages& images) {
+        tt::addTransponder(images.chdata, 0, {11000, 22000, 0, 0, 0});
+    });
+    QTest::newRow("delete transponder") << Drive([](SatListEditor& e, ScriptedPrompter& p) {
+        p.answers = {true};
+        pickFromPopup("Delete Transponder");
+        rightClickRow(*e.transponderGrid(), 0);
+    }) << Apply([](ChannelImages& images) {
+        bool modified = false;
+        tt::deleteTransponder(images, 0, 0, modified);
+    });
+    QTest::newRow("edit channel") << Drive([dialogThen](SatListEditor& e, ScriptedPrompter&) {
+        dialogThen([](QWidget* modal) {
+            auto* d = qobject_cast<tt::ChannelDialog*>(modal);
+            d->nameField()->setText("Erste");
+            d->pcrPidField()->setText("600");
+            d->lockList()->setCurrentIndex(1);
+            d->saveButton()->click();
+        });
+        pickFromPopup("Edit Channel");
+        rightClickRow(*e.channelGrid(), 0);
+    }) << Apply([](ChannelImages& images) {
+        tt::updateChannel(images.chdata, 0, {"Erste", 101, 201, 301, 401, 600, 0, 1});
+    });
+    QTest::newRow("add channel") << Drive([dialogThen](SatListEditor& e, ScriptedPrompter&) {
+        dialogThen([](QWidget* modal) {
+            auto* d = qobject_cast<tt::ChannelDialog*>(modal);
+            d->nameField()->setText("Neu");
+            d->typeList()->setCurrentIndex(2);
+            for (QLineEdit* f : {d->serviceIdField(), d->pmtPidField(), d->videoPidField(),
+                                 d->audioPidField(), d->pcrPidField()})
+                f->setText("1000");
+            d->saveButton()->click();
+        });
+        pickFromPopup("Add Channel");
+        rightClickEmpty(*e.channelGrid());
+    }) << Apply([](ChannelImages& images) {
+        bool modified = false;
+        tt::addChannel(images.chdata, 0, {"Neu", 1000, 1000, 1000, 1000, 1000, 2, 0}, modified);
+    });
+    QTest::newRow("delete channel") << Drive([](SatListEditor& e, ScriptedPrompter& p) {
+        p.answers = {true};
+        pickFromPopup("Delete Channel");
+        rightClickRow(*e.channelGrid(), 1);
+    }) << Apply([](ChannelImages& images) {
+        bool modified = false;
+        tt::deleteChannels(images, {1}, modified);
+    });
+}
+
+void TestSatListEditor::eachEditGivesTheExpectedBytes()
+{
+    QFETCH(Drive, drive);
+    QFETCH(Apply, apply);
+    ChannelImages expected = tt::test::editorDatabase();
+    EditorRun run(expected);
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    drive(*run.editor, run.prompter);
+    QTest::qWait(20);
+    QVERIFY(tt::test::waitUntil([] {
+        return QApplication::activeModalWidget() == nullptr &&
+               QApplication::activePopupWidget() == nullptr;
+    }));
+    run.editor->close();
+    apply(expected);
+    const ChannelImages saved = readBack(run.dir);
+    QVERIFY(saved.chdata == expected.chdata);
+    QVERIFY(saved.chidx == expected.chidx);
+    QVERIFY(saved.chdata != tt::test::editorDatabase().chdata);
+}
+
+void TestSatListEditor::growsWithTheVisibleRows()
+{
+    EditorRun ten(tt::test::editorDatabase(), {}, 10);
+    EditorRun twenty(tt::test::editorDatabase(), {}, 20);
+    for (EditorRun* run : {&ten, &twenty}) {
+        QVERIFY(run->editor->load());
+        run->editor->show();
+    }
+    QCOMPARE(twenty.editor->height() - ten.editor->height(), 240);
+    QCOMPARE(twenty.editor->width(), ten.editor->width());
+    for (auto grid : {&SatListEditor::satelliteGrid, &SatListEditor::transponderGrid,
+                      &SatListEditor::channelGrid}) {
+        QCOMPARE(((*twenty.editor).*grid)()->height() - ((*ten.editor).*grid)()->height(), 240);
+        QCOMPARE(((*ten.editor).*grid)()->viewport()->height(), 240);
+    }
+}
+
+void TestSatListEditor::satelliteDialogFieldsAndTones()
+{
+    ChannelImages images = tt::test::editorDatabase();
+    ScriptedPrompter prompter;
+    const auto thor = tt::satelliteTable(images.chdata)[2];
+    tt::SatelliteDialog dialog(tt::satelliteForm(thor), images.chdata, thor.id(), prompter);
+    QCOMPARE(dialog.windowTitle(), QString("Edit Satellite Info"));
+    QCOMPARE(dialog.saveButton()->text(), QString("save"));
+    QCOMPARE(dialog.exitButton()->text(), QString("exit"));
+    QStringList labels;
+    for (auto* l : dialog.findChildren<QLabel*>())
+        labels << l->text();
+    QCOMPARE(labels, (QStringList{"Satellite Name :", "Position :", "LNB :", "22 KHz :", "DiSEqC :",
+                                  "DiSEqC 1.1 :", "LNB power :", "Satelite position :"}));
+    QCOMPARE(dialog.positionField()->text(), QString("0.8"));
+    QCOMPARE(dialog.hemisphereList()->currentText(), QString("W"));
+    QCOMPARE(dialog.lnbList()->currentText(), QString("5150"));
+    QCOMPARE(dialog.lnbList()->count(), 13);
+    QCOMPARE(dialog.diseqcList()->itemText(6), QString("Mini B"));
+    QCOMPARE(dialog.diseqc11List()->count(), 17);
+    QCOMPARE(dialog.lnbPowerList()->itemText(2), QString("Horizontal(18V)"));
+    QCOMPARE(dialog.toneList()->count(), 2);
+    QCOMPARE(dialog.motorField()->text(), QString());
+
+    dialog.lnbList()->setCurrentIndex(0);
+    emit dialog.lnbList()->activated(0);
+    QCOMPARE(dialog.toneList()->count(), 1);
+    QCOMPARE(dialog.toneList()->currentText(), QString("Auto"));
+    dialog.show();
+    dialog.lnbList()->lineEdit()->setFocus();
+    dialog.lnbList()->lineEdit()->selectAll();
+    QTest::keyClicks(dialog.lnbList()->lineEdit(), "9750");
+    QCOMPARE(dialog.toneList()->count(), 2);
+    QCOMPARE(dialog.toneList()->currentText(), QString("Off"));
+    QCOMPARE(dialog.lnbList()->count(), 13); // typing adds no entry
+
+    dialog.motorField()->setText("48");
+    dialog.saveButton()->click();
+    QCOMPARE(prompter.texts().back(), std::string("Invalid position no.\n\nRange : 1 ~ 47"));
+    QCOMPARE(dialog.focusWidget(), dialog.motorField());
+    QVERIFY(dialog.isVisible());
+    dialog.motorField()->setText("");
+    dialog.saveButton()->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(int(dialog.values().lnbType), 2);
+    QCOMPARE(int(dialog.values().lof1), 9750);
+    QCOMPARE(int(dialog.values().position), 3592);
+    QCOMPARE(int(dialog.values().motorPosition), 255);
+}
+
+void TestSatListEditor::transponderDialogModes()
+{
+    ChannelImages images = tt::test::editorDatabase();
+    ScriptedPrompter prompter;
+    const auto tp = tt::transponderTable(images.chdata)[1];
+    tt::TransponderDialog edit(tt::transponderForm(tp), images.chdata, 10, 1, prompter);
+    QCOMPARE(edit.windowTitle(), QString("Edit Transponder Info"));
+    QCOMPARE(edit.saveButton()->text(), QString("save"));
+    QCOMPARE(edit.systemList()->currentText(), QString("DVB-S2"));
+    QCOMPARE(edit.fecList()->currentText(), QString("QPSK 3/4"));
+    QCOMPARE(edit.polarisationList()->currentText(), QString("Vertical"));
+    QCOMPARE(edit.pilotList()->currentText(), QString("Ignore"));
+    QStringList labels;
+    for (auto* l : edit.findChildren<QLabel*>())
+        labels << l->text();
+    QCOMPARE(labels, (QStringList{"Frequency :", "Symbol Rate :", "FEC :", "Polar :", "Pilot :"}));
+    // Another system brings its list with nothing chosen: "Select FEC!" on the FEC list.
+    edit.show();
+    edit.systemList()->setCurrentIndex(0);
+    emit edit.systemList()->activated(0);
+    QCOMPARE(edit.fecList()->count(), 6);
+    QCOMPARE(edit.fecList()->currentIndex(), -1);
+    edit.saveButton()->click();
+    QCOMPARE(prompter.texts(), std::vector<std::string>{"Select FEC!"});
+    QCOMPARE(edit.focusWidget(), edit.fecList());
+    // The same frequency, rate and polarisation as the other transponder is refused.
+    edit.fecList()->setCurrentIndex(0);
+    edit.frequencyField()->setText("11493");
+    edit.polarisationList()->setCurrentIndex(1);
+    edit.saveButton()->click();
+    QCOMPARE(prompter.texts().back(), std::string("Transponder already exists!"));
+    QCOMPARE(edit.focusWidget(), edit.frequencyField());
+    edit.exitButton()->click();
+    QCOMPARE(edit.result(), int(QDialog::Rejected));
+}
+
+void TestSatListEditor::channelDialogModes()
+{
+    ChannelImages images = tt::test::editorDatabase();
+    ScriptedPrompter prompter;
+    tt::ChannelDialog add(std::nullopt, images.chdata, 0, "0042", prompter);
+    QStringList labels;
+    for (auto* l : add.findChildren<QLabel*>())
+        labels << l->text();
+    QCOMPARE(labels, (QStringList{"Channel name :", "Channel type :", "Service ID :", "PMT PID :",
+                                  "Video PID :", "Audio PID :", "PCR PID :", "Lock :"}));
+    QStringList types;
+    for (int i = 0; i < add.typeList()->count(); ++i)
+        types << add.typeList()->itemText(i);
+    QCOMPARE(types, (QStringList{"SDTV", "Radio", "HDTV"}));
+    add.typeList()->setCurrentIndex(1);
+    QVERIFY(!add.videoPidField()->isEnabled());
+    add.typeList()->setCurrentIndex(0);
+    QVERIFY(add.videoPidField()->isEnabled());
+    add.show();
+    add.nameField()->setText("Fresh");
+    add.serviceIdField()->setText("5");
+    add.pmtPidField()->setText("5");
+    add.saveButton()->click();
+    QCOMPARE(prompter.texts(), std::vector<std::string>{"Video PID range : 1 ~ 65535"});
+    QCOMPARE(add.focusWidget(), add.videoPidField());
+    QCOMPARE(prompter.allTexts().size(), std::size_t(1)); // no PIN for a new channel
+}
+
+QTEST_MAIN(TestSatListEditor)
+#include "tst_sat_list_editor.moc"
