@@ -154,7 +154,11 @@ void SatListEditorModel::updateSatellite(int row, const SatelliteValues& values)
 
 bool SatListEditorModel::transponderRoom(Prompter& prompter) const
 {
-    return checkTransponderRoom(m_images.chdata, m_satelliteRow, prompter);
+    if (const MaybeFailure full = checkTransponderRoom(m_images.chdata, m_satelliteRow)) {
+        prompter.message(full->text);
+        return false;
+    }
+    return true;
 }
 
 void SatListEditorModel::updateTransponder(int row, const TransponderValues& values)
@@ -193,7 +197,11 @@ int SatListEditorModel::deleteTransponder(int row)
 
 bool SatListEditorModel::channelRoom(Prompter& prompter) const
 {
-    return checkChannelRoom(m_images.chdata, prompter);
+    if (const MaybeFailure full = checkChannelRoom(m_images.chdata)) {
+        prompter.message(full->text);
+        return false;
+    }
+    return true;
 }
 
 void SatListEditorModel::updateChannel(int row, const ChannelValues& values)
