@@ -77,6 +77,16 @@ Reply ReceiverConnection::receive()
     return reply;
 }
 
+long long ReceiverConnection::receiveBytes(char* data, std::size_t size)
+{
+    return m_socket.receive(data, size);
+}
+
+long long ReceiverConnection::sendBytes(const char* data, std::size_t size)
+{
+    return m_socket.send(data, size);
+}
+
 Reply ReceiverConnection::receiveToken(std::string_view token)
 {
     Reply reply = receive();

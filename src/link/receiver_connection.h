@@ -58,6 +58,11 @@ public:
 
     // One receive of at most 1023 bytes.
     Reply receive();
+    // Raw file bytes: one receive of at most size bytes into data; the count, 0 when the
+    // receiver closed, < 0 on a failure or a receive that waited longer than allowed.
+    long long receiveBytes(char* data, std::size_t size);
+    // Raw file bytes sent unchanged; the count sent, -1 on a failure.
+    long long sendBytes(const char* data, std::size_t size);
     // A reply compared exactly with a token. While the bytes so far are a strict prefix of
     // the token, further receives are appended; if one of those fails, the reply is what
     // came so far (a mismatch).

@@ -938,10 +938,9 @@ TEST(StbSimDisk, FileInfoGetAndSet)
     std::ifstream written(root / "Photos" / "new one.bin", std::ios::binary);
     EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(written)), {}) == content);
 
-    // An empty file: the two acknowledgements arrive one at a time.
+    // An empty file: both acknowledgements at once, with no pause between them.
     client.send("SIG_SET_FILE_START|/mnt/link_to_pc/empty.bin|0");
-    EXPECT_EQ(client.recvOnce(), "SIG_SET_FILE_OK");
-    EXPECT_EQ(client.recvOnce(), "SIG_SET_FILE_OK");
+    EXPECT_EQ(client.recvExactly(30), "SIG_SET_FILE_OKSIG_SET_FILE_OK");
     EXPECT_TRUE(fs::is_regular_file(root / "empty.bin"));
 
     for (const char* bad : {"/mnt/link_to_pc/outside|4", "/mnt/link_to_pc/ghost|4",
@@ -997,6 +996,11 @@ TEST(StbSimDisk, SampleDiskFromTheCommandLine)
     const std::string command = test::stbSimPath() + " --make-disk '" + target + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(fs::file_size(fs::path(target) / "sda2" / "Recordings" / "rec_0001.ts"), 2097152u);
+    // A large recording that takes no room, and names with blanks in nested folders.
+    EXPECT_EQ(fs::file_size(fs::path(target) / "sda2" / "Recordings" / "Long recording HD.ts"),
+              300u << 20);
+    EXPECT_TRUE(fs::is_regular_file(fs::path(target) / "sda2" / "Recordings" / "2026-01 January" /
+                                    "Sports" / "Final match part 2.ts"));
     EXPECT_TRUE(fs::is_symlink(fs::path(target) / "sda1" / "latest"));
     EXPECT_TRUE(fs::is_directory(fs::path(target) / "sdb" / "backup"));
 }

@@ -14,6 +14,7 @@ struct SampleFile
 {
     const char* path;
     std::size_t size;
+    bool sparse = false; // a hole of that size: a large recording that takes no room
 };
 
 constexpr SampleFile kFiles[] = {
@@ -29,6 +30,10 @@ constexpr SampleFile kFiles[] = {
     {"sda1/.hidden", 10},
     {"sda2/Recordings/rec_0001.ts", 2097152},
     {"sda2/Recordings/rec_0002.ts", 1500},
+    {"sda2/Recordings/2026-01 January/News at ten.ts", 99999},
+    {"sda2/Recordings/2026-01 January/Sports/Final match part 1.ts", 150001},
+    {"sda2/Recordings/2026-01 January/Sports/Final match part 2.ts", 150002},
+    {"sda2/Recordings/Long recording HD.ts", 300u << 20, true},
     {"sdb/backup/channels.ech", 4096},
     {"sdb/notes.txt", 1023},
 };
@@ -63,8 +68,12 @@ bool makeSampleDisk(const std::string& root, std::string& error)
         const auto path = base / file.path;
         fs::create_directories(path.parent_path(), ec);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << contentOf(file.path, file.size);
-        if (!out) {
+        if (!file.sparse)
+            out << contentOf(file.path, file.size);
+        out.close();
+        if (file.sparse)
+            fs::resize_file(path, file.size, ec);
+        if (!out || ec) {
             error = "cannot write " + path.string();
             return false;
         }

@@ -10,10 +10,6 @@ namespace tt::sim {
 
 namespace {
 
-// Two acknowledgements with nothing sent in between are kept apart by this pause, so that
-// the client reads them one at a time.
-constexpr std::chrono::milliseconds kAckGap{100};
-
 bool allDigits(std::string_view text)
 {
     if (text.empty() || text.size() > 19)
@@ -262,7 +258,7 @@ void Connection::setFile(std::string_view arguments, Exchange& ex)
         });
         written = std::fclose(out) == 0 && written;
         out = nullptr;
-        if (received && (size > 0 || ex.pause(kAckGap)))
+        if (received)
             ex.reply(2, written ? "SIG_SET_FILE_OK" : "SIG_SET_FILE_ERROR");
     }
     if (out)

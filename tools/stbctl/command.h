@@ -19,5 +19,7 @@ struct Command
 std::span<const Command> databaseCommands();
 // Receiver commands (ping, download, upload, stream).
 std::span<const Command> receiverCommands();
+// Receiver disk commands (disks, ls, df, get, put, rm).
+std::span<const Command> diskCommands();
 
 } // namespace tt::stbctl

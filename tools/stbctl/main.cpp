@@ -9,7 +9,8 @@ namespace {
 void printUsage()
 {
     std::fprintf(stderr, "usage:\n");
-    for (auto group : {tt::stbctl::databaseCommands(), tt::stbctl::receiverCommands()}) {
+    for (auto group : {tt::stbctl::databaseCommands(), tt::stbctl::receiverCommands(),
+                       tt::stbctl::diskCommands()}) {
         for (const auto& command : group)
             std::fprintf(stderr, "  stbctl %s\n", command.usage);
     }
@@ -25,7 +26,8 @@ int main(int argc, char** argv)
     }
     const std::string name = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
-    for (auto group : {tt::stbctl::databaseCommands(), tt::stbctl::receiverCommands()}) {
+    for (auto group : {tt::stbctl::databaseCommands(), tt::stbctl::receiverCommands(),
+                       tt::stbctl::diskCommands()}) {
         for (const auto& command : group) {
             if (name == command.name)
                 return command.run(args);

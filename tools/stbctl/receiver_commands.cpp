@@ -1,4 +1,5 @@
 #include "command.h"
+#include "private_folder.h"
 
 #include "base/file_io.h"
 #include "base/message_table.h"
@@ -30,32 +31,6 @@ constexpr const char* kPingUsage = "ping ADDR";
 constexpr const char* kDownloadUsage = "download ADDR FILE.ech";
 constexpr const char* kUploadUsage = "upload ADDR FILE.ech";
 constexpr const char* kStreamUsage = "stream ADDR POSITION";
-
-// A private working folder for the receiver files, removed with everything in it.
-class PrivateFolder
-{
-public:
-    PrivateFolder()
-    {
-        auto pattern = (std::filesystem::temp_directory_path() / "stbctl-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~PrivateFolder()
-    {
-        std::error_code ec;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ec);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    bool ok() const { return !m_path.empty(); }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 std::string summary(const ChannelImages& images)
 {

@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -117,7 +116,6 @@ void SatListEditor::buildLayout(int visibleRows)
     const std::array<CGridCtrl*, 3> grids = {m_satelliteGrid, m_transponderGrid, m_channelGrid};
     const std::array<const char*, 3> labels = {"Satellite :", "Transponder :", "Channel :"};
 
-    m_growth = (visibleRows - kDefaultRows) * kRowHeight;
     const int gridHeight = visibleRows * kRowHeight + gridFrame;
     const int border = frame->frameWidth();
     const int top = border + kFramePadding;
@@ -411,19 +409,6 @@ void SatListEditor::closeEvent(QCloseEvent* event)
     m_closing = true;
     event->accept();
     done(QDialog::Accepted);
-}
-
-void SatListEditor::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (m_placed || m_growth == 0)
-        return;
-    // Taller by the extra rows and moved up by half of that, but never above the screen.
-    m_placed = true;
-    int top = y() - m_growth / 2;
-    if (const QScreen* shown = screen())
-        top = std::max(top, shown->availableGeometry().top());
-    move(x(), top);
 }
 
 } // namespace tt

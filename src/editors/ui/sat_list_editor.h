@@ -29,7 +29,8 @@ struct SatEditorStart
 // "edit sat lists": the satellites, the transponders of the focused satellite and the
 // channels of the focused transponder in three grids, with the satellite dialog on a
 // right-click and popups to edit, add and delete transponders and channels. It has no
-// buttons: Esc and Enter do nothing, and the close box saves and ends it.
+// buttons: Esc and Enter do nothing, and the close box saves and ends it. Each visible row
+// above 10 makes it one row taller; being centred, it grows by half of that upwards.
 class SatListEditor : public QDialog
 {
     Q_OBJECT
@@ -67,7 +68,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
@@ -88,8 +88,6 @@ private:
     std::unique_ptr<SatListEditorModel> m_model;
     bool m_loaded = false;
     bool m_closing = false;
-    bool m_placed = false;
-    int m_growth = 0;
 
     CGridCtrl* m_satelliteGrid = nullptr;
     CGridCtrl* m_transponderGrid = nullptr;

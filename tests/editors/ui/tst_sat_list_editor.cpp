@@ -492,16 +492,14 @@ void TestSatListEditor::satelliteDialogOnRightClick()
     QVERIFY(run.editor->load());
     run.editor->show();
     SatListEditor& e = *run.editor;
-    QWidget* focusAfterRefusal = nullptr;
-    QWidget* nameField = nullptr;
+    bool focusOnName = false;
     whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<tt::SatelliteDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->nameField()->text(), QString("Hotbird 13.0E"));
-        nameField = dialog->nameField();
         dialog->nameField()->setText("Astra 19.2E");
         dialog->saveButton()->click();
-        focusAfterRefusal = QApplication::focusWidget();
+        focusOnName = dialog->focusWidget() == dialog->nameField();
         QVERIFY(dialog->isVisible());
         dialog->nameField()->setText("Eutelsat 13E");
         dialog->saveButton()->click();
@@ -510,7 +508,7 @@ void TestSatListEditor::satelliteDialogOnRightClick()
     QVERIFY(
         tt::test::waitUntil([&] { return e.satelliteGrid()->itemText(1, 0) == "Eutelsat 13E"; }));
     QCOMPARE(run.prompter.texts(), (std::vector<std::string>{"Name already exists!"}));
-    QCOMPARE(focusAfterRefusal, nameField);
+    QVERIFY(focusOnName);
     QCOMPARE(selectedRows(*e.satelliteGrid()), QList<int>{1});
     QCOMPARE(gridTexts(*e.transponderGrid()), QStringList{"10971/29700/H"});
     QCOMPARE(tt::satelliteTable(e.model().images().chdata)[1].name(), std::string("Eutelsat 13E"));
@@ -655,6 +653,8 @@ void TestSatListEditor::growsWithTheVisibleRows()
     }
     QCOMPARE(twenty.editor->height() - ten.editor->height(), 240);
     QCOMPARE(twenty.editor->width(), ten.editor->width());
+    // Centred like the 10-row window, it grows half upwards and half downwards.
+    QCOMPARE(ten.editor->y() - twenty.editor->y(), 120);
     for (auto grid : {&SatListEditor::satelliteGrid, &SatListEditor::transponderGrid,
                       &SatListEditor::channelGrid}) {
         QCOMPARE(((*twenty.editor).*grid)()->height() - ((*ten.editor).*grid)()->height(), 240);

@@ -1,0 +1,329 @@
+#include "base/prompter.h"
+#include "base/reachability.h"
+#include "base/transfer_sink.h"
+#include "filebrowser/copy_runs.h"
+#include "filebrowser/disk_exchanges.h"
+#include "filebrowser/listing_parser.h"
+#include "filebrowser/spooled_lines.h"
+#include "platform/system_clock.h"
+#include "sim_socket.h"
+#include "stb_sim.h"
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class QuietPrompter : public tt::Prompter
+{
+public:
+    void message(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void information(const std::string&) override {}
+    bool question(const std::string&) override { return true; }
+    std::optional<std::string> connectAddress(const std::string& p) override { return p; }
+    bool enterPin(const std::string&) override { return true; }
+};
+
+class AlwaysReachable : public tt::Reachability
+{
+public:
+    bool isReachable(const std::string&) override { return true; }
+};
+
+// A window that shows nothing and always overwrites.
+class NullSink : public tt::TransferSink
+{
+public:
+    void setRange(tt::ProgressBar, int, int) override {}
+    void setPosition(tt::ProgressBar, int) override {}
+    void setPercentText(tt::ProgressBar, const std::string&) override {}
+    void setHeader(const std::string&) override {}
+    void setRate(const std::string&) override {}
+    void message(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    bool question(const std::string&) override { return false; }
+    tt::OverwriteAnswer askOverwrite(const std::string&) override
+    {
+        return {true, tt::OverwriteChoice::AllOverwrite};
+    }
+    bool cancelRequested() const override { return false; }
+    void resetCancel() override {}
+    void requestClose(bool) override {}
+};
+
+constexpr std::int64_t kGiB = std::int64_t{1} << 30;
+constexpr std::int64_t kMiB = std::int64_t{1} << 20;
+
+fs::path benchFolder(const char* name)
+{
+    const auto path = fs::temp_directory_path() / name;
+    fs::remove_all(path);
+    fs::create_directories(path);
+    return path;
+}
+
+// A file of that size with position-dependent bytes, written once per run.
+void writeFile(const fs::path& path, std::int64_t size)
+{
+    std::ofstream out(path, std::ios::binary);
+    std::vector<char> block(1 << 20);
+    for (std::int64_t done = 0; done < size;) {
+        for (std::size_t i = 0; i < block.size(); i += 8)
+            block[i] = static_cast<char>((done + static_cast<std::int64_t>(i)) >> 12);
+        const auto n = static_cast<std::size_t>(std::min<std::int64_t>(size - done, 1 << 20));
+        out.write(block.data(), static_cast<std::streamsize>(n));
+        done += static_cast<std::int64_t>(n);
+    }
+}
+
+// The plain baseline over loopback: one side reads a file and sends it, the other receives
+// it into a file, with 256 KiB buffers as the copy runs use.
+double plainTransferSeconds(const char* address, const fs::path& from, const fs::path& to)
+{
+    std::string error;
+    auto listener = tt::sim::listenOn(address, 7777, error);
+    if (!listener.valid())
+        std::abort();
+    const auto start = Clock::now();
+    std::thread sender([&] {
+        const int fd = ::accept(listener.get(), nullptr, nullptr);
+        std::FILE* in = std::fopen(from.c_str(), "rb");
+        std::vector<char> buffer(256 * 1024);
+        for (;;) {
+            const auto n = std::fread(buffer.data(), 1, buffer.size(), in);
+            if (n == 0)
+                break;
+            for (std::size_t sent = 0; sent < n;) {
+                const auto m = ::send(fd, buffer.data() + sent, n - sent, MSG_NOSIGNAL);
+                if (m <= 0)
+                    break;
+                sent += static_cast<std::size_t>(m);
+            }
+        }
+        std::fclose(in);
+        ::close(fd);
+    });
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(7777);
+    ::inet_pton(AF_INET, address, &peer.sin_addr);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    std::vector<char> buffer(256 * 1024);
+    for (;;) {
+        const auto n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        if (n <= 0)
+            break;
+        std::fwrite(buffer.data(), 1, static_cast<std::size_t>(n), out);
+    }
+    std::fclose(out);
+    ::close(fd);
+    sender.join();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A simulated receiver whose partition sda1 holds one file of the given size, mounted.
+struct SimWithFile
+{
+    SimWithFile(const char* address, std::int64_t size)
+        : disk(benchFolder("tt-bench-fb-disk")), pc(benchFolder("tt-bench-fb-pc"))
+    {
+        fs::create_directories(disk / "sda1");
+        writeFile(disk / "sda1" / "big.bin", size);
+        writeFile(pc / "up.bin", size);
+        options.address = address;
+        options.diskDir = disk.string();
+        sim = std::make_unique<tt::sim::StbSim>(options);
+        std::string error;
+        if (!sim->start(&error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::abort();
+        }
+        QuietPrompter prompter;
+        AlwaysReachable reach;
+        if (!tt::mountDisk(address, "/dev/sda1", pc.string(), prompter, reach).mounted)
+            std::abort();
+    }
+    ~SimWithFile()
+    {
+        sim.reset();
+        fs::remove_all(disk);
+        fs::remove_all(pc);
+    }
+
+    tt::CopyRequest request(tt::TransferList list) const
+    {
+        return {options.address, pc.string(),     "/",
+                "/dev/sda1",     std::move(list), tt::OverwriteChoice::AllOverwrite};
+    }
+
+    fs::path disk;
+    fs::path pc;
+    tt::sim::SimOptions options;
+    std::unique_ptr<tt::sim::StbSim> sim;
+};
+
+// Copying 1 GiB from the receiver against a plain TCP transfer of the same bytes in the
+// same run; the counter "ratio" is plain time / copy time (1.0: as fast as plain TCP).
+void BM_CopyToPc1GiB(benchmark::State& state)
+{
+    SimWithFile setup("127.206.250.1", kGiB);
+    AlwaysReachable reach;
+    tt::SystemClock clock;
+    double copySeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        NullSink sink;
+        tt::TransferList list;
+        list.addFile("big.bin", kGiB);
+        const auto start = Clock::now();
+        const auto report = tt::copyToPc(setup.request(list), sink, reach, clock);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!report.complete())
+            state.SkipWithError("copy failed");
+        state.SetIterationTime(seconds);
+        copySeconds += seconds;
+        plainSeconds += plainTransferSeconds("127.206.250.2", setup.disk / "sda1" / "big.bin",
+                                             setup.pc / "plain.bin");
+        fs::remove(setup.pc / "plain.bin");
+    }
+    state.SetBytesProcessed(state.iterations() * kGiB);
+    state.counters["plain_MBps"] =
+        static_cast<double>(state.iterations() * kGiB) / plainSeconds / 1e6;
+    state.counters["ratio"] = plainSeconds / copySeconds;
+}
+BENCHMARK(BM_CopyToPc1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_CopyToReceiver1GiB(benchmark::State& state)
+{
+    SimWithFile setup("127.206.250.3", kGiB);
+    AlwaysReachable reach;
+    tt::SystemClock clock;
+    double copySeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        NullSink sink;
+        tt::TransferList list;
+        list.addFile("up.bin", kGiB);
+        const auto start = Clock::now();
+        const auto report = tt::copyToReceiver(setup.request(list), sink, reach, clock);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!report.complete())
+            state.SkipWithError("copy failed");
+        state.SetIterationTime(seconds);
+        copySeconds += seconds;
+        plainSeconds += plainTransferSeconds("127.206.250.4", setup.pc / "up.bin",
+                                             setup.disk / "sda1" / "plain.bin");
+        fs::remove(setup.disk / "sda1" / "plain.bin");
+    }
+    state.SetBytesProcessed(state.iterations() * kGiB);
+    state.counters["plain_MBps"] =
+        static_cast<double>(state.iterations() * kGiB) / plainSeconds / 1e6;
+    state.counters["ratio"] = plainSeconds / copySeconds;
+}
+BENCHMARK(BM_CopyToReceiver1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Peak resident memory of `stbctl get` / `stbctl put` of one file, in KiB.
+long stbctlPeakKiB(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    const std::string program = TT_STBCTL_PATH;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+// Peak memory of the command-line copies does not grow with the file: the counters give
+// the peak for 1 MiB and for 1 GiB each way, and the growth (limit: 16 MiB = 16384 KiB).
+void BM_PeakMemoryCopy1MiBvs1GiB(benchmark::State& state)
+{
+    const char* address = "127.206.250.5";
+    SimWithFile setup(address, kGiB);
+    writeFile(setup.disk / "sda1" / "small.bin", kMiB);
+    writeFile(setup.pc / "small-up.bin", kMiB);
+    const auto out = benchFolder("tt-bench-fb-out");
+    long peaks[4] = {};
+    for (auto _ : state) {
+        peaks[0] = stbctlPeakKiB({"get", address, "/dev/sda1", "--overwrite", "small.bin", out});
+        peaks[1] = stbctlPeakKiB({"get", address, "/dev/sda1", "--overwrite", "big.bin", out});
+        peaks[2] = stbctlPeakKiB({"put", address, "/dev/sda1", "--overwrite",
+                                  (setup.pc / "small-up.bin").string(), "/"});
+        peaks[3] = stbctlPeakKiB(
+            {"put", address, "/dev/sda1", "--overwrite", (setup.pc / "up.bin").string(), "/"});
+        for (long peak : peaks) {
+            if (peak < 0)
+                state.SkipWithError("stbctl failed");
+        }
+    }
+    fs::remove_all(out);
+    state.counters["get_1MiB_KiB"] = static_cast<double>(peaks[0]);
+    state.counters["get_1GiB_KiB"] = static_cast<double>(peaks[1]);
+    state.counters["get_growth_KiB"] = static_cast<double>(peaks[1] - peaks[0]);
+    state.counters["put_1MiB_KiB"] = static_cast<double>(peaks[2]);
+    state.counters["put_1GiB_KiB"] = static_cast<double>(peaks[3]);
+    state.counters["put_growth_KiB"] = static_cast<double>(peaks[3] - peaks[2]);
+}
+BENCHMARK(BM_PeakMemoryCopy1MiBvs1GiB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A receiver folder of 10,000 entries: the listing spooled to a file, read back and parsed
+// into pane rows (the window's part, filling the pane, is measured on its side).
+void BM_ParseListing10000(benchmark::State& state)
+{
+    const auto folder = benchFolder("tt-bench-fb-listing");
+    const auto path = folder / "listing.txt";
+    {
+        std::ofstream out(path);
+        out << "total 40000\n";
+        for (int i = 0; i < 10000; ++i) {
+            if (i % 10 == 0)
+                out << "drwxr-xr-x    2 root     root         4096 Jan  1 00:00 Folder number " << i
+                    << "\n";
+            else
+                out << "-rw-r--r--    1 root     root   " << (1000000000LL + i)
+                    << " Mar 12  2025 Recording of the evening news " << i << ".ts\n";
+        }
+        out << "SIG_DISK_FILE_INFO_END";
+    }
+    for (auto _ : state) {
+        tt::ListingReader reader;
+        tt::forEachSpooledLine(path.string(),
+                               [&](std::string_view line) { return reader.addLine(line); });
+        if (!reader.ended() || reader.folders().size() + reader.files().size() != 10000)
+            state.SkipWithError("listing not parsed");
+        benchmark::DoNotOptimize(reader.files().data());
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_ParseListing10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

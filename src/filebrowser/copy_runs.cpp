@@ -1,0 +1,493 @@
+#include "filebrowser/copy_runs.h"
+
+#include "base/clock.h"
+#include "filebrowser/detailed_message.h"
+#include "filebrowser/listing_parser.h"
+#include "filebrowser/receiver_numbers.h"
+#include "filebrowser/receiver_paths.h"
+#include "filebrowser/transfer_progress.h"
+#include "link/protocol_tokens.h"
+#include "link/receiver_connection.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::chrono::milliseconds kSkipWait{100};
+
+struct FileCloser
+{
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// name.part for writing; a symbolic link of that name is never followed out of the folder.
+std::FILE* openPart(const std::string& path)
+{
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file)
+        ::close(fd);
+    return file;
+}
+
+std::string withoutTrailingSlash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string joined(const std::string& folder, std::string_view name)
+{
+    return folder.back() == '/' ? folder + std::string(name) : folder + "/" + std::string(name);
+}
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The components of path below base ("a/b" under base), each a plain name; nullopt when
+// path is not below base or a component could leave it.
+std::optional<std::vector<std::string>> componentsBelow(std::string_view path,
+                                                        std::string_view base)
+{
+    if (!startsWith(path, base))
+        return std::nullopt;
+    auto rest = path.substr(base.size());
+    if (base.back() != '/') {
+        if (rest.empty() || rest.front() != '/')
+            return std::nullopt;
+        rest.remove_prefix(1);
+    }
+    std::vector<std::string> parts;
+    for (;;) {
+        const auto slash = rest.find('/');
+        const auto part = rest.substr(0, slash);
+        if (!isSafeListedName(part))
+            return std::nullopt;
+        parts.emplace_back(part);
+        if (slash == std::string_view::npos)
+            return parts;
+        rest.remove_prefix(slash + 1);
+    }
+}
+
+std::string nameOf(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// One run's connection, overwrite mode and report, and how it ends.
+class Run
+{
+public:
+    Run(const CopyRequest& request, TransferSink& sink, Clock& clock, const LinkOptions& options)
+        : request(request), sink(sink), clock(clock), connection(options),
+          progress(sink, clock, request.list.totalBytes, request.list.fileCount),
+          mode(request.overwrite)
+    {
+    }
+
+    // The receiver connection with the run's own mount command.
+    bool openAndMount(Reachability& reachability)
+    {
+        LinkError error = connection.open(request.address, reachability);
+        if (!error && !isCommandSafe(request.mountArgument))
+            error = Msg::UsbMemoryConnectError;
+        if (!error)
+            error = connection.command(commandWith(token::kMountStart, request.mountArgument));
+        if (!error)
+            error = connection.expectToken(
+                token::kMountSuccess,
+                {Msg::ServerDisconnected, Msg::RecvError, Msg::UsbMemoryConnectError});
+        if (error)
+            sink.message(*error);
+        return !error;
+    }
+
+    CopyReport fail(std::optional<std::string> text = std::nullopt)
+    {
+        if (text)
+            sink.message(*text);
+        connection.close();
+        report.ok = false;
+        sink.requestClose(false);
+        return report;
+    }
+
+    CopyReport succeed()
+    {
+        connection.close();
+        progress.finish();
+        report.ok = true;
+        sink.requestClose(true);
+        return report;
+    }
+
+    // A file that is not copied: shown (when there is a text), its listed size counted done.
+    void fileFailed(const TransferItem& item, std::optional<std::string> text)
+    {
+        if (text)
+            sink.message(*text);
+        ++report.failed;
+        progress.endFile(item.size, false);
+    }
+
+    enum class Decision { Replace, Leave };
+
+    // The overwrite rule for one existing target, shared by the whole run.
+    Decision decideOverwrite(const TransferItem& item, const std::string& shownPath)
+    {
+        if (mode == OverwriteChoice::None) {
+            const auto answer = sink.askOverwrite(shownPath);
+            if (!answer.yes) {
+                ++report.declined;
+                progress.endFile(item.size, false);
+                return Decision::Leave;
+            }
+            mode = answer.choice;
+        }
+        if (mode == OverwriteChoice::AllSkip) {
+            clock.sleepFor(kSkipWait);
+            ++report.skipped;
+            progress.endFile(item.size, false);
+            return Decision::Leave;
+        }
+        return Decision::Replace;
+    }
+
+    // A reply that failed: 0 bytes gives closedMessage, a failure or time-out "Recv error!".
+    std::string replyFailure(const Reply& reply, Msg closedMessage)
+    {
+        return messageText(reply.result == 0 ? closedMessage : Msg::RecvError);
+    }
+
+    const CopyRequest& request;
+    TransferSink& sink;
+    Clock& clock;
+    ReceiverConnection connection;
+    TransferProgress progress;
+    OverwriteChoice mode;
+    CopyReport report;
+};
+
+std::size_t bufferSize(const LinkOptions& options)
+{
+    return std::max(options.rawReadBuffer, kReceiveChunk);
+}
+
+} // namespace
+
+CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability& reachability,
+                    Clock& clock, const LinkOptions& options)
+{
+    Run run(request, sink, clock, options);
+    if (!run.openAndMount(reachability))
+        return run.fail();
+    run.progress.start();
+
+    const std::string pcRoot = withoutTrailingSlash(request.pcFolder);
+    const std::string receiverBase = receiverFolderPath(request.receiverDir);
+    std::vector<char> buffer(bufferSize(options));
+
+    for (const auto& item : request.list.items) {
+        if (stopRequested(sink))
+            return run.fail();
+        // Where the item goes on the PC: a bare name in the PC folder, a walked path below
+        // the receiver folder at the same place below the PC folder, never anywhere else.
+        std::optional<std::vector<std::string>> parts;
+        if (startsWith(item.path, "/"))
+            parts = componentsBelow(item.path, receiverBase);
+        else if (isSafeListedName(item.path))
+            parts = std::vector<std::string>{item.path};
+        std::string local = pcRoot;
+        if (parts) {
+            for (const auto& part : *parts)
+                local = joined(local, part);
+        }
+
+        if (item.folder) {
+            if (!parts) {
+                sink.message(detailedMessage(Msg::DataError, item.path));
+                continue;
+            }
+            std::error_code ec;
+            fs::create_directories(local, ec);
+            continue;
+        }
+
+        const std::string name = nameOf(item.path);
+        run.progress.beginFile(name, item.size);
+        if (!parts) {
+            run.fileFailed(item, detailedMessage(Msg::DataError, item.path));
+            continue;
+        }
+        std::error_code ec;
+        const auto status = fs::symlink_status(local, ec);
+        if (fs::exists(status)) {
+            // A folder is never replaced by a file.
+            if (fs::is_directory(status)) {
+                run.fileFailed(item, detailedMessage(Msg::FileWriteError, local));
+                continue;
+            }
+            if (run.decideOverwrite(item, local) == Run::Decision::Leave)
+                continue;
+        }
+
+        const std::string receiverPath = startsWith(item.path, "/")
+                                             ? item.path
+                                             : receiverChildPath(request.receiverDir, item.path);
+        if (!isCommandSafe(receiverPath)) {
+            run.fileFailed(item, detailedMessage(Msg::DataError, receiverPath));
+            continue;
+        }
+        if (auto error = run.connection.command(commandWith(token::kGetFileInfo, receiverPath)))
+            return run.fail(messageText(*error));
+        const auto info = run.connection.receive();
+        if (info.result <= 0)
+            return run.fail(run.replyFailure(info, Msg::DataError));
+        const std::int64_t size = leadingDecimal64(info.text);
+        if (size <= 0) {
+            run.fileFailed(item, detailedMessage(Msg::FileNotExist, name));
+            continue;
+        }
+
+        // The bytes go to name.part; the target is replaced only by a complete file.
+        const std::string part = local + ".part";
+        File file(openPart(part));
+        if (!file) {
+            run.fileFailed(item, detailedMessage(Msg::FileWriteError, local));
+            continue;
+        }
+        if (auto error = run.connection.command(commandWith(token::kGetFileStart, receiverPath))) {
+            file.reset();
+            std::remove(part.c_str());
+            return run.fail(messageText(*error));
+        }
+
+        std::int64_t received = 0;
+        long long last = 1;
+        bool cancelled = false;
+        bool written = true;
+        while (received < size) {
+            // Large reads never reach the end; the read that can asks for 1023 bytes, so
+            // bytes beyond the announced size show up exactly as with 1023-byte reads.
+            const std::int64_t remaining = size - received;
+            std::size_t ask = kReceiveChunk;
+            if (remaining > static_cast<std::int64_t>(kReceiveChunk))
+                ask = static_cast<std::size_t>(std::min<std::int64_t>(
+                    static_cast<std::int64_t>(buffer.size()), remaining - 1));
+            last = run.connection.receiveBytes(buffer.data(), ask);
+            if (last <= 0)
+                break;
+            received += last;
+            run.progress.update(received, size);
+            if (stopRequested(sink)) {
+                cancelled = true;
+                break;
+            }
+            if (written && std::fwrite(buffer.data(), 1, static_cast<std::size_t>(last),
+                                       file.get()) != static_cast<std::size_t>(last))
+                written = false;
+        }
+        written = std::fclose(file.release()) == 0 && written;
+
+        if (cancelled) {
+            std::remove(part.c_str());
+            return run.fail();
+        }
+        if (last <= 0) {
+            // The bytes so far stay in name.part; the target is untouched.
+            return run.fail(
+                detailedMessage(last == 0 ? Msg::ServerDisconnected : Msg::RecvError, part));
+        }
+        if (!written) {
+            std::remove(part.c_str());
+            run.fileFailed(item, detailedMessage(Msg::FileWriteError, local));
+            continue;
+        }
+        if (received != size) {
+            std::remove(part.c_str());
+            run.fileFailed(item, detailedMessage(Msg::DataError, local));
+            continue;
+        }
+        fs::rename(part, local, ec);
+        if (ec) {
+            std::remove(part.c_str());
+            run.fileFailed(item, detailedMessage(Msg::FileWriteError, local));
+            continue;
+        }
+        ++run.report.copied;
+        run.progress.endFile(received, true);
+    }
+    return run.succeed();
+}
+
+CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
+                          Reachability& reachability, Clock& clock, const LinkOptions& options)
+{
+    Run run(request, sink, clock, options);
+    if (!run.openAndMount(reachability))
+        return run.fail();
+    run.progress.start();
+
+    const std::string pcRoot = withoutTrailingSlash(request.pcFolder);
+    const std::string receiverBase = withoutTrailingSlash(receiverFolderPath(request.receiverDir));
+    std::string current = receiverBase;
+    // A folder that could not be made: nothing below it is sent.
+    std::optional<std::string> refusedFolder;
+    std::vector<char> buffer(bufferSize(options));
+
+    for (const auto& item : request.list.items) {
+        if (stopRequested(sink))
+            return run.fail();
+        if (refusedFolder && startsWith(item.path, *refusedFolder + "/")) {
+            if (!item.folder) {
+                run.progress.beginFile(nameOf(item.path), item.size);
+                run.fileFailed(item, std::nullopt);
+            }
+            continue;
+        }
+        refusedFolder.reset();
+
+        if (item.folder) {
+            const auto parts = componentsBelow(item.path, pcRoot);
+            std::string folder = receiverBase;
+            bool safe = parts.has_value();
+            if (parts) {
+                for (const auto& part : *parts) {
+                    folder = joined(folder, part);
+                    safe = safe && isShellSafe(part);
+                }
+            }
+            if (!safe) {
+                sink.message(detailedMessage(Msg::Error, item.path));
+                refusedFolder = item.path;
+                continue;
+            }
+            if (auto error = run.connection.command(std::string(token::kCommandStart) +
+                                                    "|mkdir \"" + folder + "\""))
+                return run.fail(messageText(*error));
+            if (auto error = run.connection.expectToken(
+                    token::kCommandSuccess, {Msg::DataError, Msg::RecvError, Msg::Error}))
+                return run.fail(messageText(*error));
+            current = folder;
+            continue;
+        }
+
+        const bool walked = startsWith(item.path, pcRoot == "/" ? pcRoot : pcRoot + "/");
+        const std::string name = walked ? nameOf(item.path) : item.path;
+        run.progress.beginFile(name, item.size);
+        const std::string local = walked ? item.path : joined(pcRoot, item.path);
+        const std::string receiverPath = joined(current, name);
+        if (!isSafeListedName(name) || !isShellSafe(receiverPath)) {
+            run.fileFailed(item, detailedMessage(Msg::SendError, local));
+            continue;
+        }
+
+        if (auto error = run.connection.command(commandWith(token::kGetFileInfo, receiverPath)))
+            return run.fail(messageText(*error));
+        const auto info = run.connection.receive();
+        if (info.result <= 0)
+            return run.fail(run.replyFailure(info, Msg::DataError));
+        if (leadingDecimal64(info.text) > 0) {
+            if (run.decideOverwrite(item, receiverPath.substr(kMountPoint.size())) ==
+                Run::Decision::Leave)
+                continue;
+            if (auto error = run.connection.command(std::string(token::kCommandStart) +
+                                                    "|rm -f \"" + receiverPath + "\""))
+                return run.fail(messageText(*error));
+            const auto removed = run.connection.receiveToken(token::kCommandSuccess);
+            if (removed.result <= 0)
+                return run.fail(run.replyFailure(removed, Msg::DataError));
+            if (removed.text != token::kCommandSuccess) {
+                run.fileFailed(item, messageText(Msg::FileOverwriteError));
+                continue;
+            }
+        }
+
+        File file(std::fopen(local.c_str(), "rb"));
+        struct stat st
+        {
+        };
+        if (file && (::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode)))
+            file.reset();
+        if (!file) {
+            run.fileFailed(item, detailedMessage(Msg::FileOpenError, local));
+            continue;
+        }
+        const std::int64_t size = std::max<std::int64_t>(0, item.size);
+        if (auto error = run.connection.command(std::string(token::kSetFileStart) + "|" +
+                                                receiverPath + "|" + std::to_string(size)))
+            return run.fail(messageText(*error));
+        const std::string ok = token::kSetFileOk;
+        const auto accepted = run.connection.receiveToken(ok);
+        if (accepted.result <= 0)
+            return run.fail(run.replyFailure(accepted, Msg::DataError));
+        // With nothing to send, the receiver's two acknowledgements may come as one read.
+        const bool bothAcknowledged = size == 0 && accepted.text == ok + ok;
+        if (accepted.text != ok && !bothAcknowledged) {
+            run.fileFailed(item, messageText(Msg::SendError));
+            continue;
+        }
+
+        std::int64_t sent = 0;
+        bool sendFailed = false;
+        bool cancelled = false;
+        while (sent < size) {
+            const auto ask = static_cast<std::size_t>(
+                std::min<std::int64_t>(static_cast<std::int64_t>(buffer.size()), size - sent));
+            const auto n = std::fread(buffer.data(), 1, ask, file.get());
+            if (n == 0)
+                break;
+            if (run.connection.sendBytes(buffer.data(), n) != static_cast<long long>(n)) {
+                sendFailed = true;
+                break;
+            }
+            sent += static_cast<std::int64_t>(n);
+            run.progress.update(sent, size);
+            if (stopRequested(sink)) {
+                cancelled = true;
+                break;
+            }
+        }
+        // A file that grew since it was listed still has bytes: it was not sent whole.
+        const bool longer =
+            !sendFailed && !cancelled && sent == size && std::fgetc(file.get()) != EOF;
+        file.reset();
+        if (cancelled)
+            return run.fail();
+        if (sendFailed)
+            return run.fail(messageText(Msg::ServerDisconnected));
+        if (sent != size || longer)
+            return run.fail(detailedMessage(Msg::SendError, local));
+        if (!bothAcknowledged) {
+            const auto stored = run.connection.receiveToken(ok);
+            if (stored.result <= 0)
+                return run.fail(run.replyFailure(stored, Msg::DataError));
+            if (stored.text != ok)
+                return run.fail(detailedMessage(Msg::SendError, local));
+        }
+        ++run.report.copied;
+        run.progress.endFile(size, true);
+    }
+    return run.succeed();
+}
+
+} // namespace tt

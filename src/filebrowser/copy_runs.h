@@ -1,0 +1,50 @@
+#pragma once
+
+#include "filebrowser/transfer_list.h"
+#include "base/transfer_sink.h"
+#include "link/link_options.h"
+
+#include <string>
+
+namespace tt {
+
+class Clock;
+class Reachability;
+
+// What the progress window hands its copy run.
+struct CopyRequest
+{
+    std::string address;
+    std::string pcFolder;      // target (to the PC) or source (to the receiver)
+    std::string receiverDir;   // "/" or "/a/b"
+    std::string mountArgument; // sent again with the run's own mount command
+    TransferList list;
+    // How existing targets are handled before any question: the window starts with
+    // None (ask); stbctl --overwrite / --skip preset the answer for the whole run.
+    OverwriteChoice overwrite = OverwriteChoice::None;
+};
+
+struct CopyReport
+{
+    bool ok = false;  // ran to the end: no cancel, no lost connection
+    int copied = 0;   // files that arrived whole
+    int failed = 0;   // files that were not copied because of an error (message shown)
+    int declined = 0; // existing targets left alone after the question was answered No
+    int skipped = 0;  // existing targets left alone by "All skip"
+
+    // Everything asked was done (stbctl's exit status).
+    bool complete() const { return ok && failed == 0 && declined == 0; }
+};
+
+// Receiver to PC (progress window, from the receiver). Each file is written to
+// "name.part" beside its target and renamed over it only when exactly the announced size
+// arrived. Ends with sink.requestClose(report.ok).
+CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability& reachability,
+                    Clock& clock, const LinkOptions& options = {});
+
+// PC to receiver (progress window, to the receiver). Ends with sink.requestClose(report.ok).
+CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
+                          Reachability& reachability, Clock& clock,
+                          const LinkOptions& options = {});
+
+} // namespace tt

@@ -1,0 +1,163 @@
+#include "filebrowser/disk_exchanges.h"
+
+#include "base/prompter.h"
+#include "filebrowser/detailed_message.h"
+#include "filebrowser/df_parser.h"
+#include "filebrowser/listing_parser.h"
+#include "filebrowser/receiver_paths.h"
+#include "filebrowser/spooled_lines.h"
+#include "link/protocol_tokens.h"
+#include "base/reachability.h"
+#include "link/receiver_connection.h"
+
+namespace tt {
+namespace {
+
+struct StreamTokens
+{
+    const char* end;
+    const char* error;
+    Msg errorMessage;
+};
+
+// Opens a connection, sends the command and spools the text stream into the spool file.
+LinkError fetchTextStream(const std::string& address, const std::string& command,
+                          const SpoolFile& spool, const StreamTokens& tokens,
+                          Reachability& reachability, const LinkOptions& options)
+{
+    ReceiverConnection connection(options);
+    if (auto error = connection.open(address, reachability))
+        return error;
+    if (auto error = connection.command(command))
+        return error;
+    if (!spool.created())
+        return Msg::FileWriteError;
+    return connection.receiveTextStream(spool.path(), tokens.end, tokens.error,
+                                        tokens.errorMessage);
+}
+
+} // namespace
+
+std::optional<std::vector<DiskEntry>> readDiskList(const std::string& address,
+                                                   const std::string& workingFolder,
+                                                   Prompter& prompter, Reachability& reachability,
+                                                   const LinkOptions& options)
+{
+    const SpoolFile spool(workingFolder, "DiskInfo.txt");
+    if (auto error =
+            fetchTextStream(address, token::kGetDiskInfo, spool,
+                            {token::kDiskInfoEnd, token::kDiskInfoError, Msg::UsbMemoryInfoError},
+                            reachability, options)) {
+        prompter.message(*error);
+        return std::nullopt;
+    }
+    DiskTableReader reader;
+    forEachSpooledLine(spool.path(), [&](std::string_view line) { return reader.addLine(line); });
+    if (!reader.ended()) {
+        prompter.message(Msg::DataError);
+        return std::nullopt;
+    }
+    if (reader.entries().empty()) {
+        prompter.message(Msg::NoUsbMemoryConnected);
+        return std::nullopt;
+    }
+    return reader.entries();
+}
+
+MountResult mountDisk(const std::string& address, const std::string& mountArgument,
+                      const std::string& pcFolder, Prompter& prompter, Reachability& reachability,
+                      const LinkOptions& options)
+{
+    MountResult result;
+    {
+        ReceiverConnection connection(options);
+        LinkError error = connection.open(address, reachability);
+        // A device path that would split the command is never sent.
+        if (!error && !isCommandSafe(mountArgument))
+            error = Msg::UsbMemoryConnectError;
+        if (!error)
+            error = connection.command(commandWith(token::kMountStart, mountArgument));
+        if (!error)
+            error = connection.expectToken(
+                token::kMountSuccess,
+                {Msg::ServerDisconnected, Msg::RecvError, Msg::UsbMemoryConnectError});
+        if (error) {
+            prompter.message(*error);
+            return result;
+        }
+    }
+    result.mounted = true;
+    result.freeBytes =
+        readFreeSpace(address, mountArgument, pcFolder, prompter, reachability, options);
+    return result;
+}
+
+void unmountDisk(const std::string& address, Reachability& reachability, const LinkOptions& options)
+{
+    ReceiverConnection connection(options);
+    if (connection.open(address, reachability))
+        return;
+    connection.sendCommand(token::kMountEnd);
+}
+
+std::optional<std::vector<PaneEntry>>
+listReceiverDirectory(const std::string& address, const std::string& receiverDir,
+                      const std::string& pcFolder, Prompter& prompter, Reachability& reachability,
+                      const LinkOptions& options)
+{
+    const auto path = receiverFolderPath(receiverDir);
+    if (!isCommandSafe(path)) {
+        prompter.message(detailedMessage(Msg::UsbMemoryInfoError, path));
+        return std::nullopt;
+    }
+    const SpoolFile spool(pcFolder, "DiskFileInfo.txt");
+    if (auto error = fetchTextStream(
+            address, commandWith(token::kGetDiskFileInfo, path), spool,
+            {token::kDiskFileInfoEnd, token::kDiskFileInfoError, Msg::UsbMemoryInfoError},
+            reachability, options)) {
+        prompter.message(*error);
+        return std::nullopt;
+    }
+    ListingReader reader;
+    forEachSpooledLine(spool.path(), [&](std::string_view line) { return reader.addLine(line); });
+    if (!reader.ended()) {
+        prompter.message(Msg::DataError);
+        return std::nullopt;
+    }
+    std::vector<PaneEntry> entries;
+    entries.reserve(reader.folders().size() + reader.files().size() + 1);
+    if (receiverDir != "/")
+        entries.push_back(PaneEntry::parent());
+    entries.insert(entries.end(), reader.folders().begin(), reader.folders().end());
+    entries.insert(entries.end(), reader.files().begin(), reader.files().end());
+    return entries;
+}
+
+std::optional<std::int64_t> readFreeSpace(const std::string& address,
+                                          const std::string& mountArgument,
+                                          const std::string& pcFolder, Prompter& prompter,
+                                          Reachability& reachability, const LinkOptions& options)
+{
+    const auto command = std::string(token::kCommandStart) + "|df " + mountArgument;
+    if (!isShellSafe(mountArgument)) {
+        prompter.message(Msg::UsbMemoryFreeSpaceError);
+        return std::nullopt;
+    }
+    const SpoolFile spool(pcFolder, "DiskFreeSpaceInfo.txt");
+    if (auto error = fetchTextStream(
+            address, command, spool,
+            {token::kCommandSuccess, token::kCommandError, Msg::UsbMemoryFreeSpaceError},
+            reachability, options)) {
+        prompter.message(*error);
+        return std::nullopt;
+    }
+    DfReader reader(mountArgument);
+    forEachSpooledLine(spool.path(), [&](std::string_view line) { return reader.addLine(line); });
+    if (!reader.ended()) {
+        prompter.message(Msg::DataError);
+        return std::nullopt;
+    }
+    return reader.freeBytes();
+}
+
+} // namespace tt

@@ -1,0 +1,91 @@
+#include "filebrowser/file_deletes.h"
+
+#include "filebrowser/detailed_message.h"
+#include "filebrowser/listing_parser.h"
+#include "filebrowser/receiver_paths.h"
+#include "base/transfer_sink.h"
+#include "link/protocol_tokens.h"
+#include "link/receiver_connection.h"
+
+#include <filesystem>
+
+namespace tt {
+namespace {
+
+DeleteReport endDelete(TransferSink& sink, DeleteReport report, bool ok,
+                       std::optional<Msg> message = std::nullopt)
+{
+    if (message)
+        sink.message(*message);
+    report.ok = ok;
+    sink.requestClose(ok);
+    return report;
+}
+
+Msg failureOf(const PaneEntry& row)
+{
+    return row.folder ? Msg::DirectoryDeleteFailed : Msg::FileDeleteFailed;
+}
+
+} // namespace
+
+DeleteReport deleteOnReceiver(const ReceiverDeleteRequest& request, TransferSink& sink,
+                              Reachability& reachability, const LinkOptions& options)
+{
+    DeleteReport report;
+    ReceiverConnection connection(options);
+    if (auto error = connection.open(request.address, reachability))
+        return endDelete(sink, report, false, error);
+    for (const auto& row : request.rows) {
+        if (row.isParent())
+            continue;
+        if (stopRequested(sink))
+            return endDelete(sink, report, false);
+        const auto path = receiverChildPath(request.receiverDir, row.name);
+        if (!isSafeListedName(row.name) || !isShellSafe(path)) {
+            sink.message(detailedMessage(failureOf(row), path));
+            ++report.failed;
+            continue;
+        }
+        if (auto error =
+                connection.command(std::string(token::kCommandStart) + "|rm -rf \"" + path + "\""))
+            return endDelete(sink, report, false, error);
+        const auto reply = connection.receiveToken(token::kCommandSuccess);
+        if (reply.result == 0)
+            return endDelete(sink, report, false, Msg::ServerDisconnected);
+        if (reply.result < 0)
+            return endDelete(sink, report, false, Msg::RecvError);
+        if (reply.text != token::kCommandSuccess) {
+            sink.message(detailedMessage(failureOf(row), path));
+            ++report.failed;
+            continue;
+        }
+        ++report.deleted;
+    }
+    return endDelete(sink, report, true);
+}
+
+std::optional<std::string> deletePcRow(const std::string& pcFolder, const PaneEntry& row)
+{
+    std::string path = pcFolder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += row.name;
+    if (row.isParent())
+        return std::nullopt;
+    if (!isSafeListedName(row.name))
+        return detailedMessage(failureOf(row), path);
+    std::error_code ec;
+    if (row.folder) {
+        // Symbolic links inside are removed, never followed.
+        std::filesystem::remove_all(path, ec);
+        if (ec)
+            return detailedMessage(Msg::DirectoryDeleteFailed, path);
+        return std::nullopt;
+    }
+    if (!std::filesystem::remove(path, ec) || ec)
+        return detailedMessage(Msg::FileDeleteFailed, path);
+    return std::nullopt;
+}
+
+} // namespace tt

@@ -1,0 +1,76 @@
+#include "filebrowser/listing_parser.h"
+
+#include "filebrowser/receiver_numbers.h"
+#include "filebrowser/spooled_lines.h"
+
+#include <algorithm>
+
+namespace tt {
+namespace {
+
+// The next blank-separated field; the blanks before it are skipped.
+std::string_view takeField(std::string_view& text)
+{
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        text = {};
+        return {};
+    }
+    text.remove_prefix(start);
+    const auto end = std::min(text.find(' '), text.size());
+    const auto field = text.substr(0, end);
+    text.remove_prefix(end);
+    return field;
+}
+
+} // namespace
+
+std::optional<ListingLine> parseListingLine(std::string_view line)
+{
+    if (line.empty() || (line.front() != 'd' && line.front() != '-'))
+        return std::nullopt;
+    ListingLine entry;
+    entry.folder = line.front() == 'd';
+    for (int i = 0; i < 4; ++i)
+        takeField(line);
+    const auto size = takeField(line);
+    for (int i = 0; i < 3; ++i)
+        takeField(line);
+    const auto start = line.find_first_not_of(' ');
+    if (size.empty() || start == std::string_view::npos)
+        return std::nullopt;
+    entry.sizeText = std::string(size);
+    entry.size = leadingDecimal64(size);
+    entry.name = std::string(line.substr(start));
+    return entry;
+}
+
+bool isSafeListedName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+bool ListingReader::addLine(std::string_view raw)
+{
+    if (m_ended)
+        return false;
+    const std::string line = withoutLineFeeds(raw);
+    if (line.rfind("SIG_DISK_FILE_INFO_END", 0) == 0) {
+        m_ended = true;
+        return false;
+    }
+    auto entry = parseListingLine(line);
+    if (!entry)
+        return true;
+    if (!isSafeListedName(entry->name)) {
+        m_refused.push_back(std::move(entry->name));
+        return true;
+    }
+    // A negative size is no size.
+    PaneEntry row{entry->folder, std::move(entry->name), std::max<std::int64_t>(0, entry->size)};
+    (row.folder ? m_folders : m_files).push_back(std::move(row));
+    return true;
+}
+
+} // namespace tt

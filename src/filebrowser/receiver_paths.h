@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tt {
+
+inline constexpr std::string_view kMountPoint = "/mnt/link_to_pc";
+
+// The receiver path of a pane folder ("/" or "/a/b"): "/mnt/link_to_pc/", ".../a/b".
+std::string receiverFolderPath(std::string_view receiverDir);
+// The receiver path of a name inside a pane folder, never with a doubled "/".
+std::string receiverChildPath(std::string_view receiverDir, std::string_view name);
+
+// A text that may stand as an argument of a "|"-separated command: no '|', no line feed
+// or other control byte.
+bool isCommandSafe(std::string_view text);
+// A text that may go inside a quoted receiver shell command: command-safe and without
+// '"', '`', '$' or '\'. A name that is not is refused and nothing is sent for it.
+bool isShellSafe(std::string_view text);
+
+} // namespace tt

@@ -1,0 +1,385 @@
+#include "filebrowser/copy_runs.h"
+#include "filebrowser/disk_exchanges.h"
+#include "filebrowser/file_deletes.h"
+#include "filebrowser/file_walks.h"
+#include "sample_disk.h"
+#include "stb_sim.h"
+#include "support/fake_clock.h"
+#include "support/fake_reachability.h"
+#include "support/link_test_support.h"
+#include "support/scripted_prompter.h"
+#include "support/scripted_transfer_sink.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeClock;
+using test::FakeReachability;
+using test::ScriptedTransferSink;
+using namespace std::chrono_literals;
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Every regular file below root with its bytes, by relative path.
+std::map<std::string, std::string> tree(const fs::path& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && entry.path().filename().string().front() != '.')
+            files[fs::relative(entry.path(), root).string()] = readAll(entry.path());
+    }
+    return files;
+}
+
+// A simulated receiver with the sample disk, mounted partition sda1, on its own address.
+struct SimFixture
+{
+    explicit SimFixture(int n)
+    {
+        std::string error;
+        EXPECT_TRUE(sim::makeSampleDisk(disk.str(), error)) << error;
+        options.address = test::loopbackAddress(206, n);
+        options.diskDir = disk.str();
+        simulator = std::make_unique<sim::StbSim>(options);
+        EXPECT_TRUE(simulator->start());
+        // The window mounts before any walk or delete; those send no mount of their own.
+        test::ScriptedPrompter prompter;
+        EXPECT_TRUE(
+            mountDisk(options.address, "/dev/sda1", pc.str(), prompter, reach, link).mounted);
+        newCommands();
+    }
+
+    CopyRequest request(TransferList list, const std::string& receiverDir = "/") const
+    {
+        return {options.address, pc.str(), receiverDir, "/dev/sda1", std::move(list)};
+    }
+
+    // The commands the receiver got since the last call.
+    std::vector<std::string> newCommands()
+    {
+        const auto all = simulator->commandLog();
+        std::vector<std::string> fresh(all.begin() + static_cast<long>(seen), all.end());
+        seen = all.size();
+        return fresh;
+    }
+
+    test::TempDir disk;
+    test::TempDir pc;
+    sim::SimOptions options;
+    std::unique_ptr<sim::StbSim> simulator;
+    FakeReachability reach;
+    FakeClock clock;
+    LinkOptions link = test::quickLink(3s);
+    std::size_t seen = 0;
+};
+
+TEST(CopySim, FolderTreeToPcAndBackWithExactCommands)
+{
+    SimFixture f(100);
+    ScriptedTransferSink walkSink;
+    const auto walk = walkReceiverFolders({f.options.address, f.pc.str(), "/", {"Movies"}},
+                                          walkSink, f.reach, f.link);
+    ASSERT_TRUE(walk.ok) << testing::PrintToString(walkSink.messages());
+    EXPECT_EQ(walkSink.events(), std::vector<std::string>{"close: ok"});
+    EXPECT_EQ(f.newCommands(), (std::vector<std::string>{
+                                   "SIG_COMMAND_START|du \"/mnt/link_to_pc/Movies\"",
+                                   "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/Movies",
+                                   "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/Movies/Series",
+                               }));
+    std::vector<std::string> items;
+    for (const auto& item : walk.list.items)
+        items.push_back(item.text());
+    EXPECT_EQ(items, (std::vector<std::string>{
+                         "0|/mnt/link_to_pc/Movies|0",
+                         "1|/mnt/link_to_pc/Movies/My Movie.ts|1048593",
+                         "1|/mnt/link_to_pc/Movies/trailer.ts|300000",
+                         "0|/mnt/link_to_pc/Movies/Series|0",
+                         "1|/mnt/link_to_pc/Movies/Series/episode 01.ts|204800",
+                         "1|/mnt/link_to_pc/Movies/Series/episode 02.ts|204801",
+                     }));
+    EXPECT_EQ(walk.list.fileCount, 4);
+    EXPECT_EQ(walk.list.totalBytes, 1048593 + 300000 + 204800 + 204801);
+
+    TransferList list;
+    list.addFile("readme.txt", 120);
+    list.append(walk.list);
+    ScriptedTransferSink sink;
+    const auto report = copyToPc(f.request(list), sink, f.reach, f.clock, f.link);
+    EXPECT_TRUE(report.complete()) << testing::PrintToString(sink.messages());
+    EXPECT_EQ(report.copied, 5);
+    EXPECT_EQ(tree(f.pc.path()),
+              (std::map<std::string, std::string>{
+                  {"readme.txt", readAll(f.disk.path() / "sda1/readme.txt")},
+                  {"Movies/My Movie.ts", readAll(f.disk.path() / "sda1/Movies/My Movie.ts")},
+                  {"Movies/trailer.ts", readAll(f.disk.path() / "sda1/Movies/trailer.ts")},
+                  {"Movies/Series/episode 01.ts",
+                   readAll(f.disk.path() / "sda1/Movies/Series/episode 01.ts")},
+                  {"Movies/Series/episode 02.ts",
+                   readAll(f.disk.path() / "sda1/Movies/Series/episode 02.ts")},
+              }));
+    const auto commands = f.newCommands();
+    ASSERT_GE(commands.size(), 3u);
+    EXPECT_EQ(commands[0], "SIG_MOUNT_START|/dev/sda1");
+    EXPECT_EQ(commands[1], "SIG_GET_FILE_INFO|/mnt/link_to_pc/readme.txt");
+    EXPECT_EQ(commands[2], "SIG_GET_FILE_START|/mnt/link_to_pc/readme.txt");
+    EXPECT_EQ(sink.headers().front(), "(1/5) readme.txt (120.0 Byte)");
+    EXPECT_EQ(sink.headers().back(), "(5/5) episode 02.ts (200.0 KB)");
+    EXPECT_EQ(sink.percentTexts(ProgressBar::Total).back(), "100 %");
+    const auto totals = sink.positions(ProgressBar::Total);
+    EXPECT_TRUE(std::is_sorted(totals.begin(), totals.end()));
+    EXPECT_LE(totals.size(), 101u);
+
+    // Back to the receiver, into /Photos: the PC walk, then the copy run.
+    ScriptedTransferSink pcWalkSink;
+    const auto pcWalk = walkPcFolders({f.pc.str(), {"Movies"}}, pcWalkSink);
+    ASSERT_TRUE(pcWalk.ok);
+    TransferList back;
+    back.addFile("readme.txt", 120);
+    back.append(pcWalk.list);
+    ScriptedTransferSink backSink;
+    const auto sent =
+        copyToReceiver(f.request(back, "/Photos"), backSink, f.reach, f.clock, f.link);
+    EXPECT_TRUE(sent.complete()) << testing::PrintToString(backSink.messages());
+    EXPECT_EQ(sent.copied, 5);
+    EXPECT_EQ(tree(f.disk.path() / "sda1/Photos/Movies"), tree(f.pc.path() / "Movies"));
+    EXPECT_EQ(readAll(f.disk.path() / "sda1/Photos/readme.txt"),
+              readAll(f.pc.path() / "readme.txt"));
+    const auto upload = f.newCommands();
+    const auto pcRoot = f.pc.str();
+    EXPECT_EQ(std::vector<std::string>(upload.begin(), upload.begin() + 5),
+              (std::vector<std::string>{
+                  "SIG_MOUNT_START|/dev/sda1",
+                  "SIG_GET_FILE_INFO|/mnt/link_to_pc/Photos/readme.txt",
+                  "SIG_SET_FILE_START|/mnt/link_to_pc/Photos/readme.txt|120",
+                  "SIG_COMMAND_START|mkdir \"/mnt/link_to_pc/Photos/Movies\"",
+                  "SIG_GET_FILE_INFO|/mnt/link_to_pc/Photos/Movies/My Movie.ts",
+              }));
+    EXPECT_NE(std::find(upload.begin(), upload.end(),
+                        "SIG_COMMAND_START|mkdir \"/mnt/link_to_pc/Photos/Movies/Series\""),
+              upload.end());
+}
+
+TEST(CopySim, ExistingTargetsWithEachOverwriteChoice)
+{
+    struct Case
+    {
+        const char* name;
+        OverwriteChoice preset;
+        std::deque<OverwriteAnswer> answers;
+        int questions;
+        bool replaced;
+        int declined;
+        int skipped;
+        std::size_t waits;
+    };
+    const Case cases[] = {
+        {"No each time", OverwriteChoice::None, {{false}, {false}}, 2, false, 2, 0, 0},
+        {"Yes without a choice asks again",
+         OverwriteChoice::None,
+         {{true}, {true}},
+         2,
+         true,
+         0,
+         0,
+         0},
+        {"Yes with All overwrite",
+         OverwriteChoice::None,
+         {{true, OverwriteChoice::AllOverwrite}},
+         1,
+         true,
+         0,
+         0,
+         0},
+        {"Yes with All skip waits 100 ms each",
+         OverwriteChoice::None,
+         {{true, OverwriteChoice::AllSkip}},
+         1,
+         false,
+         0,
+         2,
+         2},
+        {"preset overwrite", OverwriteChoice::AllOverwrite, {}, 0, true, 0, 0, 0},
+        {"preset skip", OverwriteChoice::AllSkip, {}, 0, false, 0, 2, 2},
+    };
+    SimFixture f(101);
+    const fs::path sda1 = f.disk.path() / "sda1";
+    writeFile(sda1 / "second.ts", "second on the receiver");
+    for (const auto& c : cases) {
+        // To the PC: two receiver files that already exist on the PC.
+        writeFile(f.pc.path() / "readme.txt", "old readme");
+        writeFile(f.pc.path() / "second.ts", "old second");
+        TransferList down;
+        down.addFile("readme.txt", 120);
+        down.addFile("second.ts", 22);
+        ScriptedTransferSink sink;
+        sink.overwriteAnswers = c.answers;
+        auto request = f.request(down);
+        request.overwrite = c.preset;
+        f.clock.sleeps.clear();
+        const auto report = copyToPc(request, sink, f.reach, f.clock, f.link);
+        EXPECT_TRUE(report.ok) << c.name;
+        EXPECT_EQ(report.declined, c.declined) << c.name;
+        EXPECT_EQ(report.skipped, c.skipped) << c.name;
+        EXPECT_EQ(f.clock.sleeps.size(), c.waits) << c.name;
+        EXPECT_EQ(readAll(f.pc.path() / "second.ts"),
+                  c.replaced ? "second on the receiver" : "old second")
+            << c.name;
+        EXPECT_FALSE(fs::exists(f.pc.path() / "second.ts.part")) << c.name;
+        EXPECT_EQ(readAll(f.pc.path() / "readme.txt") == "old readme", !c.replaced) << c.name;
+        const auto events = sink.events();
+        const auto asked = std::count_if(events.begin(), events.end(), [](const auto& e) {
+            return e.rfind("overwrite: ", 0) == 0;
+        });
+        EXPECT_EQ(asked, c.questions) << c.name;
+        if (c.questions > 0) {
+            EXPECT_NE(std::find(events.begin(), events.end(),
+                                "overwrite: " + (f.pc.path() / "readme.txt").string()),
+                      events.end())
+                << c.name;
+        }
+
+        // To the receiver: the same two names already on the receiver.
+        writeFile(sda1 / "Photos/readme.txt", "receiver readme");
+        writeFile(sda1 / "Photos/trailer.ts", "receiver trailer");
+        writeFile(f.pc.path() / "readme.txt", "pc readme");
+        writeFile(f.pc.path() / "trailer.ts", "pc trailer");
+        TransferList up;
+        up.addFile("readme.txt", 9);
+        up.addFile("trailer.ts", 10);
+        ScriptedTransferSink upSink;
+        upSink.overwriteAnswers = c.answers;
+        auto upRequest = f.request(up, "/Photos");
+        upRequest.overwrite = c.preset;
+        f.newCommands();
+        const auto sent = copyToReceiver(upRequest, upSink, f.reach, f.clock, f.link);
+        EXPECT_TRUE(sent.ok) << c.name;
+        EXPECT_EQ(sent.declined, c.declined) << c.name;
+        EXPECT_EQ(readAll(sda1 / "Photos/trailer.ts"),
+                  c.replaced ? "pc trailer" : "receiver trailer")
+            << c.name;
+        const auto commands = f.newCommands();
+        EXPECT_EQ(std::count(commands.begin(), commands.end(),
+                             "SIG_COMMAND_START|rm -f \"/mnt/link_to_pc/Photos/trailer.ts\""),
+                  c.replaced ? 1 : 0)
+            << c.name;
+        const auto upEvents = upSink.events();
+        if (c.questions > 0) {
+            EXPECT_NE(std::find(upEvents.begin(), upEvents.end(), "overwrite: /Photos/readme.txt"),
+                      upEvents.end())
+                << c.name;
+        }
+    }
+}
+
+TEST(CopySim, HostileNamesFromThePcAreNeverSent)
+{
+    SimFixture f(102);
+    writeFile(f.pc.path() / "ok.txt", "fine");
+    writeFile(f.pc.path() / "a\"b.txt", "quote");
+    writeFile(f.pc.path() / "c$(reboot).txt", "dollar");
+    writeFile(f.pc.path() / "bad`dir" / "inside.txt", "inside");
+    writeFile(f.pc.path() / "good" / "x\\y.txt", "backslash");
+    writeFile(f.pc.path() / "good" / "z.txt", "z");
+    ScriptedTransferSink walkSink;
+    const auto walk = walkPcFolders({f.pc.str(), {"bad`dir", "good"}}, walkSink);
+    ASSERT_TRUE(walk.ok);
+    TransferList list;
+    list.addFile("a\"b.txt", 5);
+    list.addFile("c$(reboot).txt", 6);
+    list.addFile("ok.txt", 4);
+    list.append(walk.list);
+    ScriptedTransferSink sink;
+    const auto report = copyToReceiver(f.request(list), sink, f.reach, f.clock, f.link);
+    EXPECT_TRUE(report.ok);
+    EXPECT_EQ(report.copied, 2);
+    EXPECT_EQ(report.failed, 4);
+    const auto pc = f.pc.str();
+    EXPECT_EQ(sink.messages(), (std::vector<std::string>{
+                                   "Send error!\n\n" + pc + "/a\"b.txt",
+                                   "Send error!\n\n" + pc + "/c$(reboot).txt",
+                                   "Error!\n\n" + pc + "/bad`dir",
+                                   "Send error!\n\n" + pc + "/good/x\\y.txt",
+                               }));
+    for (const auto& command : f.newCommands()) {
+        EXPECT_EQ(command.find_first_of("`$\\"), std::string::npos) << command;
+        EXPECT_EQ(command.find("a\"b"), std::string::npos) << command;
+    }
+    EXPECT_EQ(readAll(f.disk.path() / "sda1/ok.txt"), "fine");
+    EXPECT_EQ(readAll(f.disk.path() / "sda1/good/z.txt"), "z");
+}
+
+TEST(CopySim, ReceiverDeleteGoesRowByRow)
+{
+    SimFixture f(103);
+    const fs::path sda1 = f.disk.path() / "sda1";
+    writeFile(sda1 / "q\"uote.ts", "x");
+    ScriptedTransferSink sink;
+    const auto report = deleteOnReceiver({f.options.address,
+                                          "/",
+                                          {PaneEntry::parent(),
+                                           {false, "readme.txt", 120},
+                                           {false, "q\"uote.ts", 1},
+                                           {false, "missing.ts", 1},
+                                           {true, "Photos", 4096}}},
+                                         sink, f.reach, f.link);
+    EXPECT_TRUE(report.ok);
+    EXPECT_EQ(report.deleted, 3); // rm -rf of a missing file succeeds
+    EXPECT_EQ(report.failed, 1);
+    EXPECT_EQ(sink.messages(),
+              std::vector<std::string>{"File delete failed!\n\n/mnt/link_to_pc/q\"uote.ts"});
+    EXPECT_EQ(f.newCommands(), (std::vector<std::string>{
+                                   "SIG_COMMAND_START|rm -rf \"/mnt/link_to_pc/readme.txt\"",
+                                   "SIG_COMMAND_START|rm -rf \"/mnt/link_to_pc/missing.ts\"",
+                                   "SIG_COMMAND_START|rm -rf \"/mnt/link_to_pc/Photos\"",
+                               }));
+    EXPECT_FALSE(fs::exists(sda1 / "readme.txt"));
+    EXPECT_FALSE(fs::exists(sda1 / "Photos"));
+    EXPECT_TRUE(fs::exists(sda1 / "q\"uote.ts"));
+    EXPECT_EQ(sink.events().back(), "close: ok");
+}
+
+TEST(CopySim, MountAndFreeSpaceAgainstTheSimulator)
+{
+    SimFixture f(104);
+    f.simulator->stop();
+    f.simulator = std::make_unique<sim::StbSim>(f.options);
+    ASSERT_TRUE(f.simulator->start());
+    f.seen = 0;
+    test::ScriptedPrompter prompter;
+    const auto disks = readDiskList(f.options.address, f.pc.str(), prompter, f.reach, f.link);
+    ASSERT_TRUE(disks);
+    EXPECT_GE(disks->size(), 3u);
+    const auto mounted =
+        mountDisk(f.options.address, "/dev/sda1", f.pc.str(), prompter, f.reach, f.link);
+    EXPECT_TRUE(mounted.mounted);
+    EXPECT_GT(mounted.freeBytes.value_or(0), 0);
+    EXPECT_EQ(f.newCommands(),
+              (std::vector<std::string>{"SIG_GET_DISK_INFO", "SIG_MOUNT_START|/dev/sda1",
+                                        "SIG_COMMAND_START|df /dev/sda1"}));
+    EXPECT_TRUE(prompter.texts().empty());
+    EXPECT_TRUE(fs::is_empty(f.pc.path()));
+}
+
+} // namespace
+} // namespace tt

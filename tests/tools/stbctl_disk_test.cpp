@@ -1,0 +1,154 @@
+#include "sample_disk.h"
+#include "stb_sim.h"
+#include "support/child_process.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::runProgram;
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A simulated receiver with the sample disk on its own address.
+struct DiskSim
+{
+    explicit DiskSim(int n)
+    {
+        std::string error;
+        EXPECT_TRUE(sim::makeSampleDisk(disk.str(), error)) << error;
+        options.address = "127.206.200." + std::to_string(n);
+        options.diskDir = disk.str();
+        simulator = std::make_unique<sim::StbSim>(options);
+        EXPECT_TRUE(simulator->start());
+    }
+
+    test::ProgramRun run(std::vector<std::string> args)
+    {
+        args.insert(args.begin() + 1, options.address);
+        return runProgram(test::stbctlPath(), args);
+    }
+
+    std::vector<std::string> newCommands()
+    {
+        const auto all = simulator->commandLog();
+        std::vector<std::string> fresh(all.begin() + static_cast<long>(seen), all.end());
+        seen = all.size();
+        return fresh;
+    }
+
+    test::TempDir disk;
+    test::TempDir pc;
+    sim::SimOptions options;
+    std::unique_ptr<sim::StbSim> simulator;
+    std::size_t seen = 0;
+};
+
+TEST(StbctlDisk, DisksLsAndDfPrintTheirLinesAndUnmount)
+{
+    DiskSim sim(1);
+    const auto disks = sim.run({"disks"});
+    EXPECT_EQ(disks.exitCode, 0) << disks.err;
+    EXPECT_EQ(disks.out, "Disk 1-1\t4294967296\t/dev/sda1\n"
+                         "Disk 1-2\t12884901888\t/dev/sda2\n"
+                         "Disk 2\t2147483648\t/dev/sdb\n");
+    EXPECT_EQ(sim.newCommands(), std::vector<std::string>{"SIG_GET_DISK_INFO"});
+
+    const auto ls = sim.run({"ls", "/dev/sda1", "Movies"});
+    EXPECT_EQ(ls.exitCode, 0) << ls.err;
+    EXPECT_EQ(ls.out, "d\t4096\tSeries\n-\t1048593\tMy Movie.ts\n-\t300000\ttrailer.ts\n");
+    EXPECT_EQ(sim.newCommands(), (std::vector<std::string>{
+                                     "SIG_MOUNT_START|/dev/sda1",
+                                     "SIG_COMMAND_START|df /dev/sda1",
+                                     "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/Movies",
+                                     "SIG_MOUNT_END",
+                                 }));
+
+    const auto df = sim.run({"df", "/dev/sda1"});
+    EXPECT_EQ(df.exitCode, 0) << df.err;
+    EXPECT_GT(std::stoll(df.out), 0);
+
+    const auto missing = sim.run({"ls", "/dev/sda1", "NoSuchFolder"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "USB memory info error!\n");
+    const auto badMount = sim.run({"ls", "/dev/sdz9"});
+    EXPECT_EQ(badMount.exitCode, 1);
+    EXPECT_EQ(badMount.err, "USB memory connect error!\n");
+    EXPECT_EQ(sim.newCommands().back(), "SIG_MOUNT_END");
+}
+
+TEST(StbctlDisk, GetAndPutWithEachOverwriteChoice)
+{
+    DiskSim sim(2);
+    const auto pc = sim.pc.path();
+    const auto get = sim.run({"get", "/dev/sda1", "Movies", "/readme.txt", pc.string()});
+    EXPECT_EQ(get.exitCode, 0) << get.err;
+    EXPECT_EQ(readAll(pc / "Movies/Series/episode 02.ts"),
+              readAll(sim.disk.path() / "sda1/Movies/Series/episode 02.ts"));
+    EXPECT_EQ(readAll(pc / "readme.txt"), readAll(sim.disk.path() / "sda1/readme.txt"));
+
+    struct Case
+    {
+        std::vector<std::string> option;
+        int exitCode;
+        bool replaced;
+    };
+    const Case cases[] = {{{}, 1, false}, {{"--skip"}, 0, false}, {{"--overwrite"}, 0, true}};
+    for (const auto& c : cases) {
+        std::ofstream(pc / "readme.txt") << "mine";
+        auto args = std::vector<std::string>{"get", "/dev/sda1"};
+        args.insert(args.end(), c.option.begin(), c.option.end());
+        args.insert(args.end(), {"readme.txt", pc.string()});
+        const auto run = sim.run(args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(readAll(pc / "readme.txt") != "mine", c.replaced);
+
+        std::ofstream(pc / "readme.txt") << "pc text";
+        std::ofstream(sim.disk.path() / "sda1/Photos/readme.txt") << "receiver text";
+        args = {"put", "/dev/sda1"};
+        args.insert(args.end(), c.option.begin(), c.option.end());
+        args.insert(args.end(), {(pc / "readme.txt").string(), "/Photos"});
+        const auto put = sim.run(args);
+        EXPECT_EQ(put.exitCode, c.exitCode) << put.err;
+        EXPECT_EQ(readAll(sim.disk.path() / "sda1/Photos/readme.txt"),
+                  c.replaced ? "pc text" : "receiver text");
+    }
+
+    const auto tree = sim.run({"put", "/dev/sda1", (pc / "Movies").string(), "Music"});
+    EXPECT_EQ(tree.exitCode, 0) << tree.err;
+    EXPECT_EQ(readAll(sim.disk.path() / "sda1/Music/Movies/Series/episode 01.ts"),
+              readAll(pc / "Movies/Series/episode 01.ts"));
+    const auto absent = sim.run({"get", "/dev/sda1", "nothing.ts", pc.string()});
+    EXPECT_EQ(absent.exitCode, 1);
+    EXPECT_EQ(absent.err, "File not exist!\n\nnothing.ts\n");
+}
+
+TEST(StbctlDisk, RmDeletesWhatExists)
+{
+    DiskSim sim(3);
+    const auto rm = sim.run({"rm", "/dev/sda1", "Photos", "Movies/trailer.ts"});
+    EXPECT_EQ(rm.exitCode, 0) << rm.err;
+    EXPECT_FALSE(fs::exists(sim.disk.path() / "sda1/Photos"));
+    EXPECT_FALSE(fs::exists(sim.disk.path() / "sda1/Movies/trailer.ts"));
+    const auto commands = sim.newCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(),
+                        "SIG_COMMAND_START|rm -rf \"/mnt/link_to_pc/Movies/trailer.ts\""),
+              commands.end());
+    EXPECT_EQ(commands.back(), "SIG_MOUNT_END");
+    EXPECT_EQ(sim.run({"rm", "/dev/sda1", "Photos"}).exitCode, 1);
+    EXPECT_EQ(sim.run({"rm", "/dev/sda1"}).exitCode, 1);
+}
+
+} // namespace
+} // namespace tt
