@@ -30,16 +30,15 @@ std::vector<int> fiveHundredPositions()
     return positions;
 }
 
-template <void (*Delete)(tt::ChannelImages&, const std::vector<int>&, bool&)>
+template <int (*Delete)(tt::ChannelImages&, const std::vector<int>&)>
 void deleteFiveHundred(benchmark::State& state)
 {
     const auto positions = fiveHundredPositions();
     for (auto _ : state) {
         state.PauseTiming();
         tt::ChannelImages images = fullDatabase();
-        bool modified = false;
         state.ResumeTiming();
-        Delete(images, positions, modified);
+        Delete(images, positions);
         benchmark::DoNotOptimize(images.chidx.data());
     }
 }

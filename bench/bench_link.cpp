@@ -1,10 +1,9 @@
-#include "base/prompter.h"
-#include "base/reachability.h"
 #include "channeldb/channel_images.h"
 #include "link/channel_download.h"
 #include "link/receiver_connection.h"
 #include "sim_socket.h"
 #include "stb_sim.h"
+#include "support/fake_reachability.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,22 +21,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-class QuietPrompter : public tt::Prompter
-{
-public:
-    void message(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-    void information(const std::string&) override {}
-    bool question(const std::string&) override { return true; }
-    std::optional<std::string> connectAddress(const std::string& p) override { return p; }
-    bool enterPin(const std::string&) override { return true; }
-};
-
-class AlwaysReachable : public tt::Reachability
-{
-public:
-    bool isReachable(const std::string&) override { return true; }
-};
 
 // Serves `size` bytes to each connection on address:7777 until stopped.
 class ByteServer
@@ -108,7 +91,7 @@ constexpr std::size_t kBigFile = 256u << 20;
 void BM_RawReceiveIntoFile(benchmark::State& state)
 {
     ByteServer server("127.44.1.1", kBigFile);
-    AlwaysReachable reach;
+    tt::test::FakeReachability reach;
     const auto path = benchFile("tt-bench-raw.bin");
     for (auto _ : state) {
         tt::ReceiverConnection link;
@@ -161,12 +144,11 @@ void BM_DownloadFullDatabaseFromSim(benchmark::State& state)
     }
     const auto folder = benchFile("tt-bench-download");
     std::filesystem::create_directories(folder);
-    QuietPrompter prompter;
-    AlwaysReachable reach;
+    tt::test::FakeReachability reach;
     for (auto _ : state) {
-        const auto result = tt::downloadChannels("127.44.3.1", folder, prompter, reach);
+        const auto result = tt::downloadChannels("127.44.3.1", folder, reach);
         if (result.outcome != tt::DownloadOutcome::Succeeded)
-            state.SkipWithError("download failed");
+            state.SkipWithError(result.failure ? result.failure->text.c_str() : "download failed");
     }
     std::filesystem::remove_all(folder);
     state.SetBytesProcessed(static_cast<std::int64_t>(

@@ -1,12 +1,13 @@
 #include "app/main_window_model.h"
 #include "app/ui/main_window.h"
 #include "base/prompter.h"
-#include "base/reachability.h"
 #include "base/settings_store.h"
 #include "channeldb/channel.h"
 #include "channeldb/record_table.h"
 #include "grid/grid_ctrl.h"
 #include "stb_sim.h"
+#include "support/fake_player_launcher.h"
+#include "support/fake_reachability.h"
 
 #include <QApplication>
 
@@ -17,12 +18,6 @@
 namespace {
 
 constexpr int kChannels = 9999;
-
-class AlwaysReachable : public tt::Reachability
-{
-public:
-    bool isReachable(const std::string&) override { return true; }
-};
 
 // Answers the Connect dialog with the simulator's address and stays silent otherwise.
 class BenchPrompter : public tt::Prompter
@@ -65,9 +60,10 @@ void fillTvChannels(tt::ChannelImages& images)
 void BM_ShowAllTvChannels(benchmark::State& state)
 {
     tt::MemorySettingsStore settings;
-    AlwaysReachable reachability;
+    tt::test::FakeReachability reachability;
+    tt::test::FakePlayerLauncher player;
     BenchPrompter prompter("");
-    tt::MainWindowPorts ports(settings, reachability, prompter);
+    tt::MainWindowPorts ports(settings, reachability, prompter, player);
     ports.workingFolder = "/tmp";
     tt::MainWindow window(ports);
     window.show();
@@ -101,9 +97,10 @@ void BM_DownloadFullDatabase(benchmark::State& state)
     }
     const char* folder = std::getenv("TMPDIR");
     tt::MemorySettingsStore settings;
-    AlwaysReachable reachability;
+    tt::test::FakeReachability reachability;
+    tt::test::FakePlayerLauncher player;
     BenchPrompter prompter(options.address);
-    tt::MainWindowPorts ports(settings, reachability, prompter);
+    tt::MainWindowPorts ports(settings, reachability, prompter, player);
     ports.workingFolder = folder && *folder ? folder : "/tmp";
     tt::MainWindow window(ports);
     window.show();

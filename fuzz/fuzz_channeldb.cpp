@@ -1,6 +1,5 @@
 // Damaged images (counts out of range, names without a zero, entries pointing anywhere)
 // driven through the views and every operation; ASan reports any access outside a table.
-#include "base/prompter.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/channel_operations.h"
 #include "channeldb/database_views.h"
@@ -25,16 +24,6 @@
 namespace {
 
 using namespace tt;
-
-class SilentPrompter : public Prompter
-{
-public:
-    void message(const std::string&) override {}
-    void information(const std::string&) override {}
-    bool question(const std::string&) override { return true; }
-    std::optional<std::string> connectAddress(const std::string&) override { return std::nullopt; }
-    bool enterPin(const std::string&) override { return false; }
-};
 
 const std::size_t kCountFields[] = {layout::kSatelliteCount, layout::kTransponderCount,
                                     layout::kChannelCount};
@@ -144,8 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         patch(in, images);
     readEverything(images);
 
-    SilentPrompter prompter;
-    bool modified = false;
     while (in.remaining_bytes() > 0) {
         const int k = in.ConsumeIntegralInRange(1, 10);
         const ListPart part = in.ConsumeBool() ? ListPart::Tv : ListPart::Radio;
@@ -157,19 +144,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // quadratic, so only on small tables).
             const auto positions = somePositions(in);
             if (channelTable(images.chdata).count() > 400) {
-                deleteChannels(images, positions, modified);
+                deleteChannels(images, positions);
                 break;
             }
             ChannelImages reference = images;
-            bool referenceModified = false;
-            deleteChannels(images, positions, modified);
-            deleteChannelsStraightforward(reference, positions, referenceModified);
-            if (!(reference == images))
+            const int deleted = deleteChannels(images, positions);
+            if (deleteChannelsStraightforward(reference, positions) != deleted ||
+                !(reference == images))
                 std::abort();
             break;
         }
         case 1:
-            addUserListEntries(images, k, part, somePositions(in), prompter);
+            addUserListEntries(images, k, part, somePositions(in));
             break;
         case 2:
             removeUserListEntries(images.chidx, k, part, somePositions(in));
@@ -178,24 +164,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             moveUserListEntries(images.chidx, k, part, somePositions(in), in.ConsumeBool());
             break;
         case 4:
-            renameUserList(images.menudata, k, in.ConsumeRandomLengthString(20), prompter);
+            (void)renameUserList(images.menudata, k, in.ConsumeRandomLengthString(20));
             break;
         case 5:
-            if (checkTransponderRoom(images.chdata, b % 300, prompter))
+            if (!checkTransponderRoom(images.chdata, b % 300))
                 addTransponder(images.chdata, b % 300, {11000, 27500, 3, 1, 0});
             break;
         case 6:
             updateTransponder(images.chdata, b, {12000, 22000, 9, 0, 2});
             break;
         case 7:
-            deleteTransponder(images, b % 300, b, modified);
+            deleteTransponder(images, b % 300, b);
             break;
         case 8:
-            if (checkChannelRoom(images.chdata, prompter))
+            if (!checkChannelRoom(images.chdata))
                 addChannel(images.chdata, b,
                            {in.ConsumeRandomLengthString(30), 1, 2, 3, 4, 5,
-                            in.ConsumeIntegral<std::uint8_t>(), 0},
-                           modified);
+                            in.ConsumeIntegral<std::uint8_t>(), 0});
             break;
         case 9:
             updateChannel(images.chdata, a,

@@ -2,6 +2,7 @@
 #include "app/ui/qt_prompter.h"
 #include "link/icmp_reachability.h"
 #include "platform/file_settings_store.h"
+#include "platform/system_player_launcher.h"
 
 #include <QApplication>
 
@@ -11,7 +12,8 @@ int main(int argc, char** argv)
     tt::FileSettingsStore settings(tt::FileSettingsStore::defaultPath());
     tt::IcmpReachability reachability;
     tt::QtPrompter prompter;
-    tt::MainWindow window({settings, reachability, prompter});
+    tt::SystemPlayerLauncher player;
+    tt::MainWindow window({settings, reachability, prompter, player});
     prompter.setWindow(&window);
     // The window runs as a modal dialog; when it closes, the program ends.
     window.exec();

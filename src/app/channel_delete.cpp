@@ -19,9 +19,8 @@ bool deleteSelectedChannels(MainWindowModel& model, Prompter& prompter,
         return false;
     if (!prompter.question(Msg::DeleteChannel))
         return false;
-    bool modified = model.modified();
-    deleteChannels(model.images(), positions, modified);
-    model.setModified(true);
+    if (deleteChannels(model.images(), positions) > 0)
+        model.setModified(true);
     model.rebuildChannels();
     return true;
 }

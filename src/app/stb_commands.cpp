@@ -27,8 +27,9 @@ bool connectToStb(MainWindowModel& model, Prompter& prompter, Reachability& reac
     const auto address = prompter.connectAddress(prefilled);
     if (!address)
         return false;
-    auto result =
-        downloadChannels(*address, model.workingFolder(), prompter, reachability, options);
+    auto result = downloadChannels(*address, model.workingFolder(), reachability, options);
+    if (result.failure)
+        prompter.message(*result.failure);
     if (!result.transfersComplete())
         return false;
 
@@ -62,8 +63,12 @@ void updateStb(MainWindowModel& model, Prompter& prompter, Reachability& reachab
             return;
         address = *chosen;
     }
-    const auto result = uploadChannels(model.images(), address, model.workingFolder(), prompter,
-                                       reachability, options);
+    const auto result =
+        uploadChannels(model.images(), address, model.workingFolder(), reachability, options);
+    if (result.failure)
+        prompter.message(*result.failure);
+    else
+        prompter.information(Msg::UpdateStb);
     if (result.rememberAddress)
         rememberAddress(model, settings, address);
     if (result.succeeded)
@@ -71,7 +76,7 @@ void updateStb(MainWindowModel& model, Prompter& prompter, Reachability& reachab
 }
 
 bool streamChannel(const MainWindowModel& model, int row, Prompter& prompter,
-                   Reachability& reachability, const LinkOptions& options)
+                   Reachability& reachability, PlayerLauncher& player, const LinkOptions& options)
 {
     if (row < 0 || row >= model.channelRowCount())
         return false;
@@ -87,7 +92,11 @@ bool streamChannel(const MainWindowModel& model, int row, Prompter& prompter,
         prompter.message(Msg::ConnectionFailed);
         return false;
     }
-    return requestStream(model.address(), entry.position, prompter, reachability, options);
+    const auto result =
+        requestStream(model.address(), entry.position, reachability, player, options);
+    if (result.failure)
+        prompter.message(*result.failure);
+    return result.accepted;
 }
 
 } // namespace tt

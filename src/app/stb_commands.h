@@ -5,6 +5,7 @@
 
 namespace tt {
 
+class PlayerLauncher;
 class Prompter;
 class Reachability;
 class SettingsStore;
@@ -27,8 +28,10 @@ void updateStb(MainWindowModel& model, Prompter& prompter, Reachability& reachab
 
 // A double click on a channel row: "Update STB first!" while modified; the Enter PIN dialog
 // with the receiver PIN for a locked channel; then the streaming request to the remembered
-// address for the row's channel slot. True once the receiver accepted the request.
+// address for the row's channel slot, and the player started ("Install VLC!" when there is
+// none). True once the receiver accepted the request.
 bool streamChannel(const MainWindowModel& model, int row, Prompter& prompter,
-                   Reachability& reachability, const LinkOptions& options = {});
+                   Reachability& reachability, PlayerLauncher& player,
+                   const LinkOptions& options = {});
 
 } // namespace tt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "base/message_table.h"
 
 #include <string>
@@ -52,6 +53,7 @@ public:
     virtual void requestClose(bool ok) = 0;
 
     void message(Msg m) { message(messageText(m)); }
+    void message(const Failure& f) { message(f.text); }
 };
 
 // The worker's cancel check: nothing when the flag is clear; otherwise "Cancel?", Yes

@@ -55,8 +55,7 @@ std::string storedChannelName(std::uint8_t selector, const std::string& typedNam
     return static_cast<char>(selector) + name;
 }
 
-std::optional<int> addChannel(Image& chdata, int transponderPosition, const ChannelValues& values,
-                              bool& modified)
+std::optional<int> addChannel(Image& chdata, int transponderPosition, const ChannelValues& values)
 {
     const auto transponders = transponderTable(chdata);
     const auto table = channelTable(chdata);
@@ -85,7 +84,6 @@ std::optional<int> addChannel(Image& chdata, int transponderPosition, const Chan
     ch.setCasMask(0);
     ch.setChannelId(id);
     table.setCount(p + 1);
-    modified = true;
     return p;
 }
 

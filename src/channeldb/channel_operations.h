@@ -25,10 +25,8 @@ std::string storedChannelName(std::uint8_t selector, const std::string& typedNam
 // Appends a channel to the transponder at transponderPosition: numbers the transponder
 // from 0xF000 when it has none yet, copies channel 0's selector byte in front of the
 // name, writes the fields with the new-channel receiver values and a fresh identifier.
-// Sets `modified`. Returns the position, or none when there is no room or the
-// transponder is invalid.
-std::optional<int> addChannel(Image& chdata, int transponderPosition, const ChannelValues& values,
-                              bool& modified);
+// Returns the position, or none when there is no room or the transponder is invalid.
+std::optional<int> addChannel(Image& chdata, int transponderPosition, const ChannelValues& values);
 
 // Writes name (keeping a stored selector byte), service identifier, the four PIDs,
 // service type and lock flag. False when the position is not a valid channel.

@@ -48,13 +48,13 @@ int compact(ChannelTable table, const std::vector<bool>& deleted)
 
 } // namespace
 
-void deleteChannels(ChannelImages& images, const std::vector<int>& positions, bool& modified)
+int deleteChannels(ChannelImages& images, const std::vector<int>& positions)
 {
     const auto table = channelTable(images.chdata);
     const int count = table.count();
     const Marked marked = markDeleted(count, positions);
     if (marked.deletedCount == 0)
-        return;
+        return 0;
 
     // Old identifiers and kinds, then how many deleted channels of each kind carry an id.
     std::vector<std::uint16_t> oldId(static_cast<std::size_t>(count));
@@ -109,17 +109,16 @@ void deleteChannels(ChannelImages& images, const std::vector<int>& positions, bo
             entries.assign(rewritten);
         }
     }
-    modified = true;
+    return marked.deletedCount;
 }
 
-void deleteChannelsStraightforward(ChannelImages& images, const std::vector<int>& positions,
-                                   bool& modified)
+int deleteChannelsStraightforward(ChannelImages& images, const std::vector<int>& positions)
 {
     const auto table = channelTable(images.chdata);
     const int count = table.count();
     const Marked marked = markDeleted(count, positions);
     if (marked.deletedCount == 0)
-        return;
+        return 0;
 
     // 1. Scratch copy; the records to delete get satellite identifier 0.
     std::vector<std::uint8_t> scratch(
@@ -176,8 +175,7 @@ void deleteChannelsStraightforward(ChannelImages& images, const std::vector<int>
             userList(images.chidx, k).part(part).assign(entries);
         }
     }
-    // 6.
-    modified = true;
+    return marked.deletedCount;
 }
 
 } // namespace tt

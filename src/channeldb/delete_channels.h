@@ -11,13 +11,13 @@ namespace tt {
 // entry of a deleted channel goes, the others follow their channel to its new position.
 // Entries that do not lead to a channel of their part's kind (a position outside the
 // table before, or no channel of that kind with their identifier after) are dropped.
-// Sets `modified` when at least one channel was deleted. Linear in the table and lists.
-void deleteChannels(ChannelImages& images, const std::vector<int>& positions, bool& modified);
+// Returns how many channels were deleted; 0 leaves the images untouched. Linear in the
+// table and lists.
+int deleteChannels(ChannelImages& images, const std::vector<int>& positions);
 
 // The same result computed step by step as the procedure reads (identifier lists,
 // first-occurrence removal, first-match lookup): quadratic, kept as the reference the
 // fast version is checked and measured against.
-void deleteChannelsStraightforward(ChannelImages& images, const std::vector<int>& positions,
-                                   bool& modified);
+int deleteChannelsStraightforward(ChannelImages& images, const std::vector<int>& positions);
 
 } // namespace tt

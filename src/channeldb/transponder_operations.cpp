@@ -52,16 +52,15 @@ bool updateTransponder(Image& chdata, int position, const TransponderValues& val
     return true;
 }
 
-bool deleteTransponder(ChannelImages& images, int satellitePosition, int position, bool& modified)
+std::optional<int> deleteTransponder(ChannelImages& images, int satellitePosition, int position)
 {
     const auto satellites = satelliteTable(images.chdata);
     const auto table = transponderTable(images.chdata);
     if (!satellites.contains(satellitePosition) || !table.contains(position))
-        return false;
+        return std::nullopt;
     const auto tp = table[position];
     const auto channels = channelsOfTransponder(images.chdata, tp.satelliteId(), tp.id());
-    if (!channels.empty())
-        deleteChannels(images, channels, modified);
+    const int deleted = channels.empty() ? 0 : deleteChannels(images, channels);
 
     const int count = table.count();
     if (position + 1 < count) {
@@ -72,7 +71,7 @@ bool deleteTransponder(ChannelImages& images, int satellitePosition, int positio
     const auto sat = satellites[satellitePosition];
     if (sat.transponderCount() > 0)
         sat.setTransponderCount(static_cast<std::uint8_t>(sat.transponderCount() - 1));
-    return true;
+    return deleted;
 }
 
 } // namespace tt

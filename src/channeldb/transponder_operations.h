@@ -18,8 +18,9 @@ bool updateTransponder(Image& chdata, int position, const TransponderValues& val
 
 // Deletes the transponder at position, first deleting its channels (with the rewrite of
 // every user list) when it has any; later transponders move down one position, and the
-// satellite at satellitePosition loses one transponder. Sets `modified` only when
-// channels were deleted. False when a position is invalid.
-bool deleteTransponder(ChannelImages& images, int satellitePosition, int position, bool& modified);
+// satellite at satellitePosition loses one transponder. Returns how many channels went
+// with it (the database counts as modified only when that is more than 0); none when a
+// position is invalid.
+std::optional<int> deleteTransponder(ChannelImages& images, int satellitePosition, int position);
 
 } // namespace tt

@@ -191,7 +191,8 @@ std::string SatListEditorModel::deleteTransponderQuestion(int row) const
 
 int SatListEditorModel::deleteTransponder(int row)
 {
-    tt::deleteTransponder(m_images, m_satelliteRow, transponderPosition(row), m_modified);
+    if (tt::deleteTransponder(m_images, m_satelliteRow, transponderPosition(row)).value_or(0) > 0)
+        m_modified = true;
     return showSatellite(m_satelliteRow);
 }
 
@@ -212,8 +213,9 @@ void SatListEditorModel::updateChannel(int row, const ChannelValues& values)
 int SatListEditorModel::addChannel(const ChannelValues& values)
 {
     const int tp = transponderPosition(m_transponderRow);
-    if (tp < 0 || !tt::addChannel(m_images.chdata, tp, values, m_modified))
+    if (tp < 0 || !tt::addChannel(m_images.chdata, tp, values))
         return -1;
+    m_modified = true;
     showTransponder(m_transponderRow);
     return channelCount() - 1;
 }
@@ -236,7 +238,8 @@ void SatListEditorModel::deleteChannel(int row)
     const int p = channelPosition(row);
     if (p < 0)
         return;
-    deleteChannels(m_images, {p}, m_modified);
+    if (deleteChannels(m_images, {p}) > 0)
+        m_modified = true;
     showTransponder(m_transponderRow);
 }
 

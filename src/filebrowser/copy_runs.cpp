@@ -258,7 +258,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
             continue;
         }
         if (auto error = run.connection.command(commandWith(token::kGetFileInfo, receiverPath)))
-            return run.fail(messageText(*error));
+            return run.fail(error->text);
         const auto info = run.connection.receive();
         if (info.result <= 0)
             return run.fail(run.replyFailure(info, Msg::DataError));
@@ -278,7 +278,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
         if (auto error = run.connection.command(commandWith(token::kGetFileStart, receiverPath))) {
             file.reset();
             std::remove(part.c_str());
-            return run.fail(messageText(*error));
+            return run.fail(error->text);
         }
 
         std::int64_t received = 0;
@@ -383,10 +383,10 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
             }
             if (auto error = run.connection.command(std::string(token::kCommandStart) +
                                                     "|mkdir \"" + folder + "\""))
-                return run.fail(messageText(*error));
+                return run.fail(error->text);
             if (auto error = run.connection.expectToken(
                     token::kCommandSuccess, {Msg::DataError, Msg::RecvError, Msg::Error}))
-                return run.fail(messageText(*error));
+                return run.fail(error->text);
             current = folder;
             continue;
         }
@@ -402,7 +402,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         }
 
         if (auto error = run.connection.command(commandWith(token::kGetFileInfo, receiverPath)))
-            return run.fail(messageText(*error));
+            return run.fail(error->text);
         const auto info = run.connection.receive();
         if (info.result <= 0)
             return run.fail(run.replyFailure(info, Msg::DataError));
@@ -412,7 +412,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
                 continue;
             if (auto error = run.connection.command(std::string(token::kCommandStart) +
                                                     "|rm -f \"" + receiverPath + "\""))
-                return run.fail(messageText(*error));
+                return run.fail(error->text);
             const auto removed = run.connection.receiveToken(token::kCommandSuccess);
             if (removed.result <= 0)
                 return run.fail(run.replyFailure(removed, Msg::DataError));
@@ -435,7 +435,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         const std::int64_t size = std::max<std::int64_t>(0, item.size);
         if (auto error = run.connection.command(std::string(token::kSetFileStart) + "|" +
                                                 receiverPath + "|" + std::to_string(size)))
-            return run.fail(messageText(*error));
+            return run.fail(error->text);
         const std::string ok = token::kSetFileOk;
         const auto accepted = run.connection.receiveToken(ok);
         if (accepted.result <= 0)

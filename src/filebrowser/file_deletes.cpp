@@ -1,9 +1,9 @@
 #include "filebrowser/file_deletes.h"
 
+#include "base/transfer_sink.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_paths.h"
-#include "base/transfer_sink.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
 
@@ -13,7 +13,7 @@ namespace tt {
 namespace {
 
 DeleteReport endDelete(TransferSink& sink, DeleteReport report, bool ok,
-                       std::optional<Msg> message = std::nullopt)
+                       MaybeFailure message = std::nullopt)
 {
     if (message)
         sink.message(*message);

@@ -1,11 +1,11 @@
 #include "filebrowser/file_walks.h"
 
+#include "base/transfer_sink.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/du_parser.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_paths.h"
 #include "filebrowser/spooled_lines.h"
-#include "base/transfer_sink.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
 
@@ -74,7 +74,7 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
     WalkResult result;
     ReceiverConnection connection(options);
     if (auto error = connection.open(request.address, reachability))
-        return endWalk(sink, result, false, messageText(*error));
+        return endWalk(sink, result, false, error->text);
 
     for (const auto& name : request.folders) {
         if (stopRequested(sink))
@@ -88,13 +88,13 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
         {
             if (auto error = connection.command(std::string(token::kCommandStart) + "|du \"" +
                                                 folder + "\""))
-                return endWalk(sink, result, false, messageText(*error));
+                return endWalk(sink, result, false, error->text);
             const SpoolFile spool(request.pcFolder, "DiskTreeInfo.txt");
             if (!spool.created())
                 return endWalk(sink, result, false, messageText(Msg::FileWriteError));
             if (auto error = connection.receiveTextStream(spool.path(), token::kCommandSuccess,
                                                           token::kCommandError, Msg::DataError))
-                return endWalk(sink, result, false, messageText(*error));
+                return endWalk(sink, result, false, error->text);
             forEachSpooledLine(spool.path(),
                                [&](std::string_view line) { return du.addLine(line); });
         }
@@ -111,7 +111,7 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
                 continue;
             }
             if (auto error = connection.command(commandWith(token::kGetDiskFileInfo, path)))
-                return endWalk(sink, result, false, messageText(*error));
+                return endWalk(sink, result, false, error->text);
             ListingReader listing;
             {
                 const SpoolFile spool(request.pcFolder, "DiskFileInfo.txt");
@@ -120,7 +120,7 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
                 if (auto error = connection.receiveTextStream(spool.path(), token::kDiskFileInfoEnd,
                                                               token::kDiskFileInfoError,
                                                               Msg::UsbMemoryInfoError))
-                    return endWalk(sink, result, false, messageText(*error));
+                    return endWalk(sink, result, false, error->text);
                 forEachSpooledLine(spool.path(),
                                    [&](std::string_view line) { return listing.addLine(line); });
             }

@@ -1,6 +1,5 @@
 #include "link/channel_download.h"
 
-#include "base/prompter.h"
 #include "base/working_folder.h"
 #include "channeldb/menu_data.h"
 #include "link/channel_data_parser.h"
@@ -47,8 +46,7 @@ LinkError fetchFiles(ReceiverConnection& link, const std::string& folder)
 } // namespace
 
 DownloadResult downloadChannels(const std::string& address, const std::string& workingFolder,
-                                Prompter& prompter, Reachability& reachability,
-                                const LinkOptions& options)
+                                Reachability& reachability, const LinkOptions& options)
 {
     DownloadResult result;
     result.address = address;
@@ -60,21 +58,21 @@ DownloadResult downloadChannels(const std::string& address, const std::string& w
             error = fetchFiles(link, workingFolder);
     }
     if (error) {
-        prompter.message(*error);
+        result.failure = std::move(error);
         return result;
     }
 
     result.outcome = DownloadOutcome::FileReadFailed;
     for (const auto& file : kFiles) {
         if (!readImage(joinPath(workingFolder, file.name), result.images.*file.image)) {
-            prompter.message(Msg::FileReadError);
+            result.failure = Msg::FileReadError;
             return result;
         }
     }
     result.pin = receiverPin(result.images.menudata);
     ChannelDataLists lists;
     if (!readChannelDataFile(joinPath(workingFolder, kChannelDataFile), lists)) {
-        prompter.message(Msg::FileReadError);
+        result.failure = Msg::FileReadError;
         return result;
     }
     for (const auto& file : kFiles)
@@ -83,7 +81,7 @@ DownloadResult downloadChannels(const std::string& address, const std::string& w
 
     if (!lists.complete) {
         result.outcome = DownloadOutcome::ParseFailed;
-        prompter.message(Msg::DataError);
+        result.failure = Msg::DataError;
         return result;
     }
     result.satellites = std::move(lists.satellites);

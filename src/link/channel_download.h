@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/sat_cas_lists.h"
 #include "link/link_options.h"
@@ -8,19 +9,18 @@
 
 namespace tt {
 
-class Prompter;
 class Reachability;
 
 // How far a download got, and so what the caller applies.
 enum class DownloadOutcome {
-    // Nothing changed: the database in memory stays as it was. The message was shown.
+    // Nothing changed: the database in memory stays as it was.
     Failed,
-    // Transfers complete, then a downloaded file could not be read ("File read error!"
-    // shown): remember the address, reset the window; no database to show.
+    // Transfers complete, then a downloaded file could not be read ("File read error!"):
+    // remember the address, reset the window; no database to show.
     FileReadFailed,
     // Transfers complete and files read, but ChannelData.dat had no "SIG_CHN_END"
-    // ("Data error!" shown): remember the address, reset the window, take the images and
-    // the PIN; the lists are empty and the mode stays none.
+    // ("Data error!"): remember the address, reset the window, take the images and the
+    // PIN; the lists are empty and the mode stays none.
     ParseFailed,
     // Everything worked: remember the address, reset the window, take images, lists and
     // PIN, switch to TV mode.
@@ -30,6 +30,8 @@ enum class DownloadOutcome {
 struct DownloadResult
 {
     DownloadOutcome outcome = DownloadOutcome::Failed;
+    // What the caller shows for every outcome but Succeeded.
+    MaybeFailure failure;
     // The address the files came from; the caller remembers it and writes LastConnectIP
     // whenever transfersComplete().
     std::string address;
@@ -43,10 +45,9 @@ struct DownloadResult
 
 // The channel download after the address was chosen: reachability, handshake, the three
 // files and ChannelData.dat into the working folder, then the images, the PIN and the two
-// lists; the four files are deleted once read. Every failure shows its message through
-// the prompter. Settings are not touched: the caller writes LastConnectIP.
+// lists; the four files are deleted once read. Shows nothing: the result holds the
+// failure. Settings are not touched: the caller writes LastConnectIP.
 DownloadResult downloadChannels(const std::string& address, const std::string& workingFolder,
-                                Prompter& prompter, Reachability& reachability,
-                                const LinkOptions& options = {});
+                                Reachability& reachability, const LinkOptions& options = {});
 
 } // namespace tt

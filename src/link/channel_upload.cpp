@@ -1,6 +1,5 @@
 #include "link/channel_upload.h"
 
-#include "base/prompter.h"
 #include "base/working_folder.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
@@ -48,8 +47,8 @@ LinkError sendFiles(ReceiverConnection& link, const ChannelImages& images,
 } // namespace
 
 UploadResult uploadChannels(const ChannelImages& images, const std::string& address,
-                            const std::string& workingFolder, Prompter& prompter,
-                            Reachability& reachability, const LinkOptions& options)
+                            const std::string& workingFolder, Reachability& reachability,
+                            const LinkOptions& options)
 {
     UploadResult result;
     LinkError error;
@@ -66,16 +65,15 @@ UploadResult uploadChannels(const ChannelImages& images, const std::string& addr
         }
     }
     if (error) {
-        prompter.message(*error);
+        result.failure = std::move(error);
         return result;
     }
     result.rememberAddress = true;
     if (updateError) {
-        prompter.message(*updateError);
+        result.failure = std::move(updateError);
         return result;
     }
     result.succeeded = true;
-    prompter.information(Msg::UpdateStb);
     return result;
 }
 

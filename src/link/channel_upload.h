@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "channeldb/channel_images.h"
 #include "link/link_options.h"
 
@@ -7,7 +8,6 @@
 
 namespace tt {
 
-class Prompter;
 class Reachability;
 
 struct UploadResult
@@ -15,16 +15,19 @@ struct UploadResult
     // All three files were accepted: the caller remembers the address and writes
     // LastConnectIP, whatever became of "SIG_UPDATE_CHANNEL".
     bool rememberAddress = false;
-    // The receiver took the files into use ("Update STB" shown): clear the modified flag.
+    // The receiver took the files into use: the caller shows "Update STB" and clears the
+    // modified flag.
     bool succeeded = false;
+    // What the caller shows when it did not succeed.
+    MaybeFailure failure;
 };
 
 // The channel upload after the question and the address: reachability, handshake, each
 // image written to the working folder and sent with its set command (menudata always 512
-// bytes), then "SIG_UPDATE_CHANNEL". The files stay in the working folder. Every failure
-// shows its message; on success "Update STB" is shown. Settings are not touched.
+// bytes), then "SIG_UPDATE_CHANNEL". The files stay in the working folder. Shows nothing;
+// settings are not touched.
 UploadResult uploadChannels(const ChannelImages& images, const std::string& address,
-                            const std::string& workingFolder, Prompter& prompter,
-                            Reachability& reachability, const LinkOptions& options = {});
+                            const std::string& workingFolder, Reachability& reachability,
+                            const LinkOptions& options = {});
 
 } // namespace tt

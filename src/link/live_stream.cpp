@@ -1,9 +1,8 @@
 #include "link/live_stream.h"
 
-#include "base/prompter.h"
+#include "base/player_launcher.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
-#include "platform/system_player_launcher.h"
 
 namespace tt {
 
@@ -15,9 +14,11 @@ std::vector<std::string> playerArguments()
             "--one-instance", "--no-video-deco"};
 }
 
-bool requestStream(const std::string& address, int channelPosition, Prompter& prompter,
-                   Reachability& reachability, const LinkOptions& options)
+StreamResult requestStream(const std::string& address, int channelPosition,
+                           Reachability& reachability, PlayerLauncher& player,
+                           const LinkOptions& options)
 {
+    StreamResult result;
     LinkError error;
     {
         ReceiverConnection link(options);
@@ -29,17 +30,18 @@ bool requestStream(const std::string& address, int channelPosition, Prompter& pr
                                      {Msg::ServerDisconnected, Msg::RecvError, Msg::Error});
     }
     if (error) {
-        prompter.message(*error);
-        return false;
+        result.failure = std::move(error);
+        return result;
     }
-    const auto player = findPlayer();
-    if (!player) {
-        prompter.message(Msg::InstallVlc);
-        return true;
+    result.accepted = true;
+    const auto program = player.findPlayer();
+    if (!program) {
+        result.failure = Msg::InstallVlc;
+        return result;
     }
     // Whether the player started is not looked at, and nothing waits for it.
-    startDetached(*player, playerArguments());
-    return true;
+    player.startDetached(*program, playerArguments());
+    return result;
 }
 
 } // namespace tt

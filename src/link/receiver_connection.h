@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "base/message_table.h"
 #include "link/link_options.h"
 #include "platform/tcp_socket.h"
@@ -13,8 +14,8 @@ namespace tt {
 
 class Reachability;
 
-// nullopt when a step worked, otherwise the message the operation shows.
-using LinkError = std::optional<Msg>;
+// nullopt when a step worked, otherwise the failure the operation reports.
+using LinkError = MaybeFailure;
 
 // One receive: result > 0 is the byte count (text holds the bytes), 0 means the receiver
 // closed the connection, < 0 a socket error or a receive that waited longer than allowed.

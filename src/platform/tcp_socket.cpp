@@ -105,10 +105,13 @@ long long TcpSocket::send(const void* data, std::size_t size)
         return -1;
     const auto* bytes = static_cast<const char*>(data);
     std::size_t sent = 0;
+    // Room in the socket is used at once; only a full socket is waited on.
+    bool full = false;
     while (sent < size) {
-        if (!waitFor(m_fd, POLLOUT, m_ioLimit))
+        if (full && !waitFor(m_fd, POLLOUT, m_ioLimit))
             return -1;
         const auto n = ::send(m_fd, bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        full = n < 0;
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
                 continue;
@@ -123,8 +126,9 @@ long long TcpSocket::receive(void* data, std::size_t size)
 {
     if (m_fd < 0)
         return -1;
-    for (;;) {
-        if (!waitFor(m_fd, POLLIN, m_ioLimit))
+    // Bytes already waiting are taken at once; only an empty socket is waited on.
+    for (bool waited = false;; waited = true) {
+        if (waited && !waitFor(m_fd, POLLIN, m_ioLimit))
             return -1;
         const auto n = ::recv(m_fd, data, size, MSG_DONTWAIT);
         if (n >= 0)

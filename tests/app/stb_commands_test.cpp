@@ -6,7 +6,9 @@
 #include "sample_db/sample_database.h"
 #include "sim_database.h"
 #include "stb_sim.h"
+#include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
+#include "support/link_test_support.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
@@ -22,10 +24,7 @@ using Texts = std::vector<std::string>;
 
 LinkOptions quickLink()
 {
-    LinkOptions options;
-    options.connectLimit = std::chrono::milliseconds(2000);
-    options.receiveLimit = std::chrono::milliseconds(2000);
-    return options;
+    return test::quickLink(std::chrono::seconds(2));
 }
 
 // A simulated receiver with a sample database on its own loopback address, and the
@@ -64,6 +63,7 @@ protected:
     MainWindowModel model{folder.str()};
     test::ScriptedPrompter prompter;
     test::FakeReachability reachability;
+    test::FakePlayerLauncher player;
     MemorySettingsStore settings;
     std::unique_ptr<sim::StbSim> simulator;
 };
@@ -172,7 +172,6 @@ TEST_F(StbFixture, UpdateWithoutAnAddressAsksForOneAndAFailedUpdateKeepsTheFlag)
 
 TEST_F(StbFixture, StreamingRefusesWhileModifiedAndAsksThePinForLockedChannels)
 {
-    ::setenv("TORIN_TWIN_PLAYER", "/bin/true", 1);
     startSim("127.51.6.1");
     ASSERT_TRUE(connect("127.51.6.1"));
     int locked = -1;
@@ -185,24 +184,25 @@ TEST_F(StbFixture, StreamingRefusesWhileModifiedAndAsksThePinForLockedChannels)
     ASSERT_GE(unlocked, 0);
     prompter.shown.clear();
 
-    EXPECT_TRUE(streamChannel(model, unlocked, prompter, reachability, quickLink()));
+    EXPECT_TRUE(streamChannel(model, unlocked, prompter, reachability, player, quickLink()));
     EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(player.starts.size(), 1u);
     EXPECT_EQ(simulator->lastStreamPosition(),
               model.channelView()[static_cast<std::size_t>(unlocked)].position);
 
     prompter.pins = {"0000"};
     if (model.pin() == "0000")
         prompter.pins = {"9999"};
-    EXPECT_FALSE(streamChannel(model, locked, prompter, reachability, quickLink()));
+    EXPECT_FALSE(streamChannel(model, locked, prompter, reachability, player, quickLink()));
     EXPECT_EQ(prompter.texts(), Texts{"Wrong PIN!"});
     prompter.pins = {model.pin()};
-    EXPECT_TRUE(streamChannel(model, locked, prompter, reachability, quickLink()));
+    EXPECT_TRUE(streamChannel(model, locked, prompter, reachability, player, quickLink()));
     EXPECT_EQ(simulator->lastStreamPosition(),
               model.channelView()[static_cast<std::size_t>(locked)].position);
 
     prompter.shown.clear();
     model.setModified(true);
-    EXPECT_FALSE(streamChannel(model, locked, prompter, reachability, quickLink()));
+    EXPECT_FALSE(streamChannel(model, locked, prompter, reachability, player, quickLink()));
     EXPECT_EQ(prompter.allTexts(), Texts{"Update STB first!"});
 }
 

@@ -150,11 +150,8 @@ TEST(TransponderOperations, DeleteMovesLaterRecordsAndDeletesChannels)
 {
     auto images = smallDatabase({{1, 1, 2001, 0, "A"}, {1, 2, 2002, 0, "B"}, {2, 1, 2003, 0, "C"}});
     userList(images.chidx, 4).tv().assign({2, 1, 0});
-    bool modified = false;
-
     // Transponder 1 (satellite 1, id 2) carries channel B.
-    ASSERT_TRUE(deleteTransponder(images, 0, 1, modified));
-    EXPECT_TRUE(modified);
+    EXPECT_EQ(deleteTransponder(images, 0, 1), 1);
     const auto tps = transponderTable(images.chdata);
     EXPECT_EQ(tps.count(), 2);
     EXPECT_EQ(tps[1].satelliteId(), 2);
@@ -163,11 +160,12 @@ TEST(TransponderOperations, DeleteMovesLaterRecordsAndDeletesChannels)
     EXPECT_EQ(channelTable(images.chdata).count(), 2);
     EXPECT_EQ(userList(images.chidx, 4).tv().positions(), (std::vector<std::int32_t>{1, 0}));
 
-    // A transponder without channels leaves the flag alone.
-    modified = false;
+    // A transponder without channels deletes none; invalid positions delete nothing.
     addTransponder(images.chdata, 0, {12000, 27500, 1, 0, 0});
-    ASSERT_TRUE(deleteTransponder(images, 0, 2, modified));
-    EXPECT_FALSE(modified);
+    EXPECT_EQ(deleteTransponder(images, 0, 2), 0);
+    EXPECT_EQ(tps.count(), 2);
+    EXPECT_EQ(deleteTransponder(images, 0, 2), std::nullopt);
+    EXPECT_EQ(deleteTransponder(images, 9, 0), std::nullopt);
     EXPECT_EQ(tps.count(), 2);
 }
 
@@ -183,11 +181,9 @@ TEST(ChannelOperations, TransponderNumberingFromF000)
         tps[1].setId(c.otherOnSameSatellite);
         tps[2].setId(c.otherOnOtherSatellite);
         const auto p = addTransponder(images.chdata, 0, {12000, 27500, 1, 0, 0});
-        bool modified = false;
-        ASSERT_TRUE(addChannel(images.chdata, *p, {"New", 1, 2, 3, 4, 5, 0, 0}, modified));
+        ASSERT_TRUE(addChannel(images.chdata, *p, {"New", 1, 2, 3, 4, 5, 0, 0}));
         EXPECT_EQ(tps[*p].id(), c.expected);
         EXPECT_EQ(channelTable(images.chdata)[0].transponderId(), c.expected);
-        EXPECT_TRUE(modified);
     }
 }
 
@@ -223,8 +219,7 @@ TEST(ChannelOperations, AddCopiesSelectorOfChannelZeroAndWritesNewChannelFields)
                  {"", "Info", "Info"}};
     for (const auto& c : cases) {
         auto images = c.first ? smallDatabase({{1, 1, 2001, 0, c.first}}) : smallDatabase({});
-        bool modified = false;
-        const auto p = addChannel(images.chdata, 0, {c.typed, 10, 11, 12, 13, 14, 1, 1}, modified);
+        const auto p = addChannel(images.chdata, 0, {c.typed, 10, 11, 12, 13, 14, 1, 1});
         ASSERT_TRUE(p);
         const auto ch = channelTable(images.chdata)[*p];
         EXPECT_EQ(ch.name(), c.stored);

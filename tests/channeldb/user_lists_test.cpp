@@ -34,9 +34,7 @@ TEST(DeleteChannels, KeepsOrderAndFollowsEntries)
     auto images = channelsOfTypes({0, 0, 0, 0, 0, 0, 0});
     userList(images.chidx, 1).tv().assign({6, 2, 3});
     userList(images.chidx, 10).tv().assign({5, 0});
-    bool modified = false;
-    deleteChannels(images, {5, 2}, modified);
-    EXPECT_TRUE(modified);
+    EXPECT_EQ(deleteChannels(images, {5, 2}), 2);
     const auto chans = channelTable(images.chdata);
     ASSERT_EQ(chans.count(), 5);
     const std::uint16_t ids[] = {100, 101, 103, 104, 106};
@@ -45,11 +43,9 @@ TEST(DeleteChannels, KeepsOrderAndFollowsEntries)
     EXPECT_EQ(userList(images.chidx, 1).tv().positions(), (Entries{4, 2}));
     EXPECT_EQ(userList(images.chidx, 10).tv().positions(), (Entries{0}));
 
-    // Nothing valid to delete: nothing changes, the flag stays.
+    // Nothing valid to delete: nothing changes.
     const auto before = images;
-    modified = false;
-    deleteChannels(images, {-1, 5, 99}, modified);
-    EXPECT_FALSE(modified);
+    EXPECT_EQ(deleteChannels(images, {-1, 5, 99}), 0);
     EXPECT_EQ(images, before);
 }
 
@@ -59,8 +55,7 @@ TEST(DeleteChannels, RadioAndTvPartsAreRewrittenByKind)
     auto images = channelsOfTypes({0, 1, 2, 1, 0});
     userList(images.chidx, 2).radio().assign({3, 1});
     userList(images.chidx, 3).tv().assign({4, 2, 0});
-    bool modified = false;
-    deleteChannels(images, {1, 2}, modified);
+    EXPECT_EQ(deleteChannels(images, {1, 2, 2}), 2);
     EXPECT_EQ(userList(images.chidx, 2).radio().positions(), (Entries{1}));
     EXPECT_EQ(userList(images.chidx, 3).tv().positions(), (Entries{2, 0}));
 }
@@ -112,10 +107,8 @@ TEST(DeleteChannels, FastRewriteEqualsStraightforwardProcedure)
         const int n = std::uniform_int_distribution<int>(0, 12)(rng);
         for (int i = 0; i < n; ++i)
             positions.push_back(std::uniform_int_distribution<int>(-2, count + 1)(rng));
-        bool fastModified = false, referenceModified = false;
-        deleteChannels(fast, positions, fastModified);
-        deleteChannelsStraightforward(reference, positions, referenceModified);
-        ASSERT_EQ(fastModified, referenceModified) << round;
+        const int deleted = deleteChannels(fast, positions);
+        ASSERT_EQ(deleted, deleteChannelsStraightforward(reference, positions)) << round;
         ASSERT_TRUE(fast == reference) << "round " << round;
     }
 }
@@ -127,9 +120,8 @@ TEST(DeleteChannels, SampleDatabaseMatchesReference)
     std::vector<int> positions;
     for (int p = 1499; p >= 0; p -= 7)
         positions.push_back(p);
-    bool a = false, b = false;
-    deleteChannels(fast, positions, a);
-    deleteChannelsStraightforward(reference, positions, b);
+    deleteChannels(fast, positions);
+    deleteChannelsStraightforward(reference, positions);
     EXPECT_TRUE(fast == reference);
     EXPECT_EQ(channelTable(fast.chdata).count(), 1500 - static_cast<int>(positions.size()));
 }

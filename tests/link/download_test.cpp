@@ -2,7 +2,6 @@
 #include "support/fake_reachability.h"
 #include "support/link_test_support.h"
 #include "support/scripted_peer.h"
-#include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,7 @@ using test::FakeReachability;
 using test::kHandshakeCommand;
 using test::quickLink;
 using test::ScriptedPeer;
-using test::ScriptedPrompter;
+using test::shownText;
 using S = ScriptedPeer;
 using namespace std::chrono_literals;
 
@@ -82,10 +81,9 @@ TEST(Download, FetchesParsesAndLeavesTheFolderEmpty)
     ScriptedPeer peer(address(1),
                       serving(images, {kChannelData.substr(0, cut), kChannelData.substr(cut)}));
     test::TempDir dir;
-    ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = downloadChannels(address(1), dir.str(), prompter, reach, quickLink());
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+    const auto result = downloadChannels(address(1), dir.str(), reach, quickLink());
+    EXPECT_EQ(shownText(result.failure), "");
     EXPECT_EQ(result.outcome, DownloadOutcome::Succeeded);
     EXPECT_TRUE(result.transfersComplete());
     EXPECT_EQ(result.address, address(1));
@@ -105,11 +103,10 @@ TEST(Download, SizeRepliesThatMeanNoData)
         ScriptedPeer peer(address(n), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
                                        S::expect("SIG_INFO_CHDATA"), S::send(reply)});
         test::TempDir dir;
-        ScriptedPrompter prompter;
         FakeReachability reach;
-        const auto result = downloadChannels(address(n++), dir.str(), prompter, reach, quickLink());
+        const auto result = downloadChannels(address(n++), dir.str(), reach, quickLink());
         EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
-        EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Channel data do not exist!"});
+        EXPECT_EQ(shownText(result.failure), "Channel data do not exist!");
         ASSERT_TRUE(peer.waitFinished());
         EXPECT_EQ(peer.unexpected(), "") << "nothing was fetched";
         EXPECT_TRUE(folderEmpty(dir));
@@ -124,11 +121,10 @@ TEST(Download, ExtraBytesAfterChdataAreADataError)
     steps.resize(6);
     ScriptedPeer peer(address(5), steps);
     test::TempDir dir;
-    ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = downloadChannels(address(5), dir.str(), prompter, reach, quickLink());
+    const auto result = downloadChannels(address(5), dir.str(), reach, quickLink());
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Data error!"});
+    EXPECT_EQ(shownText(result.failure), "Data error!");
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "chdata.dat"), kChdataSize + 5);
 }
 
@@ -139,12 +135,11 @@ TEST(Download, StreamCutOffLoadsNothing)
     steps.push_back(S::close());
     ScriptedPeer peer(address(6), steps);
     test::TempDir dir;
-    ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = downloadChannels(address(6), dir.str(), prompter, reach, quickLink());
+    const auto result = downloadChannels(address(6), dir.str(), reach, quickLink());
     // The stream itself ended with the receiver closing: nothing is loaded.
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Server disconnected!"});
+    EXPECT_EQ(shownText(result.failure), "Server disconnected!");
 }
 
 TEST(Download, ChannelDataWithoutEndLineIsADataError)
@@ -154,12 +149,11 @@ TEST(Download, ChannelDataWithoutEndLineIsADataError)
     ScriptedPeer peer(address(7),
                       serving(images, {"SIG_SAT_LIST_START|1\nAstra:1:0\nxSIG_CHN_END"}));
     test::TempDir dir;
-    ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = downloadChannels(address(7), dir.str(), prompter, reach, quickLink());
+    const auto result = downloadChannels(address(7), dir.str(), reach, quickLink());
     EXPECT_EQ(result.outcome, DownloadOutcome::ParseFailed);
     EXPECT_TRUE(result.transfersComplete());
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Data error!"});
+    EXPECT_EQ(shownText(result.failure), "Data error!");
     EXPECT_TRUE(result.images == images);
     EXPECT_EQ(result.pin, "0057");
     EXPECT_TRUE(result.satellites.empty());
@@ -174,14 +168,13 @@ TEST(Download, SilentReceiverEndsWithinTheSetTime)
     steps.resize(steps.size() - 2); // everything but the channel data
     ScriptedPeer peer(address(8), steps);
     test::TempDir dir;
-    ScriptedPrompter prompter;
     FakeReachability reach;
     const auto start = std::chrono::steady_clock::now();
-    const auto result = downloadChannels(address(8), dir.str(), prompter, reach, quickLink(1s));
+    const auto result = downloadChannels(address(8), dir.str(), reach, quickLink(1s));
     // Well under the default limit of 10 s, however busy the machine.
     EXPECT_LT(std::chrono::steady_clock::now() - start, 7s);
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Recv error!"});
+    EXPECT_EQ(shownText(result.failure), "Recv error!");
     // The received files stay behind after a failed stream.
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "chdata.dat"));
 }
@@ -189,11 +182,10 @@ TEST(Download, SilentReceiverEndsWithinTheSetTime)
 TEST(Download, UnreachableReceiver)
 {
     test::TempDir dir;
-    ScriptedPrompter prompter;
     FakeReachability noAnswer(false);
-    const auto result = downloadChannels(address(9), dir.str(), prompter, noAnswer, quickLink());
+    const auto result = downloadChannels(address(9), dir.str(), noAnswer, quickLink());
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Connection failed!"});
+    EXPECT_EQ(shownText(result.failure), "Connection failed!");
 }
 
 TEST(Download, WorkingFolderThatCannotTakeFiles)
@@ -201,12 +193,10 @@ TEST(Download, WorkingFolderThatCannotTakeFiles)
     ScriptedPeer peer(address(10), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
                                     S::expect("SIG_INFO_CHDATA"), S::send("760556"),
                                     S::expect("SIG_GET_CHDATA")});
-    ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result =
-        downloadChannels(address(10), "/nonexistent-folder", prompter, reach, quickLink());
+    const auto result = downloadChannels(address(10), "/nonexistent-folder", reach, quickLink());
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File write error!"});
+    EXPECT_EQ(shownText(result.failure), "File write error!");
 }
 
 } // namespace

@@ -1,28 +1,19 @@
 #include "link/live_stream.h"
-#include "support/fake_player.h"
+#include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
 #include "support/link_test_support.h"
-#include "support/scoped_env.h"
 #include "support/scripted_peer.h"
-#include "support/scripted_prompter.h"
-#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace tt {
 namespace {
 
+using test::FakePlayerLauncher;
 using test::FakeReachability;
 using test::kHandshakeCommand;
-using test::kPlayerArgumentLines;
 using test::quickLink;
-using test::ScopedEnv;
 using test::ScriptedPeer;
-using test::ScriptedPrompter;
-using test::waitForFile;
-using test::writeFakePlayer;
 using S = ScriptedPeer;
 
 std::string address(int n)
@@ -30,46 +21,34 @@ std::string address(int n)
     return test::loopbackAddress(42, 200 + n);
 }
 
-TEST(LiveStream, StartsThePlayerFromTheEnvironmentWithTheFixedArguments)
+TEST(LiveStream, StartsThePlayerWithTheFixedArguments)
 {
-    test::TempDir dir;
-    const ScopedEnv player("TORIN_TWIN_PLAYER",
-                           writeFakePlayer(dir, "player", dir.file("args")).c_str());
     ScriptedPeer peer(address(1), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
                                    S::expect("SIG_STR_START|1234"), S::send("SIG_STR_SUCCESS")});
-    ScriptedPrompter prompter;
     FakeReachability reach;
-    EXPECT_TRUE(requestStream(address(1), 1234, prompter, reach, quickLink()));
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
-    EXPECT_EQ(waitForFile(dir.file("args")), kPlayerArgumentLines);
+    FakePlayerLauncher player("/opt/player");
+    const auto result = requestStream(address(1), 1234, reach, player, quickLink());
+    EXPECT_TRUE(result.accepted);
+    EXPECT_FALSE(result.failure);
+    const std::vector<std::string> arguments = {"--verbose",      "2",
+                                                "-vvv",           "udp://@224.0.0.1",
+                                                "--width=400",    "--height=300",
+                                                "--one-instance", "--no-video-deco"};
+    EXPECT_EQ(player.starts, (std::vector<FakePlayerLauncher::Start>{{"/opt/player", arguments}}));
     EXPECT_TRUE(peer.scriptMatched());
-}
-
-TEST(LiveStream, FindsVlcOnThePath)
-{
-    test::TempDir dir;
-    const ScopedEnv player("TORIN_TWIN_PLAYER", nullptr);
-    writeFakePlayer(dir, "vlc", dir.file("args"));
-    const ScopedEnv path("PATH", ("/nonexistent:" + dir.str()).c_str());
-    ScriptedPeer peer(address(2), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
-                                   S::expect("SIG_STR_START|0"), S::send("SIG_STR_SUCCESS")});
-    ScriptedPrompter prompter;
-    FakeReachability reach;
-    EXPECT_TRUE(requestStream(address(2), 0, prompter, reach, quickLink()));
-    EXPECT_EQ(waitForFile(dir.file("args")), kPlayerArgumentLines);
 }
 
 TEST(LiveStream, WithoutAPlayerTheReceiverIsStillAsked)
 {
-    test::TempDir dir;
-    const ScopedEnv player("TORIN_TWIN_PLAYER", nullptr);
-    const ScopedEnv path("PATH", dir.str().c_str());
     ScriptedPeer peer(address(3), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
                                    S::expect("SIG_STR_START|7"), S::send("SIG_STR_SUCCESS")});
-    ScriptedPrompter prompter;
     FakeReachability reach;
-    EXPECT_TRUE(requestStream(address(3), 7, prompter, reach, quickLink()));
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Install VLC!"});
+    FakePlayerLauncher none(std::nullopt);
+    const auto result = requestStream(address(3), 7, reach, none, quickLink());
+    EXPECT_TRUE(result.accepted);
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->text, "Install VLC!");
+    EXPECT_TRUE(none.starts.empty());
     EXPECT_TRUE(peer.scriptMatched());
 }
 
@@ -85,24 +64,24 @@ TEST(LiveStream, RefusedRequests)
         {"other reply", S::send("SIG_STR_FAIL"), "Error!"},
         {"closed", S::close(), "Server disconnected!"},
     };
-    test::TempDir dir;
-    const ScopedEnv player("TORIN_TWIN_PLAYER",
-                           writeFakePlayer(dir, "player", dir.file("args")).c_str());
+    FakePlayerLauncher player;
     int n = 4;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPeer peer(address(n), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
                                        S::expect("SIG_STR_START|5"), c.reply});
-        ScriptedPrompter prompter;
         FakeReachability reach;
-        EXPECT_FALSE(requestStream(address(n++), 5, prompter, reach, quickLink()));
-        EXPECT_EQ(prompter.texts(), std::vector<std::string>{c.message});
+        const auto result = requestStream(address(n++), 5, reach, player, quickLink());
+        EXPECT_FALSE(result.accepted);
+        ASSERT_TRUE(result.failure);
+        EXPECT_EQ(result.failure->text, c.message);
     }
-    ScriptedPrompter prompter;
     FakeReachability noAnswer(false);
-    EXPECT_FALSE(requestStream("", 5, prompter, noAnswer, quickLink()));
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Connection failed!"});
-    EXPECT_FALSE(std::filesystem::exists(dir.file("args"))) << "no player was started";
+    const auto result = requestStream("", 5, noAnswer, player, quickLink());
+    EXPECT_FALSE(result.accepted);
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->text, "Connection failed!");
+    EXPECT_TRUE(player.starts.empty()) << "no player was started";
 }
 
 } // namespace

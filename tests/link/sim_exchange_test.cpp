@@ -4,7 +4,6 @@
 #include "stb_sim.h"
 #include "support/fake_reachability.h"
 #include "support/link_test_support.h"
-#include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@ namespace tt {
 namespace {
 
 using test::FakeReachability;
-using test::ScriptedPrompter;
 using namespace std::chrono_literals;
 
 TEST(SimExchange, DownloadUploadDownloadRoundTrip)
@@ -23,13 +21,11 @@ TEST(SimExchange, DownloadUploadDownloadRoundTrip)
     sim::StbSim sim(options);
     ASSERT_TRUE(sim.start());
     test::TempDir dir;
-    ScriptedPrompter prompter;
     FakeReachability reach;
     const auto link = test::quickLink(5s);
 
-    auto first = downloadChannels(options.address, dir.str(), prompter, reach, link);
-    ASSERT_EQ(first.outcome, DownloadOutcome::Succeeded)
-        << testing::PrintToString(prompter.texts());
+    auto first = downloadChannels(options.address, dir.str(), reach, link);
+    ASSERT_EQ(first.outcome, DownloadOutcome::Succeeded) << test::shownText(first.failure);
     EXPECT_TRUE(first.images == sim.images());
     EXPECT_FALSE(first.satellites.empty());
     EXPECT_EQ(first.pin, receiverPin(sim.images().menudata));
@@ -37,16 +33,16 @@ TEST(SimExchange, DownloadUploadDownloadRoundTrip)
     auto changed = first.images;
     setReceiverPin(changed.menudata, 4321);
     changed.chdata[200000] ^= 0xff;
-    const auto upload = uploadChannels(changed, options.address, dir.str(), prompter, reach, link);
+    const auto upload = uploadChannels(changed, options.address, dir.str(), reach, link);
     EXPECT_TRUE(upload.succeeded);
     EXPECT_TRUE(upload.rememberAddress);
+    EXPECT_FALSE(upload.failure);
 
     test::TempDir second;
-    const auto again = downloadChannels(options.address, second.str(), prompter, reach, link);
+    const auto again = downloadChannels(options.address, second.str(), reach, link);
     ASSERT_EQ(again.outcome, DownloadOutcome::Succeeded);
     EXPECT_TRUE(again.images == changed);
     EXPECT_EQ(again.pin, "4321");
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Update STB"});
 }
 
 TEST(SimExchange, ReceiverFaults)
@@ -76,14 +72,12 @@ TEST(SimExchange, ReceiverFaults)
         sim::StbSim sim(options);
         ASSERT_TRUE(sim.start());
         test::TempDir dir;
-        ScriptedPrompter prompter;
         FakeReachability reach;
         // Only the silent receiver waits the whole limit.
         const LinkOptions linkOptions = test::quickLink(1500ms);
-        const auto result =
-            downloadChannels(options.address, dir.str(), prompter, reach, linkOptions);
+        const auto result = downloadChannels(options.address, dir.str(), reach, linkOptions);
         EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
-        EXPECT_EQ(prompter.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(test::shownText(result.failure), c.message);
     }
 }
 

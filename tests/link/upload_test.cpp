@@ -2,7 +2,6 @@
 #include "support/fake_reachability.h"
 #include "support/link_test_support.h"
 #include "support/scripted_peer.h"
-#include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,7 @@ using test::FakeReachability;
 using test::kHandshakeCommand;
 using test::quickLink;
 using test::ScriptedPeer;
-using test::ScriptedPrompter;
+using test::shownText;
 using S = ScriptedPeer;
 
 std::string address(int n)
@@ -62,12 +61,11 @@ TEST(Upload, AnnouncesTheThreeSizesAndSendsTheImages)
     const auto images = sampleImages();
     ScriptedPeer peer(address(1), accepting("SIG_UPDATE_OK"));
     test::TempDir dir;
-    ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = uploadChannels(images, address(1), dir.str(), prompter, reach, quickLink());
+    const auto result = uploadChannels(images, address(1), dir.str(), reach, quickLink());
     EXPECT_TRUE(result.rememberAddress);
     EXPECT_TRUE(result.succeeded);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Update STB"});
+    EXPECT_FALSE(result.failure);
     ASSERT_TRUE(peer.waitFinished());
     EXPECT_TRUE(peer.scriptMatched());
     const auto got = peer.received();
@@ -88,13 +86,11 @@ TEST(Upload, FailingUpdateStillRemembersTheAddress)
 {
     ScriptedPeer peer(address(2), accepting("SIG_UPDATE_FAIL"));
     test::TempDir dir;
-    ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result =
-        uploadChannels(sampleImages(), address(2), dir.str(), prompter, reach, quickLink());
+    const auto result = uploadChannels(sampleImages(), address(2), dir.str(), reach, quickLink());
     EXPECT_TRUE(result.rememberAddress);
     EXPECT_FALSE(result.succeeded);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Update error!"});
+    EXPECT_EQ(shownText(result.failure), "Update error!");
 }
 
 TEST(Upload, FailuresBeforeAllFilesWereAccepted)
@@ -120,25 +116,23 @@ TEST(Upload, FailuresBeforeAllFilesWereAccepted)
         steps.push_back(c.last);
         ScriptedPeer peer(address(n), steps);
         test::TempDir dir;
-        ScriptedPrompter prompter;
         FakeReachability reach;
         const auto result =
-            uploadChannels(sampleImages(), address(n++), dir.str(), prompter, reach, quickLink());
+            uploadChannels(sampleImages(), address(n++), dir.str(), reach, quickLink());
         EXPECT_EQ(result.rememberAddress, c.keepSteps == 15);
         EXPECT_FALSE(result.succeeded);
-        EXPECT_EQ(prompter.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(shownText(result.failure), c.message);
     }
 }
 
 TEST(Upload, WorkingFolderThatCannotTakeTheFiles)
 {
     ScriptedPeer peer(address(8), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK")});
-    ScriptedPrompter prompter;
     FakeReachability reach;
-    const auto result = uploadChannels(sampleImages(), address(8), "/nonexistent-folder", prompter,
-                                       reach, quickLink());
+    const auto result =
+        uploadChannels(sampleImages(), address(8), "/nonexistent-folder", reach, quickLink());
     EXPECT_FALSE(result.rememberAddress);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File write error!"});
+    EXPECT_EQ(shownText(result.failure), "File write error!");
     ASSERT_TRUE(peer.waitFinished());
     EXPECT_EQ(peer.unexpected(), "") << "nothing announced";
 }

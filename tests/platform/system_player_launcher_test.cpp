@@ -1,4 +1,5 @@
 #include "platform/system_player_launcher.h"
+#include "support/fake_player.h"
 #include "support/scoped_env.h"
 #include "support/test_paths.h"
 
@@ -64,6 +65,20 @@ TEST(PlayerLauncher, EnvironmentChoiceComesBeforePath)
     }
     const test::ScopedEnv chosen("TORIN_TWIN_PLAYER", "/opt/player");
     EXPECT_EQ(findPlayer(), "/opt/player");
+}
+
+TEST(PlayerLauncher, FindsVlcOnThePathAndStartsItWithTheArguments)
+{
+    test::TempDir dir;
+    const test::ScopedEnv none("TORIN_TWIN_PLAYER", nullptr);
+    const auto vlc = test::writeFakePlayer(dir, "vlc", dir.file("args"));
+    const test::ScopedEnv path("PATH", ("/nonexistent:" + dir.str()).c_str());
+    SystemPlayerLauncher launcher;
+    EXPECT_EQ(launcher.findPlayer(), vlc);
+    ASSERT_TRUE(
+        launcher.startDetached(vlc, {"--verbose", "2", "-vvv", "udp://@224.0.0.1", "--width=400",
+                                     "--height=300", "--one-instance", "--no-video-deco"}));
+    EXPECT_EQ(test::waitForFile(dir.file("args")), test::kPlayerArgumentLines);
 }
 
 } // namespace

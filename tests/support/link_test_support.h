@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "link/link_options.h"
 
 #include <chrono>
@@ -15,6 +16,12 @@ std::string loopbackAddress(int a, int b);
 
 // Link limits for tests: a receive waits at most `receive`, a connect at most 2 s.
 LinkOptions quickLink(std::chrono::milliseconds receive = std::chrono::seconds(3));
+
+// The text a caller would show for a failure; "" for none.
+inline std::string shownText(const MaybeFailure& failure)
+{
+    return failure ? failure->text : std::string();
+}
 
 // True when this user may open a raw or a datagram ICMP socket.
 bool icmpAllowed();

@@ -10,7 +10,7 @@ namespace tt::sim {
 
 namespace {
 
-constexpr std::size_t kDataChunk = 64 * 1024;
+constexpr std::size_t kDataChunk = 256 * 1024;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "link/channel_upload.h"
 #include "link/icmp_reachability.h"
 #include "link/live_stream.h"
+#include "platform/system_player_launcher.h"
 #include "terminal_prompter.h"
 
 #include <charconv>
@@ -67,7 +68,9 @@ int download(const std::vector<std::string>& args)
         return 1;
     }
     IcmpReachability reachability;
-    const auto result = downloadChannels(args[0], folder.path(), prompter, reachability);
+    const auto result = downloadChannels(args[0], folder.path(), reachability);
+    if (result.failure)
+        prompter.message(*result.failure);
     if (result.outcome != DownloadOutcome::Succeeded)
         return 1;
     const auto backup = buildBackup(result.images);
@@ -95,8 +98,13 @@ int upload(const std::vector<std::string>& args)
         return 1;
     }
     IcmpReachability reachability;
-    const auto result = uploadChannels(*images, args[0], folder.path(), prompter, reachability);
-    return result.succeeded ? 0 : 1;
+    const auto result = uploadChannels(*images, args[0], folder.path(), reachability);
+    if (result.failure) {
+        prompter.message(*result.failure);
+        return 1;
+    }
+    prompter.information(Msg::UpdateStb);
+    return 0;
 }
 
 int stream(const std::vector<std::string>& args)
@@ -112,8 +120,13 @@ int stream(const std::vector<std::string>& args)
         return usageError(kStreamUsage);
     TerminalPrompter prompter;
     IcmpReachability reachability;
-    const bool accepted = requestStream(args[0], position, prompter, reachability);
-    return accepted && prompter.messageCount() == 0 ? 0 : 1;
+    SystemPlayerLauncher player;
+    const auto result = requestStream(args[0], position, reachability, player);
+    if (result.failure) {
+        prompter.message(*result.failure);
+        return 1;
+    }
+    return 0;
 }
 
 constexpr Command kCommands[] = {

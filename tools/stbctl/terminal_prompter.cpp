@@ -6,7 +6,6 @@ namespace tt {
 
 void TerminalPrompter::message(const std::string& text)
 {
-    ++m_messages;
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 

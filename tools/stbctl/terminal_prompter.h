@@ -18,12 +18,6 @@ public:
     using Prompter::information;
     using Prompter::message;
     using Prompter::question;
-
-    // How many warning messages were shown so far.
-    int messageCount() const { return m_messages; }
-
-private:
-    int m_messages = 0;
 };
 
 } // namespace tt

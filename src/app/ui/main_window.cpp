@@ -376,7 +376,7 @@ void MainWindow::onChannelNotify(int code, int row, int)
     const int focused = m_channelGrid->focusCell().row;
     runBlocking([&] {
         return streamChannel(m_model, focused >= 0 ? focused : row, m_ports.prompter,
-                             m_ports.reachability, m_ports.link);
+                             m_ports.reachability, m_ports.player, m_ports.link);
     });
 }
 

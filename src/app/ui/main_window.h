@@ -19,6 +19,7 @@ namespace tt {
 
 class BackupFileChooser;
 class CGridCtrl;
+class PlayerLauncher;
 class Prompter;
 class Reachability;
 class SettingsStore;
@@ -26,14 +27,15 @@ class SettingsStore;
 // What the main window talks to; tests inject fakes for each.
 struct MainWindowPorts
 {
-    MainWindowPorts(SettingsStore& s, Reachability& r, Prompter& p)
-        : settings(s), reachability(r), prompter(p)
+    MainWindowPorts(SettingsStore& s, Reachability& r, Prompter& p, PlayerLauncher& pl)
+        : settings(s), reachability(r), prompter(p), player(pl)
     {
     }
 
     SettingsStore& settings;
     Reachability& reachability;
     Prompter& prompter;
+    PlayerLauncher& player;
     // The backup file dialogs; null uses the Qt file dialogs.
     BackupFileChooser* files = nullptr;
     // The working folder; empty takes the current directory.

@@ -9,6 +9,8 @@
 #include "channeldb/record_table.h"
 #include "grid/grid_ctrl.h"
 #include "stb_sim.h"
+#include "support/fake_player_launcher.h"
+#include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 #include "support/ui/ui_support.h"
@@ -31,13 +33,6 @@ using tt::test::TempDir;
 using tt::test::whenModal;
 
 namespace {
-
-// The simulator answers on loopback; ICMP may be refused to an unprivileged test.
-class AlwaysReachable : public tt::Reachability
-{
-public:
-    bool isReachable(const std::string&) override { return true; }
-};
 
 // Notes, at each check, whether the busy cursor shows and whether a Connect dialog is
 // still on the screen.
@@ -141,7 +136,7 @@ struct Fixture
         started = sim->start(&error);
         if (!started)
             qWarning("simulator: %s", error.c_str());
-        tt::MainWindowPorts ports(settings, reachability, prompter);
+        tt::MainWindowPorts ports(settings, reachability, prompter, player);
         ports.files = &files;
         ports.workingFolder = work.str();
         ports.link.receiveLimit = std::chrono::milliseconds(3000);
@@ -160,8 +155,11 @@ struct Fixture
     std::string simAddress;
     TempDir work;
     CountingSettings settings;
-    AlwaysReachable reachability;
+    // The simulator answers on loopback; ICMP may be refused to an unprivileged test.
+    tt::test::FakeReachability reachability;
     ScriptedPrompter prompter;
+    // Streaming starts the player; a fake stands in for VLC.
+    tt::test::FakePlayerLauncher player;
     ScriptedFiles files;
     std::unique_ptr<tt::sim::StbSim> sim;
     bool started = false;
@@ -187,12 +185,6 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // Streaming starts the player; a harmless program stands in for VLC.
-        qputenv("TORIN_TWIN_PLAYER", "/bin/true");
-    }
-
     void startsEmptyWithGreyedCommandsAndExitsWithoutQuestion()
     {
         Fixture f("127.51.1.1");
@@ -514,7 +506,8 @@ private slots:
         tt::MemorySettingsStore settings;
         WatchingReachability reachability;
         tt::QtPrompter prompter;
-        tt::MainWindowPorts ports(settings, reachability, prompter);
+        tt::test::FakePlayerLauncher player;
+        tt::MainWindowPorts ports(settings, reachability, prompter, player);
         ports.workingFolder = work.str();
         ports.link.receiveLimit = std::chrono::milliseconds(3000);
         tt::MainWindow w(ports);
@@ -590,6 +583,8 @@ private slots:
         QVERIFY(tt::test::waitUntil([&] { return f.sim->lastStreamPosition().has_value(); }));
         QCOMPARE(*f.sim->lastStreamPosition(),
                  static_cast<long long>(w.model().channelView()[std::size_t(unlocked)].position));
+        QVERIFY(tt::test::waitUntil([&] { return f.player.starts.size() == 1; }));
+        QCOMPARE(f.player.starts.front().program, std::string("/usr/bin/vlc"));
 
         const QString row2 = grid->itemText(2, 0).mid(10);
         const QString row1 = grid->itemText(1, 0).mid(10);

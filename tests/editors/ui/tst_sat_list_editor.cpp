@@ -579,8 +579,7 @@ void TestSatListEditor::eachEditGivesTheExpectedBytes_data()
         pickFromPopup("Delete Transponder");
         rightClickRow(*e.transponderGrid(), 0);
     }) << Apply([](ChannelImages& images) {
-        bool modified = false;
-        tt::deleteTransponder(images, 0, 0, modified);
+        tt::deleteTransponder(images, 0, 0);
     });
     QTest::newRow("edit channel") << Drive([dialogThen](SatListEditor& e, ScriptedPrompter&) {
         dialogThen([](QWidget* modal) {
@@ -608,17 +607,13 @@ void TestSatListEditor::eachEditGivesTheExpectedBytes_data()
         pickFromPopup("Add Channel");
         rightClickEmpty(*e.channelGrid());
     }) << Apply([](ChannelImages& images) {
-        bool modified = false;
-        tt::addChannel(images.chdata, 0, {"Neu", 1000, 1000, 1000, 1000, 1000, 2, 0}, modified);
+        tt::addChannel(images.chdata, 0, {"Neu", 1000, 1000, 1000, 1000, 1000, 2, 0});
     });
     QTest::newRow("delete channel") << Drive([](SatListEditor& e, ScriptedPrompter& p) {
         p.answers = {true};
         pickFromPopup("Delete Channel");
         rightClickRow(*e.channelGrid(), 1);
-    }) << Apply([](ChannelImages& images) {
-        bool modified = false;
-        tt::deleteChannels(images, {1}, modified);
-    });
+    }) << Apply([](ChannelImages& images) { tt::deleteChannels(images, {1}); });
 }
 
 void TestSatListEditor::eachEditGivesTheExpectedBytes()

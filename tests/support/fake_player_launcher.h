@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/player_launcher.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tt::test {
+
+// Finds the program it was given (none: no player installed) and records every start.
+class FakePlayerLauncher : public PlayerLauncher
+{
+public:
+    struct Start
+    {
+        std::string program;
+        std::vector<std::string> arguments;
+        bool operator==(const Start&) const = default;
+    };
+
+    explicit FakePlayerLauncher(std::optional<std::string> program = std::string("/usr/bin/vlc"))
+        : program(std::move(program))
+    {
+    }
+    std::optional<std::string> findPlayer() override { return program; }
+    bool startDetached(const std::string& started,
+                       const std::vector<std::string>& arguments) override
+    {
+        starts.push_back({started, arguments});
+        return true;
+    }
+
+    std::optional<std::string> program;
+    std::vector<Start> starts;
+};
+
+} // namespace tt::test
