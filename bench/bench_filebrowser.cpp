@@ -8,6 +8,7 @@
 #include "platform/system_clock.h"
 #include "sim_socket.h"
 #include "stb_sim.h"
+#include "support/fake_reachability.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,12 +42,6 @@ public:
     bool question(const std::string&) override { return true; }
     std::optional<std::string> connectAddress(const std::string& p) override { return p; }
     bool enterPin(const std::string&) override { return true; }
-};
-
-class AlwaysReachable : public tt::Reachability
-{
-public:
-    bool isReachable(const std::string&) override { return true; }
 };
 
 // A window that shows nothing and always overwrites.
@@ -159,7 +154,7 @@ struct SimWithFile
             std::abort();
         }
         QuietPrompter prompter;
-        AlwaysReachable reach;
+        tt::test::FakeReachability reach;
         if (!tt::mountDisk(address, "/dev/sda1", pc.string(), prompter, reach).mounted)
             std::abort();
     }
@@ -187,7 +182,7 @@ struct SimWithFile
 void BM_CopyToPc1GiB(benchmark::State& state)
 {
     SimWithFile setup("127.206.250.1", kGiB);
-    AlwaysReachable reach;
+    tt::test::FakeReachability reach;
     tt::SystemClock clock;
     double copySeconds = 0;
     double plainSeconds = 0;
@@ -216,7 +211,7 @@ BENCHMARK(BM_CopyToPc1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iter
 void BM_CopyToReceiver1GiB(benchmark::State& state)
 {
     SimWithFile setup("127.206.250.3", kGiB);
-    AlwaysReachable reach;
+    tt::test::FakeReachability reach;
     tt::SystemClock clock;
     double copySeconds = 0;
     double plainSeconds = 0;

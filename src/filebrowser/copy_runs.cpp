@@ -1,6 +1,7 @@
 #include "filebrowser/copy_runs.h"
 
 #include "base/clock.h"
+#include "base/file_io.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_numbers.h"
@@ -25,11 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr std::chrono::milliseconds kSkipWait{100};
 
-struct FileCloser
-{
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = FileHandle;
 
 // name.part for writing; a symbolic link of that name is never followed out of the folder.
 std::FILE* openPart(const std::string& path)

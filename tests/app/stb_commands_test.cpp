@@ -22,10 +22,7 @@ namespace {
 using Kind = test::ScriptedPrompter::Shown::Kind;
 using Texts = std::vector<std::string>;
 
-LinkOptions quickLink()
-{
-    return test::quickLink(std::chrono::seconds(2));
-}
+using test::quickLink;
 
 // A simulated receiver with a sample database on its own loopback address, and the
 // window's model working in a fresh folder.

@@ -208,7 +208,32 @@ TEST(StbctlDatabase, FailuresLeaveFilesIntactAndExitOne)
     EXPECT_EQ(run.err, "File open error!\n");
 
     for (const char* bad : {"make-db", "pack onlyone", "show x --bogus", "make-db d --seed x"})
-        EXPECT_EQ(stbctl(dir, bad).status, 1) << bad;
+        EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
+}
+
+TEST(Stbctl, HelpAndVersionOnStandardOutputUsageErrorsOnStandardError)
+{
+    TempDir dir;
+    for (const char* help : {"--help", "-h"}) {
+        const CommandRun run = stbctl(dir, help);
+        EXPECT_EQ(run.status, 0) << help;
+        EXPECT_EQ(run.out.rfind("usage:\n", 0), 0u) << help;
+        EXPECT_NE(run.out.find("  stbctl make-db "), std::string::npos) << help;
+        EXPECT_NE(run.out.find("  stbctl rm "), std::string::npos) << help;
+        EXPECT_EQ(run.err, "") << help;
+    }
+    const CommandRun version = stbctl(dir, "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("stbctl ", 0), 0u);
+    EXPECT_GT(version.out.size(), std::string("stbctl \n").size());
+    EXPECT_EQ(version.out.back(), '\n');
+
+    for (const char* bad : {"", "bogus", "--helpme"}) {
+        const CommandRun run = stbctl(dir, bad);
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_EQ(run.out, "") << bad;
+        EXPECT_EQ(run.err.rfind("usage:\n", 0), 0u) << bad;
+    }
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST(StbctlDisk, RmDeletesWhatExists)
               commands.end());
     EXPECT_EQ(commands.back(), "SIG_MOUNT_END");
     EXPECT_EQ(sim.run({"rm", "/dev/sda1", "Photos"}).exitCode, 1);
-    EXPECT_EQ(sim.run({"rm", "/dev/sda1"}).exitCode, 1);
+    EXPECT_EQ(sim.run({"rm", "/dev/sda1"}).exitCode, 2) << "a usage error";
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST(StbctlReceiver, PingAnsweredAndUsage)
     REQUIRE_ICMP();
     EXPECT_EQ(runProgram(test::stbctlPath(), {"ping", "127.44.20.1"}).exitCode, 0);
     const auto bad = runProgram(test::stbctlPath(), {"ping"});
-    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("usage"), std::string::npos);
 }
 

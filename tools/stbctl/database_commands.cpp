@@ -27,12 +27,6 @@ constexpr const char* kPackUsage = "pack DIR FILE.ech";
 constexpr const char* kUnpackUsage = "unpack FILE.ech DIR";
 constexpr const char* kShowUsage = "show FILE.ech|DIR [--csv]";
 
-int usageError(const char* usage)
-{
-    std::fprintf(stderr, "usage: stbctl %s\n", usage);
-    return 1;
-}
-
 // The arguments split into positional ones and the flags/options given.
 struct Arguments
 {

@@ -2,7 +2,6 @@
 #include "private_folder.h"
 #include "terminal_transfer_sink.h"
 
-#include "terminal_prompter.h"
 #include "filebrowser/copy_runs.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/disk_exchanges.h"
@@ -11,6 +10,7 @@
 #include "filebrowser/listing_parser.h"
 #include "link/icmp_reachability.h"
 #include "platform/system_clock.h"
+#include "terminal_prompter.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -29,12 +29,6 @@ constexpr const char* kDfUsage = "df ADDR DEVICE";
 constexpr const char* kGetUsage = "get ADDR DEVICE [--overwrite|--skip] REMOTE... LOCALDIR";
 constexpr const char* kPutUsage = "put ADDR DEVICE [--overwrite|--skip] LOCAL... REMOTEDIR";
 constexpr const char* kRmUsage = "rm ADDR DEVICE REMOTE...";
-
-int usageError(const char* usage)
-{
-    std::fprintf(stderr, "usage: stbctl %s\n", usage);
-    return 1;
-}
 
 // A receiver path relative to the mount point as the panes hold it: "/" or "/a/b". Empty
 // components go; "." or ".." make it unusable.

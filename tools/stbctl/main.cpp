@@ -4,16 +4,27 @@
 #include <string>
 #include <vector>
 
+namespace tt::stbctl {
+
+int usageError(const char* usage)
+{
+    std::fprintf(stderr, "usage: stbctl %s\n", usage);
+    return kUsageStatus;
+}
+
+} // namespace tt::stbctl
+
 namespace {
 
-void printUsage()
+void printUsage(std::FILE* to)
 {
-    std::fprintf(stderr, "usage:\n");
+    std::fprintf(to, "usage:\n");
     for (auto group : {tt::stbctl::databaseCommands(), tt::stbctl::receiverCommands(),
                        tt::stbctl::diskCommands()}) {
         for (const auto& command : group)
-            std::fprintf(stderr, "  stbctl %s\n", command.usage);
+            std::fprintf(to, "  stbctl %s\n", command.usage);
     }
+    std::fprintf(to, "  stbctl --help | --version\n");
 }
 
 } // namespace
@@ -21,10 +32,18 @@ void printUsage()
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        printUsage();
-        return 1;
+        printUsage(stderr);
+        return tt::stbctl::kUsageStatus;
     }
     const std::string name = argv[1];
+    if (name == "--help" || name == "-h") {
+        printUsage(stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (name == "--version") {
+        std::printf("stbctl %s\n", TT_VERSION);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
     for (auto group : {tt::stbctl::databaseCommands(), tt::stbctl::receiverCommands(),
                        tt::stbctl::diskCommands()}) {
@@ -33,6 +52,6 @@ int main(int argc, char** argv)
                 return command.run(args);
         }
     }
-    printUsage();
-    return 1;
+    printUsage(stderr);
+    return tt::stbctl::kUsageStatus;
 }

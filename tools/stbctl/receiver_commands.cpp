@@ -22,12 +22,6 @@
 namespace tt::stbctl {
 namespace {
 
-int usageError(const char* usage)
-{
-    std::fprintf(stderr, "usage: stbctl %s\n", usage);
-    return 1;
-}
-
 constexpr const char* kPingUsage = "ping ADDR";
 constexpr const char* kDownloadUsage = "download ADDR FILE.ech";
 constexpr const char* kUploadUsage = "upload ADDR FILE.ech";
