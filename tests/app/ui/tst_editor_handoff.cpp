@@ -5,6 +5,7 @@
 #include "editors/ui/user_lists_editor_window.h"
 #include "grid/grid_ctrl.h"
 #include "sample_db/sample_database.h"
+#include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
@@ -57,7 +58,7 @@ struct Fixture
 {
     Fixture()
     {
-        tt::MainWindowPorts ports(settings, reachability, prompter);
+        tt::MainWindowPorts ports(settings, reachability, prompter, player);
         ports.workingFolder = dir.str();
         window = std::make_unique<tt::MainWindow>(ports);
         auto& model = window->model();
@@ -82,6 +83,7 @@ struct Fixture
     tt::MemorySettingsStore settings;
     tt::test::FakeReachability reachability;
     ScriptedPrompter prompter;
+    tt::test::FakePlayerLauncher player;
     std::unique_ptr<tt::MainWindow> window;
 };
 
