@@ -53,7 +53,7 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
 
     QColor back;
     QColor fore;
-    if (isSelected() && grid.isSelectionEnabled()) {
+    if (grid.isCellSelected(row, column)) {
         back = palette.color(QPalette::Highlight);
         fore = palette.color(QPalette::HighlightedText);
     } else {
@@ -76,7 +76,7 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
         painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
         painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
         painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
-    } else if (isFocused()) {
+    } else if (grid.focusCell() == GridCellId{row, column}) {
         painter.setPen(fore);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
