@@ -243,6 +243,7 @@ int get(const std::vector<std::string>& args)
                 complete = false;
                 continue;
             }
+            complete = complete && walk.refused == 0;
             list = walk.list;
         } else {
             list.addFile(remote->name, entry->size);
@@ -289,6 +290,7 @@ int put(const std::vector<std::string>& args)
                 complete = false;
                 continue;
             }
+            complete = complete && walk.refused == 0;
             list = walk.list;
         } else {
             list.addFile(name, static_cast<std::int64_t>(st.st_size));
