@@ -208,6 +208,7 @@ int df(const std::vector<std::string>& args)
 
 int get(const std::vector<std::string>& args)
 {
+    const InterruptCatcher interrupts;
     const auto parsed = copyArguments(args);
     if (!parsed)
         return usageError(kGetUsage);
@@ -258,6 +259,7 @@ int get(const std::vector<std::string>& args)
 
 int put(const std::vector<std::string>& args)
 {
+    const InterruptCatcher interrupts;
     const auto parsed = copyArguments(args);
     if (!parsed)
         return usageError(kPutUsage);
@@ -305,6 +307,7 @@ int put(const std::vector<std::string>& args)
 
 int rm(const std::vector<std::string>& args)
 {
+    const InterruptCatcher interrupts;
     if (args.size() < 3)
         return usageError(kRmUsage);
     DiskSession session(args[0], args[1]);
