@@ -41,6 +41,19 @@ int alignmentFlags(unsigned format)
     return flags;
 }
 
+// Blanks that pad a number at the start of a text ("  %4d    %s") are drawn as figure
+// spaces, as wide as a digit, so that padded numbers and what follows them line up in a
+// proportional font. The cell's text itself (kept, copied) is not changed.
+QString withFigurePadding(const QString& text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
+        ++blanks;
+    if (blanks == 0 || blanks == text.size() || !text[blanks].isDigit())
+        return text;
+    return QString(blanks, QChar(0x2007)) + text.mid(blanks);
+}
+
 } // namespace
 
 void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int column,
@@ -102,7 +115,7 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
         content.setLeft(content.left() + size.width() + gap);
     }
 
-    const QString label = text();
+    const QString label = withFigurePadding(text());
     if (label.isEmpty() || content.width() <= 0)
         return;
     const unsigned flags = format();

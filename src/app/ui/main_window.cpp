@@ -14,8 +14,10 @@
 #include "base/prompter.h"
 #include "base/settings_store.h"
 #include "base/working_folder.h"
+#include "filebrowser/ui/file_browser_start.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "platform/system_clock.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -189,12 +191,12 @@ void MainWindow::buildMenus()
     file->addSeparator();
     add(file, QStringLiteral("exit"), &MainWindow::exitProgram, false);
 
-    // The two editors and the file browser come with their own windows.
+    // The two editors come with their own windows.
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     add(edit, QStringLiteral("edit user lists"), nullptr, true);
     add(edit, QStringLiteral("edit sat lists"), nullptr, true);
     edit->addSeparator();
-    add(edit, QStringLiteral("file browser"), nullptr, false);
+    add(edit, QStringLiteral("file browser"), &MainWindow::fileBrowser, false);
     edit->addSeparator();
     add(edit, QStringLiteral("channel number display"), &MainWindow::channelNumberDisplay, false);
 }
@@ -261,6 +263,23 @@ void MainWindow::channelNumberDisplay()
     if (dialog.exec() == QDialog::Accepted &&
         applyChannelRows(m_model, m_ports.settings, dialog.value()))
         resizeForRows(dialog.value());
+}
+
+void MainWindow::fileBrowser()
+{
+    if (!m_ports.clock) {
+        m_systemClock = std::make_unique<SystemClock>();
+        m_ports.clock = m_systemClock.get();
+    }
+    FileBrowserPorts ports(m_ports.prompter, m_ports.reachability, *m_ports.clock);
+    ports.link = m_ports.link;
+    const std::string prefilled =
+        m_model.address().empty() ? readLastConnectIp(m_ports.settings) : m_model.address();
+    const auto address = runFileBrowser(ports, prefilled, m_model.workingFolder(), this);
+    if (!address)
+        return;
+    m_model.setAddress(*address);
+    m_ports.settings.write(kLastConnectIp, *address);
 }
 
 void MainWindow::exitProgram()

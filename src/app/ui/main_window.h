@@ -19,6 +19,7 @@ namespace tt {
 
 class BackupFileChooser;
 class CGridCtrl;
+class Clock;
 class PlayerLauncher;
 class Prompter;
 class Reachability;
@@ -38,6 +39,8 @@ struct MainWindowPorts
     PlayerLauncher& player;
     // The backup file dialogs; null uses the Qt file dialogs.
     BackupFileChooser* files = nullptr;
+    // Fixed waits of the file browser's windows; null uses the real clock.
+    Clock* clock = nullptr;
     // The working folder; empty takes the current directory.
     std::string workingFolder;
     LinkOptions link;
@@ -72,6 +75,8 @@ public:
     void exportData();
     void importData();
     void channelNumberDisplay();
+    // Connect dialog, disk selection and the file browser; the address is remembered after.
+    void fileBrowser();
     // Asks "Exit program?" when a mode is set; closes the window unless answered No.
     void exitProgram();
 
@@ -108,6 +113,7 @@ private:
 
     MainWindowPorts m_ports;
     std::unique_ptr<BackupFileChooser> m_qtFiles;
+    std::unique_ptr<Clock> m_systemClock;
     MainWindowModel m_model;
 
     QButtonGroup* m_modeGroup = nullptr;
