@@ -75,6 +75,9 @@ public:
     void exportData();
     void importData();
     void channelNumberDisplay();
+    // The two editors, each with its hand-off through the working folder.
+    void editUserLists();
+    void editSatLists();
     // Connect dialog, disk selection and the file browser; the address is remembered after.
     void fileBrowser();
     // Asks "Exit program?" when a mode is set; closes the window unless answered No.
@@ -109,6 +112,19 @@ private:
     void deleteChannels();
     void moveChannels(bool up);
     std::vector<int> selectedChannelRows() const;
+    // What the grids showed before an editor opened, restored when it has closed.
+    struct GridMemory
+    {
+        int entryRow = -1;
+        std::vector<int> channelRows;
+        int channelFocus = -1;
+        int channelTop = 0;
+        QWidget* focusWidget = nullptr;
+    };
+    GridMemory rememberGrids() const;
+    void restoreGrids(const GridMemory& memory);
+    bool writeHandoff(std::initializer_list<const char*> files);
+    bool readBack(std::initializer_list<const char*> files);
     BackupFileChooser& files();
 
     MainWindowPorts m_ports;
