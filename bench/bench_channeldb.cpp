@@ -2,6 +2,7 @@
 #include "channeldb/channel_images.h"
 #include "channeldb/delete_channels.h"
 #include "sample_db/sample_database.h"
+#include "support/reference_delete.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,11 +50,11 @@ void BM_DeleteChannels_Map(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteChannels_Map)->Unit(benchmark::kMillisecond);
 
-void BM_DeleteChannels_Straightforward(benchmark::State& state)
+void BM_DeleteChannels_Reference(benchmark::State& state)
 {
-    deleteFiveHundred<tt::deleteChannelsStraightforward>(state);
+    deleteFiveHundred<tt::test::referenceDeleteChannels>(state);
 }
-BENCHMARK(BM_DeleteChannels_Straightforward)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DeleteChannels_Reference)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LoadSaveImages(benchmark::State& state)
 {
@@ -120,7 +121,7 @@ public:
                 std::printf("%s / %s = %.1f (real), %.1f (cpu)\n", a, b,
                             m_real.at(a) / m_real.at(b), m_cpu.at(a) / m_cpu.at(b));
         };
-        ratio("BM_DeleteChannels_Straightforward/iterations:3", "BM_DeleteChannels_Map");
+        ratio("BM_DeleteChannels_Reference/iterations:3", "BM_DeleteChannels_Map");
         ratio("BM_LoadSaveImages", "BM_Memcpy1_2MB");
         ratio("BM_BuildCheckBackup", "BM_Memcpy1_2MB");
     }

@@ -15,6 +15,7 @@
 #include "channeldb/user_list_operations.h"
 #include "channeldb/value_codes.h"
 #include "sample_db/sample_database.h"
+#include "support/reference_delete.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -149,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             ChannelImages reference = images;
             const int deleted = deleteChannels(images, positions);
-            if (deleteChannelsStraightforward(reference, positions) != deleted ||
+            if (test::referenceDeleteChannels(reference, positions) != deleted ||
                 !(reference == images))
                 std::abort();
             break;

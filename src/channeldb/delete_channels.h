@@ -9,15 +9,11 @@ namespace tt {
 // Deletes the channels at the given positions (any order; invalid and repeated positions
 // are passed over), keeps the order of the others and rewrites all ten user lists: an
 // entry of a deleted channel goes, the others follow their channel to its new position.
-// Entries that do not lead to a channel of their part's kind (a position outside the
-// table before, or no channel of that kind with their identifier after) are dropped.
-// Returns how many channels were deleted; 0 leaves the images untouched. Linear in the
-// table and lists.
+// An entry that no longer leads to a channel of its part's kind (a position outside the
+// table, or no kept channel of that kind with its identifier) is dropped rather than kept
+// at its old value: after the table closed up, the old position names whichever channel
+// moved into it, or lies past the end. Returns how many channels were deleted; 0 leaves
+// the images untouched. Linear in the table and lists.
 int deleteChannels(ChannelImages& images, const std::vector<int>& positions);
-
-// The same result computed step by step as the procedure reads (identifier lists,
-// first-occurrence removal, first-match lookup): quadratic, kept as the reference the
-// fast version is checked and measured against.
-int deleteChannelsStraightforward(ChannelImages& images, const std::vector<int>& positions);
 
 } // namespace tt

@@ -91,9 +91,8 @@ std::string nameOf(std::string_view path)
 }
 
 // One run's connection, overwrite mode and report, and how it ends.
-class Run
+struct Run
 {
-public:
     Run(const CopyRequest& request, TransferSink& sink, Clock& clock, const LinkOptions& options)
         : request(request), sink(sink), clock(clock), connection(options),
           progress(sink, clock, request.list.totalBytes, request.list.fileCount),

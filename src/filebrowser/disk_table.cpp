@@ -84,8 +84,12 @@ bool DiskTableReader::addLine(std::string_view line)
     if (line.find("sectors/track,") != std::string_view::npos)
         return true;
     if (startsWith(line, "Units")) {
+        // "Units = cylinders of 16065 * 512 = 8225280 bytes"; newer fdisk writes
+        // "Units: sectors of 1 * 512 = 512 bytes", whose only "=" comes before the size.
         const auto first = line.find('=');
-        const auto second = first == std::string_view::npos ? first : line.find('=', first + 1);
+        auto second = first == std::string_view::npos ? first : line.find('=', first + 1);
+        if (second == std::string_view::npos && line.substr(0, 6) == "Units:")
+            second = first;
         if (second != std::string_view::npos && second + 2 <= line.size()) {
             const auto rest = line.substr(second + 2);
             const auto number = leadingDecimal64(rest.substr(0, rest.find(' ')));

@@ -82,6 +82,7 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
         const auto folder = receiverChildPath(request.receiverDir, name);
         if (!isSafeListedName(name) || !isShellSafe(folder)) {
             sink.message(detailedMessage(Msg::Error, folder));
+            ++result.refused;
             continue;
         }
         DuReader du(folder);
@@ -100,14 +101,17 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
         }
         if (!du.ended())
             return endWalk(sink, result, false, messageText(Msg::DataError));
-        for (const auto& path : du.refusedPaths())
+        for (const auto& path : du.refusedPaths()) {
             sink.message(detailedMessage(Msg::DataError, path));
+            ++result.refused;
+        }
 
         for (const auto& path : du.folders()) {
             if (stopRequested(sink))
                 return endWalk(sink, result, false);
             if (!isCommandSafe(path)) {
                 sink.message(detailedMessage(Msg::DataError, path));
+                ++result.refused;
                 continue;
             }
             if (auto error = connection.command(commandWith(token::kGetDiskFileInfo, path)))
@@ -144,8 +148,10 @@ WalkResult walkPcFolders(const PcWalkRequest& request, TransferSink& sink)
     for (const auto& name : request.folders) {
         if (stopRequested(sink))
             return endWalk(sink, result, false);
-        if (!isSafeListedName(name))
+        if (!isSafeListedName(name)) {
+            ++result.refused;
             continue;
+        }
         collectFolders(root == "/" ? "/" + name : root + "/" + name, folders);
     }
     for (const auto& folder : folders) {

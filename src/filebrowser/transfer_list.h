@@ -38,6 +38,8 @@ struct WalkResult
 {
     bool ok = false;
     TransferList list;
+    // Folders left out because their names or paths were refused (each one shown).
+    int refused = 0;
 };
 
 } // namespace tt

@@ -41,6 +41,19 @@ int alignmentFlags(unsigned format)
     return flags;
 }
 
+// Blanks that pad a number at the start of a text ("  %4d    %s") are drawn as figure
+// spaces, as wide as a digit, so that padded numbers and what follows them line up in a
+// proportional font. The cell's text itself (kept, copied) is not changed.
+QString withFigurePadding(const QString& text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
+        ++blanks;
+    if (blanks == 0 || blanks == text.size() || !text[blanks].isDigit())
+        return text;
+    return QString(blanks, QChar(0x2007)) + text.mid(blanks);
+}
+
 } // namespace
 
 void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int column,
@@ -53,7 +66,7 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
 
     QColor back;
     QColor fore;
-    if (isSelected() && grid.isSelectionEnabled()) {
+    if (grid.isCellSelected(row, column)) {
         back = palette.color(QPalette::Highlight);
         fore = palette.color(QPalette::HighlightedText);
     } else {
@@ -76,7 +89,7 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
         painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
         painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
         painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
-    } else if (isFocused()) {
+    } else if (grid.focusCell() == GridCellId{row, column}) {
         painter.setPen(fore);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
@@ -102,7 +115,7 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
         content.setLeft(content.left() + size.width() + gap);
     }
 
-    const QString label = text();
+    const QString label = withFigurePadding(text());
     if (label.isEmpty() || content.width() <= 0)
         return;
     const unsigned flags = format();

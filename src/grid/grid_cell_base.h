@@ -40,8 +40,7 @@ public:
     virtual int margin() const = 0;
     virtual void setMargin(int margin) = 0;
 
-    bool isSelected() const { return (state() & GridState::Selected) != 0; }
-    bool isFocused() const { return (state() & GridState::Focused) != 0; }
+    // Selected and focused are the grid's to answer (CGridCtrl::isCellSelected, focusCell).
     bool isFixed() const { return (state() & GridState::Fixed) != 0; }
 
     // Draws the cell into rect (the cell without its grid lines): background, focus

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "grid/grid_cell.h"
+#include "grid/grid_cell_store.h"
 #include "grid/grid_default_cell.h"
+#include "grid/grid_geometry.h"
+#include "grid/grid_painter.h"
+#include "grid/grid_selection.h"
 #include "grid/grid_types.h"
 
 #include <QAbstractScrollArea>
@@ -11,7 +15,6 @@
 #include <QTimer>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace tt {
@@ -25,6 +28,10 @@ namespace tt {
 //
 // Vertical scrolling goes by whole rows: the vertical scroll bar's value is the number of
 // ordinary rows above the top one shown (see topRow()); horizontal scrolling is in pixels.
+//
+// The cells (GridCellStore), where they are (GridGeometry), the selection and focus
+// (GridSelection) and the painting (GridPainter) are parts of their own; this class holds the
+// settings and turns mouse and key events into their operations and the notifications.
 class CGridCtrl : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -33,10 +40,10 @@ public:
     explicit CGridCtrl(QWidget* parent = nullptr);
     ~CGridCtrl() override;
 
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
-    int columnCount() const { return static_cast<int>(m_columnWidths.size()); }
-    int fixedRowCount() const { return m_fixedRows; }
-    int fixedColumnCount() const { return m_fixedColumns; }
+    int rowCount() const { return m_cells.rowCount(); }
+    int columnCount() const { return m_cells.columnCount(); }
+    int fixedRowCount() const { return m_cells.fixedRowCount(); }
+    int fixedColumnCount() const { return m_cells.fixedColumnCount(); }
     // Rows and columns are added or removed at the end; new cells take the defaults.
     bool setRowCount(int rows);
     bool setColumnCount(int columns);
@@ -47,15 +54,15 @@ public:
     bool deleteAllItems();
 
     // Pixels; 0 hides the row or column.
-    int rowHeight(int row) const;
+    int rowHeight(int row) const { return m_cells.rowHeight(row); }
     bool setRowHeight(int row, int height);
-    int columnWidth(int column) const;
+    int columnWidth(int column) const { return m_cells.columnWidth(column); }
     bool setColumnWidth(int column, int width);
     // Makes the visible non-fixed columns fill the client width: the difference is shared
     // equally, the remainder one pixel each to the first of them. No column shrinks below 1.
     void stretchColumnsToFit();
 
-    bool isValid(int row, int column) const;
+    bool isValid(int row, int column) const { return m_cells.isValid(row, column); }
     bool isValid(GridCellId cell) const { return isValid(cell.row, cell.column); }
     CGridCellBase* cell(int row, int column);
     const CGridCellBase* cell(int row, int column) const;
@@ -66,14 +73,21 @@ public:
     int itemImage(int row, int column) const;
     bool setItemFormat(int row, int column, unsigned format);
     unsigned itemFormat(int row, int column) const; // 0 when out of range
+    // Focused and Selected follow the focus cell and the selection; they are not set here.
     bool setItemState(int row, int column, unsigned state);
     unsigned itemState(int row, int column) const; // 0 when out of range
     bool setItemTextColour(int row, int column, std::uint32_t colour);
     bool setItemBackColour(int row, int column, std::uint32_t colour);
     bool setItemFont(int row, int column, const QFont& font);
     // The defaults of one kind of cell; changes apply to every cell left at its default.
-    CGridDefaultCell* defaultCell(bool fixedRow, bool fixedColumn);
-    const CGridDefaultCell* defaultCell(bool fixedRow, bool fixedColumn) const;
+    CGridDefaultCell* defaultCell(bool fixedRow, bool fixedColumn)
+    {
+        return m_cells.defaultCell(fixedRow, fixedColumn);
+    }
+    const CGridDefaultCell* defaultCell(bool fixedRow, bool fixedColumn) const
+    {
+        return m_cells.defaultCell(fixedRow, fixedColumn);
+    }
 
     // Images the cells' image indexes refer to, drawn at their own size.
     void setImageList(const QList<QPixmap>& images);
@@ -86,11 +100,11 @@ public:
     // [off] Whole rows are selected; switching clears the selection, the focus, the sort
     // column and single-row selection.
     void setListMode(bool on);
-    bool listMode() const { return m_listMode; }
+    bool listMode() const { return m_selection.listMode(); }
     void setSingleRowSelection(bool on); // [off] only in list mode
-    bool singleRowSelection() const { return m_singleRowSelection; }
+    bool singleRowSelection() const { return m_selection.singleRow(); }
     void setSelectionEnabled(bool on); // [on] off also clears the selection
-    bool isSelectionEnabled() const { return m_selectionEnabled; }
+    bool isSelectionEnabled() const { return m_selection.isEnabled(); }
     void setColumnResize(bool on) { m_columnResize = on; } // [on] not built
     bool columnResize() const { return m_columnResize; }
     void setRowResize(bool on) { m_rowResize = on; } // [on] not built
@@ -109,30 +123,30 @@ public:
     void setDragAndDrop(bool on) { m_dragAndDrop = on; } // [off] not built
     bool dragAndDrop() const { return m_dragAndDrop; }
     void setGridLines(GridLines lines); // [Both]
-    GridLines gridLines() const { return m_gridLines; }
+    GridLines gridLines() const { return m_painter.gridLines(); }
     void setGridLineColour(std::uint32_t rgb); // [0xC0C0C0]
-    std::uint32_t gridLineColour() const { return m_gridLineColour; }
+    std::uint32_t gridLineColour() const { return m_painter.gridLineColour(); }
     // [kGridDefaultColour = the palette's button-shadow colour] Fills the area outside the cells.
     void setOutsideBackground(std::uint32_t rgb);
-    std::uint32_t outsideBackground() const { return m_outsideBackground; }
+    std::uint32_t outsideBackground() const { return m_painter.outsideBackground(); }
     static constexpr int kAutoScrollIntervalMs = 25;
     // [the platform's wheel setting, 3 when it gives none] -1 scrolls a page per notch.
     void setWheelScrollLines(int lines) { m_wheelScrollLines = lines; }
     int wheelScrollLines() const { return m_wheelScrollLines; }
 
     // Selection and focus.
-    GridCellRange selectedCellRange() const;
-    int selectedCount() const { return static_cast<int>(m_selected.size()); }
+    GridCellRange selectedCellRange() const { return m_selection.range(); }
+    int selectedCount() const { return m_selection.count(); }
     // Rows holding at least one selected cell, ascending.
-    std::vector<int> selectedRows() const;
-    bool isCellSelected(int row, int column) const;
+    std::vector<int> selectedRows() const { return m_selection.rows(); }
+    bool isCellSelected(int row, int column) const { return m_selection.isSelected(row, column); }
     // Replaces the selection (no notifications). A row (column) below the fixed count is
     // raised to it; all four -1 clear the selection. Anything else outside fails.
     bool setSelectedRange(int minRow, int minColumn, int maxRow, int maxColumn);
     bool setSelectedRange(const GridCellRange& range);
     // -1, -1 removes the focus.
     bool setFocusCell(int row, int column);
-    GridCellId focusCell() const { return m_focus; }
+    GridCellId focusCell() const { return m_selection.focus(); }
     // Clears the selection and removes the focus.
     void resetSelectedRange();
     // Selects every ordinary cell, sending SelChanging before and SelChanged after.
@@ -154,8 +168,8 @@ public:
     void paintCells(QPainter& painter, const QRegion& region);
 
     // Test hook: cells painted since the last reset.
-    int paintedCellCount() const { return m_paintedCells; }
-    void resetPaintedCellCount() { m_paintedCells = 0; }
+    int paintedCellCount() const { return m_painter.paintedCells(); }
+    void resetPaintedCellCount() { m_painter.resetPaintedCells(); }
 
 signals:
     void notify(int code, int row, int column);
@@ -173,75 +187,24 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    using CellKey = std::uint64_t;
+    // What a held left button selects; None once it is released.
     enum class MouseMode { None, SelectCells, SelectRows, SelectColumns };
 
-    struct Row
-    {
-        int height = 0;
-        std::vector<std::unique_ptr<CGridCell>> cells;
-    };
-
-    static CellKey key(int row, int column)
-    {
-        return (static_cast<CellKey>(static_cast<std::uint32_t>(row)) << 32) |
-               static_cast<std::uint32_t>(column);
-    }
-    static int keyRow(CellKey k) { return static_cast<int>(k >> 32); }
-    static int keyColumn(CellKey k) { return static_cast<int>(k & 0xFFFFFFFFu); }
-
-    CGridCell* cellPtr(int row, int column) const;
-    const CGridDefaultCell* defaultsFor(int row, int column) const;
-    std::unique_ptr<CGridCell> makeCell(int row, int column) const;
-    void refreshFixedState();
-
-    // Scroll geometry; recomputed lazily after changes of rows, heights or size.
-    void invalidateLayout();
-    void ensureLayout();
-    int fixedHeight() const;
-    int fixedWidth() const;
-    int maxTopRow() const;
-    int scrollTop() const;
-    QSize clientSize() const; // the viewport size, predicted while the grid is hidden
-    int rowsFittingFrom(int top) const;
-    int rowsFittingBefore(int top) const;
-    int columnOffset(int column) const; // x of an ordinary column in unscrolled content
-    int rowTop(int row) const;          // viewport y of a shown row, -1 when not shown
-    int columnLeft(int column) const;   // viewport x of a column, unclipped
-    QRect ordinaryArea() const;
-    void scrollRows(int lines);
-    void scrollPage(bool down);
-    void scrollColumn(bool right);
-
-    // Navigation helpers; they skip hidden rows and columns and never enter fixed ones.
-    int nextRow(int row, int step) const;
-    int nextColumn(int column, int step) const;
-    int firstRow() const { return nextRow(m_fixedRows - 1, 1); }
-    int lastRow() const { return nextRow(rowCount(), -1); }
-    int firstColumn() const { return nextColumn(m_fixedColumns - 1, 1); }
-    int lastColumn() const { return nextColumn(columnCount(), -1); }
-    GridCellId clampedCellAt(const QPoint& pos);
-
-    // Selection.
-    void applySelection(std::vector<CellKey> next);
-    void selectFromAnchor(GridCellId cell);
-    void moveFocus(GridCellId cell);
+    static GridSpan spanOf(MouseMode mode);
+    void syncShape();
     void repaintCell(int row, int column);
-    void keyMove(GridCellId next, bool shift, bool resetAnchor);
+    void repaintFocusHeaders(GridCellId from, GridCellId to);
+    void keyMove(GridCellId next, bool shift);
     void autoScrollTick();
     void dragTo(GridCellId cell);
 
-    std::vector<Row> m_rows;
-    std::vector<int> m_columnWidths;
-    int m_fixedRows = 0;
-    int m_fixedColumns = 0;
-    CGridDefaultCell m_defaultCells[4]; // ordinary, fixed row, fixed column, fixed both
+    GridCellStore m_cells;
+    GridGeometry m_geometry{*this, m_cells};
+    GridSelection m_selection;
+    GridPainter m_painter;
     QList<QPixmap> m_images;
 
     bool m_editable = true;
-    bool m_listMode = false;
-    bool m_singleRowSelection = false;
-    bool m_selectionEnabled = true;
     bool m_columnResize = true;
     bool m_rowResize = true;
     bool m_titleTips = true;
@@ -250,26 +213,14 @@ private:
     bool m_fixedRowSelection = true;
     bool m_fixedColumnSelection = true;
     bool m_dragAndDrop = false;
-    GridLines m_gridLines = GridLines::Both;
-    std::uint32_t m_gridLineColour = kGridLineColour;
-    std::uint32_t m_outsideBackground = kGridDefaultColour;
     int m_wheelScrollLines = 3;
     int m_wheelRemainder = 0;
 
-    std::vector<CellKey> m_selected;      // sorted
-    std::vector<CellKey> m_keptSelection; // what Ctrl+click keeps
-    GridCellId m_focus;
-    GridCellId m_anchor;
     GridCellId m_leftDownCell;
     GridCellId m_dragCell; // the cell the mouse selection last reached
     MouseMode m_mouseMode = MouseMode::None;
-    bool m_keepSelection = false;
     QPoint m_lastMousePos;
     QTimer m_autoScroll;
-
-    bool m_layoutDirty = false;
-    bool m_inLayout = false;
-    int m_paintedCells = 0;
 };
 
 } // namespace tt

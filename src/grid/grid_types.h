@@ -26,6 +26,20 @@ struct GridCellRange
     friend bool operator==(const GridCellRange&, const GridCellRange&) = default;
 };
 
+// A grid's size: the first fixedRows rows and fixedColumns columns are its headers.
+struct GridShape
+{
+    int rows = 0;
+    int columns = 0;
+    int fixedRows = 0;
+    int fixedColumns = 0;
+
+    bool contains(GridCellId cell) const
+    {
+        return cell.row >= 0 && cell.row < rows && cell.column >= 0 && cell.column < columns;
+    }
+};
+
 // Text drawing flags of a cell; combine with |. Left and Top are the zero values.
 namespace GridFormat {
 inline constexpr unsigned Left = 0x0;

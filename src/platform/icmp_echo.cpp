@@ -31,12 +31,9 @@ private:
     int m_fd;
 };
 
-int openIcmpSocket()
+bool refusedForPrivilege(int error)
 {
-    const int raw = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
-    if (raw >= 0)
-        return raw;
-    return ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
+    return error == EPERM || error == EACCES;
 }
 
 bool resolve(const std::string& address, sockaddr_in& out)
@@ -61,15 +58,26 @@ bool resolve(const std::string& address, sockaddr_in& out)
 
 } // namespace
 
-bool icmpEchoAnswered(const std::string& address, std::span<const std::uint8_t> request,
-                      std::chrono::milliseconds wait)
+int openIcmpSocket(int type)
 {
-    Descriptor socket(openIcmpSocket());
-    if (socket.get() < 0)
-        return false;
+    return ::socket(AF_INET, type | SOCK_CLOEXEC, IPPROTO_ICMP);
+}
+
+EchoResult sendIcmpEcho(const std::string& address, std::span<const std::uint8_t> request,
+                        std::chrono::milliseconds wait, const IcmpSocketOpener& open)
+{
+    int fd = open(SOCK_RAW);
+    if (fd < 0) {
+        const bool rawRefused = refusedForPrivilege(errno);
+        fd = open(SOCK_DGRAM);
+        if (fd < 0)
+            return rawRefused && refusedForPrivilege(errno) ? EchoResult::NotPermitted
+                                                            : EchoResult::NoAnswer;
+    }
+    Descriptor socket(fd);
     sockaddr_in target{};
     if (!resolve(address, target))
-        return false;
+        return EchoResult::NoAnswer;
     // A failed send is not looked at: the wait below then runs out.
     ::sendto(socket.get(), request.data(), request.size(), 0,
              reinterpret_cast<const sockaddr*>(&target), sizeof target);
@@ -83,12 +91,12 @@ bool icmpEchoAnswered(const std::string& address, std::span<const std::uint8_t> 
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
-            return false;
+            return EchoResult::NoAnswer;
         break;
     }
     std::uint8_t reply[kReplyBufferSize];
     ::recv(socket.get(), reply, sizeof reply, MSG_DONTWAIT);
-    return true;
+    return EchoResult::Answered;
 }
 
 std::uint32_t millisecondTick()

@@ -6,9 +6,14 @@
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 
 namespace tt {
 namespace {
@@ -69,6 +74,80 @@ TEST(BackupCommands, ABadFileLeavesTheWindowAsItWas)
 
     EXPECT_FALSE(exportData(model, folder.file("missing/dir/x.ech"), prompter));
     EXPECT_EQ(prompter.texts().back(), "File open error!");
+}
+
+// A window showing a database, to see that a refused import leaves all of it as it was.
+struct ShownDatabase
+{
+    explicit ShownDatabase(const std::string& folder) : model(folder)
+    {
+        model.images() = makeSampleDatabase(7);
+        model.showMode(kModeRadio);
+        model.setAddress("127.0.0.1");
+        before = model.images();
+    }
+    void expectUnchanged() const
+    {
+        EXPECT_EQ(model.images(), before);
+        EXPECT_EQ(model.mode(), kModeRadio);
+        EXPECT_EQ(model.address(), "127.0.0.1");
+        EXPECT_FALSE(model.modified());
+    }
+    MainWindowModel model;
+    ChannelImages before;
+};
+
+TEST(BackupCommands, ARightSizedFileWithAnotherVersionLeavesTheWindowAsItWas)
+{
+    test::TempDir folder;
+    const auto path = folder.file("other-version.ech");
+    ShownDatabase shown(folder.str());
+    test::ScriptedPrompter prompter;
+    ASSERT_TRUE(exportData(shown.model, path, prompter));
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4); // the version, right after the opening marker
+        file.put(2);
+    }
+    ASSERT_EQ(std::filesystem::file_size(path), 1201184u);
+    prompter.shown.clear();
+    EXPECT_FALSE(importData(shown.model, path, prompter));
+    EXPECT_EQ(prompter.texts(), Texts{"Version not matching!"});
+    shown.expectUnchanged();
+}
+
+TEST(BackupCommands, AFileThatOpensButCannotBeReadLeavesTheWindowAsItWas)
+{
+    test::TempDir folder;
+    const auto path = folder.file("shrinks.ech");
+    ShownDatabase shown(folder.str());
+    test::ScriptedPrompter prompter;
+    ASSERT_TRUE(exportData(shown.model, path, prompter));
+    prompter.shown.clear();
+
+    // The file has the right size when it is checked, and is cut short before it is read:
+    // a write lease makes the import's open wait until the holder has cut it and let go.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const auto oldHandler = std::signal(SIGIO, SIG_IGN); // the lease break signal
+    if (::fcntl(fd, F_SETLEASE, F_WRLCK) != 0) {
+        std::signal(SIGIO, oldHandler);
+        ::close(fd);
+        GTEST_SKIP() << "file leases are not available here";
+    }
+    std::thread holder([fd] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (::fcntl(fd, F_GETLEASE) == F_WRLCK && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(::ftruncate(fd, 1000), 0);
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    });
+    EXPECT_FALSE(importData(shown.model, path, prompter));
+    holder.join();
+    ::close(fd);
+    std::signal(SIGIO, oldHandler);
+    EXPECT_EQ(prompter.texts(), Texts{"File read error!"});
+    shown.expectUnchanged();
 }
 
 } // namespace

@@ -105,6 +105,26 @@ TEST_F(MoveFixture, NothingMovesAtTheEdgesWithoutSelectionOrOutsideSat)
     EXPECT_FALSE(model.modified());
 }
 
+TEST(ChannelMoves, InRadioModeTheRadioPartsFollowAndTheTvPartsStay)
+{
+    MainWindowModel model("/tmp");
+    test::fillChannels(
+        model.images(),
+        {{10, 1, 0, 0, "R0"}, {10, 0, 0, 0, "T1"}, {10, 1, 0, 0, "R2"}, {10, 1, 0, 0, "R3"}});
+    model.satList() = {{"Astra", 10, 0}, {"Astra", 10, 1}};
+    const auto list = userList(model.images().chidx, 3);
+    list.radio().assign({3, 0});
+    // Slots 2 and 3 in the TV part: a TV rewrite would swap them.
+    list.tv().assign({1, 2, 3});
+    model.showMode(kModeRadio);
+    ASSERT_EQ(model.channelRowCount(), 3);
+
+    ASSERT_TRUE(moveChannels(model, {2}, MoveDirection::Up, 0).moved);
+    EXPECT_EQ(test::tableNames(model.images()), (Names{"R0", "T1", "R3", "R2"}));
+    EXPECT_EQ(list.radio().positions(), (std::vector<std::int32_t>{2, 0}));
+    EXPECT_EQ(list.tv().positions(), (std::vector<std::int32_t>{1, 2, 3}));
+}
+
 TEST(ChannelMoves, ScrollsOneRowWhenTheBlockLeavesTheVisibleRows)
 {
     MainWindowModel model("/tmp");

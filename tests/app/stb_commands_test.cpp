@@ -9,6 +9,7 @@
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
 #include "support/link_test_support.h"
+#include "support/scripted_peer.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
@@ -119,6 +120,45 @@ TEST_F(StbFixture, ConnectWithoutTheEndLineTakesTheFilesButStaysWithoutAMode)
     EXPECT_EQ(model.images(), served);
     EXPECT_EQ(model.pin(), receiverPin(served.menudata));
     EXPECT_EQ(model.address(), "127.51.3.1");
+    EXPECT_EQ(readLastConnectIp(settings), "127.51.3.1");
+}
+
+TEST_F(StbFixture, ConnectWhoseReceivedFileCannotBeReadBackEmptiesTheWindow)
+{
+    // The receiver serves everything; between two commands chdata.dat, already received,
+    // turns into something that opens but cannot be read.
+    using S = test::ScriptedPeer;
+    const std::string address = "127.203.20.1";
+    const std::string chdata = folder.file("chdata.dat");
+    std::vector<S::Step> steps{S::expect(test::kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK")};
+    const std::pair<const char*, const Image*> files[] = {
+        {"CHDATA", &served.chdata}, {"CHINDEX", &served.chidx}, {"MENUDATA", &served.menudata}};
+    for (const auto& [name, image] : files) {
+        steps.push_back(S::expect(std::string("SIG_INFO_") + name));
+        steps.push_back(S::send(std::to_string(image->size())));
+        steps.push_back(S::expect(std::string("SIG_GET_") + name));
+        steps.push_back(S::send(std::string(image->begin(), image->end())));
+    }
+    steps.push_back(S::expect("SIG_CHN_START"));
+    steps.push_back(S::run([chdata] {
+        std::filesystem::remove(chdata);
+        std::filesystem::create_directory(chdata);
+    }));
+    steps.push_back(S::send(sim::channelDataFor(served)));
+    test::ScriptedPeer peer(address, steps);
+
+    model.images() = served;
+    model.showMode(kModeTv);
+    model.setModified(true);
+    ASSERT_TRUE(connect(address));
+    EXPECT_EQ(prompter.texts(), Texts{"File read error!"});
+    EXPECT_EQ(model.mode(), kModeNone);
+    EXPECT_EQ(model.images(), ChannelImages{});
+    EXPECT_EQ(model.channelRowCount(), 0);
+    EXPECT_FALSE(model.modified());
+    // The transfers were complete: the address is remembered.
+    EXPECT_EQ(model.address(), address);
+    EXPECT_EQ(readLastConnectIp(settings), address);
 }
 
 TEST_F(StbFixture, UpdateAsksFirstAndUsesTheRememberedAddress)
@@ -165,6 +205,57 @@ TEST_F(StbFixture, UpdateWithoutAnAddressAsksForOneAndAFailedUpdateKeepsTheFlag)
     prompter.answers = {true};
     updateStb(model, prompter, reachability, settings, quickLink());
     EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Question, Kind::Connect}));
+}
+
+TEST(StbCommands, UpdateRemembersTheAddressOnceTheReceiverTookTheThreeFiles)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<sim::Fault> faults;
+        Texts texts;
+        bool remembered;
+    };
+    const Case cases[] = {
+        {"complete", {}, {"Update STB"}, true},
+        {"update step refused",
+         {sim::Fault::replaceReply("SIG_UPDATE_CHANNEL", "NO")},
+         {"Update error!"},
+         true},
+        {"second file refused",
+         {sim::Fault::replaceReply("SIG_SET_CHINDEX", "NO")},
+         {"Send error!"},
+         false},
+        {"third file's bytes refused",
+         {sim::Fault::replaceReply("SIG_SET_MENUDATA", "NO", 2)},
+         {"Send error!"},
+         false},
+    };
+    int n = 21;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string address = "127.203." + std::to_string(n++) + ".1";
+        sim::SimOptions options;
+        options.address = address;
+        options.saveToDb = false;
+        options.faults = c.faults;
+        sim::StbSim simulator(options);
+        ASSERT_TRUE(simulator.start());
+        test::TempDir folder;
+        MainWindowModel model(folder.str());
+        model.images() = makeSampleDatabase(4);
+        model.showMode(kModeTv);
+        MemorySettingsStore settings;
+        settings.write(kLastConnectIp, "10.0.0.9");
+        test::ScriptedPrompter prompter;
+        prompter.answers = {true};
+        prompter.addresses = {address};
+        test::FakeReachability reachability;
+        updateStb(model, prompter, reachability, settings, quickLink());
+        EXPECT_EQ(prompter.texts(), c.texts);
+        EXPECT_EQ(model.address(), c.remembered ? address : "");
+        EXPECT_EQ(readLastConnectIp(settings), c.remembered ? address : "10.0.0.9");
+    }
 }
 
 TEST_F(StbFixture, StreamingRefusesWhileModifiedAndAsksThePinForLockedChannels)

@@ -22,7 +22,8 @@ TEST(Records, FieldsSitAtTheirOffsetsLittleEndian)
     sat.setId(0x1234);
     sat.setPosition(192);
     sat.setMotorPosition(47);
-    const std::size_t s = layout::kSatelliteRecords + layout::sat::kSize;
+    // Offsets from the file layout, not from the code's constants.
+    const std::size_t s = 8 + 42; // satellite 1: records from offset 8, 42 bytes each
     EXPECT_EQ(images.chdata[s], 0x34);
     EXPECT_EQ(images.chdata[s + 1], 0x12);
     EXPECT_EQ(images.chdata[s + 26], 192);
@@ -31,7 +32,7 @@ TEST(Records, FieldsSitAtTheirOffsetsLittleEndian)
     const auto ch = channelTable(images.chdata)[2];
     ch.setCasMask(0x01020304);
     ch.setChannelId(2001);
-    const std::size_t c = layout::kChannelRecords + 2 * layout::ch::kSize;
+    const std::size_t c = 120616 + 2 * 64; // channel 2: records from 120616, 64 bytes each
     EXPECT_EQ(images.chdata[c + 20], 0x04);
     EXPECT_EQ(images.chdata[c + 23], 0x01);
     EXPECT_EQ(images.chdata[c + 32], 2001 & 0xFF);
@@ -76,7 +77,7 @@ TEST(Records, NamesWithoutZeroAreCutAtTheFieldEnd)
     EXPECT_EQ(sat.name(), std::string(23, 'x'));
     sat.setName("Thor");
     EXPECT_EQ(sat.name(), "Thor");
-    EXPECT_EQ(images.chdata[layout::kSatelliteRecords + 2 + 5], 'x');
+    EXPECT_EQ(images.chdata[8 + 2 + 5], 'x');
 }
 
 TEST(Records, CountsAreClampedToCapacity)
@@ -96,12 +97,12 @@ TEST(Records, CountsAreClampedToCapacity)
                  {10000, 300, 3000, 9999, 6000, 3999},
                  {INT32_MAX, 300, 3000, 9999, 6000, 3999}};
     for (const auto& c : cases) {
-        putRaw(images.chdata, layout::kSatelliteCount, c.stored);
-        putRaw(images.chdata, layout::kTransponderCount, c.stored);
-        putRaw(images.chdata, layout::kChannelCount, c.stored);
+        putRaw(images.chdata, 4, c.stored);
+        putRaw(images.chdata, 12608, c.stored);
+        putRaw(images.chdata, 120612, c.stored);
         const auto list = userList(images.chidx, 10);
-        putRaw(images.chidx, layout::kUserListBase + 9 * layout::kUserListSize, c.stored);
-        putRaw(images.chidx, layout::kUserListBase + 9 * layout::kUserListSize + 24004, c.stored);
+        putRaw(images.chidx, 40064 + 9 * 40004, c.stored);
+        putRaw(images.chidx, 40064 + 9 * 40004 + 24004, c.stored);
         EXPECT_EQ(satelliteTable(images.chdata).count(), c.sats) << c.stored;
         EXPECT_EQ(transponderTable(images.chdata).count(), c.tps) << c.stored;
         EXPECT_EQ(channelTable(images.chdata).count(), c.chans) << c.stored;
@@ -119,8 +120,8 @@ TEST(Records, UserListLabels)
     Image menudata(kMenudataSize, 0);
     setUserListName(menudata, 1, "Favourites");
     setUserListName(menudata, 3, "Stale");
-    menudata[layout::kUserListFlags + 2] = 0; // list 3: name bytes but no flag
-    menudata[layout::kUserListFlags + 9] = 7; // any non-zero flag names the list
+    menudata[193 + 2] = 0; // list 3: name bytes but no flag
+    menudata[193 + 9] = 7; // any non-zero flag names the list
     const auto labels = userListLabels(menudata);
     EXPECT_EQ(labels[0], "Favourites");
     EXPECT_EQ(labels[1], "User 2");
@@ -128,7 +129,7 @@ TEST(Records, UserListLabels)
     EXPECT_EQ(labels[9], "");
     setUserListName(menudata, 2, "A very long name indeed");
     EXPECT_EQ(userListLabel(menudata, 2), "A very long nam");
-    EXPECT_EQ(menudata[layout::kUserListFlags + 1], 1);
+    EXPECT_EQ(menudata[193 + 1], 1);
 }
 
 TEST(Records, ReceiverPinHasFourDigits)

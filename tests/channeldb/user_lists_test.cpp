@@ -4,6 +4,7 @@
 #include "channeldb/user_list.h"
 #include "channeldb/user_list_operations.h"
 #include "sample_db/sample_database.h"
+#include "support/reference_delete.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,27 @@ TEST(DeleteChannels, RadioAndTvPartsAreRewrittenByKind)
     EXPECT_EQ(userList(images.chidx, 3).tv().positions(), (Entries{2, 0}));
 }
 
+TEST(DeleteChannels, AnEntryWithNoChannelOfItsKindIsDropped)
+{
+    // The TV part of list 1 holds the radio channel at 2 (a part of the wrong kind). After
+    // deleting channel 0 the table closes up: kept at its old value, the entry would now
+    // name the TV channel that moved to 2, which the list never held. It is dropped; the
+    // entries around it follow their channels.
+    auto images = channelsOfTypes({0, 0, 1, 0, 0});
+    userList(images.chidx, 1).tv().assign({1, 2, 3});
+    userList(images.chidx, 1).radio().assign({2});
+    ASSERT_EQ(deleteChannels(images, {0}), 1);
+    ASSERT_EQ(channelTable(images.chdata)[2].channelId(), 103);
+    EXPECT_EQ(userList(images.chidx, 1).tv().positions(), (Entries{0, 2}));
+    EXPECT_EQ(userList(images.chidx, 1).radio().positions(), (Entries{1}));
+
+    auto reference = channelsOfTypes({0, 0, 1, 0, 0});
+    userList(reference.chidx, 1).tv().assign({1, 2, 3});
+    userList(reference.chidx, 1).radio().assign({2});
+    EXPECT_EQ(test::referenceDeleteChannels(reference, {0}), 1);
+    EXPECT_TRUE(reference == images);
+}
+
 // Random tables with repeated identifiers, lists holding entries of the wrong kind,
 // repeated and out-of-table entries, and damaged counts.
 ChannelImages randomImages(std::mt19937& rng)
@@ -96,7 +118,7 @@ ChannelImages randomImages(std::mt19937& rng)
     return images;
 }
 
-TEST(DeleteChannels, FastRewriteEqualsStraightforwardProcedure)
+TEST(DeleteChannels, FastRewriteEqualsTheReferenceProcedure)
 {
     std::mt19937 rng(20261212);
     for (int round = 0; round < 300; ++round) {
@@ -108,7 +130,7 @@ TEST(DeleteChannels, FastRewriteEqualsStraightforwardProcedure)
         for (int i = 0; i < n; ++i)
             positions.push_back(std::uniform_int_distribution<int>(-2, count + 1)(rng));
         const int deleted = deleteChannels(fast, positions);
-        ASSERT_EQ(deleted, deleteChannelsStraightforward(reference, positions)) << round;
+        ASSERT_EQ(deleted, test::referenceDeleteChannels(reference, positions)) << round;
         ASSERT_TRUE(fast == reference) << "round " << round;
     }
 }
@@ -121,7 +143,7 @@ TEST(DeleteChannels, SampleDatabaseMatchesReference)
     for (int p = 1499; p >= 0; p -= 7)
         positions.push_back(p);
     deleteChannels(fast, positions);
-    deleteChannelsStraightforward(reference, positions);
+    test::referenceDeleteChannels(reference, positions);
     EXPECT_TRUE(fast == reference);
     EXPECT_EQ(channelTable(fast.chdata).count(), 1500 - static_cast<int>(positions.size()));
 }

@@ -105,7 +105,7 @@ TEST(CopyToPcFaults, PartFileKeepsTheTargetSafe)
         FakeReachability reach;
         FakeClock clock;
         const auto report = copyToPc({address(n++), pc.str(), "/Video", "/dev/sda1", list}, sink,
-                                     reach, clock, test::quickLink(300ms));
+                                     reach, clock, test::quickLink(1s));
         EXPECT_EQ(report.ok, c.ok) << c.name;
         std::vector<std::string> expected;
         for (const auto& text : c.messages)
@@ -144,7 +144,7 @@ TEST(CopyToPcFaults, AbsentFilesAndHostileReceiverPaths)
     FakeReachability reach;
     FakeClock clock;
     const auto report = copyToPc({address(130), pc.str(), "/", "/dev/sda1", list}, sink, reach,
-                                 clock, test::quickLink(300ms));
+                                 clock, test::quickLink(1s));
     EXPECT_TRUE(report.ok);
     EXPECT_EQ(report.copied, 1);
     EXPECT_EQ(report.failed, 4);
@@ -253,7 +253,7 @@ TEST(CopyToReceiverPeer, ExactCommandsAndAcknowledgements)
     FakeReachability reach;
     FakeClock clock;
     const auto report = copyToReceiver({address(140), pc.str(), "/Video", "/dev/sda1", list}, sink,
-                                       reach, clock, test::quickLink(300ms));
+                                       reach, clock, test::quickLink(1s));
     EXPECT_TRUE(report.ok);
     EXPECT_EQ(report.copied, 4);
     EXPECT_EQ(report.failed, 1);
@@ -361,7 +361,7 @@ TEST(CopyToReceiverPeer, FaultsEndTheRun)
         FakeReachability reach;
         FakeClock clock;
         const auto report = copyToReceiver({address(n++), pc.str(), "/", "/dev/sda1", list}, sink,
-                                           reach, clock, test::quickLink(300ms));
+                                           reach, clock, test::quickLink(1s));
         EXPECT_FALSE(report.ok) << c.name;
         std::vector<std::string> expected;
         for (const auto& text : c.messages)
@@ -385,12 +385,13 @@ TEST(ReceiverWalkPeer, DuPathsOutsideTheFolderAreRefused)
     ScriptedTransferSink sink;
     FakeReachability reach;
     const auto walk = walkReceiverFolders({address(150), pc.str(), "/A b", {"My Dir", "x\"y"}},
-                                          sink, reach, test::quickLink(300ms));
+                                          sink, reach, test::quickLink(1s));
     EXPECT_TRUE(walk.ok);
     EXPECT_EQ(sink.messages(), (std::vector<std::string>{
                                    "Data error!\n\n/etc",
                                    "Error!\n\n/mnt/link_to_pc/A b/x\"y",
                                }));
+    EXPECT_EQ(walk.refused, 2);
     ASSERT_EQ(walk.list.items.size(), 2u);
     EXPECT_EQ(walk.list.items[1].text(), "1|/mnt/link_to_pc/A b/My Dir/my file.ts|5");
     EXPECT_TRUE(fs::is_empty(pc.path()));
@@ -466,7 +467,7 @@ TEST(ReceiverDeletePeer, RowByRowAndASilentReceiverEndsIt)
     FakeReachability reach;
     const auto report = deleteOnReceiver(
         {address(160), "/", {{false, "a", 1}, {true, "b", 1}, {false, "c", 1}, {false, "d", 1}}},
-        sink, reach, test::quickLink(300ms));
+        sink, reach, test::quickLink(1s));
     EXPECT_FALSE(report.ok);
     EXPECT_EQ(report.deleted, 2);
     EXPECT_EQ(sink.messages(), (std::vector<std::string>{

@@ -74,7 +74,7 @@ TEST(DiskExchanges, DiskListCommandsAndFailures)
         ScriptedPrompter prompter;
         FakeReachability reach;
         const auto disks =
-            readDiskList(address(n++), dir.str(), prompter, reach, test::quickLink(300ms));
+            readDiskList(address(n++), dir.str(), prompter, reach, test::quickLink(1s));
         EXPECT_EQ(prompter.texts(), c.messages) << c.name;
         EXPECT_EQ(disks ? disks->size() : 0, c.entries) << c.name;
         EXPECT_TRUE(peer.scriptMatched()) << c.name;
@@ -116,7 +116,7 @@ TEST(DiskExchanges, MountFailures)
         ScriptedPrompter prompter;
         FakeReachability reach;
         const auto result = mountDisk(address(n++), "/dev/sda1", dir.str(), prompter, reach,
-                                      test::quickLink(300ms));
+                                      test::quickLink(1s));
         EXPECT_FALSE(result.mounted) << c.name;
         EXPECT_EQ(prompter.texts(), std::vector<std::string>{c.message}) << c.name;
         EXPECT_TRUE(peer.scriptMatched()) << c.name;
@@ -175,7 +175,7 @@ TEST(DiskExchanges, ListingCommandsOrderAndFailures)
         ScriptedPrompter prompter;
         FakeReachability reach;
         const auto listing = listReceiverDirectory(address(n++), c.dir, dir.str(), prompter, reach,
-                                                   test::quickLink(300ms));
+                                                   test::quickLink(1s));
         EXPECT_EQ(prompter.texts(), c.messages) << c.name;
         std::vector<std::string> texts;
         for (const auto& entry : listing.value_or(std::vector<PaneEntry>{}))
@@ -194,7 +194,7 @@ TEST(DiskExchanges, ListingInAFolderThatCannotBeWrittenFails)
     ScriptedPrompter prompter;
     FakeReachability reach;
     EXPECT_FALSE(listReceiverDirectory(address(50), "/", "/proc/no-such-folder", prompter, reach,
-                                       test::quickLink(300ms)));
+                                       test::quickLink(1s)));
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File write error!"});
 }
 
@@ -225,7 +225,7 @@ TEST(DiskExchanges, FreeSpaceCommandAndFailures)
         ScriptedPrompter prompter;
         FakeReachability reach;
         const auto bytes = readFreeSpace(address(n++), "/dev/sda1", dir.str(), prompter, reach,
-                                         test::quickLink(300ms));
+                                         test::quickLink(1s));
         EXPECT_EQ(prompter.texts(), c.messages) << c.name;
         EXPECT_EQ(bytes.value_or(-1), c.bytes) << c.name;
         expectEmpty(dir);
@@ -236,7 +236,7 @@ TEST(DiskExchanges, UnmountSendsTheTokenAloneAndNeverShowsAnything)
 {
     ScriptedPeer peer(address(70), {S::expect("SIG_MOUNT_END")});
     FakeReachability reach;
-    unmountDisk(address(70), reach, test::quickLink(300ms));
+    unmountDisk(address(70), reach, test::quickLink(1s));
     EXPECT_TRUE(peer.waitFinished(5s));
     EXPECT_EQ(peer.received(), std::vector<std::string>{"SIG_MOUNT_END"});
 

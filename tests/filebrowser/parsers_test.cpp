@@ -83,6 +83,12 @@ TEST(DiskTable, EntriesLabelsAndSizes)
          "Disk /dev/sda: 1 TB, 1000204886016 bytes\nUnits = sectors of 1 * 512 = 512 bytes\n"
          "/dev/sda1            2048  1953523711   976760832   7  HPFS/NTFS\nSIG_DISK_INFO_END",
          {{"Disk 1", "1000203091968", "/dev/sda1"}}},
+        {"the newer fdisk layout",
+         "Disk /dev/sdb: 7.47 GiB, 8019509248 bytes, 15663104 sectors\n"
+         "Units: sectors of 1 * 512 = 512 bytes\n"
+         "Device     Boot Start      End  Sectors  Size Id Type\n"
+         "/dev/sdb1  *     2048 15663103 15661056  7.5G  c W95 FAT32 (LBA)\nSIG_DISK_INFO_END",
+         {{"Disk 1", "8018460672", "/dev/sdb1"}}},
         {"no disk at all", "SIG_DISK_INFO_END\n", {}},
     };
     for (const auto& c : cases) {

@@ -15,6 +15,7 @@ using test::kHandshakeCommand;
 using test::quickLink;
 using test::ScriptedPeer;
 using S = ScriptedPeer;
+using namespace std::chrono_literals;
 
 std::string address(int n)
 {
@@ -57,30 +58,45 @@ TEST(LiveStream, RefusedRequests)
     struct Case
     {
         const char* name;
-        ScriptedPeer::Step reply;
+        std::vector<ScriptedPeer::Step> steps;
         const char* message;
     };
+    const std::vector<ScriptedPeer::Step> asked{
+        S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"), S::expect("SIG_STR_START|5")};
+    auto then = [&](ScriptedPeer::Step last) {
+        auto steps = asked;
+        steps.push_back(std::move(last));
+        return steps;
+    };
     const Case cases[] = {
-        {"other reply", S::send("SIG_STR_FAIL"), "Error!"},
-        {"closed", S::close(), "Server disconnected!"},
+        {"other reply", then(S::send("SIG_STR_FAIL")), "Error!"},
+        {"closed", then(S::close()), "Server disconnected!"},
+        {"silent", asked, "Recv error!"},
+        {"handshake refused",
+         {S::expect(kHandshakeCommand), S::send("NO")},
+         "Version not matching!"},
     };
     FakePlayerLauncher player;
     int n = 4;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedPeer peer(address(n), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
-                                       S::expect("SIG_STR_START|5"), c.reply});
+        ScriptedPeer peer(address(n), c.steps);
         FakeReachability reach;
-        const auto result = requestStream(address(n++), 5, reach, player, quickLink());
+        const auto result = requestStream(address(n++), 5, reach, player, quickLink(1s));
         EXPECT_FALSE(result.accepted);
         ASSERT_TRUE(result.failure);
         EXPECT_EQ(result.failure->text, c.message);
+        ASSERT_TRUE(peer.waitFinished());
+        EXPECT_EQ(peer.unexpected(), "") << "nothing more was asked";
     }
-    FakeReachability noAnswer(false);
-    const auto result = requestStream("", 5, noAnswer, player, quickLink());
+    // The empty address is this computer, which answers; nothing listens there, so the
+    // connection decides.
+    FakeReachability answers(true);
+    const auto result = requestStream("", 5, answers, player, quickLink());
     EXPECT_FALSE(result.accepted);
     ASSERT_TRUE(result.failure);
     EXPECT_EQ(result.failure->text, "Connection failed!");
+    EXPECT_EQ(answers.asked, std::vector<std::string>{""});
     EXPECT_TRUE(player.starts.empty()) << "no player was started";
 }
 

@@ -67,16 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    {S::send("SIG_BACKUP_DATA_OK\n")},
                                    Msg::VersionNotMatching}},
         std::pair{3, HandshakeCase{"split in two receives",
-                                   {S::send("SIG_BACK"), S::pause(), S::send("UP_DATA_OK")},
+                                   {S::send("SIG_BACK"), S::waitRead(), S::send("UP_DATA_OK")},
                                    std::nullopt}},
         std::pair{4, HandshakeCase{"split, then one byte too many",
-                                   {S::send("SIG_BACK"), S::pause(), S::send("UP_DATA_OK!")},
+                                   {S::send("SIG_BACK"), S::waitRead(), S::send("UP_DATA_OK!")},
                                    Msg::VersionNotMatching}},
         std::pair{5, HandshakeCase{"two replies glued",
                                    {S::send("SIG_BACKUP_DATA_OKSIG_BACKUP_DATA_OK")},
                                    Msg::VersionNotMatching}},
         std::pair{6, HandshakeCase{"prefix, then closed",
-                                   {S::send("SIG_BACKUP"), S::pause(), S::close()},
+                                   {S::send("SIG_BACKUP"), S::waitRead(), S::close()},
                                    Msg::VersionNotMatching}},
         std::pair{7, HandshakeCase{"other text", {S::send("NO")}, Msg::VersionNotMatching}},
         std::pair{8, HandshakeCase{"closed", {S::close()}, Msg::ServerDisconnected}},
@@ -232,7 +232,7 @@ TEST(ReceiverConnection, RawBytesFromAFileThatCannotBeOpenedSendNothing)
 TEST(ReceiverConnection, TextStreamFindsAnEndTokenSplitOverTwoChunks)
 {
     ScriptedPeer peer(address(41),
-                      {S::send("line one\nSIG_COMMAND_SU"), S::pause(), S::send("CCESS\n")});
+                      {S::send("line one\nSIG_COMMAND_SU"), S::waitRead(), S::send("CCESS\n")});
     test::TempDir dir;
     FakeReachability reach;
     ReceiverConnection link(quickLink());
@@ -254,10 +254,10 @@ TEST(ReceiverConnection, TextStreamFailures)
     const Case cases[] = {
         {"error token", {S::send("SIG_COMMAND_ERROR")}, Msg::UsbMemoryInfoError},
         {"error token split",
-         {S::send("SIG_COMMAND_ERR"), S::pause(), S::send("OR")},
+         {S::send("SIG_COMMAND_ERR"), S::waitRead(), S::send("OR")},
          Msg::UsbMemoryInfoError},
         {"end token split where it starts like the error token",
-         {S::send("SIG_COMMAND_"), S::pause(), S::send("SUCCESS")},
+         {S::send("SIG_COMMAND_"), S::waitRead(), S::send("SUCCESS")},
          std::nullopt},
         {"error token inside output is plain text",
          {S::send("x SIG_COMMAND_ERROR"), S::pause(), S::send("SIG_COMMAND_SUCCESS")},
@@ -282,9 +282,9 @@ TEST(ReceiverConnection, TextStreamFailures)
 
 TEST(ReceiverConnection, TextStreamThatNeverEndsIsCutOffAtItsLimit)
 {
+    // No end token at all: however the bytes are split, the limit is what ends the stream.
     const std::string chunk(60, 'x');
-    ScriptedPeer peer(address(60), {S::send(chunk), S::pause(), S::send(chunk), S::pause(),
-                                    S::send(chunk + "SIG_COMMAND_SUCCESS")});
+    ScriptedPeer peer(address(60), {S::send(chunk), S::send(chunk), S::send(chunk)});
     test::TempDir dir;
     FakeReachability reach;
     auto options = quickLink();

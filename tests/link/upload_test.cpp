@@ -106,6 +106,9 @@ TEST(Upload, FailuresBeforeAllFilesWereAccepted)
         {"announce refused", 3, S::send("NO"), "Send error!"},
         {"announce unanswered", 3, S::close(), "Data error!"},
         {"bytes refused", 5, S::send("SIG_UPDATE_OK\n"), "Send error!"},
+        {"second file announced, refused", 7, S::send("NO"), "Send error!"},
+        {"third file's bytes unanswered", 13, S::close(), "Data error!"},
+        {"third file's bytes refused", 13, S::send("SIG_UPDATE_FAIL"), "Send error!"},
         {"update unanswered", 15, S::close(), "Data error!"},
     };
     int n = 3;
@@ -120,6 +123,44 @@ TEST(Upload, FailuresBeforeAllFilesWereAccepted)
         const auto result =
             uploadChannels(sampleImages(), address(n++), dir.str(), reach, quickLink());
         EXPECT_EQ(result.rememberAddress, c.keepSteps == 15);
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(shownText(result.failure), c.message);
+        ASSERT_TRUE(peer.waitFinished());
+        EXPECT_EQ(peer.unexpected(), "") << "nothing is sent after the failure";
+    }
+}
+
+TEST(Upload, ShortSends)
+{
+    // The receiver's end stops taking bytes right before the command or the file bytes.
+    struct Case
+    {
+        const char* name;
+        std::size_t keepSteps; // of the accepting script, then the client cannot send
+        const char* message;
+        bool remembered;
+    };
+    const Case cases[] = {
+        {"second announce", 5, "Connection failed!", false},
+        // The file's bytes are sent without looking at the result; the reply then fails.
+        {"third file's bytes", 11, "Data error!", false},
+        // All three files were taken: the address is remembered all the same.
+        {"update command", 13, "Connection failed!", true},
+    };
+    int n = 12;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto steps = accepting("SIG_UPDATE_OK");
+        steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(c.keepSteps),
+                     S::shutClientSends());
+        steps.resize(c.keepSteps + 2);
+        steps.push_back(S::close());
+        ScriptedPeer peer(address(n), steps);
+        test::TempDir dir;
+        FakeReachability reach;
+        const auto result =
+            uploadChannels(sampleImages(), address(n++), dir.str(), reach, quickLink());
+        EXPECT_EQ(result.rememberAddress, c.remembered);
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(shownText(result.failure), c.message);
     }

@@ -1,8 +1,10 @@
 #include "base/message_table.h"
 #include "base/settings_store.h"
 #include "platform/file_settings_store.h"
+#include "support/scoped_env.h"
 #include "support/test_paths.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,60 @@ TEST(FileSettingsStore, ReadsAtMost1023CharactersAndWriteFailureIsSilent)
     FileSettingsStore unwritable("/proc/torin-twin-cannot-exist/torin-twin.conf");
     unwritable.write(kGridRowCount, "20");
     EXPECT_FALSE(unwritable.read(kGridRowCount));
+}
+
+TEST(FileSettingsStore, DefaultPath)
+{
+    struct Case
+    {
+        const char* xdg;
+        const char* home;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/x/config", "/home/u", "/x/config/torin-twin.conf"},
+        {"", "/home/u", "/home/u/.config/torin-twin.conf"},
+        {nullptr, "/home/u", "/home/u/.config/torin-twin.conf"},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+        const test::ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(FileSettingsStore::defaultPath(), std::filesystem::path(c.path))
+            << (c.xdg ? c.xdg : "<unset>");
+    }
+}
+
+TEST(FileSettingsStore, CrLfLinesLinesWithoutEqualsAndKeysGivenTwice)
+{
+    test::TempDir dir;
+    const auto file = dir.path() / "torin-twin.conf";
+    std::ofstream(file, std::ios::binary)
+        << "LastConnectIP=10.0.0.1\r\nnot a setting\r\nGridRowCount=20\r\n"
+           "LastConnectIP=10.0.0.2\r\n";
+    FileSettingsStore store(file);
+    EXPECT_EQ(store.read(kLastConnectIp), std::optional<std::string>("10.0.0.1"));
+    EXPECT_EQ(store.read(kGridRowCount), std::optional<std::string>("20"));
+    EXPECT_FALSE(store.read("not a setting"));
+
+    // A write sets every line of the key, so the value read is the one written.
+    store.write(kLastConnectIp, "10.0.0.3");
+    EXPECT_EQ(store.read(kLastConnectIp), std::optional<std::string>("10.0.0.3"));
+    EXPECT_EQ(store.read(kGridRowCount), std::optional<std::string>("20"));
+}
+
+TEST(FileSettingsStore, AFailedWriteLeavesNoTemporaryFile)
+{
+    test::TempDir dir;
+    // The settings file's place is taken by a folder: the new file cannot replace it.
+    const auto file = dir.path() / "torin-twin.conf";
+    std::filesystem::create_directory(file);
+    FileSettingsStore store(file);
+    store.write(kGridRowCount, "20");
+    EXPECT_FALSE(store.read(kGridRowCount));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"torin-twin.conf"});
 }
 
 TEST(MessageTable, TextsByPositionAndLanguage)

@@ -3,10 +3,14 @@
 #include "sim_socket.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <stdexcept>
+#include <string>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +19,45 @@ namespace {
 
 constexpr int kPollMs = 20;
 constexpr auto kAcceptLimit = std::chrono::seconds(30);
+constexpr auto kWaitReadLimit = std::chrono::seconds(10);
+
+bool sameEnd(const sockaddr_in& a, const sockaddr_in& b)
+{
+    return a.sin_family == b.sin_family && a.sin_port == b.sin_port &&
+           a.sin_addr.s_addr == b.sin_addr.s_addr;
+}
+
+// The client's end of the accepted connection: the descriptor of this process whose local
+// and remote addresses are the accepted socket's remote and local ones.
+int clientEnd(int accepted)
+{
+    sockaddr_in here{};
+    sockaddr_in there{};
+    socklen_t length = sizeof here;
+    if (::getsockname(accepted, reinterpret_cast<sockaddr*>(&here), &length) != 0)
+        return -1;
+    length = sizeof there;
+    if (::getpeername(accepted, reinterpret_cast<sockaddr*>(&there), &length) != 0)
+        return -1;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const int fd = std::stoi(name);
+        sockaddr_in local{};
+        sockaddr_in remote{};
+        length = sizeof local;
+        if (fd == accepted || ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0)
+            continue;
+        length = sizeof remote;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &length) != 0)
+            continue;
+        if (sameEnd(local, there) && sameEnd(remote, here))
+            return fd;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -36,6 +79,23 @@ ScriptedPeer::Step ScriptedPeer::send(std::string bytes)
 ScriptedPeer::Step ScriptedPeer::pause(std::chrono::milliseconds time)
 {
     return {Step::Kind::Pause, {}, 0, time};
+}
+
+ScriptedPeer::Step ScriptedPeer::waitRead()
+{
+    return {Step::Kind::WaitRead, {}, 0, {}};
+}
+
+ScriptedPeer::Step ScriptedPeer::shutClientSends()
+{
+    return {Step::Kind::ShutClientSends, {}, 0, {}};
+}
+
+ScriptedPeer::Step ScriptedPeer::run(std::function<void()> action)
+{
+    Step step{Step::Kind::Run, {}, 0, {}};
+    step.action = std::move(action);
+    return step;
 }
 
 ScriptedPeer::Step ScriptedPeer::close()
@@ -127,6 +187,28 @@ void ScriptedPeer::run()
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             break;
         }
+        case Step::Kind::WaitRead: {
+            // Everything sent was taken in by the client's end (nothing unacknowledged here)
+            // and read from it (nothing queued there).
+            const int client = clientEnd(fd);
+            const auto until = std::chrono::steady_clock::now() + kWaitReadLimit;
+            while (client >= 0 && !m_stop && std::chrono::steady_clock::now() < until) {
+                int unsent = 0;
+                int unread = 0;
+                if (::ioctl(fd, SIOCOUTQ, &unsent) != 0 || ::ioctl(client, FIONREAD, &unread) != 0)
+                    break;
+                if (unsent == 0 && unread == 0)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            break;
+        }
+        case Step::Kind::Run:
+            step.action();
+            break;
+        case Step::Kind::ShutClientSends:
+            ::shutdown(clientEnd(fd), SHUT_WR);
+            break;
         case Step::Kind::Close:
             ::close(fd);
             fd = -1;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,10 +19,20 @@ class ScriptedPeer
 public:
     struct Step
     {
-        enum class Kind { Expect, ExpectBytes, Send, Pause, Close } kind;
+        enum class Kind {
+            Expect,
+            ExpectBytes,
+            Send,
+            Pause,
+            WaitRead,
+            ShutClientSends,
+            Run,
+            Close
+        } kind;
         std::string bytes;
         std::size_t count = 0;
         std::chrono::milliseconds pause{0};
+        std::function<void()> action = {};
     };
 
     // Reads exactly the command's length and records it; a different text ends the script.
@@ -33,6 +44,17 @@ public:
     // Waits before the next step so that the client reads what was sent so far on its own:
     // a reply sent as send, pause, send arrives split.
     static Step pause(std::chrono::milliseconds time = std::chrono::milliseconds(100));
+    // Waits until the client has read everything sent so far, so that what is sent next
+    // arrives in a receive of its own: a reply sent as send, waitRead, send arrives split
+    // however the machine schedules. Both ends live in this process, so the client's end
+    // is found and its receive queue looked at.
+    static Step waitRead();
+    // Shuts the client's end for sending: its next send fails (a short send), while it
+    // can still read what comes.
+    static Step shutClientSends();
+    // Runs the action on the peer's thread: a test changes the client's files between
+    // two of its commands.
+    static Step run(std::function<void()> action);
     // Closes the connection.
     static Step close();
 

@@ -208,6 +208,7 @@ int df(const std::vector<std::string>& args)
 
 int get(const std::vector<std::string>& args)
 {
+    const InterruptCatcher interrupts;
     const auto parsed = copyArguments(args);
     if (!parsed)
         return usageError(kGetUsage);
@@ -243,6 +244,7 @@ int get(const std::vector<std::string>& args)
                 complete = false;
                 continue;
             }
+            complete = complete && walk.refused == 0;
             list = walk.list;
         } else {
             list.addFile(remote->name, entry->size);
@@ -257,6 +259,7 @@ int get(const std::vector<std::string>& args)
 
 int put(const std::vector<std::string>& args)
 {
+    const InterruptCatcher interrupts;
     const auto parsed = copyArguments(args);
     if (!parsed)
         return usageError(kPutUsage);
@@ -289,6 +292,7 @@ int put(const std::vector<std::string>& args)
                 complete = false;
                 continue;
             }
+            complete = complete && walk.refused == 0;
             list = walk.list;
         } else {
             list.addFile(name, static_cast<std::int64_t>(st.st_size));
@@ -303,6 +307,7 @@ int put(const std::vector<std::string>& args)
 
 int rm(const std::vector<std::string>& args)
 {
+    const InterruptCatcher interrupts;
     if (args.size() < 3)
         return usageError(kRmUsage);
     DiskSession session(args[0], args[1]);

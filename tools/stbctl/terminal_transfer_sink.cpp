@@ -1,9 +1,48 @@
 #include "terminal_transfer_sink.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
 namespace tt::stbctl {
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+extern "C" void onInterrupt(int)
+{
+    g_interrupted = true;
+    std::signal(SIGINT, SIG_DFL);
+}
+
+} // namespace
+
+InterruptCatcher::InterruptCatcher()
+{
+    g_interrupted = false;
+    struct sigaction action
+    {
+    };
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+InterruptCatcher::~InterruptCatcher()
+{
+    std::signal(SIGINT, SIG_DFL);
+}
+
+bool InterruptCatcher::interrupted()
+{
+    return g_interrupted;
+}
+
+bool TerminalTransferSink::cancelRequested() const
+{
+    return InterruptCatcher::interrupted();
+}
 
 TerminalTransferSink::TerminalTransferSink() : m_terminal(::isatty(STDERR_FILENO) == 1) {}
 

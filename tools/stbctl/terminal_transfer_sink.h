@@ -6,6 +6,19 @@
 
 namespace tt::stbctl {
 
+// While one lives, the first Ctrl-C asks the running copy to stop as its Cancel button
+// would (a partly copied file is removed); a second one ends the program at once.
+class InterruptCatcher
+{
+public:
+    InterruptCatcher();
+    ~InterruptCatcher();
+    InterruptCatcher(const InterruptCatcher&) = delete;
+    InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+    static bool interrupted();
+};
+
 // The transfer window of the command line: messages go to standard error; on a terminal,
 // progress is one line on standard error that rewrites itself. Nothing is ever asked: an
 // existing target without a preset choice is left alone (the question answers No).
@@ -20,9 +33,10 @@ public:
     void setHeader(const std::string& text) override;
     void setRate(const std::string& text) override;
     void message(const std::string& text) override;
-    bool question(const std::string&) override { return false; }
+    // The only question a worker asks is "Cancel?", after Ctrl-C: yes.
+    bool question(const std::string&) override { return true; }
     OverwriteAnswer askOverwrite(const std::string& path) override;
-    bool cancelRequested() const override { return false; }
+    bool cancelRequested() const override;
     void resetCancel() override {}
     void requestClose(bool) override;
     using TransferSink::message;

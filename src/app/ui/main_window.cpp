@@ -3,19 +3,25 @@
 #include "app/backup_commands.h"
 #include "app/channel_delete.h"
 #include "app/channel_moves.h"
+#include "app/editor_start.h"
 #include "app/stb_commands.h"
 #include "app/ui/app_icon.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/busy_cursor.h"
-#include "grid/channel_icons.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/receiver_text.h"
 #include "app/window_commands.h"
 #include "base/prompter.h"
 #include "base/settings_store.h"
 #include "base/working_folder.h"
+#include "editors/editor_files.h"
+#include "editors/ui/sat_list_editor.h"
+#include "editors/ui/user_lists_editor_window.h"
+#include "filebrowser/ui/file_browser_start.h"
+#include "grid/channel_icons.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "platform/system_clock.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -191,10 +197,10 @@ void MainWindow::buildMenus()
 
     // The two editors and the file browser come with their own windows.
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    add(edit, QStringLiteral("edit user lists"), nullptr, true);
-    add(edit, QStringLiteral("edit sat lists"), nullptr, true);
+    add(edit, QStringLiteral("edit user lists"), &MainWindow::editUserLists, true);
+    add(edit, QStringLiteral("edit sat lists"), &MainWindow::editSatLists, true);
     edit->addSeparator();
-    add(edit, QStringLiteral("file browser"), nullptr, false);
+    add(edit, QStringLiteral("file browser"), &MainWindow::fileBrowser, false);
     edit->addSeparator();
     add(edit, QStringLiteral("channel number display"), &MainWindow::channelNumberDisplay, false);
 }
@@ -261,6 +267,23 @@ void MainWindow::channelNumberDisplay()
     if (dialog.exec() == QDialog::Accepted &&
         applyChannelRows(m_model, m_ports.settings, dialog.value()))
         resizeForRows(dialog.value());
+}
+
+void MainWindow::fileBrowser()
+{
+    if (!m_ports.clock) {
+        m_systemClock = std::make_unique<SystemClock>();
+        m_ports.clock = m_systemClock.get();
+    }
+    FileBrowserPorts ports(m_ports.prompter, m_ports.reachability, *m_ports.clock);
+    ports.link = m_ports.link;
+    const std::string prefilled =
+        m_model.address().empty() ? readLastConnectIp(m_ports.settings) : m_model.address();
+    const auto address = runFileBrowser(ports, prefilled, m_model.workingFolder(), this);
+    if (!address)
+        return;
+    m_model.setAddress(*address);
+    m_ports.settings.write(kLastConnectIp, *address);
 }
 
 void MainWindow::exitProgram()
@@ -471,6 +494,115 @@ BackupFileChooser& MainWindow::files()
     if (!m_qtFiles)
         m_qtFiles = std::make_unique<QtBackupFileChooser>(this);
     return *m_qtFiles;
+}
+
+MainWindow::GridMemory MainWindow::rememberGrids() const
+{
+    GridMemory memory;
+    memory.entryRow = m_model.focusedEntry();
+    memory.channelRows = selectedChannelRows();
+    memory.channelFocus = m_channelGrid->focusCell().row;
+    memory.channelTop = m_channelGrid->topRow();
+    memory.focusWidget = QApplication::focusWidget();
+    return memory;
+}
+
+void MainWindow::restoreGrids(const GridMemory& memory)
+{
+    m_model.rebuildEntries(
+        memory.entryRow < static_cast<int>(m_model.entryRows().size()) ? memory.entryRow : -1);
+    refillEntries();
+    refillChannels();
+    const int rows = m_model.channelRowCount();
+    // The grid takes one block of rows; a selection with gaps comes back as its focused row.
+    const auto& selected = memory.channelRows;
+    const bool block = !selected.empty() &&
+                       selected.back() - selected.front() + 1 == static_cast<int>(selected.size());
+    const int first = block ? selected.front() : memory.channelFocus;
+    const int last = block ? selected.back() : memory.channelFocus;
+    if (first >= 0 && last < rows)
+        m_channelGrid->setSelectedRange(first, 0, last, m_channelGrid->columnCount() - 1);
+    if (memory.channelFocus >= 0 && memory.channelFocus < rows)
+        m_channelGrid->setFocusCell(memory.channelFocus, 0);
+    if (rows > 0)
+        m_channelGrid->setTopRow(std::min(memory.channelTop, rows - 1));
+    m_channelGrid->viewport()->update();
+    if (memory.focusWidget && isAncestorOf(memory.focusWidget))
+        memory.focusWidget->setFocus();
+}
+
+bool MainWindow::writeHandoff(std::initializer_list<const char*> files)
+{
+    if (saveEditorFiles(m_model.workingFolder(), m_model.images(), files))
+        return true;
+    m_ports.prompter.message(Msg::FileWriteError);
+    return false;
+}
+
+bool MainWindow::readBack(std::initializer_list<const char*> files)
+{
+    // All or nothing: on failure the images stay as they were before the editor opened.
+    if (loadEditorFiles(m_model.workingFolder(), m_model.images(), files))
+        return true;
+    m_ports.prompter.message(Msg::FileReadError);
+    return false;
+}
+
+void MainWindow::editUserLists()
+{
+    if (!m_model.hasMode() || !writeHandoff({kChdataFile, kChidxFile, kMenudataFile}))
+        return;
+    UserListsEditorStart start;
+    start.mode = m_model.mode();
+    start.satList = m_model.satList();
+    start.casList = m_model.casList();
+    start.workingFolder = m_model.workingFolder();
+    start.visibleRows = m_model.visibleRows();
+    start.startList = userListsStartList(m_model);
+    const bool userFocused = m_model.focusedCategoryKind() == Category::User;
+    const GridMemory memory = rememberGrids();
+    {
+        UserListsEditorWindow editor(std::move(start), m_ports.prompter, this);
+        if (!editor.load())
+            return;
+        editor.exec();
+    }
+    // The editor changes the user lists and their names only; the modified flag stays.
+    if (!readBack({kChidxFile, kMenudataFile}))
+        return;
+    if (userFocused)
+        restoreGrids(memory);
+}
+
+void MainWindow::editSatLists()
+{
+    if (!m_model.hasMode())
+        return;
+    const SatStartIdentifiers ids = satEditorStartIds(m_model, m_channelGrid->focusCell().row);
+    const GridMemory memory = rememberGrids();
+    if (!writeHandoff({kChdataFile, kChidxFile}))
+        return;
+    bool modifiedChannels = false;
+    {
+        SatEditorStart start;
+        start.mode = m_model.mode();
+        start.pin = m_model.pin();
+        start.workingFolder = m_model.workingFolder();
+        start.visibleRows = m_model.visibleRows();
+        start.ids = {ids.satelliteId, ids.transponderId, ids.channelId};
+        SatListEditor editor(std::move(start), m_ports.prompter, this);
+        if (!editor.load())
+            return;
+        editor.exec();
+        modifiedChannels = editor.modifiedChannels();
+    }
+    if (!readBack({kChdataFile, kChidxFile}))
+        return;
+    // Adding or deleting channels changes the receiver's numbering; nothing else does.
+    if (modifiedChannels)
+        m_model.setModified(true);
+    renameSatListEntries(m_model.satList(), m_model.images().chdata);
+    restoreGrids(memory);
 }
 
 } // namespace tt

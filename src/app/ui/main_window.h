@@ -19,6 +19,7 @@ namespace tt {
 
 class BackupFileChooser;
 class CGridCtrl;
+class Clock;
 class PlayerLauncher;
 class Prompter;
 class Reachability;
@@ -38,6 +39,8 @@ struct MainWindowPorts
     PlayerLauncher& player;
     // The backup file dialogs; null uses the Qt file dialogs.
     BackupFileChooser* files = nullptr;
+    // Fixed waits of the file browser's windows; null uses the real clock.
+    Clock* clock = nullptr;
     // The working folder; empty takes the current directory.
     std::string workingFolder;
     LinkOptions link;
@@ -72,6 +75,11 @@ public:
     void exportData();
     void importData();
     void channelNumberDisplay();
+    // The two editors, each with its hand-off through the working folder.
+    void editUserLists();
+    void editSatLists();
+    // Connect dialog, disk selection and the file browser; the address is remembered after.
+    void fileBrowser();
     // Asks "Exit program?" when a mode is set; closes the window unless answered No.
     void exitProgram();
 
@@ -104,10 +112,24 @@ private:
     void deleteChannels();
     void moveChannels(bool up);
     std::vector<int> selectedChannelRows() const;
+    // What the grids showed before an editor opened, restored when it has closed.
+    struct GridMemory
+    {
+        int entryRow = -1;
+        std::vector<int> channelRows;
+        int channelFocus = -1;
+        int channelTop = 0;
+        QWidget* focusWidget = nullptr;
+    };
+    GridMemory rememberGrids() const;
+    void restoreGrids(const GridMemory& memory);
+    bool writeHandoff(std::initializer_list<const char*> files);
+    bool readBack(std::initializer_list<const char*> files);
     BackupFileChooser& files();
 
     MainWindowPorts m_ports;
     std::unique_ptr<BackupFileChooser> m_qtFiles;
+    std::unique_ptr<Clock> m_systemClock;
     MainWindowModel m_model;
 
     QButtonGroup* m_modeGroup = nullptr;

@@ -565,6 +565,50 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    void rowNumbersLineUpWhenTheyGrowADigit()
+    {
+        TempDir work;
+        tt::MemorySettingsStore settings;
+        tt::test::FakeReachability reachability;
+        ScriptedPrompter prompter;
+        tt::test::FakePlayerLauncher player;
+        tt::MainWindowPorts ports(settings, reachability, prompter, player);
+        ports.workingFolder = work.str();
+        tt::MainWindow w(ports);
+        const auto table = tt::channelTable(w.model().images().chdata);
+        for (int p = 0; p < 12; ++p) {
+            table[p].setSatelliteId(1);
+            table[p].setChannelId(static_cast<std::uint16_t>(100 + p));
+            table[p].setName("Same Name");
+        }
+        table.setCount(12);
+        w.model().showMode(tt::kModeTv);
+        w.refillAll();
+        w.show();
+        tt::CGridCtrl* grid = w.channelGrid();
+        QCOMPARE(grid->itemText(9, 0), QString("    10    Same Name")); // the text as kept
+        grid->resetSelectedRange();
+        grid->setFocusCell(-1, -1);
+        QCOMPARE(grid->topRow(), 0); // rows 9 and 10 are the last two shown
+
+        // The same name ends at the same pixel on rows 9 and 10 when it starts there too.
+        const QImage shot = grid->viewport()->grab().toImage();
+        auto inkEnd = [&](int row) {
+            const QRect cell = grid->cellRect(row, 0);
+            const QRgb background = shot.pixel(cell.right() - 2, cell.center().y());
+            for (int x = cell.right() - 2; x > cell.left(); --x) {
+                for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y) {
+                    if (qGray(shot.pixel(x, y)) + 60 < qGray(background))
+                        return x;
+                }
+            }
+            return -1;
+        };
+        const int nine = inkEnd(8);
+        QVERIFY(nine > 0);
+        QCOMPARE(inkEnd(9), nine);
+    }
+
     void doubleClickAfterAMoveAsksForAnUpdateFirst()
     {
         Fixture f("127.51.8.1");
@@ -610,10 +654,12 @@ private slots:
         // Delete asks first; on Yes the row goes and the list keeps its place.
         const int before = grid->rowCount();
         clickRow(grid, 4);
+        QCOMPARE(grid->topRow(), 1);
         f.prompter.answers = {true};
         QTest::keyClick(grid, Qt::Key_Delete);
         QCOMPARE(f.prompter.allTexts().back(), std::string("Delete channel?"));
         QCOMPARE(grid->rowCount(), before - 1);
+        QCOMPARE(grid->topRow(), 1);
 
         // "update STB" sends the edited database and clears the flag; streaming works again.
         f.prompter.shown.clear();

@@ -10,6 +10,7 @@
 #include "editors/ui/satellite_dialog.h"
 #include "editors/ui/transponder_dialog.h"
 #include "grid/grid_ctrl.h"
+#include "sample_db/sample_database.h"
 #include "support/editor_database.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
@@ -168,6 +169,7 @@ class TestSatListEditor : public QObject
 
 private slots:
     void opensWithStartIdentifiersAndDeletesTheFiles();
+    void startRowsAreScrolledIntoView();
     void unreadableHandOffIsReportedAndWritesNothing();
     void openAndCloseGivesIdenticalFilesAndIgnoresEscEnter();
     void satelliteWithoutTranspondersShowsEmptyGrids();
@@ -224,6 +226,27 @@ void TestSatListEditor::opensWithStartIdentifiersAndDeletesTheFiles()
                               channels.itemImage(2, 3), channels.itemImage(2, 4)};
     QCOMPARE(radio, (QList<int>{tt::SatIconRadio, -1, -1, tt::SatIconLocked}));
     QCOMPARE(channels.rowHeight(0), 24);
+}
+
+void TestSatListEditor::startRowsAreScrolledIntoView()
+{
+    // The last channel of a full database: its satellite, transponder and channel rows lie
+    // far below the first ten rows.
+    const ChannelImages images = tt::makeSampleDatabase(7, true);
+    const auto channels = tt::channelTable(images.chdata);
+    const auto last = channels[channels.count() - 1];
+    EditorRun run(images, {last.satelliteId(), last.transponderId(), last.channelId()});
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    for (CGridCtrl* grid :
+         {run.editor->satelliteGrid(), run.editor->transponderGrid(), run.editor->channelGrid()}) {
+        const QList<int> rows = selectedRows(*grid);
+        QCOMPARE(rows.size(), 1);
+        const int top = grid->topRow();
+        QVERIFY2(rows[0] >= top && rows[0] < top + 10, qPrintable(grid->objectName()));
+        QCOMPARE(grid->focusCell().row, rows[0]);
+    }
+    QVERIFY(run.editor->satelliteGrid()->topRow() > 0);
 }
 
 void TestSatListEditor::unreadableHandOffIsReportedAndWritesNothing()

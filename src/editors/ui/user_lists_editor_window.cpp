@@ -1,0 +1,331 @@
+#include "editors/ui/user_lists_editor_window.h"
+
+#include "app/ui/receiver_text.h"
+#include "base/prompter.h"
+#include "editors/editor_files.h"
+#include "editors/ui/rename_dialog.h"
+#include "grid/channel_icons.h"
+#include "grid/grid_ctrl.h"
+#include "grid/grid_refill.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <array>
+
+namespace tt {
+
+namespace {
+
+constexpr int kMargin = 10;
+constexpr int kFramePadding = 8;
+constexpr int kButtonColumn = 64;
+constexpr int kChoiceWidth = 200;
+constexpr std::array<int, 4> kColumns = {276, 50, 50, 50};
+constexpr int kBaseRows = 10;
+
+void setRow(CGridCtrl& grid, int r, const ListRow& row, bool clearIcons)
+{
+    grid.setItemText(r, 0, receiverText(row.text));
+    const std::array<std::pair<bool, int>, 3> icons = {
+        {{row.hd, IconHd}, {row.scrambled, IconScrambled}, {row.locked, IconLocked}}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [shown, icon] = icons[static_cast<std::size_t>(i)];
+        if (shown || clearIcons)
+            grid.setItemImage(r, i + 1, shown ? icon : -1);
+    }
+}
+
+void fillRows(CGridCtrl& grid, const UserListsEditor& editor, bool left)
+{
+    GridContent content;
+    for (int width : kColumns)
+        content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
+    content.rows = left ? editor.leftRowCount() : editor.rightRowCount();
+    content.rowHeight = kUserListsEditorRowHeight;
+    content.singleRowSelection = false;
+    refillGrid(grid, content);
+    // Fresh cells have no image, so only the icons shown are set.
+    for (int r = 0; r < content.rows; ++r)
+        setRow(grid, r, left ? editor.leftRow(r) : editor.rightRow(r), false);
+}
+
+void selectRows(CGridCtrl& grid, const std::vector<int>& rows)
+{
+    grid.resetSelectedRange();
+    if (!rows.empty())
+        grid.setSelectedRange(rows.front(), 0, rows.back(), grid.columnCount() - 1);
+}
+
+} // namespace
+
+UserListsEditorWindow::UserListsEditorWindow(UserListsEditorStart start, Prompter& prompter,
+                                             QWidget* parent)
+    : QDialog(parent), m_start(std::move(start)), m_prompter(prompter),
+      m_editor(std::make_unique<UserListsEditor>(ChannelImages{}, m_start.mode, m_start.satList,
+                                                 m_start.visibleRows, m_start.startList))
+{
+    setWindowTitle(QStringLiteral("edit user lists"));
+    // The program's icon, as the main window shows it.
+    if (parent)
+        setWindowIcon(parent->window()->windowIcon());
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    buildLayout();
+    fillChoices();
+    refillLeft();
+    refillRight();
+    // Esc and Enter do nothing here: every key for this window passes the filter first.
+    qApp->installEventFilter(this);
+}
+
+UserListsEditorWindow::~UserListsEditorWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool UserListsEditorWindow::load()
+{
+    ChannelImages images;
+    if (!loadEditorFiles(m_start.workingFolder, images, {kChdataFile, kChidxFile, kMenudataFile})) {
+        m_prompter.message(Msg::FileReadError);
+        return false;
+    }
+    m_editor = std::make_unique<UserListsEditor>(std::move(images), m_start.mode, m_start.satList,
+                                                 m_start.visibleRows, m_start.startList);
+    m_loaded = true;
+    fillChoices();
+    refillLeft();
+    refillRight();
+    return true;
+}
+
+void UserListsEditorWindow::buildLayout()
+{
+    m_listChoice = new QComboBox(this);
+    m_listChoice->setObjectName(QStringLiteral("listChoice"));
+    m_categoryChoice = new QComboBox(this);
+    m_categoryChoice->setObjectName(QStringLiteral("categoryChoice"));
+    m_categoryChoice->setMaxVisibleItems(20);
+    m_renameButton = new QPushButton(QStringLiteral("Rename"), this);
+    m_exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    m_frame = new QFrame(this);
+    m_frame->setFrameShape(QFrame::StyledPanel);
+    m_frame->setFrameShadow(QFrame::Sunken);
+    m_leftGrid = new CGridCtrl(m_frame);
+    m_rightGrid = new CGridCtrl(m_frame);
+    m_leftGrid->setObjectName(QStringLiteral("leftGrid"));
+    m_rightGrid->setObjectName(QStringLiteral("rightGrid"));
+    m_leftGrid->setImageList(channelIcons());
+    m_rightGrid->setImageList(channelIcons());
+    m_addButton = new QPushButton(QStringLiteral("<<"), m_frame);
+    m_deleteButton = new QPushButton(QStringLiteral("X"), m_frame);
+    for (QPushButton* b : {m_renameButton, m_exitButton, m_addButton, m_deleteButton})
+        b->setAutoDefault(false);
+    m_addButton->setToolTip(QStringLiteral("Add the selected channels to the list"));
+    m_deleteButton->setToolTip(QStringLiteral("Remove the selected entries from the list"));
+
+    connect(m_listChoice, &QComboBox::activated, this, [this](int index) {
+        if (m_editor->chooseList(index))
+            refillLeft();
+    });
+    connect(m_categoryChoice, &QComboBox::activated, this, [this](int index) {
+        if (m_editor->chooseCategory(index))
+            refillRight();
+    });
+    connect(m_renameButton, &QPushButton::clicked, this, &UserListsEditorWindow::rename);
+    connect(m_exitButton, &QPushButton::clicked, this, &UserListsEditorWindow::finish);
+    connect(m_addButton, &QPushButton::clicked, this, &UserListsEditorWindow::addChannels);
+    connect(m_deleteButton, &QPushButton::clicked, this, &UserListsEditorWindow::deleteChannels);
+
+    // Fixed positions, laid out for ten rows; more rows grow the frame and the grids and
+    // move the two buttons down by half of that, so they stay between the grids' middles.
+    const int gridFrame = 2 * m_leftGrid->frameWidth();
+    const int scrollBar = m_leftGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int gridWidth = gridFrame + scrollBar;
+    for (int w : kColumns)
+        gridWidth += w;
+    const int rows = std::max(m_start.visibleRows, kBaseRows);
+    const int growth = (rows - kBaseRows) * kUserListsEditorRowHeight;
+    const int gridHeight = kBaseRows * kUserListsEditorRowHeight + gridFrame + growth;
+
+    const int topHeight =
+        std::max({m_listChoice->sizeHint().height(), m_renameButton->sizeHint().height(), 26});
+    const int renameWidth = std::max(m_renameButton->sizeHint().width(), 80);
+    const int exitWidth = std::max(m_exitButton->sizeHint().width(), 80);
+
+    const int border = m_frame->frameWidth();
+    const int inner = border + kFramePadding;
+    m_leftGrid->setGeometry(inner, inner, gridWidth, gridHeight);
+    const int buttonsX = inner + gridWidth + (kButtonColumn - 48) / 2;
+    const int middle = inner + (kBaseRows * kUserListsEditorRowHeight + gridFrame) / 2 + growth / 2;
+    m_addButton->setGeometry(buttonsX, middle - 40, 48, 32);
+    m_deleteButton->setGeometry(buttonsX, middle + 8, 48, 32);
+    const int rightX = inner + gridWidth + kButtonColumn;
+    m_rightGrid->setGeometry(rightX, inner, gridWidth, gridHeight);
+    const int frameWidth = rightX + gridWidth + inner;
+    const int frameTop = kMargin + topHeight + 8;
+    m_frame->setGeometry(kMargin, frameTop, frameWidth, gridHeight + 2 * inner);
+
+    m_listChoice->setGeometry(kMargin + inner, kMargin, kChoiceWidth, topHeight);
+    m_renameButton->setGeometry(kMargin + inner + kChoiceWidth + 8, kMargin, renameWidth,
+                                topHeight);
+    m_categoryChoice->setGeometry(kMargin + rightX, kMargin, kChoiceWidth, topHeight);
+    m_exitButton->setGeometry(kMargin + frameWidth - exitWidth, kMargin, exitWidth, topHeight);
+
+    setFixedSize(kMargin + frameWidth + kMargin, frameTop + gridHeight + 2 * inner + kMargin);
+
+    // Centred over the main window as for ten rows, then moved up by half of the growth,
+    // but never above the screen.
+    const QRect over = parentWidget() ? parentWidget()->window()->frameGeometry()
+                       : QGuiApplication::primaryScreen()
+                           ? QGuiApplication::primaryScreen()->availableGeometry()
+                           : QRect(0, 0, 1280, 900);
+    const int baseHeight = height() - growth;
+    int top = over.center().y() - baseHeight / 2 - growth / 2;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        top = std::max(top, screen->availableGeometry().top());
+    move(over.center().x() - width() / 2, top);
+}
+
+void UserListsEditorWindow::fillChoices()
+{
+    m_listChoice->clear();
+    for (const auto& label : m_editor->labels())
+        m_listChoice->addItem(receiverText(label));
+    m_listChoice->setCurrentIndex(m_editor->currentList());
+    m_categoryChoice->clear();
+    for (const auto& name : m_editor->categories())
+        m_categoryChoice->addItem(receiverText(name));
+    m_categoryChoice->setCurrentIndex(m_editor->currentCategory());
+}
+
+void UserListsEditorWindow::refillLeft()
+{
+    fillRows(*m_leftGrid, *m_editor, true);
+}
+
+void UserListsEditorWindow::refillRight()
+{
+    fillRows(*m_rightGrid, *m_editor, false);
+}
+
+QPushButton* UserListsEditorWindow::button(const QString& text) const
+{
+    for (QPushButton* b : {m_renameButton, m_exitButton, m_addButton, m_deleteButton}) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+void UserListsEditorWindow::addChannels()
+{
+    const ListAddResult result = m_editor->add(m_rightGrid->selectedRows(), m_prompter);
+    if (result.added == 0)
+        return;
+    refillLeft();
+    selectRows(*m_leftGrid, result.selectedRows);
+    m_leftGrid->setFocusCell(result.focusRow, 0);
+    if (result.scrollToEnd)
+        m_leftGrid->ensureVisible(result.focusRow, 0);
+    m_leftGrid->viewport()->update();
+}
+
+void UserListsEditorWindow::deleteChannels()
+{
+    const int top = m_leftGrid->topRow();
+    if (!m_editor->remove(m_leftGrid->selectedRows(), m_prompter))
+        return;
+    refillLeft();
+    // The list stays scrolled as far as it was, as far as it still reaches.
+    if (m_editor->leftRowCount() > 0)
+        m_leftGrid->setTopRow(std::min(top, m_editor->leftRowCount() - 1));
+}
+
+void UserListsEditorWindow::moveChannels(bool up)
+{
+    const ListMoveResult result =
+        m_editor->move(m_leftGrid->selectedRows(), up, m_leftGrid->topRow());
+    if (!result.moved)
+        return;
+    for (int r = result.firstRow; r <= result.lastRow; ++r)
+        setRow(*m_leftGrid, r, m_editor->leftRow(r), true);
+    selectRows(*m_leftGrid, result.selectedRows);
+    m_leftGrid->setFocusCell(result.focusRow, 0);
+    if (result.scrollDelta != 0)
+        m_leftGrid->setTopRow(m_leftGrid->topRow() + result.scrollDelta);
+    m_leftGrid->viewport()->update();
+}
+
+void UserListsEditorWindow::rename()
+{
+    const int index = m_editor->currentList();
+    RenameDialog dialog(m_editor->labels()[static_cast<std::size_t>(index)], m_prompter, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (m_editor->rename(dialog.name(), m_prompter) != ListRenameOutcome::Renamed)
+        return;
+    m_listChoice->setItemText(index,
+                              receiverText(m_editor->labels()[static_cast<std::size_t>(index)]));
+    m_listChoice->setCurrentIndex(index);
+}
+
+void UserListsEditorWindow::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    // A failed write removes what it wrote; the main window then finds nothing to read back,
+    // says so and keeps what it had.
+    if (m_loaded)
+        saveEditorFiles(m_start.workingFolder, m_editor->images(), {kChidxFile, kMenudataFile});
+    done(QDialog::Accepted);
+}
+
+void UserListsEditorWindow::closeEvent(QCloseEvent* event)
+{
+    finish();
+    event->accept();
+}
+
+void UserListsEditorWindow::reject()
+{
+    // Escape never gets here (the filter eats it); the close box comes through closeEvent.
+    if (m_finished)
+        QDialog::reject();
+}
+
+bool UserListsEditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if ((key->modifiers() & Qt::ControlModifier) &&
+            (widget == m_leftGrid || m_leftGrid->isAncestorOf(widget))) {
+            moveChannels(key->key() == Qt::Key_Up);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tt

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "base/prompter.h"
+#include "channeldb/channel_images.h"
+#include "channeldb/sat_cas_lists.h"
+#include "channeldb/user_list.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tt {
+
+inline constexpr int kUserListsEditorRowHeight = 24;
+
+// What the main window gives the user lists editor when it opens it.
+struct UserListsEditorStart
+{
+    int mode = 0; // 0 TV, 1 radio
+    SatList satList;
+    CasList casList;
+    std::string workingFolder;
+    int visibleRows = 10; // 10 to 30
+    int startList = 0;    // the user list shown first, 0 to 9
+};
+
+// What a row of either grid draws: "  %4d    %s" (number from 1, display name) and icons.
+struct ListRow
+{
+    std::string text;
+    bool hd = false;
+    bool scrambled = false;
+    bool locked = false;
+
+    bool operator==(const ListRow&) const = default;
+};
+
+// After "<<": the rows to select, the row to focus and whether to scroll to the end.
+struct ListAddResult
+{
+    int added = 0;
+    std::vector<int> selectedRows;
+    int focusRow = -1;
+    bool scrollToEnd = false;
+};
+
+// After Ctrl+Up / Ctrl+Down: redraw firstRow..lastRow, select selectedRows, focus focusRow
+// and scroll by scrollDelta rows (-1, 0 or 1). moved is false when nothing happened.
+struct ListMoveResult
+{
+    bool moved = false;
+    int firstRow = 0;
+    int lastRow = -1;
+    std::vector<int> selectedRows;
+    int focusRow = -1;
+    int scrollDelta = 0;
+};
+
+enum class ListRenameOutcome { Renamed, Unchanged, Refused };
+
+// The user lists editor without its window: its own copy of the images, the chosen user list
+// (left grid) and the chosen category (right grid), and the commands. It works on the part of
+// the lists that belongs to the mode and never changes chdata.dat.
+class UserListsEditor
+{
+public:
+    UserListsEditor(ChannelImages images, int mode, SatList satList, int visibleRows,
+                    int startList);
+
+    const ChannelImages& images() const { return m_images; }
+    int mode() const { return m_mode; }
+    int visibleRows() const { return m_visibleRows; }
+
+    // The ten labels, "User %d" or the list's name, and the chosen one (0 to 9).
+    std::array<std::string, 10> labels() const;
+    int currentList() const { return m_list; }
+    // Choosing another list refills the left rows; false when nothing changed.
+    bool chooseList(int index);
+
+    // "A-Z", "FTA/CAS", "SD/HD" (TV only), "All", then the satellites of the mode.
+    const std::vector<std::string>& categories() const { return m_categories; }
+    int currentCategory() const { return m_category; }
+    // Choosing another category refills the right rows; false when nothing changed.
+    bool chooseCategory(int index);
+
+    // The left grid: the entries of the chosen list's part, in list order.
+    const std::vector<int>& leftPositions() const { return m_left; }
+    int leftRowCount() const { return static_cast<int>(m_left.size()); }
+    ListRow leftRow(int row) const;
+    // The right grid: channel positions of the chosen category.
+    const std::vector<int>& rightPositions() const { return m_right; }
+    int rightRowCount() const { return static_cast<int>(m_right.size()); }
+    ListRow rightRow(int row) const;
+
+    // "<<": the channels on the given right rows, in row order, go to the end of the list part;
+    // duplicates are skipped and a full part stops with the "Max." message.
+    ListAddResult add(std::vector<int> rightRows, Prompter& prompter);
+    // "X": with rows selected, asks "Delete channels?"; on Yes removes them. True when removed.
+    bool remove(const std::vector<int>& leftRows, Prompter& prompter);
+    // Ctrl+Up / Ctrl+Down on the selected left rows; firstVisibleRow is the grid's top row.
+    ListMoveResult move(std::vector<int> leftRows, bool up, int firstVisibleRow);
+    // "Rename" after the dialog gave a checked name: no change when it equals the chosen list's
+    // label, "Name already exists!" when it equals another label, else the name is written.
+    ListRenameOutcome rename(const std::string& name, Prompter& prompter);
+
+private:
+    ListPart part() const { return m_mode == 1 ? ListPart::Radio : ListPart::Tv; }
+    ListRow rowFor(int row, int position) const;
+    void refillLeft();
+    void refillRight();
+
+    ChannelImages m_images;
+    int m_mode;
+    SatList m_satList;
+    int m_visibleRows;
+    int m_list = 0;
+    std::vector<std::string> m_categories;
+    // For each category row from 4 (3 in radio mode) on, the satellite identifier.
+    std::vector<std::uint16_t> m_categorySatellites;
+    int m_category = 0;
+    std::vector<int> m_left;
+    std::vector<int> m_right;
+};
+
+} // namespace tt

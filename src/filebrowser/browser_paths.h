@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace tt {
+
+// Where a double click on a folder row leads. PC folders are absolute paths with "/" as the
+// root; receiver directories are relative to the mount point, "/" or "/a/b" without a
+// trailing "/". ".." goes one level up and stops at "/".
+std::string pcFolderOpened(const std::string& folder, const std::string& name);
+std::string receiverDirectoryOpened(const std::string& directory, const std::string& name);
+
+} // namespace tt

@@ -1,0 +1,70 @@
+#include "filebrowser/pane_rows.h"
+
+#include "filebrowser/size_text.h"
+
+#include <cstdio>
+
+namespace tt {
+
+std::vector<PaneEntry> localPaneEntries(const LocalListing& listing)
+{
+    std::vector<PaneEntry> entries;
+    entries.reserve(listing.folders.size() + listing.files.size());
+    for (const auto& folder : listing.folders)
+        entries.push_back({true, folder.name, 0});
+    for (const auto& file : listing.files)
+        entries.push_back({false, file.name, static_cast<std::int64_t>(file.size)});
+    return entries;
+}
+
+std::string paneSummary(const std::vector<PaneEntry>& entries)
+{
+    int folders = 0;
+    int files = 0;
+    // Summed as doubles: many large recordings never overflow.
+    double total = 0;
+    for (const auto& entry : entries) {
+        if (entry.folder) {
+            if (!entry.isParent())
+                ++folders;
+        } else {
+            ++files;
+            total += static_cast<double>(entry.size);
+        }
+    }
+    char text[128];
+    std::snprintf(text, sizeof text, "%d Folder, %d Files, %s", folders, files,
+                  sizeTextOneDecimal(total).c_str());
+    return text;
+}
+
+std::string freeSpaceText(double bytes)
+{
+    return "Free Space : " + sizeTextOneDecimal(bytes);
+}
+
+CollectedRows collectRows(const std::vector<PaneEntry>& entries, const std::vector<int>& rows)
+{
+    CollectedRows collected;
+    for (const auto& entry : selectedEntries(entries, rows)) {
+        if (entry.folder)
+            collected.folderRows.push_back(entry);
+        else
+            collected.list.addFile(entry.name, entry.size);
+    }
+    return collected;
+}
+
+std::vector<PaneEntry> selectedEntries(const std::vector<PaneEntry>& entries,
+                                       const std::vector<int>& rows)
+{
+    std::vector<PaneEntry> out;
+    for (int row : rows) {
+        if (row >= 0 && row < static_cast<int>(entries.size()) &&
+            !entries[static_cast<std::size_t>(row)].isParent())
+            out.push_back(entries[static_cast<std::size_t>(row)]);
+    }
+    return out;
+}
+
+} // namespace tt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "filebrowser/pane_entry.h"
+#include "filebrowser/transfer_list.h"
+#include "platform/local_folder.h"
+
+#include <string>
+#include <vector>
+
+namespace tt {
+
+// The PC pane's entries: the folders (".." first when present), then the files.
+std::vector<PaneEntry> localPaneEntries(const LocalListing& listing);
+
+// The line under a pane: "%d Folder, %d Files, %s"; the ".." row is not counted.
+std::string paneSummary(const std::vector<PaneEntry>& entries);
+// "Free Space : %s" with the one-decimal size text.
+std::string freeSpaceText(double bytes);
+
+// What a copy button takes from a pane's selected rows: the files go straight into the
+// transfer list, the folders are left for a walk; the parent row is dropped.
+struct CollectedRows
+{
+    TransferList list;
+    std::vector<PaneEntry> folderRows;
+};
+// `rows` are indexes into `entries` (0 is the first entry), ascending.
+CollectedRows collectRows(const std::vector<PaneEntry>& entries, const std::vector<int>& rows);
+
+// Every selected row except the parent, in row order (the delete command).
+std::vector<PaneEntry> selectedEntries(const std::vector<PaneEntry>& entries,
+                                       const std::vector<int>& rows);
+
+} // namespace tt

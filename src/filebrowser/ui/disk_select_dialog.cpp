@@ -1,0 +1,115 @@
+#include "filebrowser/ui/disk_select_dialog.h"
+
+#include "app/ui/app_icon.h"
+#include "app/ui/busy_cursor.h"
+#include "filebrowser/disk_exchanges.h"
+#include "filebrowser/size_text.h"
+#include "grid/grid_ctrl.h"
+#include "grid/grid_refill.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace tt {
+
+namespace {
+
+constexpr unsigned kCentred = GridFormat::Center | GridFormat::VCenter | GridFormat::SingleLine |
+                              GridFormat::NoPrefix | GridFormat::EndEllipsis;
+constexpr int kRowHeight = 20;
+
+} // namespace
+
+DiskSelectDialog::DiskSelectDialog(std::vector<DiskEntry> disks, QWidget* parent)
+    : QDialog(parent), m_disks(std::move(disks))
+{
+    setWindowTitle(QStringLiteral("Select Disk"));
+    setWindowIcon(applicationIcon());
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    auto* box = new QGroupBox(this);
+    layout->addWidget(box);
+    auto* boxLayout = new QVBoxLayout(box);
+    m_grid = new CGridCtrl(box);
+    m_grid->setMinimumSize(252, 150);
+    boxLayout->addWidget(m_grid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* select = new QPushButton(QStringLiteral("Select"), box);
+    auto* exit = new QPushButton(QStringLiteral("Exit"), box);
+    select->setDefault(true);
+    exit->setAutoDefault(false);
+    buttons->addWidget(select);
+    buttons->addWidget(exit);
+    boxLayout->addLayout(buttons);
+    connect(select, &QPushButton::clicked, this, &DiskSelectDialog::confirm);
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_grid, &CGridCtrl::notify, this, &DiskSelectDialog::onNotify);
+
+    // The grid needs its final width before the columns are stretched to fit it.
+    resize(sizeHint());
+    layout->activate();
+    GridContent content;
+    content.columns = {GridColumn{QStringLiteral("Disk"), 130, kCentred, kCentred},
+                       GridColumn{QStringLiteral("Size"), 100, kCentred, kCentred}};
+    content.rows = static_cast<int>(m_disks.size());
+    content.rowHeight = kRowHeight;
+    content.headerRow = true;
+    content.singleRowSelection = true;
+    refillGrid(*m_grid, content);
+    for (int r = 0; r < content.rows; ++r) {
+        const auto& disk = m_disks[static_cast<std::size_t>(r)];
+        m_grid->setItemText(r + 1, 0, QString::fromStdString(disk.label));
+        m_grid->setItemText(
+            r + 1, 1, QString::fromStdString(sizeTextWhole(static_cast<double>(disk.bytes()))));
+    }
+    m_grid->stretchColumnsToFit();
+    if (content.rows > 0) {
+        m_grid->setSelectedRange(1, 0, 1, 1);
+        m_grid->setFocusCell(1, 0);
+    }
+    m_grid->setFocus();
+}
+
+void DiskSelectDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The grid has its final width only now.
+    m_grid->stretchColumnsToFit();
+}
+
+void DiskSelectDialog::confirm()
+{
+    const int row = m_grid->selectedCellRange().maxRow;
+    if (row <= 0 || row > static_cast<int>(m_disks.size()))
+        return;
+    m_chosen = m_disks[static_cast<std::size_t>(row - 1)].device;
+    accept();
+}
+
+void DiskSelectDialog::onNotify(int code, int row, int)
+{
+    if (code == GridNotify::DoubleClick && row >= 1)
+        confirm();
+}
+
+std::optional<DiskChoice> selectDisk(const std::string& address, const std::string& workingFolder,
+                                     Prompter& prompter, Reachability& reachability,
+                                     const LinkOptions& options, QWidget* parent)
+{
+    auto disks = runBlocking(
+        [&] { return readDiskList(address, workingFolder, prompter, reachability, options); });
+    if (!disks || disks->empty())
+        return std::nullopt;
+    if (disks->size() == 1)
+        return DiskChoice{disks->front().device, std::move(*disks)};
+    DiskSelectDialog dialog(*disks, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return DiskChoice{dialog.chosenDevice(), std::move(*disks)};
+}
+
+} // namespace tt

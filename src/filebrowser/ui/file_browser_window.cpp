@@ -1,0 +1,496 @@
+#include "filebrowser/ui/file_browser_window.h"
+
+#include "app/ui/app_icon.h"
+#include "app/ui/busy_cursor.h"
+#include "base/prompter.h"
+#include "filebrowser/browser_paths.h"
+#include "filebrowser/copy_runs.h"
+#include "filebrowser/disk_exchanges.h"
+#include "filebrowser/file_deletes.h"
+#include "filebrowser/file_walks.h"
+#include "filebrowser/pane_rows.h"
+#include "filebrowser/size_text.h"
+#include "filebrowser/ui/busy_window.h"
+#include "filebrowser/ui/delete_directory_window.h"
+#include "filebrowser/ui/file_browser_images.h"
+#include "filebrowser/ui/progress_window.h"
+#include "grid/grid_ctrl.h"
+#include "grid/grid_refill.h"
+#include "platform/local_folder.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tt {
+
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr unsigned kCell =
+    GridFormat::VCenter | GridFormat::SingleLine | GridFormat::NoPrefix | GridFormat::EndEllipsis;
+constexpr unsigned kCentred = kCell | GridFormat::Center;
+constexpr unsigned kLeft = kCell | GridFormat::Left;
+constexpr unsigned kRight = kCell | GridFormat::Right;
+constexpr int kPaneWidth = 30 + 250 + 70;
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+CGridCtrl* makePane(QWidget* parent)
+{
+    auto* grid = new CGridCtrl(parent);
+    // Room for the three columns and a vertical scroll bar.
+    grid->setMinimumSize(kPaneWidth + 22, 300);
+    grid->setImageList(paneImages());
+    return grid;
+}
+
+} // namespace
+
+FileBrowserWindow::FileBrowserWindow(FileBrowserPorts ports, FileBrowserStart start,
+                                     QWidget* parent)
+    : QDialog(parent), m_ports(std::move(ports)), m_address(std::move(start.address)),
+      m_pcFolder(std::move(start.pcFolder)), m_mountArgument(std::move(start.mountArgument)),
+      m_diskEntries(std::move(start.disks))
+{
+    setWindowTitle(QStringLiteral("File Browser"));
+    setWindowIcon(applicationIcon());
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    buildLayout();
+}
+
+FileBrowserWindow::~FileBrowserWindow() = default;
+
+void FileBrowserWindow::buildLayout()
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* box = new QGroupBox(this);
+    outer->addWidget(box);
+    auto* grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    auto* pcTop = new QHBoxLayout;
+    m_pcPath = new QLineEdit(box);
+    m_pcPath->setReadOnly(true);
+    m_pcButton = new QPushButton(QStringLiteral("PC"), box);
+    m_pcButton->setToolTip(QStringLiteral("Choose the PC folder"));
+    pcTop->addWidget(m_pcPath, 1);
+    pcTop->addWidget(m_pcButton);
+    grid->addLayout(pcTop, 0, 0);
+
+    auto* receiverTop = new QHBoxLayout;
+    m_receiverPath = new QLineEdit(box);
+    m_receiverPath->setReadOnly(true);
+    m_disks = new QComboBox(box);
+    m_disks->setEditable(false);
+    m_disks->setMinimumContentsLength(14);
+    m_disks->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    receiverTop->addWidget(m_receiverPath, 1);
+    receiverTop->addWidget(m_disks);
+    grid->addLayout(receiverTop, 0, 2);
+
+    m_pcGrid = makePane(box);
+    m_receiverGrid = makePane(box);
+    grid->addWidget(m_pcGrid, 1, 0);
+    grid->addWidget(m_receiverGrid, 1, 2);
+
+    auto* middle = new QVBoxLayout;
+    m_toPc = new QPushButton(QStringLiteral("<<"), box);
+    m_toReceiver = new QPushButton(QStringLiteral(">>"), box);
+    m_toPc->setToolTip(QStringLiteral("Copy the selected rows from the STB to the PC"));
+    m_toReceiver->setToolTip(QStringLiteral("Copy the selected rows from the PC to the STB"));
+    for (QPushButton* b : {m_toPc, m_toReceiver}) {
+        b->setFixedWidth(44);
+        b->setAutoDefault(false);
+    }
+    m_pcButton->setAutoDefault(false);
+    middle->addStretch();
+    middle->addWidget(m_toPc);
+    middle->addSpacing(12);
+    middle->addWidget(m_toReceiver);
+    middle->addStretch();
+    grid->addLayout(middle, 1, 1);
+
+    auto statusRow = [&](QLabel*& summaryLabel, QLabel*& freeLabel, int column) {
+        auto* row = new QHBoxLayout;
+        summaryLabel = new QLabel(box);
+        freeLabel = new QLabel(box);
+        summaryLabel->setTextFormat(Qt::PlainText);
+        freeLabel->setTextFormat(Qt::PlainText);
+        freeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(summaryLabel, 1);
+        row->addWidget(freeLabel);
+        grid->addLayout(row, 2, column);
+    };
+    statusRow(m_pcSummary, m_pcFree, 0);
+    statusRow(m_receiverSummary, m_receiverFree, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+
+    m_menu = new QMenu(this);
+    QAction* remove = m_menu->addAction(QStringLiteral("delete"));
+    connect(remove, &QAction::triggered, this, [this] { deleteSelected(m_menuPane); });
+
+    connect(m_pcButton, &QPushButton::clicked, this, &FileBrowserWindow::choosePcFolder);
+    connect(m_toPc, &QPushButton::clicked, this, &FileBrowserWindow::copyFromReceiver);
+    connect(m_toReceiver, &QPushButton::clicked, this, &FileBrowserWindow::copyToReceiver);
+    connect(m_disks, &QComboBox::currentIndexChanged, this, &FileBrowserWindow::switchDisk);
+    connect(m_pcGrid, &CGridCtrl::notify, this,
+            [this](int code, int row, int column) { onNotify(Pane::Pc, code, row, column); });
+    connect(m_receiverGrid, &CGridCtrl::notify, this,
+            [this](int code, int row, int column) { onNotify(Pane::Receiver, code, row, column); });
+    resize(sizeHint().expandedTo(QSize(2 * kPaneWidth + 150, 560)));
+}
+
+void FileBrowserWindow::openingSequence()
+{
+    // Filling the list selects a line; that is not a switch of disk.
+    {
+        const QSignalBlocker quiet(m_disks);
+        m_disks->clear();
+        int selected = m_diskEntries.empty() ? -1 : 0;
+        for (std::size_t i = 0; i < m_diskEntries.size(); ++i) {
+            const auto& disk = m_diskEntries[i];
+            m_disks->addItem(
+                text(disk.label + " (" + sizeTextWhole(static_cast<double>(disk.bytes())) + ")"));
+            if (disk.device == m_mountArgument && selected == 0)
+                selected = static_cast<int>(i);
+        }
+        m_disks->setCurrentIndex(selected);
+    }
+    layout()->activate();
+    listPcFolder();
+    if (mount())
+        listReceiverDirectory();
+    m_pcGrid->setFocus();
+}
+
+void FileBrowserWindow::fillPane(Pane pane)
+{
+    CGridCtrl& grid = *this->grid(pane);
+    const auto& list = entries(pane);
+    GridContent content;
+    content.columns = {GridColumn{QStringLiteral(" "), 30, kCentred, kCentred},
+                       GridColumn{QStringLiteral("File"), 250, kLeft, kCentred},
+                       GridColumn{QStringLiteral("Size"), 70, kRight, kCentred}};
+    content.rows = static_cast<int>(list.size());
+    content.rowHeight = kRowHeight;
+    content.headerRow = true;
+    content.singleRowSelection = false;
+    refillGrid(grid, content);
+    for (int r = 0; r < content.rows; ++r) {
+        const PaneEntry& entry = list[static_cast<std::size_t>(r)];
+        const int row = r + 1;
+        if (entry.folder) {
+            grid.setItemImage(row, 0, 0);
+        } else {
+            grid.setItemText(row, 2, text(sizeTextWhole(static_cast<double>(entry.size)) + " "));
+        }
+        grid.setItemText(row, 1, QStringLiteral(" ") + text(entry.name));
+    }
+    summary(pane)->setText(text(paneSummary(list)));
+    grid.viewport()->update();
+}
+
+void FileBrowserWindow::listPcFolder()
+{
+    runBlocking([&] {
+        m_pcEntries = localPaneEntries(listLocalFolder(m_pcFolder, true));
+        m_pcFreeBytes = static_cast<double>(localFreeSpace(m_pcFolder).value_or(0));
+    });
+    fillPane(Pane::Pc);
+    m_pcPath->setText(text(m_pcFolder));
+    m_pcFree->setText(text(freeSpaceText(m_pcFreeBytes)));
+}
+
+void FileBrowserWindow::listReceiverDirectory()
+{
+    m_receiverEntries.clear();
+    fillPane(Pane::Receiver);
+    m_receiverSummary->clear();
+    m_receiverPath->setText(text(m_receiverDir));
+    auto listing = runBlocking([&] {
+        return tt::listReceiverDirectory(m_address, m_receiverDir, m_pcFolder, m_ports.prompter,
+                                         m_ports.reachability, m_ports.link);
+    });
+    if (listing)
+        showReceiverEntries(std::move(*listing));
+}
+
+void FileBrowserWindow::showReceiverEntries(std::vector<PaneEntry> entries)
+{
+    m_receiverEntries = std::move(entries);
+    fillPane(Pane::Receiver);
+}
+
+void FileBrowserWindow::showReceiverFreeSpace(std::optional<std::int64_t> bytes)
+{
+    m_receiverFreeBytes = bytes ? static_cast<double>(*bytes) : 0;
+    m_receiverFree->setText(bytes ? text(freeSpaceText(m_receiverFreeBytes))
+                                  : QStringLiteral("Free Space : "));
+}
+
+bool FileBrowserWindow::mount()
+{
+    m_receiverEntries.clear();
+    fillPane(Pane::Receiver);
+    m_receiverSummary->clear();
+    m_receiverDir = "/";
+    m_receiverPath->setText(text(m_receiverDir));
+    showReceiverFreeSpace(std::nullopt);
+    const MountResult result = runBlocking([&] {
+        return mountDisk(m_address, m_mountArgument, m_pcFolder, m_ports.prompter,
+                         m_ports.reachability, m_ports.link);
+    });
+    if (result.mounted)
+        showReceiverFreeSpace(result.freeBytes);
+    return result.mounted;
+}
+
+void FileBrowserWindow::measureReceiverFreeSpace()
+{
+    showReceiverFreeSpace(std::nullopt);
+    showReceiverFreeSpace(runBlocking([&] {
+        return readFreeSpace(m_address, m_mountArgument, m_pcFolder, m_ports.prompter,
+                             m_ports.reachability, m_ports.link);
+    }));
+}
+
+void FileBrowserWindow::choosePcFolder()
+{
+    std::optional<std::string> chosen;
+    if (m_ports.chooseFolder) {
+        chosen = m_ports.chooseFolder(m_pcFolder);
+    } else {
+        const QString folder = QFileDialog::getExistingDirectory(
+            this, QStringLiteral("Select Folder"), text(m_pcFolder), QFileDialog::ShowDirsOnly);
+        if (!folder.isEmpty())
+            chosen = folder.toStdString();
+    }
+    if (!chosen || *chosen == m_pcFolder)
+        return;
+    m_pcFolder = *chosen;
+    listPcFolder();
+}
+
+void FileBrowserWindow::openRow(Pane pane, int row)
+{
+    const auto& list = entries(pane);
+    if (row < 1 || row > static_cast<int>(list.size()) || grid(pane)->itemImage(row, 0) != 0)
+        return;
+    const std::string& name = list[static_cast<std::size_t>(row - 1)].name;
+    if (pane == Pane::Pc) {
+        m_pcFolder = pcFolderOpened(m_pcFolder, name);
+        listPcFolder();
+    } else {
+        m_receiverDir = receiverDirectoryOpened(m_receiverDir, name);
+        listReceiverDirectory();
+    }
+}
+
+void FileBrowserWindow::switchDisk(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_diskEntries.size()))
+        return;
+    const std::string& device = m_diskEntries[static_cast<std::size_t>(index)].device;
+    if (device == m_mountArgument)
+        return;
+    m_mountArgument = device;
+    if (mount())
+        listReceiverDirectory();
+}
+
+std::vector<int> FileBrowserWindow::selectedDataRows(Pane pane) const
+{
+    const CGridCtrl& g = *grid(pane);
+    const GridCellRange range = g.selectedCellRange();
+    std::vector<int> rows;
+    if (range.maxRow <= 0)
+        return rows;
+    for (int row = std::max(range.minRow, 1); row <= range.maxRow; ++row) {
+        if (g.isCellSelected(row, 1))
+            rows.push_back(row - 1);
+    }
+    return rows;
+}
+
+bool FileBrowserWindow::runBusy(const TransferWindow::Job& job)
+{
+    BusyWindow window(m_ports.prompter, m_ports.clock, this);
+    return window.run(job);
+}
+
+void FileBrowserWindow::runProgress(const TransferWindow::Job& job)
+{
+    ProgressWindow window(m_ports.prompter, m_ports.clock, this);
+    if (m_ports.askOverwrite)
+        window.setOverwriteAsker(m_ports.askOverwrite);
+    window.run(job);
+}
+
+void FileBrowserWindow::copyFromReceiver()
+{
+    if (m_receiverGrid->selectedCellRange().maxRow <= 0) {
+        m_ports.prompter.message(Msg::SelectFile);
+        return;
+    }
+    auto collected = collectRows(m_receiverEntries, selectedDataRows(Pane::Receiver));
+    if (!collected.folderRows.empty()) {
+        ReceiverWalkRequest request{m_address, m_pcFolder, m_receiverDir, {}};
+        for (const auto& row : collected.folderRows)
+            request.folders.push_back(row.name);
+        WalkResult walk;
+        runBusy([&](TransferSink& sink) {
+            walk = walkReceiverFolders(request, sink, m_ports.reachability, m_ports.link);
+        });
+        if (!walk.ok)
+            return;
+        collected.list.append(walk.list);
+    }
+    if (collected.list.items.empty()) {
+        m_ports.prompter.message(Msg::SelectFile);
+        return;
+    }
+    if (static_cast<double>(collected.list.totalBytes) > m_pcFreeBytes) {
+        m_ports.prompter.message(Msg::DiskFull);
+        return;
+    }
+    const CopyRequest request{m_address, m_pcFolder, m_receiverDir, m_mountArgument,
+                              std::move(collected.list)};
+    runProgress([&](TransferSink& sink) {
+        copyToPc(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
+    });
+    listPcFolder();
+}
+
+void FileBrowserWindow::copyToReceiver()
+{
+    if (m_pcGrid->selectedCellRange().maxRow <= 0) {
+        m_ports.prompter.message(Msg::SelectFile);
+        return;
+    }
+    auto collected = collectRows(m_pcEntries, selectedDataRows(Pane::Pc));
+    if (!collected.folderRows.empty()) {
+        PcWalkRequest request{m_pcFolder, {}};
+        for (const auto& row : collected.folderRows)
+            request.folders.push_back(row.name);
+        WalkResult walk;
+        runBusy([&](TransferSink& sink) { walk = walkPcFolders(request, sink); });
+        if (!walk.ok)
+            return;
+        collected.list.append(walk.list);
+    }
+    if (collected.list.items.empty()) {
+        m_ports.prompter.message(Msg::SelectFile);
+        return;
+    }
+    if (static_cast<double>(collected.list.totalBytes) > m_receiverFreeBytes) {
+        m_ports.prompter.message(Msg::DiskFull);
+        return;
+    }
+    const CopyRequest request{m_address, m_pcFolder, m_receiverDir, m_mountArgument,
+                              std::move(collected.list)};
+    runProgress([&](TransferSink& sink) {
+        tt::copyToReceiver(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
+    });
+    listReceiverDirectory();
+    measureReceiverFreeSpace();
+}
+
+void FileBrowserWindow::deleteSelected(Pane pane)
+{
+    const auto rows = selectedEntries(entries(pane), selectedDataRows(pane));
+    if (rows.empty())
+        return;
+    if (!m_ports.prompter.question(Msg::DeleteDirectoryAndFiles))
+        return;
+    if (pane == Pane::Pc) {
+        for (const auto& row : rows) {
+            const auto failure =
+                DeleteDirectoryWindow::run([&] { return deletePcRow(m_pcFolder, row); }, this);
+            if (failure)
+                m_ports.prompter.message(*failure);
+        }
+        listPcFolder();
+        return;
+    }
+    const ReceiverDeleteRequest request{m_address, m_receiverDir, rows};
+    runBusy([&](TransferSink& sink) {
+        deleteOnReceiver(request, sink, m_ports.reachability, m_ports.link);
+    });
+    listReceiverDirectory();
+    measureReceiverFreeSpace();
+}
+
+void FileBrowserWindow::onNotify(Pane pane, int code, int row, int)
+{
+    if (code == GridNotify::DoubleClick) {
+        openRow(pane, row);
+    } else if (code == GridNotify::RightClick && row >= 1 &&
+               grid(pane)->selectedCellRange().maxRow >= 1) {
+        m_menuPane = pane;
+        m_menu->popup(QCursor::pos());
+    }
+}
+
+void FileBrowserWindow::closeBrowser()
+{
+    runBlocking([&] { unmountDisk(m_address, m_ports.reachability, m_ports.link); });
+    m_closing = true;
+    QDialog::reject();
+}
+
+void FileBrowserWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        event->ignore();
+        closeBrowser();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void FileBrowserWindow::reject()
+{
+    // Escape never closes the window; only the close box does.
+    if (m_closing)
+        QDialog::reject();
+}
+
+void FileBrowserWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void FileBrowserWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_pcGrid->stretchColumnsToFit();
+    m_receiverGrid->stretchColumnsToFit();
+}
+
+} // namespace tt

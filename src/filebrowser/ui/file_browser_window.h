@@ -1,0 +1,151 @@
+#pragma once
+
+#include "filebrowser/disk_table.h"
+#include "filebrowser/pane_entry.h"
+#include "filebrowser/ui/transfer_window.h"
+#include "link/link_options.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace tt {
+
+class CGridCtrl;
+class Clock;
+class Prompter;
+class Reachability;
+
+// What the file browser talks to; tests inject fakes for each.
+struct FileBrowserPorts
+{
+    FileBrowserPorts(Prompter& p, Reachability& r, Clock& c)
+        : prompter(p), reachability(r), clock(c)
+    {
+    }
+
+    Prompter& prompter;
+    Reachability& reachability;
+    Clock& clock;
+    LinkOptions link;
+    // The folder chooser ("Select Folder"); empty uses the Qt folder dialog. nullopt when
+    // cancelled.
+    std::function<std::optional<std::string>(const std::string& current)> chooseFolder;
+    // The overwrite question of the copy runs; empty shows the "Overwrite" window.
+    TransferWindow::OverwriteAsker askOverwrite;
+};
+
+// What the start sequence hands the window.
+struct FileBrowserStart
+{
+    std::string address;
+    std::string pcFolder;      // the working folder
+    std::string mountArgument; // the device chosen in "Select Disk"
+    std::vector<DiskEntry> disks;
+};
+
+enum class Pane { Pc, Receiver };
+
+// "File Browser": a PC folder on the left, a directory of the receiver's mounted disk on
+// the right, copies both ways and deletes on either side. Every rule comes from the core;
+// this draws, wires and runs the receiver exchanges (blocking) and the transfer windows.
+class FileBrowserWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FileBrowserWindow(FileBrowserPorts ports, FileBrowserStart start, QWidget* parent = nullptr);
+    ~FileBrowserWindow() override;
+
+    // Fills the disk list, lists the PC folder, mounts and lists the receiver root. Runs
+    // before the window is shown.
+    void openingSequence();
+
+    // The handlers of the user's actions.
+    void choosePcFolder();
+    void openRow(Pane pane, int row);
+    void switchDisk(int index);
+    void copyFromReceiver();
+    void copyToReceiver();
+    void deleteSelected(Pane pane);
+    // Unmounts and closes.
+    void closeBrowser();
+    // Shows a listing in the receiver pane with its summary.
+    void showReceiverEntries(std::vector<PaneEntry> entries);
+
+    CGridCtrl* grid(Pane pane) const { return pane == Pane::Pc ? m_pcGrid : m_receiverGrid; }
+    QLineEdit* pcPathField() const { return m_pcPath; }
+    QLineEdit* receiverPathField() const { return m_receiverPath; }
+    QPushButton* pcButton() const { return m_pcButton; }
+    QComboBox* diskList() const { return m_disks; }
+    QPushButton* copyToPcButton() const { return m_toPc; }
+    QPushButton* copyToReceiverButton() const { return m_toReceiver; }
+    QLabel* summary(Pane pane) const { return pane == Pane::Pc ? m_pcSummary : m_receiverSummary; }
+    QLabel* freeSpace(Pane pane) const { return pane == Pane::Pc ? m_pcFree : m_receiverFree; }
+    QMenu* contextMenu() const { return m_menu; }
+
+    const std::string& pcFolder() const { return m_pcFolder; }
+    const std::string& receiverDir() const { return m_receiverDir; }
+    const std::string& mountArgument() const { return m_mountArgument; }
+    const std::vector<PaneEntry>& entries(Pane pane) const
+    {
+        return pane == Pane::Pc ? m_pcEntries : m_receiverEntries;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildLayout();
+    void listPcFolder();
+    void listReceiverDirectory();
+    bool mount();
+    void showReceiverFreeSpace(std::optional<std::int64_t> bytes);
+    void measureReceiverFreeSpace();
+    void fillPane(Pane pane);
+    std::vector<int> selectedDataRows(Pane pane) const;
+    void onNotify(Pane pane, int code, int row, int column);
+    bool runBusy(const TransferWindow::Job& job);
+    void runProgress(const TransferWindow::Job& job);
+
+    FileBrowserPorts m_ports;
+    std::string m_address;
+    std::string m_pcFolder;
+    std::string m_receiverDir = "/";
+    std::string m_mountArgument;
+    std::vector<DiskEntry> m_diskEntries;
+    std::vector<PaneEntry> m_pcEntries;
+    std::vector<PaneEntry> m_receiverEntries;
+    double m_pcFreeBytes = 0;
+    double m_receiverFreeBytes = 0;
+    Pane m_menuPane = Pane::Pc;
+    bool m_closing = false;
+
+    QLineEdit* m_pcPath = nullptr;
+    QPushButton* m_pcButton = nullptr;
+    QLineEdit* m_receiverPath = nullptr;
+    QComboBox* m_disks = nullptr;
+    CGridCtrl* m_pcGrid = nullptr;
+    CGridCtrl* m_receiverGrid = nullptr;
+    QPushButton* m_toPc = nullptr;
+    QPushButton* m_toReceiver = nullptr;
+    QLabel* m_pcSummary = nullptr;
+    QLabel* m_pcFree = nullptr;
+    QLabel* m_receiverSummary = nullptr;
+    QLabel* m_receiverFree = nullptr;
+    QMenu* m_menu = nullptr;
+};
+
+} // namespace tt

@@ -1,0 +1,120 @@
+#include "filebrowser/ui/progress_window.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tt {
+
+namespace {
+
+constexpr int kBarWidth = 380;
+
+QProgressBar* makeBar(QWidget* parent)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setMinimumWidth(kBarWidth);
+    bar->setFixedHeight(18);
+    return bar;
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(Prompter& prompter, Clock& clock, QWidget* parent)
+    : TransferWindow(prompter, clock, parent)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::WinPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    outer->addWidget(frame);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(8, 6, 8, 8);
+    auto* box = new QGroupBox(frame);
+    frameLayout->addWidget(box);
+
+    auto* grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    m_header = new QLabel(box);
+    m_header->setTextFormat(Qt::PlainText);
+    m_header->setMinimumWidth(kBarWidth);
+    grid->addWidget(m_header, 0, 0, 1, 3);
+
+    // The percentage sits over the middle of its bar.
+    auto addBar = [&](int row, const QString& title, QProgressBar*& bar, QLabel*& percent) {
+        grid->addWidget(new QLabel(title, box), row, 0);
+        percent = new QLabel(QStringLiteral("0 %"), box);
+        percent->setAlignment(Qt::AlignCenter);
+        grid->addWidget(percent, row, 1);
+        bar = makeBar(box);
+        grid->addWidget(bar, row + 1, 0, 1, 3);
+    };
+    addBar(1, QStringLiteral("File :"), m_fileBar, m_filePercent);
+    grid->addItem(new QSpacerItem(0, 6), 3, 0);
+    addBar(4, QStringLiteral("Total :"), m_totalBar, m_totalPercent);
+    grid->setColumnStretch(1, 1);
+    // The middle column is centred because the first and last have the same width.
+    grid->setColumnMinimumWidth(0, 50);
+    grid->setColumnMinimumWidth(2, 50);
+
+    auto* bottom = new QHBoxLayout;
+    m_rate = new QLabel(box);
+    m_rate->setTextFormat(Qt::PlainText);
+    QPalette muted = m_rate->palette();
+    muted.setColor(QPalette::WindowText, QColor(0x50, 0x50, 0x50));
+    m_rate->setPalette(muted);
+    bottom->addWidget(m_rate, 1);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), box);
+    bottom->addWidget(cancel);
+    grid->addLayout(bottom, 6, 0, 1, 3);
+    setCancelButton(cancel);
+    setFixedSize(sizeHint());
+}
+
+QProgressBar* ProgressWindow::bar(ProgressBar which) const
+{
+    return which == ProgressBar::File ? m_fileBar : m_totalBar;
+}
+
+QLabel* ProgressWindow::percent(ProgressBar which) const
+{
+    return which == ProgressBar::File ? m_filePercent : m_totalPercent;
+}
+
+void ProgressWindow::applyRange(ProgressBar which, int minimum, int maximum)
+{
+    bar(which)->setRange(minimum, maximum);
+}
+
+void ProgressWindow::applyPosition(ProgressBar which, int position)
+{
+    bar(which)->setValue(position);
+}
+
+void ProgressWindow::applyPercentText(ProgressBar which, const QString& text)
+{
+    percent(which)->setText(text);
+}
+
+void ProgressWindow::applyHeader(const QString& text)
+{
+    // A long name would widen the fixed window; it is cut with an ellipsis instead.
+    m_header->setToolTip(text);
+    m_header->setText(m_header->fontMetrics().elidedText(text, Qt::ElideMiddle, m_header->width()));
+}
+
+void ProgressWindow::applyRate(const QString& text)
+{
+    m_rate->setText(text);
+}
+
+} // namespace tt

@@ -1,0 +1,75 @@
+#include "platform/local_folder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+namespace tt {
+namespace {
+
+std::string joined(const std::string& folder, const std::string& name)
+{
+    if (!folder.empty() && folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+// Case folded first, then byte order, so "a" and "A" still have a fixed order.
+bool foldedLess(const LocalEntry& a, const LocalEntry& b)
+{
+    const auto folded = [](const std::string& text) {
+        std::string out = text;
+        for (char& c : out)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    const auto fa = folded(a.name);
+    const auto fb = folded(b.name);
+    return fa != fb ? fa < fb : a.name < b.name;
+}
+
+} // namespace
+
+LocalListing listLocalFolder(const std::string& folder, bool withParent)
+{
+    LocalListing listing;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+    if (!dir)
+        return listing;
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (name.empty() || name.front() == '.')
+            continue;
+        struct stat st
+        {
+        };
+        // lstat: a link is never followed, so it is neither a folder nor a file here.
+        if (lstat(joined(folder, name).c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            listing.folders.push_back({name, 0});
+        else if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR))
+            listing.files.push_back({name, static_cast<std::uint64_t>(st.st_size)});
+    }
+    std::sort(listing.folders.begin(), listing.folders.end(), foldedLess);
+    std::sort(listing.files.begin(), listing.files.end(), foldedLess);
+    if (withParent && folder != "/")
+        listing.folders.insert(listing.folders.begin(), LocalEntry{"..", 0});
+    return listing;
+}
+
+std::optional<std::uint64_t> localFreeSpace(const std::string& path)
+{
+    struct statvfs vfs
+    {
+    };
+    if (statvfs(path.c_str(), &vfs) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(vfs.f_bfree) * static_cast<std::uint64_t>(vfs.f_frsize);
+}
+
+} // namespace tt

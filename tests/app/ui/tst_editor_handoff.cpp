@@ -1,0 +1,227 @@
+#include "app/ui/main_window.h"
+#include "base/settings_store.h"
+#include "channeldb/menu_data.h"
+#include "channeldb/sat_list_rebuild.h"
+#include "editors/ui/user_lists_editor_window.h"
+#include "grid/grid_ctrl.h"
+#include "sample_db/sample_database.h"
+#include "support/fake_player_launcher.h"
+#include "support/fake_reachability.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+#include "support/ui/ui_support.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+using tt::test::ScriptedPrompter;
+using tt::test::TempDir;
+using tt::test::whenModal;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<int> selectedRows(const tt::CGridCtrl* grid)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (grid->isCellSelected(r, 0))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+void clickRow(tt::CGridCtrl* grid, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QVERIFY(grid->ensureVisible(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->cellRect(row, 0).center());
+}
+
+QPushButton* button(QWidget* dialog, const QString& text)
+{
+    for (auto* b : dialog->findChildren<QPushButton*>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+// A main window showing a sample database in TV mode, its working folder a fresh one.
+struct Fixture
+{
+    Fixture()
+    {
+        tt::MainWindowPorts ports(settings, reachability, prompter, player);
+        ports.workingFolder = dir.str();
+        window = std::make_unique<tt::MainWindow>(ports);
+        auto& model = window->model();
+        model.images() = tt::makeSampleDatabase(21);
+        model.satList() = tt::rebuildSatList(model.images());
+        model.showMode(tt::kModeTv);
+        window->refillAll();
+        window->show();
+    }
+
+    // The user list category with list k (0 to 9) chosen, rows first..last selected.
+    void showUserList(int k, int first, int last)
+    {
+        clickRow(window->categoryGrid(), 1);
+        clickRow(window->entryGrid(), k);
+        clickRow(window->channelGrid(), first);
+        if (last != first)
+            clickRow(window->channelGrid(), last, Qt::ShiftModifier);
+    }
+
+    TempDir dir;
+    tt::MemorySettingsStore settings;
+    tt::test::FakeReachability reachability;
+    ScriptedPrompter prompter;
+    tt::test::FakePlayerLauncher player;
+    std::unique_ptr<tt::MainWindow> window;
+};
+
+} // namespace
+
+class TestEditorHandoff : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void userListsRoundTripChangesNoByte()
+    {
+        Fixture f;
+        f.showUserList(2, 3, 4);
+        const auto before = f.window->model().images();
+        for (const bool modified : {false, true}) {
+            f.window->model().setModified(modified);
+            bool opened = false;
+            whenModal([&](QWidget* editor) {
+                opened = editor->windowTitle() == QStringLiteral("edit user lists");
+                // It opens on the focused list, and the three files are gone already.
+                QCOMPARE(editor->findChild<QComboBox*>("listChoice")->currentIndex(), 2);
+                QVERIFY(fs::is_empty(f.dir.path()));
+                editor->close();
+            });
+            f.window->action("edit user lists")->trigger();
+            QVERIFY(opened);
+            QVERIFY(f.window->model().images() == before);
+            QCOMPARE(f.window->model().modified(), modified);
+            QVERIFY(fs::is_empty(f.dir.path()));
+            QCOMPARE(f.window->entryGrid()->focusCell().row, 2);
+            QCOMPARE(selectedRows(f.window->channelGrid()), (std::vector<int>{3, 4}));
+        }
+        QVERIFY(f.prompter.shown.empty());
+    }
+
+    void aRenameAndAnAddComeBackAsTheirBytes()
+    {
+        Fixture f;
+        f.showUserList(4, 1, 1);
+        auto expected = f.window->model().images();
+        whenModal([&](QWidget* w) {
+            auto* editor = static_cast<tt::UserListsEditorWindow*>(w);
+            whenModal([](QWidget* rename) {
+                rename->findChild<QLineEdit*>()->setText("Movies");
+                button(rename, "OK")->click();
+            });
+            editor->rename();
+            // The first channel of "All" that list 5 does not hold yet.
+            const auto& right = editor->editor().rightPositions();
+            const auto& left = editor->editor().leftPositions();
+            int row = 0;
+            while (std::find(left.begin(), left.end(), right[std::size_t(row)]) != left.end())
+                ++row;
+            tt::userList(expected.chidx, 5).tv().assign([&] {
+                auto entries = tt::userList(expected.chidx, 5).tv().positions();
+                entries.push_back(right[std::size_t(row)]);
+                return entries;
+            }());
+            clickRow(editor->rightGrid(), row);
+            editor->addChannels();
+            button(editor, "Exit")->click();
+        });
+        tt::setUserListName(expected.menudata, 5, "Movies");
+        f.window->action("edit user lists")->trigger();
+        QVERIFY(f.window->model().images() == expected);
+        QVERIFY(!f.window->model().modified());
+        QVERIFY(fs::is_empty(f.dir.path()));
+        // The new name shows, the list stays chosen and its channel row selected.
+        QCOMPARE(f.window->entryGrid()->itemText(4, 0), QStringLiteral("Movies"));
+        QCOMPARE(f.window->entryGrid()->focusCell().row, 4);
+        QCOMPARE(selectedRows(f.window->entryGrid()), std::vector<int>{4});
+        QCOMPARE(selectedRows(f.window->channelGrid()), std::vector<int>{1});
+        QCOMPARE(f.window->channelGrid()->rowCount(), tt::userList(expected.chidx, 5).tv().count());
+    }
+
+    void aFailedWriteOpensNoEditor()
+    {
+        Fixture f;
+        fs::remove_all(f.dir.path());
+        const auto before = f.window->model().images();
+        for (const char* command : {"edit user lists", "edit sat lists"}) {
+            f.prompter.shown.clear();
+            f.window->action(command)->trigger();
+            QCOMPARE(f.prompter.texts(), std::vector<std::string>{"File write error!"});
+            QVERIFY(!QApplication::activeModalWidget());
+            QVERIFY(f.window->model().images() == before);
+        }
+    }
+
+    void aFailedReadBackKeepsEveryImage()
+    {
+        Fixture f;
+        f.showUserList(0, 0, 0);
+        const auto before = f.window->model().images();
+        const QString label = f.window->entryGrid()->itemText(0, 0);
+        whenModal([&](QWidget* w) {
+            auto* editor = static_cast<tt::UserListsEditorWindow*>(w);
+            whenModal([](QWidget* rename) {
+                rename->findChild<QLineEdit*>()->setText("Lost");
+                button(rename, "OK")->click();
+            });
+            editor->rename();
+            // menudata.dat cannot be written: chidx.dat must not come back alone.
+            fs::create_directories(f.dir.path() / "menudata.dat" / "in-the-way");
+            button(editor, "Exit")->click();
+        });
+        f.window->action("edit user lists")->trigger();
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{"File read error!"});
+        QVERIFY(f.window->model().images() == before);
+        QVERIFY(!fs::exists(f.dir.path() / "chidx.dat"));
+        QVERIFY(!fs::exists(f.dir.path() / "chdata.dat"));
+        QCOMPARE(f.window->entryGrid()->itemText(0, 0), label);
+    }
+
+    void satListsRoundTripRestoresTheView()
+    {
+        Fixture f;
+        auto* grid = f.window->channelGrid();
+        clickRow(f.window->entryGrid(), 1);
+        QVERIFY(grid->rowCount() > 12);
+        grid->setTopRow(3);
+        clickRow(grid, 5);
+        clickRow(grid, 7, Qt::ShiftModifier);
+        const auto before = f.window->model().images();
+        f.window->model().setModified(false);
+        whenModal([](QWidget* editor) { editor->close(); });
+        f.window->action("edit sat lists")->trigger();
+        QVERIFY(f.window->model().images() == before);
+        QVERIFY(!f.window->model().modified());
+        QVERIFY(fs::is_empty(f.dir.path()));
+        QCOMPARE(f.window->entryGrid()->focusCell().row, 1);
+        QCOMPARE(selectedRows(grid), (std::vector<int>{5, 6, 7}));
+        QCOMPARE(grid->focusCell().row, 7);
+        QCOMPARE(grid->topRow(), 3);
+        QVERIFY(f.prompter.shown.empty());
+    }
+};
+
+QTEST_MAIN(TestEditorHandoff)
+#include "tst_editor_handoff.moc"

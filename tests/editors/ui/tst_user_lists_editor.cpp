@@ -1,0 +1,345 @@
+#include "app/channel_fixture.h"
+#include "channeldb/menu_data.h"
+#include "sample_db/sample_database.h"
+#include "editors/editor_files.h"
+#include "editors/ui/user_lists_editor_window.h"
+#include "grid/grid_ctrl.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+#include "support/ui/ui_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+using tt::test::ScriptedPrompter;
+using tt::test::TempDir;
+using tt::test::whenModal;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QStringList gridTexts(const tt::CGridCtrl* grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        out << grid->itemText(r, 0);
+    return out;
+}
+
+QStringList choices(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+std::vector<int> selectedRows(const tt::CGridCtrl* grid)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (grid->isCellSelected(r, 0))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+void clickRow(tt::CGridCtrl* grid, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QVERIFY(grid->ensureVisible(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->cellRect(row, 0).center());
+}
+
+const tt::SatList kSats = {{"Astra", 1, 0}, {"Hotbird", 2, 0}, {"Astra", 1, 1}};
+
+// Six TV channels and two radio channels; list 1 holds the six TV channels.
+tt::ChannelImages smallDatabase()
+{
+    tt::ChannelImages images;
+    tt::test::fillChannels(images, {{1, 0, 0, 0, "Alpha"},
+                                    {1, 2, 1, 0, "Bravo"},
+                                    {2, 0, 0, 1, "Charlie"},
+                                    {2, 1, 0, 0, "Radio One"},
+                                    {1, 0, 0, 0, "Delta"},
+                                    {2, 0, 0, 0, "Echo"},
+                                    {1, 1, 0, 0, "Radio Two"},
+                                    {2, 0, 0, 0, "Foxtrot"}});
+    tt::userList(images.chidx, 1).tv().assign({0, 1, 2, 4, 5, 7});
+    tt::setUserListName(images.menudata, 2, "News");
+    return images;
+}
+
+// An editor opened on the images through the working folder, as the main window opens it.
+struct Opened
+{
+    Opened(const tt::ChannelImages& images, int mode = 0, int rows = 10, int startList = 0)
+    {
+        QVERIFY(tt::saveEditorFiles(dir.str(), images,
+                                    {tt::kChdataFile, tt::kChidxFile, tt::kMenudataFile}));
+        tt::UserListsEditorStart start;
+        start.mode = mode;
+        start.satList = kSats;
+        start.workingFolder = dir.str();
+        start.visibleRows = rows;
+        start.startList = startList;
+        window = std::make_unique<tt::UserListsEditorWindow>(start, prompter);
+        loaded = window->load();
+        window->show();
+    }
+
+    TempDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<tt::UserListsEditorWindow> window;
+    bool loaded = false;
+};
+
+} // namespace
+
+class TestUserListsEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithListsCategoriesAndGrids()
+    {
+        Opened o(smallDatabase(), 0, 10, 1);
+        QVERIFY(o.loaded);
+        QVERIFY(fs::is_empty(o.dir.path()));
+        auto& w = *o.window;
+        QCOMPARE(w.windowTitle(), QStringLiteral("edit user lists"));
+        for (const char* text : {"Rename", "<<", "X", "Exit"})
+            QVERIFY2(w.button(QString::fromLatin1(text)), text);
+        QCOMPARE(choices(w.listChoice()),
+                 (QStringList{"User 1", "News", "User 3", "User 4", "User 5", "User 6", "User 7",
+                              "User 8", "User 9", "User 10"}));
+        QCOMPARE(w.listChoice()->currentText(), QStringLiteral("News"));
+        QCOMPARE(choices(w.categoryChoice()),
+                 (QStringList{"A-Z", "FTA/CAS", "SD/HD", "All", "Astra", "Hotbird"}));
+        QCOMPARE(w.categoryChoice()->currentText(), QStringLiteral("All"));
+        QCOMPARE(w.leftGrid()->rowCount(), 0);
+        QCOMPARE(gridTexts(w.rightGrid()),
+                 (QStringList{"     1    Alpha", "     2    Bravo", "     3    Charlie",
+                              "     4    Delta", "     5    Echo", "     6    Foxtrot"}));
+        QCOMPARE(w.rightGrid()->columnCount(), 4);
+        QCOMPARE(w.rightGrid()->itemImage(1, 1), 0); // HD
+        QCOMPARE(w.rightGrid()->itemImage(1, 2), 1); // scrambled
+        QCOMPARE(w.rightGrid()->itemImage(2, 3), 2); // locked
+        QCOMPARE(w.rightGrid()->itemImage(0, 1), -1);
+
+        w.listChoice()->setCurrentIndex(0);
+        emit w.listChoice()->activated(0);
+        QCOMPARE(w.leftGrid()->rowCount(), 6);
+        w.categoryChoice()->setCurrentIndex(5);
+        emit w.categoryChoice()->activated(5);
+        QCOMPARE(gridTexts(w.rightGrid()),
+                 (QStringList{"     1    Charlie", "     2    Echo", "     3    Foxtrot"}));
+
+        // Radio mode: no "SD/HD", "All" third, the radio parts and channels.
+        Opened radio(smallDatabase(), 1);
+        QCOMPARE(choices(radio.window->categoryChoice()),
+                 (QStringList{"A-Z", "FTA/CAS", "All", "Astra"}));
+        QCOMPARE(radio.window->categoryChoice()->currentIndex(), 2);
+        QCOMPARE(gridTexts(radio.window->rightGrid()),
+                 (QStringList{"     1    Radio One", "     2    Radio Two"}));
+    }
+
+    void growsWithTheVisibleRows()
+    {
+        Opened ten(smallDatabase());
+        Opened thirty(smallDatabase(), 0, 30);
+        auto& a = *ten.window;
+        auto& b = *thirty.window;
+        QCOMPARE(b.height() - a.height(), 480);
+        QCOMPARE(b.width(), a.width());
+        QCOMPARE(b.leftGrid()->height() - a.leftGrid()->height(), 480);
+        QCOMPARE(b.rightGrid()->height() - a.rightGrid()->height(), 480);
+        QCOMPARE(b.button("<<")->y() - a.button("<<")->y(), 240);
+        QCOMPARE(b.button("X")->y() - a.button("X")->y(), 240);
+        QCOMPARE(b.button("Exit")->y(), a.button("Exit")->y());
+        // Ten rows of 24 pixels fill the grid.
+        QCOMPARE(a.leftGrid()->viewport()->height(), 240);
+    }
+
+    void addSkipsDuplicatesAndSelectsTheAddedRows()
+    {
+        auto images = smallDatabase();
+        tt::userList(images.chidx, 1).tv().assign({0, 1, 2, 4, 5, 7, 0, 1, 2, 4, 5});
+        Opened o(images, 0, 10);
+        auto& w = *o.window;
+        // "Delta" and "Echo" are both in the list already: nothing is added, nothing is said.
+        clickRow(w.rightGrid(), 3);
+        clickRow(w.rightGrid(), 4, Qt::ShiftModifier);
+        QTest::mouseClick(w.button("<<"), Qt::LeftButton);
+        QCOMPARE(w.leftGrid()->rowCount(), 11);
+        QVERIFY(o.prompter.shown.empty());
+
+        tt::userList(images.chidx, 1).tv().assign({0, 2, 4, 5, 7, 0, 2, 4, 5, 7});
+        Opened more(images, 0, 10);
+        auto& m = *more.window;
+        clickRow(m.rightGrid(), 0);
+        clickRow(m.rightGrid(), 2, Qt::ShiftModifier);
+        QTest::mouseClick(m.button("<<"), Qt::LeftButton);
+        // Only "Bravo" was missing: it becomes row 11, selected, focused and scrolled to.
+        QCOMPARE(m.leftGrid()->rowCount(), 11);
+        QCOMPARE(m.leftGrid()->itemText(10, 0), QStringLiteral("    11    Bravo"));
+        QCOMPARE(selectedRows(m.leftGrid()), std::vector<int>{10});
+        QVERIFY(m.leftGrid()->isCellSelected(10, 3));
+        QCOMPARE(m.leftGrid()->focusCell().row, 10);
+        QCOMPARE(m.leftGrid()->topRow(), 1);
+    }
+
+    void deleteAsksAndKeepsTheScroll()
+    {
+        auto images = smallDatabase();
+        std::vector<std::int32_t> entries;
+        for (int i = 0; i < 5; ++i)
+            entries.insert(entries.end(), {0, 1, 2, 4, 5, 7});
+        tt::userList(images.chidx, 1).tv().assign(entries);
+        Opened o(images);
+        auto& w = *o.window;
+        w.leftGrid()->setTopRow(12);
+        clickRow(w.leftGrid(), 14);
+        clickRow(w.leftGrid(), 15, Qt::ShiftModifier);
+        o.prompter.answers = {false};
+        QTest::mouseClick(w.button("X"), Qt::LeftButton);
+        QCOMPARE(w.leftGrid()->rowCount(), 30);
+        o.prompter.answers = {true};
+        QTest::mouseClick(w.button("X"), Qt::LeftButton);
+        QCOMPARE(w.leftGrid()->rowCount(), 28);
+        QCOMPARE(w.leftGrid()->topRow(), 12);
+        QCOMPARE(o.prompter.allTexts(),
+                 (std::vector<std::string>{"Delete channels?", "Delete channels?"}));
+        // Nothing selected now: "X" asks nothing.
+        QTest::mouseClick(w.button("X"), Qt::LeftButton);
+        QCOMPARE(o.prompter.shown.size(), std::size_t(2));
+    }
+
+    void ctrlUpAndDownMoveTheSelectedRows()
+    {
+        Opened o(smallDatabase());
+        auto& w = *o.window;
+        w.listChoice()->setCurrentIndex(0);
+        emit w.listChoice()->activated(0);
+        auto* grid = w.leftGrid();
+        clickRow(grid, 3);
+        clickRow(grid, 5, Qt::ControlModifier);
+        QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(gridTexts(grid),
+                 (QStringList{"     1    Alpha", "     2    Bravo", "     3    Delta",
+                              "     4    Foxtrot", "     5    Charlie", "     6    Echo"}));
+        QCOMPARE(selectedRows(grid), (std::vector<int>{2, 3}));
+        QCOMPARE(grid->focusCell().row, 2);
+        QCOMPARE(grid->itemImage(4, 3), 2); // Charlie's lock moved with it
+
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(selectedRows(grid), (std::vector<int>{3, 4}));
+        QCOMPARE(grid->itemText(2, 0), QStringLiteral("     3    Charlie"));
+
+        // The last row going down and the first going up do nothing.
+        clickRow(grid, 5);
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
+        clickRow(grid, 0);
+        QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(grid->itemText(0, 0), QStringLiteral("     1    Alpha"));
+        QCOMPARE(grid->itemText(5, 0), QStringLiteral("     6    Echo"));
+        // Without Ctrl the arrow only moves the focus.
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->focusCell().row, 1);
+        QCOMPARE(grid->itemText(0, 0), QStringLiteral("     1    Alpha"));
+    }
+
+    void renameChecksThenRenames()
+    {
+        Opened o(smallDatabase());
+        auto& w = *o.window;
+        auto type = [](const QString& text, bool thenExit = false) {
+            whenModal([text, thenExit](QWidget* dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Rename"));
+                auto* field = dialog->findChild<QLineEdit*>();
+                field->setText(text);
+                for (auto* b : dialog->findChildren<QPushButton*>()) {
+                    if (b->text() == QStringLiteral("OK"))
+                        b->click();
+                }
+                if (thenExit) {
+                    QVERIFY(dialog->isVisible());
+                    QCOMPARE(field->text(), text.trimmed().isEmpty() ? QString() : text);
+                    for (auto* b : dialog->findChildren<QPushButton*>()) {
+                        if (b->text() == QStringLiteral("Exit"))
+                            b->click();
+                    }
+                }
+            });
+            return true;
+        };
+        type("  ", true);
+        w.rename();
+        type("Sixteen chars 16", true);
+        w.rename();
+        type("News");
+        w.rename();
+        QCOMPARE(o.prompter.texts(),
+                 (std::vector<std::string>{"Insert new name.", "Max. no. of characters : 15",
+                                           "Name already exists!"}));
+        QCOMPARE(w.listChoice()->itemText(0), QStringLiteral("User 1"));
+        QCOMPARE(w.editor().images(), smallDatabase());
+
+        type(" Fifteen chars15 ");
+        w.rename();
+        QCOMPARE(w.listChoice()->itemText(0), QStringLiteral("Fifteen chars15"));
+        QCOMPARE(w.listChoice()->currentIndex(), 0);
+        QCOMPARE(tt::userListLabel(w.editor().images().menudata, 1), "Fifteen chars15");
+    }
+
+    void escAndEnterDoNothingAndClosingGivesTwoFilesBack()
+    {
+        const auto images = smallDatabase();
+        Opened o(images);
+        auto& w = *o.window;
+        QTest::keyClick(w.leftGrid(), Qt::Key_Escape);
+        QTest::keyClick(w.button("Rename"), Qt::Key_Return);
+        QTest::keyClick(w.rightGrid(), Qt::Key_Enter);
+        QVERIFY(w.isVisible());
+        QVERIFY(o.prompter.shown.empty());
+
+        QTest::mouseClick(w.button("Exit"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        tt::ChannelImages back;
+        QVERIFY(!fs::exists(o.dir.file(tt::kChdataFile)));
+        QVERIFY(tt::loadEditorFiles(o.dir.str(), back, {tt::kChidxFile, tt::kMenudataFile}));
+        QCOMPARE(back.chidx, images.chidx);
+        QCOMPARE(back.menudata, images.menudata);
+
+        // The close box saves too.
+        Opened other(images);
+        other.window->close();
+        QVERIFY(fs::exists(other.dir.file(tt::kChidxFile)));
+        QVERIFY(fs::exists(other.dir.file(tt::kMenudataFile)));
+    }
+
+    void aMissingFileIsAReadErrorAndNothingOpens()
+    {
+        TempDir dir;
+        QVERIFY(tt::saveEditorFiles(dir.str(), smallDatabase(), {tt::kChdataFile, tt::kChidxFile}));
+        ScriptedPrompter prompter;
+        tt::UserListsEditorStart start;
+        start.workingFolder = dir.str();
+        tt::UserListsEditorWindow w(start, prompter);
+        QVERIFY(!w.load());
+        QCOMPARE(prompter.texts(), std::vector<std::string>{"File read error!"});
+        QVERIFY(fs::is_empty(dir.path()));
+        // Closed without a load it gives nothing back.
+        w.close();
+        QVERIFY(fs::is_empty(dir.path()));
+    }
+};
+
+QTEST_MAIN(TestUserListsEditor)
+#include "tst_user_lists_editor.moc"

@@ -1,0 +1,437 @@
+#include "base/settings_store.h"
+#include "app/ui/main_window.h"
+#include "filebrowser/ui/disk_select_dialog.h"
+#include "filebrowser/ui/file_browser_window.h"
+#include "grid/grid_ctrl.h"
+#include "stb_sim.h"
+#include "support/fake_player_launcher.h"
+#include "support/fake_reachability.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+#include "support/ui/threaded_fake_clock.h"
+#include "support/ui/ui_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace fs = std::filesystem;
+using tt::CGridCtrl;
+using tt::FileBrowserWindow;
+using tt::Pane;
+using tt::test::ScriptedPrompter;
+using tt::test::TempDir;
+using tt::test::whenModal;
+
+namespace {
+
+void writeFile(const fs::path& path, std::size_t bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+QStringList column(CGridCtrl* grid, int column)
+{
+    QStringList out;
+    for (int row = 1; row < grid->rowCount(); ++row)
+        out << grid->itemText(row, column);
+    return out;
+}
+
+int rowOf(CGridCtrl* grid, const QString& name)
+{
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        if (grid->itemText(row, 1) == QStringLiteral(" ") + name)
+            return row;
+    }
+    return -1;
+}
+
+void selectRows(CGridCtrl* grid, std::initializer_list<int> rows)
+{
+    grid->resetSelectedRange();
+    bool first = true;
+    for (int row : rows) {
+        QVERIFY(grid->ensureVisible(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton,
+                          first ? Qt::NoModifier : Qt::ControlModifier,
+                          grid->cellRect(row, 1).center());
+        first = false;
+    }
+}
+
+void doubleClick(CGridCtrl* grid, int row)
+{
+    QVERIFY(grid->ensureVisible(row, 1));
+    const QPoint at = grid->cellRect(row, 1).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A PC folder, a receiver disk of two partitions, the simulator on its own address and
+// the window, opened on the second partition.
+struct Fixture
+{
+    explicit Fixture(const std::string& address, std::uint64_t sda2Bytes = 64ull << 20)
+    {
+        writeFile(pc.path() / "Movies" / "m.ts", 10);
+        writeFile(pc.path() / "a.ts", 1536);
+        writeFile(pc.path() / ".hidden", 1);
+        writeFile(disk.path() / "sda1" / "one.txt", 1);
+        writeFile(disk.path() / "sda2" / "Video" / "clip one.ts", 3000);
+        writeFile(disk.path() / "sda2" / "Video" / "Deep" / "d.ts", 7);
+        writeFile(disk.path() / "sda2" / "top.ts", 2048);
+        std::ofstream(disk.path() / "sda2.size") << sda2Bytes;
+        tt::sim::SimOptions options;
+        options.address = address;
+        options.saveToDb = false;
+        options.diskDir = disk.str();
+        sim = std::make_unique<tt::sim::StbSim>(options);
+        std::string error;
+        started = sim->start(&error);
+        if (!started)
+            qWarning("simulator: %s", error.c_str());
+        tt::FileBrowserPorts ports(prompter, reachability, clock);
+        ports.link.receiveLimit = std::chrono::milliseconds(3000);
+        ports.chooseFolder = [this](const std::string& current) {
+            chooserOpenedAt = current;
+            return chosenFolder;
+        };
+        ports.askOverwrite = [this](const std::string& path) {
+            overwriteAsked.push_back(path);
+            return overwriteAnswer;
+        };
+        window = std::make_unique<FileBrowserWindow>(
+            ports, tt::FileBrowserStart{address,
+                                        pc.str(),
+                                        "/dev/sda2",
+                                        {{"Disk 1-1", "1048576", "/dev/sda1"},
+                                         {"Disk 1-2", std::to_string(sda2Bytes), "/dev/sda2"}}});
+        window->openingSequence();
+        window->show();
+    }
+
+    CGridCtrl* pcGrid() const { return window->grid(Pane::Pc); }
+    CGridCtrl* receiverGrid() const { return window->grid(Pane::Receiver); }
+    std::size_t commandCount() const { return sim->commandLog().size(); }
+    std::vector<std::string> commandsSince(std::size_t start) const
+    {
+        const auto log = sim->commandLog();
+        return {log.begin() + static_cast<long>(std::min(start, log.size())), log.end()};
+    }
+
+    TempDir pc;
+    TempDir disk;
+    ScriptedPrompter prompter;
+    tt::test::FakeReachability reachability;
+    tt::test::ThreadedFakeClock clock;
+    std::unique_ptr<tt::sim::StbSim> sim;
+    bool started = false;
+    std::optional<std::string> chosenFolder;
+    std::string chooserOpenedAt;
+    std::vector<std::string> overwriteAsked;
+    tt::OverwriteAnswer overwriteAnswer;
+    std::unique_ptr<FileBrowserWindow> window;
+};
+
+} // namespace
+
+class TestFileBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openingListsBothSides()
+    {
+        Fixture f("127.207.1.1");
+        QVERIFY(f.started);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("File Browser"));
+        QCOMPARE(f.window->diskList()->count(), 2);
+        QCOMPARE(f.window->diskList()->itemText(0), QStringLiteral("Disk 1-1 (1 MB)"));
+        QCOMPARE(f.window->diskList()->itemText(1), QStringLiteral("Disk 1-2 (64 MB)"));
+        QCOMPARE(f.window->diskList()->currentIndex(), 1);
+
+        // PC pane: "..", the folder, then the files; hidden files stay out.
+        QCOMPARE(f.pcGrid()->itemText(0, 1), QStringLiteral("File"));
+        QCOMPARE(f.pcGrid()->itemText(0, 2), QStringLiteral("Size"));
+        QCOMPARE(column(f.pcGrid(), 1),
+                 (QStringList{QStringLiteral(" .."), QStringLiteral(" Movies"),
+                              QStringLiteral(" a.ts")}));
+        QCOMPARE(column(f.pcGrid(), 2), (QStringList{"", "", "2 KB "}));
+        QCOMPARE(f.pcGrid()->itemImage(1, 0), 0);
+        QCOMPARE(f.pcGrid()->itemImage(3, 0), -1);
+        QCOMPARE(f.window->summary(Pane::Pc)->text(), QStringLiteral("1 Folder, 1 Files, 1.5 KB"));
+        QVERIFY(f.window->freeSpace(Pane::Pc)->text().startsWith("Free Space : "));
+        QCOMPARE(f.window->pcPathField()->text(), QString::fromStdString(f.pc.str()));
+
+        // Receiver pane: the root of the mounted partition, with its free space.
+        QCOMPARE(f.window->receiverPathField()->text(), QStringLiteral("/"));
+        QCOMPARE(column(f.receiverGrid(), 1),
+                 (QStringList{QStringLiteral(" Video"), QStringLiteral(" top.ts")}));
+        QCOMPARE(f.window->summary(Pane::Receiver)->text(),
+                 QStringLiteral("1 Folder, 1 Files, 2.0 KB"));
+        QVERIFY(f.window->freeSpace(Pane::Receiver)->text().startsWith("Free Space : 6"));
+        const auto log = f.sim->commandLog();
+        QCOMPARE(log, (std::vector<std::string>{"SIG_MOUNT_START|/dev/sda2",
+                                                "SIG_COMMAND_START|df /dev/sda2",
+                                                "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/"}));
+        QVERIFY(f.prompter.shown.empty());
+    }
+
+    void navigationOnBothSides()
+    {
+        Fixture f("127.207.1.2");
+        QVERIFY(f.started);
+        doubleClick(f.receiverGrid(), rowOf(f.receiverGrid(), "Video"));
+        QCOMPARE(f.window->receiverPathField()->text(), QStringLiteral("/Video"));
+        QCOMPARE(column(f.receiverGrid(), 1),
+                 (QStringList{QStringLiteral(" .."), QStringLiteral(" Deep"),
+                              QStringLiteral(" clip one.ts")}));
+        doubleClick(f.receiverGrid(), rowOf(f.receiverGrid(), "Deep"));
+        QCOMPARE(f.window->receiverDir(), std::string("/Video/Deep"));
+        doubleClick(f.receiverGrid(), 1);
+        QCOMPARE(f.window->receiverDir(), std::string("/Video"));
+        // A file row and the header row open nothing.
+        const auto before = f.commandCount();
+        doubleClick(f.receiverGrid(), rowOf(f.receiverGrid(), "clip one.ts"));
+        f.window->openRow(Pane::Receiver, 0);
+        QCOMPARE(f.commandCount(), before);
+        doubleClick(f.receiverGrid(), 1);
+        QCOMPARE(f.window->receiverDir(), std::string("/"));
+        QCOMPARE(f.commandsSince(before),
+                 std::vector<std::string>{"SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/"});
+
+        doubleClick(f.pcGrid(), rowOf(f.pcGrid(), "Movies"));
+        QCOMPARE(f.window->pcFolder(), (f.pc.path() / "Movies").string());
+        QCOMPARE(column(f.pcGrid(), 1), (QStringList{" ..", " m.ts"}));
+        doubleClick(f.pcGrid(), 1);
+        QCOMPARE(f.window->pcFolder(), f.pc.str());
+
+        // The folder chooser: cancelled or the same folder changes nothing.
+        f.window->choosePcFolder();
+        QCOMPARE(f.chooserOpenedAt, f.pc.str());
+        f.chosenFolder = (f.pc.path() / "Movies").string();
+        f.window->pcButton()->click();
+        QCOMPARE(f.window->pcPathField()->text(), QString::fromStdString(*f.chosenFolder));
+        QCOMPARE(f.window->summary(Pane::Pc)->text(),
+                 QStringLiteral("0 Folder, 1 Files, 10.0 Byte"));
+        QVERIFY(f.prompter.shown.empty());
+    }
+
+    void copyButtonsRefuseNothingAndTooMuch()
+    {
+        Fixture f("127.207.1.3", 4096);
+        QVERIFY(f.started);
+        const auto before = f.commandCount();
+        f.window->copyToPcButton()->click();
+        f.window->copyToReceiverButton()->click();
+        selectRows(f.pcGrid(), {1}); // ".." alone
+        f.window->copyToReceiverButton()->click();
+        // The partition is full already: any byte is too much.
+        selectRows(f.pcGrid(), {rowOf(f.pcGrid(), "a.ts")});
+        f.window->copyToReceiverButton()->click();
+        QCOMPARE(f.prompter.texts(), (std::vector<std::string>{"Select file!", "Select file!",
+                                                               "Select file!", "Disk full!"}));
+        QCOMPARE(f.commandCount(), before);
+    }
+
+    void copiesBothWays()
+    {
+        Fixture f("127.207.1.4");
+        QVERIFY(f.started);
+        // Receiver to PC: a file and a folder (walked), rows 1 and 2 with Ctrl.
+        selectRows(f.receiverGrid(),
+                   {rowOf(f.receiverGrid(), "Video"), rowOf(f.receiverGrid(), "top.ts")});
+        f.window->copyToPcButton()->click();
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
+        QCOMPARE(readFile(f.pc.path() / "top.ts").size(), std::size_t{2048});
+        QCOMPARE(readFile(f.pc.path() / "Video" / "clip one.ts").size(), std::size_t{3000});
+        QCOMPARE(readFile(f.pc.path() / "Video" / "Deep" / "d.ts").size(), std::size_t{7});
+        QVERIFY(rowOf(f.pcGrid(), "top.ts") > 0);
+        QVERIFY(rowOf(f.pcGrid(), "Video") > 0);
+
+        // PC to receiver: a file and a folder; the pane and free space are read again.
+        selectRows(f.pcGrid(), {rowOf(f.pcGrid(), "Movies"), rowOf(f.pcGrid(), "a.ts")});
+        const auto before = f.commandCount();
+        f.window->copyToReceiverButton()->click();
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
+        QCOMPARE(readFile(f.disk.path() / "sda2" / "a.ts").size(), std::size_t{1536});
+        QCOMPARE(readFile(f.disk.path() / "sda2" / "Movies" / "m.ts").size(), std::size_t{10});
+        QVERIFY(rowOf(f.receiverGrid(), "a.ts") > 0);
+        const auto log = f.commandsSince(before);
+        QCOMPARE(log.back(), std::string("SIG_COMMAND_START|df /dev/sda2"));
+        // Only the fixed waits of the windows, none slept for real.
+        QVERIFY(f.clock.count(std::chrono::milliseconds(500)) >= 8);
+    }
+
+    void existingTargetAsksOverwrite()
+    {
+        Fixture f("127.207.1.5");
+        QVERIFY(f.started);
+        writeFile(f.pc.path() / "top.ts", 5);
+        f.window->openingSequence();
+        selectRows(f.receiverGrid(), {rowOf(f.receiverGrid(), "top.ts")});
+        f.overwriteAnswer = {false, tt::OverwriteChoice::None};
+        f.window->copyToPcButton()->click();
+        QCOMPARE(f.overwriteAsked.size(), std::size_t{1});
+        QCOMPARE(readFile(f.pc.path() / "top.ts").size(), std::size_t{5});
+        f.overwriteAnswer = {true, tt::OverwriteChoice::None};
+        selectRows(f.receiverGrid(), {rowOf(f.receiverGrid(), "top.ts")});
+        f.window->copyToPcButton()->click();
+        QCOMPARE(readFile(f.pc.path() / "top.ts").size(), std::size_t{2048});
+    }
+
+    void deleteOnBothSides()
+    {
+        Fixture f("127.207.1.6");
+        QVERIFY(f.started);
+        // The menu opens only over a selection.
+        selectRows(f.receiverGrid(), {rowOf(f.receiverGrid(), "top.ts")});
+        const QRect cell = f.receiverGrid()->cellRect(rowOf(f.receiverGrid(), "top.ts"), 1);
+        QTest::mousePress(f.receiverGrid()->viewport(), Qt::RightButton, {}, cell.center());
+        QTest::mouseRelease(f.receiverGrid()->viewport(), Qt::RightButton, {}, cell.center());
+        QVERIFY(tt::test::waitUntil([&] { return f.window->contextMenu()->isVisible(); }));
+        f.window->contextMenu()->hide();
+
+        f.prompter.answers = {false, true, true};
+        f.window->deleteSelected(Pane::Receiver); // No
+        QVERIFY(fs::exists(f.disk.path() / "sda2" / "top.ts"));
+        f.window->deleteSelected(Pane::Receiver);
+        QVERIFY(!fs::exists(f.disk.path() / "sda2" / "top.ts"));
+        QCOMPARE(rowOf(f.receiverGrid(), "top.ts"), -1);
+
+        selectRows(f.pcGrid(), {1, rowOf(f.pcGrid(), "Movies"), rowOf(f.pcGrid(), "a.ts")});
+        f.window->deleteSelected(Pane::Pc);
+        QVERIFY(!fs::exists(f.pc.path() / "Movies"));
+        QVERIFY(!fs::exists(f.pc.path() / "a.ts"));
+        QVERIFY(fs::exists(f.pc.path()));
+        QCOMPARE(column(f.pcGrid(), 1), QStringList{" .."});
+        QCOMPARE(f.prompter.allTexts(), (std::vector<std::string>{"Delete directory and files?",
+                                                                  "Delete directory and files?",
+                                                                  "Delete directory and files?"}));
+    }
+
+    void switchingDiskAndClosing()
+    {
+        Fixture f("127.207.1.7");
+        QVERIFY(f.started);
+        doubleClick(f.receiverGrid(), rowOf(f.receiverGrid(), "Video"));
+        auto before = f.commandCount();
+        f.window->diskList()->setCurrentIndex(0);
+        QCOMPARE(f.window->receiverDir(), std::string("/"));
+        QCOMPARE(column(f.receiverGrid(), 1), QStringList{" one.txt"});
+        QCOMPARE(
+            f.commandsSince(before),
+            (std::vector<std::string>{"SIG_MOUNT_START|/dev/sda1", "SIG_COMMAND_START|df /dev/sda1",
+                                      "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/"}));
+        before = f.commandCount();
+        f.window->switchDisk(0);
+        QCOMPARE(f.commandCount(), before);
+
+        // Escape and Enter keep the window; the close box unmounts first.
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+        QTest::keyClick(f.window.get(), Qt::Key_Return);
+        QVERIFY(f.window->isVisible());
+        f.window->close();
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(f.sim->waitForCommands(before + 1, std::chrono::seconds(3)));
+        QCOMPARE(f.commandsSince(before), std::vector<std::string>{"SIG_MOUNT_END"});
+    }
+
+    void diskSelectionWindow()
+    {
+        tt::DiskSelectDialog dialog(
+            {{"Disk 1-1", "1048576", "/dev/sda1"}, {"Disk 1-2", "4294967296", "/dev/sda2"}},
+            nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Disk"));
+        CGridCtrl* grid = dialog.grid();
+        QCOMPARE(column(grid, 0), (QStringList{"Disk 1-1", "Disk 1-2"}));
+        QCOMPARE(column(grid, 1), (QStringList{"1 MB", "4 GB"}));
+        QCOMPARE(grid->selectedCellRange().maxRow, 1);
+        dialog.show();
+        selectRows(grid, {2});
+        dialog.confirm();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenDevice(), std::string("/dev/sda2"));
+
+        tt::DiskSelectDialog other({{"Disk 1-1", "1", "/dev/sda1"}, {"Disk 2", "2", "/dev/sdb"}},
+                                   nullptr);
+        QTimer::singleShot(0, &other, [&] { doubleClick(other.grid(), 2); });
+        QCOMPARE(other.exec(), int(QDialog::Accepted));
+        QCOMPARE(other.chosenDevice(), std::string("/dev/sdb"));
+    }
+
+    // The main window's command: Connect, the disk selection (skipped for a single
+    // entry), the window, and the address remembered after it closed.
+    void fileBrowserCommand()
+    {
+        TempDir work;
+        TempDir disk;
+        writeFile(disk.path() / "sdb" / "x.ts", 3);
+        tt::sim::SimOptions options;
+        options.address = "127.207.1.8";
+        options.saveToDb = false;
+        options.diskDir = disk.str();
+        tt::sim::StbSim sim(options);
+        QVERIFY(sim.start());
+        struct Settings : tt::SettingsStore
+        {
+            std::optional<std::string> read(const std::string& name) override
+            {
+                auto it = values.find(name);
+                return it == values.end() ? std::nullopt : std::optional(it->second);
+            }
+            void write(const std::string& name, const std::string& value) override
+            {
+                values[name] = value;
+            }
+            std::map<std::string, std::string> values;
+        } settings;
+        tt::test::FakeReachability reachability;
+        ScriptedPrompter prompter;
+        tt::test::ThreadedFakeClock clock;
+        tt::test::FakePlayerLauncher player;
+        tt::MainWindowPorts ports(settings, reachability, prompter, player);
+        ports.workingFolder = work.str();
+        ports.clock = &clock;
+        tt::MainWindow main(ports);
+        main.show();
+
+        prompter.addresses = {std::nullopt};
+        main.action("file browser")->trigger();
+        QVERIFY(settings.values.empty());
+
+        prompter.addresses = {"127.207.1.8"};
+        QString shownPc;
+        whenModal([&](QWidget* modal) {
+            auto* browser = qobject_cast<FileBrowserWindow*>(modal);
+            QVERIFY(browser);
+            shownPc = browser->receiverPathField()->text() + " " +
+                      browser->grid(Pane::Receiver)->itemText(1, 1);
+            browser->close();
+        });
+        main.action("file browser")->trigger();
+        QCOMPARE(shownPc, QStringLiteral("/  x.ts"));
+        QCOMPARE(settings.values[tt::kLastConnectIp], std::string("127.207.1.8"));
+        QCOMPARE(main.model().address(), std::string("127.207.1.8"));
+        QVERIFY(prompter.texts().empty());
+        QVERIFY(fs::is_empty(work.path()));
+    }
+};
+
+QTEST_MAIN(TestFileBrowser)
+#include "tst_file_browser.moc"

@@ -1,0 +1,168 @@
+#include "filebrowser/ui/busy_window.h"
+#include "filebrowser/ui/overwrite_dialog.h"
+#include "filebrowser/ui/progress_window.h"
+#include "support/scripted_prompter.h"
+#include "support/ui/threaded_fake_clock.h"
+#include "support/ui/ui_support.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+
+using namespace std::chrono_literals;
+using tt::OverwriteChoice;
+using tt::ProgressBar;
+using tt::TransferSink;
+using tt::test::ScriptedPrompter;
+using tt::test::ThreadedFakeClock;
+using tt::test::waitUntil;
+
+class TestTransferWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every request of the worker is applied before the worker goes on, and the two fixed
+    // waits come from the clock.
+    void progressWindowAppliesTheWorkersRequests()
+    {
+        ScriptedPrompter prompter;
+        ThreadedFakeClock clock;
+        tt::ProgressWindow window(prompter, clock, nullptr);
+        QCOMPARE(window.percent(ProgressBar::File)->text(), QStringLiteral("0 %"));
+        QCOMPARE(window.percent(ProgressBar::Total)->text(), QStringLiteral("0 %"));
+        QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+
+        int seenPosition = -1;
+        const bool ok = window.run([&](TransferSink& sink) {
+            sink.setRange(ProgressBar::File, 0, 100);
+            sink.setHeader("(1/2) My Movie.ts (1.5 GB)");
+            sink.setPosition(ProgressBar::File, 37);
+            // The call returned, so the bar shows it already.
+            seenPosition = window.bar(ProgressBar::File)->value();
+            sink.setPercentText(ProgressBar::File, "37 %");
+            sink.setPosition(ProgressBar::Total, 12);
+            sink.setPercentText(ProgressBar::Total, "12 %");
+            sink.setRate("11.2 MB/s · 3:05 left");
+            sink.message("File not exist!\n\nx.ts");
+            sink.requestClose(true);
+        });
+        QVERIFY(ok);
+        QCOMPARE(seenPosition, 37);
+        QCOMPARE(window.header()->toolTip(), QStringLiteral("(1/2) My Movie.ts (1.5 GB)"));
+        QCOMPARE(window.percent(ProgressBar::File)->text(), QStringLiteral("37 %"));
+        QCOMPARE(window.bar(ProgressBar::Total)->value(), 12);
+        QCOMPARE(window.percent(ProgressBar::Total)->text(), QStringLiteral("12 %"));
+        QCOMPARE(window.rate()->text(), QStringLiteral("11.2 MB/s · 3:05 left"));
+        QCOMPARE(prompter.texts(), std::vector<std::string>{"File not exist!\n\nx.ts"});
+        QCOMPARE(clock.sleeps(), (std::vector<std::chrono::milliseconds>{500ms, 500ms}));
+    }
+
+    void failureOrForgottenCloseEndsWithCancel()
+    {
+        ScriptedPrompter prompter;
+        ThreadedFakeClock clock;
+        tt::ProgressWindow failing(prompter, clock, nullptr);
+        QVERIFY(!failing.run([](TransferSink& sink) { sink.requestClose(false); }));
+        tt::BusyWindow silent(prompter, clock, nullptr);
+        QVERIFY(!silent.run([](TransferSink&) {}));
+    }
+
+    // Escape and Enter do nothing; Cancel only raises the flag, and the worker asks
+    // "Cancel?" at its next check: No goes on and a later Cancel asks again.
+    void cancelAsksAndNoGoesOn()
+    {
+        ScriptedPrompter prompter;
+        prompter.answers = {false, true};
+        ThreadedFakeClock clock;
+        tt::ProgressWindow window(prompter, clock, nullptr);
+        std::atomic<int> checks{0};
+        std::atomic<bool> stopped{false};
+        QTimer::singleShot(0, &window, [&] {
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QTest::keyClick(&window, Qt::Key_Return);
+            QVERIFY(window.isVisible());
+            window.cancelButton()->click();
+            QVERIFY(waitUntil([&] { return checks.load() == 1; }));
+            window.cancelButton()->click();
+        });
+        const bool ok = window.run([&](TransferSink& sink) {
+            for (int round = 0; round < 2 && !stopped; ++round) {
+                while (!sink.cancelRequested())
+                    std::this_thread::yield();
+                stopped = tt::stopRequested(sink);
+                ++checks;
+            }
+            sink.requestClose(!stopped);
+        });
+        QVERIFY(!ok);
+        QVERIFY(stopped.load());
+        QCOMPARE(checks.load(), 2);
+        QCOMPARE(prompter.allTexts(), (std::vector<std::string>{"Cancel?", "Cancel?"}));
+    }
+
+    // The animation starts with the worker, steps through the eight frames every 300 ms of
+    // the clock and stops with the job; before that the last frame stands still.
+    void busyWindowAnimatesWhileTheJobRuns()
+    {
+        ScriptedPrompter prompter;
+        ThreadedFakeClock clock;
+        tt::BusyWindow window(prompter, clock, nullptr);
+        QCOMPARE(window.frame(), tt::BusyWindow::kFrameCount - 1);
+        std::atomic<bool> release{false};
+        QTimer::singleShot(0, &window, [&] {
+            QVERIFY(waitUntil([&] { return window.framesShown() >= 10; }));
+            release = true;
+        });
+        QVERIFY(window.run([&](TransferSink& sink) {
+            while (!release)
+                std::this_thread::yield();
+            sink.requestClose(true);
+        }));
+        QVERIFY(clock.count(300ms) >= 9);
+        QCOMPARE(clock.count(500ms), 2L);
+        const int shown = window.framesShown();
+        QTest::qWait(20);
+        QCOMPARE(window.framesShown(), shown);
+    }
+
+    void overwriteDialogAnswers_data()
+    {
+        QTest::addColumn<int>("radio"); // 0 none, 1 All overwrite, 2 All skip
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("yes alone") << 0 << true << int(OverwriteChoice::None);
+        QTest::newRow("all overwrite") << 1 << true << int(OverwriteChoice::AllOverwrite);
+        QTest::newRow("all skip") << 2 << true << int(OverwriteChoice::AllSkip);
+        QTest::newRow("no") << 2 << false << int(OverwriteChoice::AllSkip);
+    }
+    void overwriteDialogAnswers()
+    {
+        QFETCH(int, radio);
+        QFETCH(bool, yes);
+        QFETCH(int, choice);
+        tt::OverwriteDialog dialog(QStringLiteral("/Video/a.ts"), nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Overwrite"));
+        QVERIFY(!dialog.allOverwrite()->isChecked());
+        QVERIFY(!dialog.allSkip()->isChecked());
+        QTimer::singleShot(0, &dialog, [&] {
+            if (radio == 1)
+                dialog.allOverwrite()->click();
+            if (radio == 2)
+                dialog.allSkip()->click();
+            QTest::keyClick(&dialog, yes ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        dialog.exec();
+        const auto answer = dialog.answer();
+        QCOMPARE(answer.yes, yes);
+        QCOMPARE(int(answer.choice), choice);
+    }
+};
+
+QTEST_MAIN(TestTransferWindows)
+#include "tst_transfer_windows.moc"
