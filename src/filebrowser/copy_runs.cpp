@@ -11,6 +11,7 @@
 #include "link/receiver_connection.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -28,18 +29,45 @@ constexpr std::chrono::milliseconds kSkipWait{100};
 
 using File = FileHandle;
 
-// name.part for writing; a symbolic link of that name is never followed out of the folder.
-std::FILE* openPart(const std::string& path)
+// name.part for writing, unbuffered: the receive buffer goes to the file as it came, in one
+// write. A symbolic link of that name is never followed out of the folder.
+class PartFile
 {
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return nullptr;
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (!file)
-        ::close(fd);
-    return file;
-}
+public:
+    explicit PartFile(const std::string& path)
+        : m_fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644))
+    {
+    }
+    ~PartFile() { close(); }
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    bool write(const char* data, std::size_t size)
+    {
+        while (size > 0) {
+            const auto n = ::write(m_fd, data, size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            data += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    bool close()
+    {
+        if (m_fd < 0)
+            return true;
+        const bool closed = ::close(m_fd) == 0;
+        m_fd = -1;
+        return closed;
+    }
+
+private:
+    int m_fd;
+};
 
 std::string withoutTrailingSlash(std::string path)
 {
@@ -266,13 +294,13 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
 
         // The bytes go to name.part; the target is replaced only by a complete file.
         const std::string part = local + ".part";
-        File file(openPart(part));
-        if (!file) {
+        PartFile file(part);
+        if (!file.isOpen()) {
             run.fileFailed(item, detailedMessage(Msg::FileWriteError, local));
             continue;
         }
         if (auto error = run.connection.command(commandWith(token::kGetFileStart, receiverPath))) {
-            file.reset();
+            file.close();
             std::remove(part.c_str());
             return run.fail(error->text);
         }
@@ -298,11 +326,10 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
                 cancelled = true;
                 break;
             }
-            if (written && std::fwrite(buffer.data(), 1, static_cast<std::size_t>(last),
-                                       file.get()) != static_cast<std::size_t>(last))
+            if (written && !file.write(buffer.data(), static_cast<std::size_t>(last)))
                 written = false;
         }
-        written = std::fclose(file.release()) == 0 && written;
+        written = file.close() && written;
 
         if (cancelled) {
             std::remove(part.c_str());

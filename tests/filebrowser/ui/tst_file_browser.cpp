@@ -1,6 +1,7 @@
-#include "base/settings_store.h"
 #include "app/ui/main_window.h"
+#include "base/settings_store.h"
 #include "filebrowser/ui/disk_select_dialog.h"
+#include "filebrowser/ui/file_browser_start.h"
 #include "filebrowser/ui/file_browser_window.h"
 #include "grid/grid_ctrl.h"
 #include "stb_sim.h"
@@ -429,6 +430,50 @@ private slots:
         QCOMPARE(settings.values[tt::kLastConnectIp], std::string("127.207.1.8"));
         QCOMPARE(main.model().address(), std::string("127.207.1.8"));
         QVERIFY(prompter.texts().empty());
+        QVERIFY(fs::is_empty(work.path()));
+    }
+
+    // Two entries show "Select Disk" (Exit ends the command, nothing remembered); a receiver
+    // without a disk says so and opens nothing.
+    void diskSelectionInTheStartSequence()
+    {
+        TempDir work;
+        TempDir disk;
+        writeFile(disk.path() / "sda1" / "a.ts", 1);
+        writeFile(disk.path() / "sda2" / "b.ts", 1);
+        tt::sim::SimOptions options;
+        options.address = "127.207.1.9";
+        options.saveToDb = false;
+        options.diskDir = disk.str();
+        tt::sim::StbSim sim(options);
+        QVERIFY(sim.start());
+        TempDir emptyDisk;
+        tt::sim::SimOptions bare;
+        bare.address = "127.207.1.10";
+        bare.saveToDb = false;
+        bare.diskDir = emptyDisk.str();
+        tt::sim::StbSim noDisk(bare);
+        QVERIFY(noDisk.start());
+
+        ScriptedPrompter prompter;
+        tt::test::FakeReachability reachability;
+        tt::test::ThreadedFakeClock clock;
+        tt::FileBrowserPorts ports(prompter, reachability, clock);
+        prompter.addresses = {"127.207.1.9"};
+        QStringList shown;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<tt::DiskSelectDialog*>(modal);
+            QVERIFY(dialog);
+            shown = column(dialog->grid(), 0);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!tt::runFileBrowser(ports, "", work.str(), nullptr));
+        QCOMPARE(shown, (QStringList{"Disk 1-1", "Disk 1-2"}));
+
+        prompter.addresses = {"127.207.1.10"};
+        QVERIFY(!tt::runFileBrowser(ports, "", work.str(), nullptr));
+        QCOMPARE(prompter.texts(), std::vector<std::string>{"No usb memory connected!"});
+        QCOMPARE(noDisk.commandLog(), std::vector<std::string>{"SIG_GET_DISK_INFO"});
         QVERIFY(fs::is_empty(work.path()));
     }
 };
