@@ -1,5 +1,7 @@
 #include "app/backup_commands.h"
 
+#include "app/undo_commands.h"
+
 #include "base/prompter.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/fixed_cas_list.h"
@@ -33,6 +35,8 @@ bool importData(MainWindowModel& model, const std::string& path, Prompter& promp
 
 void showImportedDatabase(MainWindowModel& model, ChannelImages images)
 {
+    const UndoDocument undoBefore = model.document();
+    const UndoView undoView = modelView(model);
     model.reset();
     model.setAddress("");
     model.images() = std::move(images);
@@ -41,6 +45,7 @@ void showImportedDatabase(MainWindowModel& model, ChannelImages images)
     model.casList() = fixedCasList();
     model.setModified(true);
     model.showMode(kModeTv);
+    recordChange(model, UndoKind::Import, undoBefore, undoView);
 }
 
 } // namespace tt

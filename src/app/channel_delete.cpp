@@ -1,12 +1,14 @@
 #include "app/channel_delete.h"
 
+#include "app/undo_commands.h"
+
 #include "base/prompter.h"
 #include "channeldb/delete_channels.h"
 
 namespace tt {
 
 bool deleteSelectedChannels(MainWindowModel& model, Prompter& prompter,
-                            const std::vector<int>& selectedRows)
+                            const std::vector<int>& selectedRows, int firstVisibleRow)
 {
     if (model.focusedCategoryKind() != Category::Sat)
         return false;
@@ -19,8 +21,15 @@ bool deleteSelectedChannels(MainWindowModel& model, Prompter& prompter,
         return false;
     if (!prompter.question(Msg::DeleteChannel))
         return false;
-    if (deleteChannels(model.images(), positions) > 0)
+    const UndoDocument undoBefore = model.document();
+    UndoView undoView = modelView(model);
+    undoView.selection = selectedRows;
+    undoView.focusRow = selectedRows.front();
+    undoView.topRow = firstVisibleRow;
+    if (deleteChannels(model.images(), positions) > 0) {
         model.setModified(true);
+        recordChange(model, UndoKind::Delete, undoBefore, std::move(undoView));
+    }
     model.rebuildChannels();
     return true;
 }

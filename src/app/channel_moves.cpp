@@ -1,5 +1,7 @@
 #include "app/channel_moves.h"
 
+#include "app/undo_commands.h"
+
 #include "channeldb/db_layout.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list.h"
@@ -33,6 +35,12 @@ MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
     const bool up = direction == MoveDirection::Up;
     if ((up && f == 0) || (!up && l == rowCount - 1))
         return result;
+
+    const UndoDocument undoBefore = model.document();
+    UndoView undoView = modelView(model);
+    undoView.selection = selectedRows;
+    undoView.focusRow = up ? f : l;
+    undoView.topRow = firstVisibleRow;
 
     const int start = up ? f - 1 : f;
     const int end = up ? l : l + 1;
@@ -89,6 +97,7 @@ MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
             result.scrollDelta = 1;
     }
     model.setModified(true);
+    recordChange(model, UndoKind::Move, undoBefore, std::move(undoView));
     return result;
 }
 

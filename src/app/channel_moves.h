@@ -26,7 +26,8 @@ bool channelMoveKeysActive(const MainWindowModel& model);
 
 // Moves the selected channel rows one row up or down in the "SAT" view: the records change
 // slots in the channel table, the user list entries of the current mode follow them, and
-// the modified flag is set. firstVisibleRow is the grid's first visible row.
+// the modified flag is set. firstVisibleRow is the grid's first visible row. Each move is
+// one undo step.
 MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
                         MoveDirection direction, int firstVisibleRow);
 

@@ -88,8 +88,8 @@ std::vector<ChannelRow> MainWindowModel::channelRows() const
 
 void MainWindowModel::reset()
 {
-    m_satList.clear();
-    m_casList.clear();
+    m_document.extras.satList.clear();
+    m_document.extras.casList.clear();
     m_channelView.clear();
     m_categoryRows.clear();
     m_entryRows.clear();
@@ -125,13 +125,13 @@ void MainWindowModel::rebuildEntries(int row)
     switch (*kind) {
     case Category::Sat:
         m_entryRows.push_back("All");
-        for (const auto& sat : m_satList) {
+        for (const auto& sat : m_document.extras.satList) {
             if (sat.mode == m_mode)
                 m_entryRows.push_back(sat.name);
         }
         break;
     case Category::User: {
-        const auto labels = userListLabels(m_images.menudata);
+        const auto labels = userListLabels(m_document.images.menudata);
         m_entryRows.assign(labels.begin(), labels.end());
         break;
     }
@@ -142,7 +142,7 @@ void MainWindowModel::rebuildEntries(int row)
         break;
     case Category::FtaCas:
         m_entryRows.push_back("FTA");
-        for (const auto& cas : m_casList)
+        for (const auto& cas : m_document.extras.casList)
             m_entryRows.push_back(cas.name);
         break;
     case Category::SdHd:
@@ -160,7 +160,7 @@ void MainWindowModel::rebuildChannels()
     const auto kind = focusedCategoryKind();
     if (!kind || m_focusedEntry < 0 || m_focusedEntry >= static_cast<int>(m_entryRows.size()))
         return;
-    const auto table = channelTable(m_images.chdata);
+    const auto table = channelTable(m_document.images.chdata);
     const int count = table.count();
     const int entry = m_focusedEntry;
     m_channelView.clear();
@@ -183,7 +183,7 @@ void MainWindowModel::rebuildChannels()
     case Category::Sat: {
         std::optional<std::uint16_t> satId;
         int k = 0;
-        for (const auto& sat : m_satList) {
+        for (const auto& sat : m_document.extras.satList) {
             if (sat.mode == m_mode && ++k == entry) {
                 satId = sat.id;
                 break;
@@ -200,7 +200,7 @@ void MainWindowModel::rebuildChannels()
         break;
     }
     case Category::User: {
-        const auto list = userList(m_images.chidx, entry + 1);
+        const auto list = userList(m_document.images.chidx, entry + 1);
         const auto part = m_mode == kModeRadio ? list.radio() : list.tv();
         // Entries that point outside the valid channels are not shown.
         for (const auto position : part.positions()) {
@@ -226,8 +226,8 @@ void MainWindowModel::rebuildChannels()
     case Category::FtaCas:
         if (entry == 0) {
             takeEach([&](ConstChannel c) { return ofMode(c, m_mode) && c.casMask() == 0; });
-        } else if (static_cast<std::size_t>(entry) <= m_casList.size()) {
-            const auto mask = m_casList[static_cast<std::size_t>(entry - 1)].mask;
+        } else if (static_cast<std::size_t>(entry) <= m_document.extras.casList.size()) {
+            const auto mask = m_document.extras.casList[static_cast<std::size_t>(entry - 1)].mask;
             takeEach(
                 [&](ConstChannel c) { return ofMode(c, m_mode) && (c.casMask() & mask) != 0; });
         }

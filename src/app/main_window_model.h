@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/undo_stack.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/sat_cas_lists.h"
 
@@ -51,17 +52,22 @@ public:
     explicit MainWindowModel(std::string workingFolder);
 
     // The database and what came with it.
-    ChannelImages& images() { return m_images; }
-    const ChannelImages& images() const { return m_images; }
-    SatList& satList() { return m_satList; }
-    const SatList& satList() const { return m_satList; }
-    CasList& casList() { return m_casList; }
-    const CasList& casList() const { return m_casList; }
+    ChannelImages& images() { return m_document.images; }
+    const ChannelImages& images() const { return m_document.images; }
+    SatList& satList() { return m_document.extras.satList; }
+    const SatList& satList() const { return m_document.extras.satList; }
+    CasList& casList() { return m_document.extras.casList; }
+    const CasList& casList() const { return m_document.extras.casList; }
+    // The images and what came with them, as undo and redo take and give them back.
+    UndoDocument& document() { return m_document; }
+    const UndoDocument& document() const { return m_document; }
+    UndoStack& undoStack() { return m_undo; }
+    const UndoStack& undoStack() const { return m_undo; }
 
-    const std::string& pin() const { return m_pin; }
-    void setPin(std::string pin) { m_pin = std::move(pin); }
-    const std::string& address() const { return m_address; }
-    void setAddress(std::string address) { m_address = std::move(address); }
+    const std::string& pin() const { return m_document.extras.pin; }
+    void setPin(std::string pin) { m_document.extras.pin = std::move(pin); }
+    const std::string& address() const { return m_document.extras.address; }
+    void setAddress(std::string address) { m_document.extras.address = std::move(address); }
     bool modified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
     const std::string& workingFolder() const { return m_workingFolder; }
@@ -120,11 +126,8 @@ public:
 private:
     bool validCategory(int row) const;
 
-    ChannelImages m_images;
-    SatList m_satList;
-    CasList m_casList;
-    std::string m_pin = kDefaultPin;
-    std::string m_address;
+    UndoDocument m_document{{}, {{}, {}, kDefaultPin, {}}};
+    UndoStack m_undo;
     bool m_modified = false;
     std::string m_workingFolder;
     int m_visibleRows = 10;

@@ -1,5 +1,7 @@
 #include "app/stb_commands.h"
 
+#include "app/undo_commands.h"
+
 #include "base/prompter.h"
 #include "base/settings_store.h"
 #include "channeldb/channel.h"
@@ -33,19 +35,26 @@ bool connectToStb(MainWindowModel& model, Prompter& prompter, Reachability& reac
     if (!result.transfersComplete())
         return false;
 
+    const UndoDocument undoBefore = model.document();
+    const UndoView undoView = modelView(model);
     rememberAddress(model, settings, *address);
     model.reset();
     if (result.outcome == DownloadOutcome::FileReadFailed) {
         model.images() = ChannelImages{};
+        model.undoStack().clear();
         return true;
     }
     model.images() = std::move(result.images);
     model.setPin(result.pin);
-    if (result.outcome == DownloadOutcome::ParseFailed)
+    if (result.outcome == DownloadOutcome::ParseFailed) {
+        // No lists, no window to go back to: the history ends here.
+        model.undoStack().clear();
         return true;
+    }
     model.satList() = std::move(result.satellites);
     model.casList() = std::move(result.casSystems);
     model.showMode(kModeTv);
+    recordChange(model, UndoKind::Download, undoBefore, undoView);
     return true;
 }
 
@@ -71,8 +80,10 @@ void updateStb(MainWindowModel& model, Prompter& prompter, Reachability& reachab
         prompter.information(Msg::UpdateStb);
     if (result.rememberAddress)
         rememberAddress(model, settings, address);
-    if (result.succeeded)
+    if (result.succeeded) {
         model.setModified(false);
+        model.undoStack().markClean();
+    }
 }
 
 bool streamChannel(const MainWindowModel& model, int row, Prompter& prompter,

@@ -1,7 +1,10 @@
 #include "app/ui/main_window.h"
 #include "base/settings_store.h"
 #include "channeldb/menu_data.h"
+#include "channeldb/record_table.h"
 #include "channeldb/sat_list_rebuild.h"
+#include "editors/ui/sat_list_editor.h"
+#include "editors/ui/satellite_dialog.h"
 #include "editors/ui/user_lists_editor_window.h"
 #include "grid/grid_ctrl.h"
 #include "sample_db/sample_database.h"
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,6 +46,18 @@ void clickRow(tt::CGridCtrl* grid, int row, Qt::KeyboardModifiers modifiers = {}
 {
     QVERIFY(grid->ensureVisible(row, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->cellRect(row, 0).center());
+}
+
+void rightClickRow(tt::CGridCtrl& grid, int row)
+{
+    QWidget* target = grid.viewport();
+    const QPoint pos = grid.cellRect(row, 0).center();
+    QMouseEvent press(QEvent::MouseButtonPress, pos, target->mapToGlobal(pos), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, target->mapToGlobal(pos), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
 }
 
 QPushButton* button(QWidget* dialog, const QString& text)
@@ -220,6 +236,40 @@ private slots:
         QCOMPARE(grid->focusCell().row, 7);
         QCOMPARE(grid->topRow(), 3);
         QVERIFY(f.prompter.shown.empty());
+    }
+
+    void aSatelliteRenamedInTheEditorShowsInTheMainWindow()
+    {
+        Fixture f;
+        clickRow(f.window->entryGrid(), 2);
+        const std::uint16_t id = f.window->model().satList()[1].id;
+        const auto sats = tt::satelliteTable(f.window->model().images().chdata);
+        int row = 0;
+        while (sats[row].id() != id)
+            ++row;
+        auto expected = f.window->model().images();
+        tt::satelliteTable(expected.chdata)[row].setName("Renamed 1.0E");
+        f.window->model().setModified(false);
+        whenModal([&](QWidget* w) {
+            auto* editor = qobject_cast<tt::SatListEditor*>(w);
+            QVERIFY(editor);
+            whenModal([](QWidget* modal) {
+                auto* dialog = qobject_cast<tt::SatelliteDialog*>(modal);
+                QVERIFY(dialog);
+                dialog->nameField()->setText("Renamed 1.0E");
+                dialog->saveButton()->click();
+            });
+            rightClickRow(*editor->satelliteGrid(), row);
+            QVERIFY(tt::test::waitUntil(
+                [&] { return editor->satelliteGrid()->itemText(row, 0) == "Renamed 1.0E"; }));
+            editor->close();
+        });
+        f.window->action("edit sat lists")->trigger();
+        QVERIFY(f.window->model().images() == expected);
+        QVERIFY(!f.window->model().modified());
+        QCOMPARE(f.window->entryGrid()->itemText(2, 0), QStringLiteral("Renamed 1.0E"));
+        QCOMPARE(f.window->entryGrid()->focusCell().row, 2);
+        QVERIFY(fs::is_empty(f.dir.path()));
     }
 };
 
