@@ -10,6 +10,7 @@
 #include "app/ui/busy_cursor.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/receiver_text.h"
+#include "app/undo_commands.h"
 #include "app/window_commands.h"
 #include "base/prompter.h"
 #include "base/settings_store.h"
@@ -197,6 +198,12 @@ void MainWindow::buildMenus()
 
     // The two editors and the file browser come with their own windows.
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    m_undoAction = edit->addAction(QStringLiteral("Undo"), this, &MainWindow::undo);
+    m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redoAction = edit->addAction(QStringLiteral("Redo"), this, &MainWindow::redo);
+    m_redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
     add(edit, QStringLiteral("edit user lists"), &MainWindow::editUserLists, true);
     add(edit, QStringLiteral("edit sat lists"), &MainWindow::editSatLists, true);
     edit->addSeparator();
@@ -218,6 +225,11 @@ void MainWindow::updateCommands()
 {
     for (QAction* a : m_needMode)
         a->setEnabled(m_model.hasMode());
+    const UndoStack& stack = m_model.undoStack();
+    m_undoAction->setEnabled(stack.canUndo());
+    m_undoAction->setText(QString::fromStdString(stack.undoText()));
+    m_redoAction->setEnabled(stack.canRedo());
+    m_redoAction->setText(QString::fromStdString(stack.redoText()));
 }
 
 void MainWindow::syncModeButtons()
@@ -427,9 +439,10 @@ bool MainWindow::channelKey(int key, Qt::KeyboardModifiers modifiers)
 void MainWindow::deleteChannels()
 {
     const int top = m_channelGrid->topRow();
-    if (!deleteSelectedChannels(m_model, m_ports.prompter, selectedChannelRows()))
+    if (!deleteSelectedChannels(m_model, m_ports.prompter, selectedChannelRows(), top))
         return;
     refillChannels();
+    updateCommands();
     if (m_model.channelRowCount() > 0)
         m_channelGrid->setTopRow(std::min(top, m_model.channelRowCount() - 1));
 }
@@ -441,6 +454,7 @@ void MainWindow::moveChannels(bool up)
                          up ? MoveDirection::Up : MoveDirection::Down, m_channelGrid->topRow());
     if (!result.moved)
         return;
+    updateCommands();
     for (int r = result.firstRow; r <= result.lastRow; ++r)
         setChannelRow(*m_channelGrid, r, m_model.channelRow(r));
     m_channelGrid->resetSelectedRange();
@@ -561,6 +575,8 @@ void MainWindow::editUserLists()
     start.startList = userListsStartList(m_model);
     const bool userFocused = m_model.focusedCategoryKind() == Category::User;
     const GridMemory memory = rememberGrids();
+    const UndoDocument before = m_model.document();
+    const UndoView view = currentView();
     {
         UserListsEditorWindow editor(std::move(start), m_ports.prompter, this);
         if (!editor.load())
@@ -572,6 +588,8 @@ void MainWindow::editUserLists()
         return;
     if (userFocused)
         restoreGrids(memory);
+    recordChange(m_model, UndoKind::EditorSession, before, view);
+    updateCommands();
 }
 
 void MainWindow::editSatLists()
@@ -580,6 +598,8 @@ void MainWindow::editSatLists()
         return;
     const SatStartIdentifiers ids = satEditorStartIds(m_model, m_channelGrid->focusCell().row);
     const GridMemory memory = rememberGrids();
+    const UndoDocument before = m_model.document();
+    const UndoView view = currentView();
     if (!writeHandoff({kChdataFile, kChidxFile}))
         return;
     bool modifiedChannels = false;
@@ -603,6 +623,40 @@ void MainWindow::editSatLists()
         m_model.setModified(true);
     renameSatListEntries(m_model.satList(), m_model.images().chdata);
     restoreGrids(memory);
+    recordChange(m_model, UndoKind::EditorSession, before, view);
+    updateCommands();
+}
+
+UndoView MainWindow::currentView() const
+{
+    UndoView view = modelView(m_model);
+    view.selection = selectedChannelRows();
+    view.focusRow = m_channelGrid->focusCell().row;
+    view.topRow = m_channelGrid->topRow();
+    return view;
+}
+
+void MainWindow::showUndoView(const UndoView& view)
+{
+    refillAll();
+    GridMemory memory;
+    memory.entryRow = m_model.focusedEntry();
+    memory.channelRows = view.selection;
+    memory.channelFocus = view.focusRow;
+    memory.channelTop = view.topRow;
+    restoreGrids(memory);
+}
+
+void MainWindow::undo()
+{
+    if (const auto view = undoChange(m_model))
+        showUndoView(*view);
+}
+
+void MainWindow::redo()
+{
+    if (const auto view = redoChange(m_model))
+        showUndoView(*view);
 }
 
 } // namespace tt

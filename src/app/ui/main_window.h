@@ -69,6 +69,9 @@ public:
 
     // The menu commands, by their texts ("connect to STB", ...).
     QAction* action(const QString& text) const;
+    // Edit > Undo / Redo, whose texts name the step ("Undo move").
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
 
     void connectToStb();
     void updateStb();
@@ -82,6 +85,9 @@ public:
     void fileBrowser();
     // Asks "Exit program?" when a mode is set; closes the window unless answered No.
     void exitProgram();
+    // Undo and redo of the last change; the view it was made in is shown again.
+    void undo();
+    void redo();
 
     // Shows n visible channel rows: the 10-row layout grown by (n - 10) row heights, the
     // window's top edge moved up by half of what it grew since the last resize.
@@ -123,6 +129,8 @@ private:
     };
     GridMemory rememberGrids() const;
     void restoreGrids(const GridMemory& memory);
+    void showUndoView(const UndoView& view);
+    UndoView currentView() const;
     bool writeHandoff(std::initializer_list<const char*> files);
     bool readBack(std::initializer_list<const char*> files);
     BackupFileChooser& files();
@@ -142,6 +150,8 @@ private:
     CGridCtrl* m_channelGrid = nullptr;
     QList<QAction*> m_actions;
     QList<QAction*> m_needMode;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
 
     // The 10-row layout every resize starts from.
     QRect m_baseWindow;

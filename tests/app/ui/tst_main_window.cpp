@@ -200,12 +200,14 @@ private slots:
                 layout << (item->isSeparator() ? QString("-") : item->text());
         }
         QCOMPARE(layout, QStringList({"&File", "connect to STB", "update STB", "-", "export data",
-                                      "import data", "-", "exit", "&Edit", "edit user lists",
-                                      "edit sat lists", "-", "file browser", "-",
+                                      "import data", "-", "exit", "&Edit", "Undo", "Redo", "-",
+                                      "edit user lists", "edit sat lists", "-", "file browser", "-",
                                       "channel number display"}));
         for (const char* greyed :
              {"update STB", "export data", "edit user lists", "edit sat lists"})
             QVERIFY2(!w.action(greyed)->isEnabled(), greyed);
+        QVERIFY(!w.undoAction()->isEnabled());
+        QVERIFY(!w.redoAction()->isEnabled());
         for (const char* usable :
              {"connect to STB", "import data", "exit", "file browser", "channel number display"})
             QVERIFY2(w.action(usable)->isEnabled(), usable);
@@ -682,6 +684,65 @@ private slots:
         f.prompter.pins = {w.model().pin()};
         clickRow(grid, locked, true);
         QVERIFY(tt::test::waitUntil([&] { return f.sim->lastStreamPosition() == position; }));
+    }
+
+    void undoAndRedoTakeMovesAndDeletesBackAndForth()
+    {
+        Fixture f("127.202.1.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        tt::CGridCtrl* grid = w.channelGrid();
+        QAction* undo = w.undoAction();
+        QAction* redo = w.redoAction();
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        const QStringList original = gridTexts(grid);
+
+        clickRow(grid, 2);
+        QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QString("Undo move"));
+        QVERIFY(!redo->isEnabled());
+        clickRow(grid, 5);
+        f.prompter.answers = {true};
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(undo->text(), QString("Undo delete"));
+        const QStringList changed = gridTexts(grid);
+        const tt::ChannelImages changedImages = w.model().images();
+
+        // Undo shows the view the step was made in, even from another category.
+        clickRow(w.categoryGrid(), 3);
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.model().focusedCategory(), 0);
+        QCOMPARE(selectedRows(grid), std::vector<int>{5});
+        QCOMPARE(undo->text(), QString("Undo move"));
+        QCOMPARE(redo->text(), QString("Redo delete"));
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(gridTexts(grid), original);
+        QCOMPARE(selectedRows(grid), std::vector<int>{2});
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->text(), QString("Undo"));
+        // Back to what the receiver holds: nothing to update before streaming.
+        QVERIFY(!w.model().modified());
+        QCOMPARE(w.model().images(), f.sim->images());
+
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(w.model().modified());
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(gridTexts(grid), changed);
+        QCOMPARE(w.model().images(), changedImages);
+        QVERIFY(!redo->isEnabled());
+
+        // A new step after an undo drops what could be redone.
+        undo->trigger();
+        QVERIFY(redo->isEnabled());
+        clickRow(grid, 7);
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
+        QVERIFY(!redo->isEnabled());
+        QCOMPARE(redo->text(), QString("Redo"));
     }
 };
 
