@@ -43,13 +43,17 @@ int alignmentFlags(unsigned format)
 
 // Blanks that pad a number at the start of a text ("  %4d    %s") are drawn as figure
 // spaces, as wide as a digit, so that padded numbers and what follows them line up in a
-// proportional font. The cell's text itself (kept, copied) is not changed.
+// proportional font. Only a number standing alone counts: a name that merely starts with
+// a digit ("   3sat") keeps its indent. The cell's text itself (kept, copied) is not changed.
 QString withFigurePadding(const QString& text)
 {
     qsizetype blanks = 0;
     while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
         ++blanks;
-    if (blanks == 0 || blanks == text.size() || !text[blanks].isDigit())
+    qsizetype end = blanks;
+    while (end < text.size() && text[end].isDigit())
+        ++end;
+    if (blanks == 0 || end == blanks || (end < text.size() && text[end] != QLatin1Char(' ')))
         return text;
     return QString(blanks, QChar(0x2007)) + text.mid(blanks);
 }

@@ -170,6 +170,7 @@ class TestSatListEditor : public QObject
 private slots:
     void opensWithStartIdentifiersAndDeletesTheFiles();
     void startRowsAreScrolledIntoView();
+    void namesStartingWithADigitKeepTheirIndent();
     void unreadableHandOffIsReportedAndWritesNothing();
     void openAndCloseGivesIdenticalFilesAndIgnoresEscEnter();
     void satelliteWithoutTranspondersShowsEmptyGrids();
@@ -247,6 +248,32 @@ void TestSatListEditor::startRowsAreScrolledIntoView()
         QCOMPARE(grid->focusCell().row, rows[0]);
     }
     QVERIFY(run.editor->satelliteGrid()->topRow() > 0);
+}
+
+void TestSatListEditor::namesStartingWithADigitKeepTheirIndent()
+{
+    ChannelImages images = tt::test::editorDatabase();
+    tt::channelTable(images.chdata)[1].setName("3sat HD");
+    EditorRun run(images, {10, 1, 0});
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    CGridCtrl& grid = *run.editor->channelGrid();
+    QCOMPARE(grid.itemText(1, 0), QString("   3sat HD"));
+    const QImage shot = grid.viewport()->grab().toImage();
+    auto inkStart = [&](int row) {
+        const QRect cell = grid.cellRect(row, 0);
+        const QRgb background = shot.pixel(cell.left() + 2, cell.center().y());
+        for (int x = cell.left() + 2; x < cell.right(); ++x) {
+            for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y) {
+                if (qGray(shot.pixel(x, y)) + 60 < qGray(background))
+                    return x;
+            }
+        }
+        return -1;
+    };
+    const int name = inkStart(0);
+    QVERIFY(name > 0);
+    QVERIFY2(std::abs(inkStart(1) - name) <= 2, "the same three blanks in front");
 }
 
 void TestSatListEditor::unreadableHandOffIsReportedAndWritesNothing()
@@ -601,9 +628,7 @@ void TestSatListEditor::eachEditGivesTheExpectedBytes_data()
         p.answers = {true};
         pickFromPopup("Delete Transponder");
         rightClickRow(*e.transponderGrid(), 0);
-    }) << Apply([](ChannelImages& images) {
-        tt::deleteTransponder(images, 0, 0);
-    });
+    }) << Apply([](ChannelImages& images) { tt::deleteTransponder(images, 0, 0); });
     QTest::newRow("edit channel") << Drive([dialogThen](SatListEditor& e, ScriptedPrompter&) {
         dialogThen([](QWidget* modal) {
             auto* d = qobject_cast<tt::ChannelDialog*>(modal);
