@@ -1,8 +1,9 @@
 #include "filebrowser/transfer_progress.h"
 
 #include "base/clock.h"
-#include "filebrowser/size_text.h"
+#include "base/conversions.h"
 #include "base/transfer_sink.h"
+#include "filebrowser/size_text.h"
 
 #include <cstdio>
 #include <limits>
@@ -71,8 +72,10 @@ void TransferProgress::start()
 void TransferProgress::beginFile(const std::string& name, std::int64_t listedSize)
 {
     ++m_fileIndex;
-    m_sink.setHeader("(" + std::to_string(m_fileIndex) + "/" + std::to_string(m_fileCount) + ") " +
-                     name + " (" + sizeTextOneDecimal(static_cast<double>(listedSize)) + ")");
+    std::string header = format("(%d/%d) ", m_fileIndex, m_fileCount);
+    header.append(name).append(" (");
+    header.append(sizeTextOneDecimal(static_cast<double>(listedSize))).append(")");
+    m_sink.setHeader(header);
     m_filePercent = 0;
     m_sink.setPosition(ProgressBar::File, 0);
     m_sink.setPercentText(ProgressBar::File, percentText(0));

@@ -1,0 +1,438 @@
+#include "base/name_charset.h"
+
+#include "base/conversions.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <iconv.h>
+#include <memory>
+
+namespace tt {
+namespace {
+
+using UpperHalf = std::array<char16_t, 128>;
+
+struct Combination
+{
+    unsigned char diacritic;
+    unsigned char letter;
+    char16_t code;
+};
+
+#include "base/name_charset_tables.inc"
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+struct SetInfo
+{
+    NameCharset charset;
+    std::string_view name;
+    const UpperHalf* upper; // null for the multi-byte sets
+};
+
+constexpr SetInfo kSets[] = {
+    {NameCharset::Iso8859_1, "ISO-8859-1", &kIso8859_1},
+    {NameCharset::Iso8859_2, "ISO-8859-2", &kIso8859_2},
+    {NameCharset::Iso8859_3, "ISO-8859-3", &kIso8859_3},
+    {NameCharset::Iso8859_4, "ISO-8859-4", &kIso8859_4},
+    {NameCharset::Iso8859_5, "ISO-8859-5", &kIso8859_5},
+    {NameCharset::Iso8859_6, "ISO-8859-6", &kIso8859_6},
+    {NameCharset::Iso8859_7, "ISO-8859-7", &kIso8859_7},
+    {NameCharset::Iso8859_8, "ISO-8859-8", &kIso8859_8},
+    {NameCharset::Iso8859_9, "ISO-8859-9", &kIso8859_9},
+    {NameCharset::Iso8859_10, "ISO-8859-10", &kIso8859_10},
+    {NameCharset::Iso8859_11, "ISO-8859-11", &kIso8859_11},
+    {NameCharset::Iso8859_13, "ISO-8859-13", &kIso8859_13},
+    {NameCharset::Iso8859_14, "ISO-8859-14", &kIso8859_14},
+    {NameCharset::Iso8859_15, "ISO-8859-15", &kIso8859_15},
+    {NameCharset::Iso6937, "ISO_6937", &kIso6937},
+    {NameCharset::Windows1250, "WINDOWS-1250", &kWindows1250},
+    {NameCharset::Windows1251, "WINDOWS-1251", &kWindows1251},
+    {NameCharset::Windows1252, "WINDOWS-1252", &kWindows1252},
+    {NameCharset::Utf8, "UTF-8", nullptr},
+    {NameCharset::Gb2312, "GB2312", nullptr},
+    {NameCharset::Big5, "BIG5", nullptr},
+};
+
+// The defaults are every set but the two that only a selector picks.
+constexpr std::array<NameCharset, 19> kDefaultChoices = [] {
+    std::array<NameCharset, 19> choices{};
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        choices[i] = kSets[i].charset;
+    return choices;
+}();
+
+const SetInfo& info(NameCharset charset)
+{
+    return kSets[static_cast<std::size_t>(charset)];
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The length of the valid UTF-8 sequence at `pos` and its character; 0 when invalid
+// (overlong forms, surrogates and values beyond U+10FFFF included).
+std::size_t utf8At(std::string_view text, std::size_t pos, char32_t& c)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char b0 = byte(pos);
+    if (b0 < 0x80) {
+        c = b0;
+        return 1;
+    }
+    std::size_t length = 0;
+    char32_t min = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2, c = b0 & 0x1F, min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3, c = b0 & 0x0F, min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4, c = b0 & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (pos + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (byte(pos + i) & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+void decodeUtf8(std::string_view bytes, std::string& out)
+{
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        char32_t c = 0;
+        const std::size_t length = utf8At(bytes, pos, c);
+        if (length == 0) {
+            appendUtf8(out, kReplacement);
+            ++pos;
+        } else {
+            out.append(bytes.substr(pos, length));
+            pos += length;
+        }
+    }
+}
+
+const Combination* findPair(unsigned char diacritic, unsigned char letter)
+{
+    const auto less = [](const Combination& a, std::pair<unsigned char, unsigned char> key) {
+        return std::pair(a.diacritic, a.letter) < key;
+    };
+    const auto* end = std::end(kIso6937Pairs);
+    const auto* it =
+        std::lower_bound(std::begin(kIso6937Pairs), end, std::pair(diacritic, letter), less);
+    return it != end && it->diacritic == diacritic && it->letter == letter ? it : nullptr;
+}
+
+bool isDiacritic(unsigned char b)
+{
+    return b >= 0xC1 && b <= 0xCF;
+}
+
+void decodeSingleByte(std::string_view bytes, NameCharset charset, std::string& out)
+{
+    const UpperHalf& upper = *info(charset).upper;
+    const bool iso6937 = charset == NameCharset::Iso6937;
+    for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
+        const auto b = static_cast<unsigned char>(bytes[pos]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            continue;
+        }
+        if (iso6937 && isDiacritic(b)) {
+            const Combination* pair = pos + 1 < bytes.size()
+                                          ? findPair(b, static_cast<unsigned char>(bytes[pos + 1]))
+                                          : nullptr;
+            if (pair == nullptr) {
+                appendUtf8(out, kReplacement);
+            } else {
+                appendUtf8(out, pair->code);
+                ++pos;
+            }
+            continue;
+        }
+        const char16_t code = upper[b - 0x80];
+        appendUtf8(out, code == 0 ? kReplacement : code);
+    }
+}
+
+struct IconvCloser
+{
+    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+using IconvHandle = std::unique_ptr<void, IconvCloser>;
+
+// One converter per thread and direction, opened on first use; null when the system has none.
+iconv_t converter(NameCharset charset, bool toUtf8)
+{
+    thread_local IconvHandle handles[2][2];
+    const int set = charset == NameCharset::Big5 ? 1 : 0;
+    auto& handle = handles[set][toUtf8 ? 1 : 0];
+    if (!handle) {
+        const char* name = set == 1 ? "BIG5" : "GB2312";
+        iconv_t cd = toUtf8 ? iconv_open("UTF-8", name) : iconv_open(name, "UTF-8");
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            return nullptr;
+        handle.reset(cd);
+    }
+    iconv(static_cast<iconv_t>(handle.get()), nullptr, nullptr, nullptr, nullptr);
+    return static_cast<iconv_t>(handle.get());
+}
+
+// GB 2312 and Big5 through the C library; each byte it cannot convert shows as U+FFFD.
+void decodeWide(std::string_view bytes, NameCharset charset, std::string& out)
+{
+    iconv_t cd = converter(charset, true);
+    if (cd == nullptr) {
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            appendUtf8(out, kReplacement);
+        return;
+    }
+    std::string in(bytes);
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char buffer[8];
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            appendUtf8(out, kReplacement);
+            ++inPtr;
+            --inLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+}
+
+void decodeIn(std::string_view bytes, NameCharset charset, std::string& out)
+{
+    if (info(charset).upper != nullptr)
+        decodeSingleByte(bytes, charset, out);
+    else if (charset == NameCharset::Utf8)
+        decodeUtf8(bytes, out);
+    else
+        decodeWide(bytes, charset, out);
+}
+
+std::optional<std::string> encodeCharacter(char32_t c, NameCharset charset)
+{
+    if (c < 0x80)
+        return std::string(1, static_cast<char>(c));
+    if (charset == NameCharset::Utf8) {
+        std::string out;
+        appendUtf8(out, c);
+        return out;
+    }
+    if (const UpperHalf* upper = info(charset).upper) {
+        // C1 controls (U+0080..U+009F) were refused above; 0 marks unused bytes.
+        for (std::size_t i = 0; i < upper->size(); ++i) {
+            if ((*upper)[i] == c)
+                return std::string(1, static_cast<char>(0x80 + i));
+        }
+        if (charset == NameCharset::Iso6937) {
+            for (const auto& pair : kIso6937Pairs) {
+                if (pair.code == c)
+                    return std::string{static_cast<char>(pair.diacritic),
+                                       static_cast<char>(pair.letter)};
+            }
+        }
+        return std::nullopt;
+    }
+    iconv_t cd = converter(charset, false);
+    if (cd == nullptr)
+        return std::nullopt;
+    std::string in;
+    appendUtf8(in, c);
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char buffer[8];
+    char* outPtr = buffer;
+    std::size_t outLeft = sizeof buffer;
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+        return std::nullopt;
+    return std::string(buffer, static_cast<std::size_t>(outPtr - buffer));
+}
+
+// The length of the whole character the stored bytes start with at `pos`.
+std::size_t characterLength(std::string_view bytes, std::size_t pos, NameCharset charset)
+{
+    const auto b = static_cast<unsigned char>(bytes[pos]);
+    const bool hasNext = pos + 1 < bytes.size();
+    switch (charset) {
+    case NameCharset::Iso6937:
+        return isDiacritic(b) && hasNext ? 2 : 1;
+    case NameCharset::Utf8: {
+        char32_t c = 0;
+        return std::max<std::size_t>(1, utf8At(bytes, pos, c));
+    }
+    case NameCharset::Gb2312:
+        return b >= 0xA1 && b <= 0xFE && hasNext ? 2 : 1;
+    case NameCharset::Big5:
+        return b >= 0x81 && b <= 0xFE && hasNext ? 2 : 1;
+    default:
+        return 1;
+    }
+}
+
+std::string describe(char32_t c)
+{
+    std::string shown;
+    if (c >= 0x20 && c != 0x7F)
+        appendUtf8(shown, c);
+    return format("U+%04X%s%s%s", static_cast<unsigned>(c), shown.empty() ? "" : " \"",
+                  shown.c_str(), shown.empty() ? "" : "\"");
+}
+
+} // namespace
+
+std::span<const NameCharset> defaultNameCharsets()
+{
+    return kDefaultChoices;
+}
+
+std::string_view nameCharsetName(NameCharset charset)
+{
+    return info(charset).name;
+}
+
+std::optional<NameCharset> nameCharsetFromName(std::string_view name)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    for (NameCharset charset : kDefaultChoices) {
+        const std::string_view known = nameCharsetName(charset);
+        if (known.size() == name.size() &&
+            std::equal(known.begin(), known.end(), name.begin(),
+                       [&](char a, char b) { return a == upper(b); }))
+            return charset;
+    }
+    return std::nullopt;
+}
+
+std::optional<NameCharset> selectorCharset(unsigned char selector)
+{
+    switch (selector) {
+    case 0x01:
+        return NameCharset::Iso8859_5;
+    case 0x02:
+        return NameCharset::Iso8859_6;
+    case 0x03:
+        return NameCharset::Iso8859_7;
+    case 0x04:
+        return NameCharset::Iso8859_8;
+    case 0x05:
+        return NameCharset::Iso8859_9;
+    case 0x06:
+        return NameCharset::Iso8859_10;
+    case 0x07:
+        return NameCharset::Iso8859_11;
+    case 0x09:
+        return NameCharset::Iso8859_13;
+    case 0x0A:
+        return NameCharset::Iso8859_14;
+    case 0x0B:
+        return NameCharset::Iso8859_15;
+    case 0x13:
+        return NameCharset::Gb2312;
+    case 0x14:
+        return NameCharset::Big5;
+    case 0x15:
+        return NameCharset::Utf8;
+    default:
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+// The set the bytes after the selector are in, and how many bytes the selector takes.
+std::pair<NameCharset, std::size_t> storedSet(std::string_view stored, NameCharset defaultSet)
+{
+    if (stored.empty())
+        return {defaultSet, 0};
+    const auto first = static_cast<unsigned char>(stored[0]);
+    if (first == 0 || first >= kNameSelectorEnd)
+        return {defaultSet, 0};
+    return {selectorCharset(first).value_or(defaultSet), 1};
+}
+
+} // namespace
+
+std::string decodeName(std::string_view stored, NameCharset defaultSet)
+{
+    std::string out;
+    out.reserve(stored.size() + stored.size() / 2);
+    const auto [charset, selectorLength] = storedSet(stored, defaultSet);
+    if (selectorLength == 1 && !selectorCharset(static_cast<unsigned char>(stored[0])))
+        appendUtf8(out, kReplacement);
+    decodeIn(stored.substr(selectorLength), charset, out);
+    return out;
+}
+
+Result<std::string> encodeName(std::string_view typed, std::string_view replaced,
+                               NameCharset defaultSet, std::size_t limit)
+{
+    const auto [charset, selectorLength] = storedSet(replaced, defaultSet);
+    std::string out(replaced.substr(0, selectorLength));
+    for (std::size_t pos = 0; pos < typed.size();) {
+        char32_t c = 0;
+        const std::size_t length = utf8At(typed, pos, c);
+        if (length == 0)
+            return Failure::withDetail(Msg::Error, "The name is not valid text.");
+        std::optional<std::string> bytes;
+        if (c >= 0x20 && (c < 0x7F || c > 0x9F))
+            bytes = encodeCharacter(c, charset);
+        if (!bytes) {
+            return Failure::withDetail(Msg::Error,
+                                       format("%s cannot be stored in %s.", describe(c).c_str(),
+                                              std::string(nameCharsetName(charset)).c_str()));
+        }
+        out += *bytes;
+        pos += length;
+    }
+    if (out.size() > limit) {
+        return Failure(Msg::MaxCharacters,
+                       format("%s : %zu", messageText(Msg::MaxCharacters).c_str(), limit));
+    }
+    return out;
+}
+
+std::string_view cutName(std::string_view stored, NameCharset defaultSet, std::size_t limit)
+{
+    if (stored.size() <= limit)
+        return stored;
+    const auto [charset, selectorLength] = storedSet(stored, defaultSet);
+    std::size_t end = std::min(selectorLength, limit);
+    while (end < stored.size()) {
+        const std::size_t next = end + characterLength(stored, end, charset);
+        if (next > limit)
+            break;
+        end = next;
+    }
+    return stored.substr(0, end);
+}
+
+} // namespace tt
