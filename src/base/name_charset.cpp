@@ -392,6 +392,14 @@ std::string decodeName(std::string_view stored, NameCharset defaultSet)
     return out;
 }
 
+std::string decodeText(std::string_view bytes, NameCharset charset)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    decodeIn(bytes, charset, out);
+    return out;
+}
+
 Result<std::string> encodeName(std::string_view typed, std::string_view replaced,
                                NameCharset defaultSet, std::size_t limit)
 {

@@ -59,6 +59,9 @@ std::optional<NameCharset> selectorCharset(unsigned char selector);
 // followed by the rest in the default set; bytes invalid in their set show as U+FFFD.
 std::string decodeName(std::string_view stored, NameCharset defaultSet);
 
+// Bytes that never carry a selector (satellite and user list names) in the set, as UTF-8.
+std::string decodeText(std::string_view bytes, NameCharset charset);
+
 // Typed UTF-8 text as the bytes to store in place of `replaced`: in the set that name is
 // in, its selector kept in front. Refused when the stored bytes exceed `limit`, when a
 // character cannot be held by the set, or for control characters.

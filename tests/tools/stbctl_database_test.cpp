@@ -142,6 +142,83 @@ TEST(StbctlDatabase, ShowCsvPrintsTheChannelTable)
     EXPECT_EQ(run.err, "");
 }
 
+// Channel names in several character sets: selected ones and names in the default.
+ChannelImages multilingualDatabase()
+{
+    ChannelImages images = craftedDatabase();
+    satelliteTable(images.chdata)[1].setName("T\xfcrksat");
+    const auto chans = channelTable(images.chdata);
+    const char* names[] = {
+        "\x01\xBF\xD5\xE0\xD2\xEB\xD9 \xDA\xD0\xDD\xD0\xDB",
+        "\x03\xC5\xD1\xD4 \xC5\xEB\xEB\xE7\xED\xE9\xEA\xDC",
+        "\x15\xD0\x9F\xD0\xB5\xD1\x80\xD0\xB2\xD1\x8B\xD0\xB9",
+        "\x13\xD6\xD0\xCE\xC4",
+        "\x08Odd",
+        "\xCF\xE5\xF0\xE2\xFB\xE9",
+    };
+    for (int p = 0; p < 6; ++p) {
+        const auto ch = chans[p];
+        ch.setSatelliteId(5);
+        ch.setTransponderId(1);
+        ch.setChannelId(static_cast<std::uint16_t>(3001 + p));
+        ch.setName(names[p]);
+    }
+    chans.setCount(6);
+    return images;
+}
+
+std::vector<std::string> csvNames(const std::string& csv)
+{
+    std::vector<std::string> names;
+    std::size_t start = csv.find('\n') + 1;
+    while (start < csv.size()) {
+        const std::size_t end = csv.find('\n', start);
+        const std::string line = csv.substr(start, end - start);
+        names.push_back(line.substr(line.rfind(',') + 1));
+        start = end + 1;
+    }
+    return names;
+}
+
+TEST(StbctlDatabase, ShowWritesNamesInTheirCharacterSetsAsUtf8)
+{
+    TempDir dir;
+    writeFolder(dir.file("db"), multilingualDatabase());
+    const std::string before = slurp(dir.file("db/chdata.dat"));
+    const std::vector<std::string> selected = {"Первый канал", "ΕΡΤ Ελληνικά", "Первый", "中文",
+                                               "\uFFFDOdd"};
+    struct Case
+    {
+        std::string option;
+        std::string lastName;
+    };
+    const Case cases[] = {
+        {"", "\xC3\x8F\xC3\xA5\xC3\xB0\xC3\xA2\xC3\xBB\xC3\xA9"},
+        {" --charset windows-1251", "Первый"},
+        {" --charset ISO-8859-1", "Ïåðâûé"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = stbctl(dir, "show " + dir.file("db") + " --csv" + c.option);
+        ASSERT_EQ(run.status, 0) << c.option << run.err;
+        auto expected = selected;
+        expected.push_back(c.lastName);
+        EXPECT_EQ(csvNames(run.out), expected) << c.option;
+    }
+    const CommandRun run = stbctl(dir, "show " + dir.file("db") + " --charset ISO-8859-9");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* expected : {"Türksat", "Первый канал", "ΕΡΤ Ελληνικά", "中文"})
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
+    // Columns line up by characters, not bytes.
+    EXPECT_NE(run.out.find("Первый канал             sat 5"), std::string::npos);
+    EXPECT_EQ(slurp(dir.file("db/chdata.dat")), before);
+
+    for (const char* bad : {" --charset", " --charset latin1", " --charset GB2312"}) {
+        const CommandRun refused = stbctl(dir, "show " + dir.file("db") + bad);
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_EQ(refused.out, "") << bad;
+    }
+}
+
 TEST(StbctlDatabase, ShowPrintsTheDatabaseFromABackup)
 {
     TempDir dir;

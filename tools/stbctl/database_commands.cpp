@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "base/message_table.h"
+#include "base/name_charset.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 constexpr const char* kMakeDbUsage = "make-db DIR [--seed N] [--full]";
 constexpr const char* kPackUsage = "pack DIR FILE.ech";
 constexpr const char* kUnpackUsage = "unpack FILE.ech DIR";
-constexpr const char* kShowUsage = "show FILE.ech|DIR [--csv]";
+constexpr const char* kShowUsage = "show FILE.ech|DIR [--csv] [--charset NAME]";
 
 // The arguments split into positional ones and the flags/options given.
 struct Arguments
@@ -33,6 +34,7 @@ struct Arguments
     std::vector<std::string> positional;
     std::vector<std::string> flags;
     std::optional<std::string> seed;
+    std::optional<std::string> charset;
     bool valid = true;
 };
 
@@ -40,11 +42,12 @@ Arguments parse(const std::vector<std::string>& args)
 {
     Arguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--seed") {
+        if (args[i] == "--seed" || args[i] == "--charset") {
+            auto& value = args[i] == "--seed" ? parsed.seed : parsed.charset;
             if (i + 1 >= args.size())
                 parsed.valid = false;
             else
-                parsed.seed = args[++i];
+                value = args[++i];
         } else if (args[i].rfind("--", 0) == 0) {
             parsed.flags.push_back(args[i]);
         } else {
@@ -87,19 +90,15 @@ bool writeFolder(const std::string& dir, const ChannelImages& images, Prompter& 
     return true;
 }
 
-// Names are in the receiver's single-byte character set, taken as ISO 8859-1.
-std::string latin1ToUtf8(const std::string& text)
+// The text padded with blanks to `width` characters; UTF-8 sequences count as one.
+std::string padded(std::string text, std::size_t width)
 {
-    std::string out;
-    for (const unsigned char c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
+    std::size_t characters = 0;
+    for (const unsigned char c : text)
+        characters += (c & 0xC0) != 0x80;
+    if (characters < width)
+        text.append(width - characters, ' ');
+    return text;
 }
 
 std::string csvField(const std::string& text)
@@ -116,7 +115,7 @@ std::string csvField(const std::string& text)
     return quoted + "\"";
 }
 
-void printCsv(const ChannelImages& images)
+void printCsv(const ChannelImages& images, NameCharset charset)
 {
     std::printf("position,satellite_id,transponder_id,channel_id,service_id,pmt_pid,video_pid,"
                 "audio_pid,pcr_pid,cas_mask,service_type,lock,name\n");
@@ -126,16 +125,16 @@ void printCsv(const ChannelImages& images)
         std::printf("%d,%u,%u,%u,%u,%u,%u,%u,%u,%u,%u,%u,%s\n", p, ch.satelliteId(),
                     ch.transponderId(), ch.channelId(), ch.serviceId(), ch.pmtPid(), ch.videoPid(),
                     ch.audioPid(), ch.pcrPid(), ch.casMask(), ch.serviceType(), ch.lock(),
-                    csvField(latin1ToUtf8(ch.displayName())).c_str());
+                    csvField(decodeName(ch.name(), charset)).c_str());
     }
 }
 
-std::string satelliteName(const Image& chdata, std::uint16_t id)
+std::string satelliteName(const Image& chdata, std::uint16_t id, NameCharset charset)
 {
     const auto sats = satelliteTable(chdata);
     for (int s = 0; s < sats.count(); ++s) {
         if (sats[s].id() == id)
-            return latin1ToUtf8(sats[s].name());
+            return decodeText(sats[s].name(), charset);
     }
     return "?";
 }
@@ -148,7 +147,7 @@ void printPositions(const char* title, const std::vector<std::int32_t>& position
     std::printf("\n");
 }
 
-void printDatabase(const ChannelImages& images)
+void printDatabase(const ChannelImages& images, NameCharset charset)
 {
     const auto sats = satelliteTable(images.chdata);
     std::printf("Satellites: %d\n", sats.count());
@@ -156,9 +155,9 @@ void printDatabase(const ChannelImages& images)
         const auto sat = sats[s];
         const std::string motor =
             sat.motorPosition() == kNoMotorPosition ? "-" : format("%d", sat.motorPosition());
-        std::printf("  %3d  id %-5u %-24s %-11s LNB %-12s 22kHz %-4s DiSEqC %-8s 1.1 %-3s "
+        std::printf("  %3d  id %-5u %s %-11s LNB %-12s 22kHz %-4s DiSEqC %-8s 1.1 %-3s "
                     "power %-15s motor %s  transponders %d\n",
-                    s, sat.id(), latin1ToUtf8(sat.name()).c_str(),
+                    s, sat.id(), padded(decodeText(sat.name(), charset), 24).c_str(),
                     orbitalPositionText(sat.position()).c_str(),
                     lnbText(sat.lnbType(), sat.lof1(), sat.lof2()).c_str(),
                     toneText(sat.tone()).c_str(), diseqcText(sat.diseqc()).c_str(),
@@ -170,8 +169,8 @@ void printDatabase(const ChannelImages& images)
     std::printf("Transponders: %d\n", tps.count());
     for (int t = 0; t < tps.count(); ++t) {
         const auto tp = tps[t];
-        std::printf("  %4d  id %-5u %-24s %-16s %-6s %-9s pilot %s\n", t, tp.id(),
-                    satelliteName(images.chdata, tp.satelliteId()).c_str(),
+        std::printf("  %4d  id %-5u %s %-16s %-6s %-9s pilot %s\n", t, tp.id(),
+                    padded(satelliteName(images.chdata, tp.satelliteId(), charset), 24).c_str(),
                     transponderRowText(tp).c_str(), deliverySystemText(tp.fec()).c_str(),
                     fecText(tp.fec()).c_str(), pilotText(tp.pilot()).c_str());
     }
@@ -180,18 +179,20 @@ void printDatabase(const ChannelImages& images)
     std::printf("Channels: %d\n", channels.count());
     for (int p = 0; p < channels.count(); ++p) {
         const auto ch = channels[p];
-        std::printf("  %4d  id %-5u %-24s sat %-5u tp %-5u sid %-5u pmt %-5u video %-5u audio "
+        std::printf("  %4d  id %-5u %s sat %-5u tp %-5u sid %-5u pmt %-5u video %-5u audio "
                     "%-5u pcr %-5u %-5s cas 0x%x %s\n",
-                    p, ch.channelId(), latin1ToUtf8(ch.displayName()).c_str(), ch.satelliteId(),
-                    ch.transponderId(), ch.serviceId(), ch.pmtPid(), ch.videoPid(), ch.audioPid(),
-                    ch.pcrPid(), serviceTypeText(ch.serviceType()).c_str(), ch.casMask(),
+                    p, ch.channelId(), padded(decodeName(ch.name(), charset), 24).c_str(),
+                    ch.satelliteId(), ch.transponderId(), ch.serviceId(), ch.pmtPid(),
+                    ch.videoPid(), ch.audioPid(), ch.pcrPid(),
+                    serviceTypeText(ch.serviceType()).c_str(), ch.casMask(),
                     lockText(ch.lock()).c_str());
     }
 
     std::printf("User lists:\n");
     for (int k = 1; k <= layout::kUserListCount; ++k) {
         const auto list = userList(images.chidx, k);
-        std::printf("  %d  %s\n", k, latin1ToUtf8(userListLabel(images.menudata, k)).c_str());
+        std::printf("  %d  %s\n", k,
+                    decodeText(userListLabel(images.menudata, k), charset).c_str());
         printPositions("TV", list.tv().positions());
         printPositions("Radio", list.radio().positions());
     }
@@ -214,7 +215,7 @@ int makeDb(const std::vector<std::string>& args)
         if (ec != std::errc() || end != text.data() + text.size())
             return usageError(kMakeDbUsage);
     }
-    if (!parsed.valid || parsed.positional.size() != 1)
+    if (!parsed.valid || parsed.charset || parsed.positional.size() != 1)
         return usageError(kMakeDbUsage);
     TerminalPrompter prompter;
     return writeFolder(parsed.positional[0], makeSampleDatabase(seed, full), prompter) ? 0 : 1;
@@ -260,6 +261,16 @@ int show(const std::vector<std::string>& args)
     }
     if (!parsed.valid || parsed.seed || parsed.positional.size() != 1)
         return usageError(kShowUsage);
+    // Names without a selector byte are read in this set.
+    NameCharset charset = NameCharset::Iso8859_1;
+    if (parsed.charset) {
+        const auto chosen = nameCharsetFromName(*parsed.charset);
+        if (!chosen) {
+            std::fprintf(stderr, "stbctl: unknown character set \"%s\"\n", parsed.charset->c_str());
+            return usageError(kShowUsage);
+        }
+        charset = *chosen;
+    }
     const std::string& source = parsed.positional[0];
     TerminalPrompter prompter;
     std::error_code ec;
@@ -274,9 +285,9 @@ int show(const std::vector<std::string>& args)
     if (!images)
         return 1;
     if (csv)
-        printCsv(*images);
+        printCsv(*images, charset);
     else
-        printDatabase(*images);
+        printDatabase(*images, charset);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
