@@ -165,25 +165,33 @@ protected:
     test::ScriptedPrompter prompter;
 };
 
-TEST_F(UndoModelFixture, MovesAndDeletesUndoneGiveTheOriginalImagesByteForByte)
+TEST_F(UndoModelFixture, MovesDeletesAndAnEditorSessionUndoneGiveTheOriginalImages)
 {
     const ChannelImages original = model.images();
     moveChannels(model, {3}, MoveDirection::Up, 0);
     moveChannels(model, {4, 5, 9}, MoveDirection::Down, 0);
     prompter.answers = {true, true};
     ASSERT_TRUE(deleteSelectedChannels(model, prompter, {1, 2}, 0));
+    // An editor session: the lists and a satellite name change as the window reads them back.
+    const UndoDocument beforeEditor = model.document();
+    userList(model.images().chidx, 1).tv().assign({7, 8});
+    userList(model.images().chidx, 4).tv().assign({1});
+    model.satList()[0].name = "Astra 1";
+    ASSERT_TRUE(recordChange(model, UndoKind::EditorSession, beforeEditor, modelView(model)));
+    EXPECT_EQ(model.undoStack().undoText(), "Undo edit");
     model.entryClicked(1);
     moveChannels(model, {0}, MoveDirection::Down, 0);
     ASSERT_TRUE(deleteSelectedChannels(model, prompter, {4}, 0));
     model.categoryClicked(1); // User
     const ChannelImages changed = model.images();
     ASSERT_NE(changed, original);
-    EXPECT_EQ(model.undoStack().stepCount(), 5u);
+    EXPECT_EQ(model.undoStack().stepCount(), 6u);
 
     int undone = 0;
     while (undoChange(model))
         ++undone;
-    EXPECT_EQ(undone, 5);
+    EXPECT_EQ(undone, 6);
+    EXPECT_EQ(model.satList()[0].name, "Astra");
     EXPECT_EQ(model.images(), original);
     EXPECT_FALSE(model.modified());
     // Shown as when the first move was made: SAT, All, row 3 selected.
