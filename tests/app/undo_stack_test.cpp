@@ -246,5 +246,37 @@ TEST_F(UndoModelFixture, ASingleRowMoveCostsBytes)
     EXPECT_LT(model.undoStack().memoryBytes(), 1024u);
 }
 
+TEST_F(UndoModelFixture, ADroppedBlockEqualsThePressesAndIsOneStep)
+{
+    const struct
+    {
+        std::vector<int> rows;
+        int target;
+        int presses; // Ctrl+Down when positive, Ctrl+Up when negative
+    } cases[] = {{{3}, 0, -3},      {{4, 5}, 9, 5},        {{2, 6, 7}, 4, 1},
+                 {{10, 12}, 1, -9}, {{30, 31}, 100, 1000}, {{5}, 5, 0}};
+    for (const auto& c : cases) {
+        MainWindowModel pressed = model;
+        std::vector<int> rows = c.rows;
+        for (int i = 0; i < std::abs(c.presses); ++i) {
+            const auto r = moveChannels(pressed, rows,
+                                        c.presses > 0 ? MoveDirection::Down : MoveDirection::Up, 0);
+            if (!r.moved)
+                break;
+            rows = r.selectedRows;
+        }
+        MainWindowModel dropped = model;
+        const auto result = moveChannelsTo(dropped, c.rows, c.target, 0);
+        EXPECT_EQ(dropped.images(), pressed.images()) << c.target;
+        EXPECT_EQ(result.moved, c.presses != 0);
+        if (c.presses != 0) {
+            EXPECT_EQ(result.selectedRows, rows);
+            EXPECT_EQ(dropped.undoStack().stepCount(), 1u);
+            ASSERT_TRUE(undoChange(dropped));
+            EXPECT_EQ(dropped.images(), model.images());
+        }
+    }
+}
+
 } // namespace
 } // namespace tt
