@@ -1,4 +1,5 @@
 #include "app/az_order.h"
+#include "app/channel_search.h"
 #include "app/main_window_model.h"
 #include "channeldb/channel.h"
 #include "channeldb/record_table.h"
@@ -102,5 +103,21 @@ void BM_RebuildAzView(benchmark::State& state)
 BENCHMARK(BM_RebuildAzView)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The rules part of one find keystroke in "All": the matching rows and their texts.
+void BM_FindMatchingRows(benchmark::State& state)
+{
+    auto& m = model();
+    m.categoryClicked(0);
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        const auto rows = tt::matchingRows(m.channelView(), "ab");
+        for (const int r : rows)
+            benchmark::DoNotOptimize(m.channelRow(r));
+        shown = rows.size();
+    }
+    state.counters["rows_shown"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_FindMatchingRows)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include "support/fake_reachability.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 #include <deque>
@@ -80,6 +81,37 @@ void BM_ShowAllTvChannels(benchmark::State& state)
     state.counters["rows"] = window.channelGrid()->rowCount();
 }
 BENCHMARK(BM_ShowAllTvChannels)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the find field with 9999 TV channels in "All", until the channel list
+// is painted again: alternately a first letter (many matches) and back to the full list.
+void BM_FindKeystrokeIn9999Channels(benchmark::State& state)
+{
+    tt::MemorySettingsStore settings;
+    tt::test::FakeReachability reachability;
+    tt::test::FakePlayerLauncher player;
+    BenchPrompter prompter("");
+    tt::MainWindowPorts ports(settings, reachability, prompter, player);
+    ports.workingFolder = "/tmp";
+    tt::MainWindow window(ports);
+    window.show();
+    tt::MainWindowModel& model = window.model();
+    fillTvChannels(model.images());
+    model.satList() = {{"Astra 19.2E", 1, 0}, {"Hotbird 13.0E", 2, 0}};
+    model.showMode(tt::kModeTv);
+    window.refillAll();
+    QApplication::processEvents();
+    const QString texts[] = {QStringLiteral("e"), QString()};
+    int k = 0;
+    long shown = 0;
+    for (auto _ : state) {
+        window.findEdit()->setText(texts[k++ % 2]);
+        window.channelGrid()->viewport()->repaint();
+        shown += window.channelGrid()->rowCount();
+    }
+    state.counters["rows_shown_avg"] =
+        static_cast<double>(shown) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FindKeystrokeIn9999Channels)->Unit(benchmark::kMillisecond);
 
 // "connect to STB" against an in-process receiver with a full database, until the three
 // grids are filled.

@@ -17,8 +17,11 @@ bool channelMoveKeysActive(const MainWindowModel& model)
     return model.focusedCategoryKind() == Category::Sat && model.channelRowCount() > 0;
 }
 
-MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
-                        MoveDirection direction, int firstVisibleRow)
+namespace {
+
+// One press of Ctrl+Up / Ctrl+Down; the caller records the undo step.
+MoveResult moveOnce(MainWindowModel& model, std::vector<int> selectedRows, MoveDirection direction,
+                    int firstVisibleRow)
 {
     MoveResult result;
     if (model.focusedCategoryKind() != Category::Sat)
@@ -35,12 +38,6 @@ MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
     const bool up = direction == MoveDirection::Up;
     if ((up && f == 0) || (!up && l == rowCount - 1))
         return result;
-
-    const UndoDocument undoBefore = model.document();
-    UndoView undoView = modelView(model);
-    undoView.selection = selectedRows;
-    undoView.focusRow = up ? f : l;
-    undoView.topRow = firstVisibleRow;
 
     const int start = up ? f - 1 : f;
     const int end = up ? l : l + 1;
@@ -97,8 +94,69 @@ MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
             result.scrollDelta = 1;
     }
     model.setModified(true);
-    recordChange(model, UndoKind::Move, undoBefore, std::move(undoView));
     return result;
+}
+
+UndoView moveView(const MainWindowModel& model, const std::vector<int>& selectedRows, int focusRow,
+                  int firstVisibleRow)
+{
+    UndoView view = modelView(model);
+    view.selection = selectedRows;
+    std::sort(view.selection.begin(), view.selection.end());
+    view.focusRow = focusRow;
+    view.topRow = firstVisibleRow;
+    return view;
+}
+
+} // namespace
+
+MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
+                        MoveDirection direction, int firstVisibleRow)
+{
+    if (model.focusedCategoryKind() != Category::Sat)
+        return {};
+    const UndoDocument before = model.document();
+    const auto [low, high] = std::minmax_element(selectedRows.begin(), selectedRows.end());
+    const int focus = selectedRows.empty() ? -1 : direction == MoveDirection::Up ? *low : *high;
+    UndoView view = moveView(model, selectedRows, focus, firstVisibleRow);
+    MoveResult result = moveOnce(model, std::move(selectedRows), direction, firstVisibleRow);
+    if (result.moved)
+        recordChange(model, UndoKind::Move, before, std::move(view));
+    return result;
+}
+
+MoveResult moveChannelsTo(MainWindowModel& model, std::vector<int> selectedRows, int targetRow,
+                          int firstVisibleRow)
+{
+    MoveResult total;
+    if (model.focusedCategoryKind() != Category::Sat || selectedRows.empty())
+        return total;
+    const UndoDocument before = model.document();
+    UndoView view = moveView(model, selectedRows, -1, firstVisibleRow);
+    view.focusRow = view.selection.front();
+    std::vector<int> rows = view.selection;
+    const int rowCount = model.channelRowCount();
+    // Presses in one direction until the block's first row reaches or passes the target (a
+    // scattered selection gathers on the first press); each press moves it at least one row.
+    const auto direction = targetRow < rows.front() ? MoveDirection::Up : MoveDirection::Down;
+    const auto reached = [&] {
+        return direction == MoveDirection::Up ? rows.front() <= targetRow
+                                              : rows.front() >= targetRow;
+    };
+    for (int press = 0; press <= rowCount && !reached(); ++press) {
+        const MoveResult r = moveOnce(model, rows, direction, firstVisibleRow);
+        if (!r.moved)
+            break;
+        total.firstRow = total.moved ? std::min(total.firstRow, r.firstRow) : r.firstRow;
+        total.lastRow = total.moved ? std::max(total.lastRow, r.lastRow) : r.lastRow;
+        total.moved = true;
+        total.selectedRows = r.selectedRows;
+        total.focusRow = r.focusRow;
+        rows = r.selectedRows;
+    }
+    if (total.moved)
+        recordChange(model, UndoKind::Move, before, std::move(view));
+    return total;
 }
 
 } // namespace tt

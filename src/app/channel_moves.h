@@ -31,4 +31,10 @@ bool channelMoveKeysActive(const MainWindowModel& model);
 MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
                         MoveDirection direction, int firstVisibleRow);
 
+// A dragged block dropped in the "SAT" view: the selected rows end as one block whose first
+// row is targetRow (or as near as the list allows), exactly as the same number of
+// Ctrl+Up / Ctrl+Down presses would leave them, and as one undo step. No scrolling.
+MoveResult moveChannelsTo(MainWindowModel& model, std::vector<int> selectedRows, int targetRow,
+                          int firstVisibleRow);
+
 } // namespace tt

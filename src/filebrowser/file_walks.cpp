@@ -8,15 +8,10 @@
 #include "filebrowser/spooled_lines.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
-
-#include <algorithm>
-#include <filesystem>
-#include <sys/stat.h>
+#include "platform/local_folder.h"
 
 namespace tt {
 namespace {
-
-namespace fs = std::filesystem;
 
 WalkResult endWalk(TransferSink& sink, WalkResult result, bool ok,
                    std::optional<std::string> text = std::nullopt)
@@ -28,42 +23,13 @@ WalkResult endWalk(TransferSink& sink, WalkResult result, bool ok,
     return result;
 }
 
-// The folder's entries as the PC pane shows them: no dot names, no symbolic links; files
-// only with the owner's write bit (else read-only). Sorted by name, so walks repeat.
-struct LocalEntries
-{
-    std::vector<std::string> folders;
-    std::vector<std::pair<std::string, std::int64_t>> files;
-};
-
-LocalEntries localEntries(const std::string& folder)
-{
-    LocalEntries entries;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto name = it->path().filename().string();
-        if (name.empty() || name.front() == '.')
-            continue;
-        struct stat st
-        {
-        };
-        if (::lstat(it->path().c_str(), &st) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode))
-            entries.folders.push_back(name);
-        else if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR))
-            entries.files.emplace_back(name, static_cast<std::int64_t>(st.st_size));
-    }
-    std::sort(entries.folders.begin(), entries.folders.end());
-    std::sort(entries.files.begin(), entries.files.end());
-    return entries;
-}
-
+// The folder and every folder below it, depth first, parents first, in the order the PC
+// pane shows them; what the pane leaves out (dot names, links) is not descended into.
 void collectFolders(const std::string& folder, std::vector<std::string>& out)
 {
     out.push_back(folder);
-    for (const auto& name : localEntries(folder).folders)
-        collectFolders(folder + "/" + name, out);
+    for (const auto& entry : listLocalFolder(folder, false).folders)
+        collectFolders(folder + "/" + entry.name, out);
 }
 
 } // namespace
@@ -158,8 +124,8 @@ WalkResult walkPcFolders(const PcWalkRequest& request, TransferSink& sink)
         if (stopRequested(sink))
             return endWalk(sink, result, false);
         result.list.addFolder(folder);
-        for (const auto& [name, size] : localEntries(folder).files)
-            result.list.addFile(folder + "/" + name, size);
+        for (const auto& file : listLocalFolder(folder, false).files)
+            result.list.addFile(folder + "/" + file.name, static_cast<std::int64_t>(file.size));
     }
     return endWalk(sink, result, true);
 }

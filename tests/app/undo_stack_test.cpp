@@ -165,25 +165,33 @@ protected:
     test::ScriptedPrompter prompter;
 };
 
-TEST_F(UndoModelFixture, MovesAndDeletesUndoneGiveTheOriginalImagesByteForByte)
+TEST_F(UndoModelFixture, MovesDeletesAndAnEditorSessionUndoneGiveTheOriginalImages)
 {
     const ChannelImages original = model.images();
     moveChannels(model, {3}, MoveDirection::Up, 0);
     moveChannels(model, {4, 5, 9}, MoveDirection::Down, 0);
     prompter.answers = {true, true};
     ASSERT_TRUE(deleteSelectedChannels(model, prompter, {1, 2}, 0));
+    // An editor session: the lists and a satellite name change as the window reads them back.
+    const UndoDocument beforeEditor = model.document();
+    userList(model.images().chidx, 1).tv().assign({7, 8});
+    userList(model.images().chidx, 4).tv().assign({1});
+    model.satList()[0].name = "Astra 1";
+    ASSERT_TRUE(recordChange(model, UndoKind::EditorSession, beforeEditor, modelView(model)));
+    EXPECT_EQ(model.undoStack().undoText(), "Undo edit");
     model.entryClicked(1);
     moveChannels(model, {0}, MoveDirection::Down, 0);
     ASSERT_TRUE(deleteSelectedChannels(model, prompter, {4}, 0));
     model.categoryClicked(1); // User
     const ChannelImages changed = model.images();
     ASSERT_NE(changed, original);
-    EXPECT_EQ(model.undoStack().stepCount(), 5u);
+    EXPECT_EQ(model.undoStack().stepCount(), 6u);
 
     int undone = 0;
     while (undoChange(model))
         ++undone;
-    EXPECT_EQ(undone, 5);
+    EXPECT_EQ(undone, 6);
+    EXPECT_EQ(model.satList()[0].name, "Astra");
     EXPECT_EQ(model.images(), original);
     EXPECT_FALSE(model.modified());
     // Shown as when the first move was made: SAT, All, row 3 selected.
@@ -236,6 +244,38 @@ TEST_F(UndoModelFixture, ASingleRowMoveCostsBytes)
 {
     moveChannels(model, {10}, MoveDirection::Up, 0);
     EXPECT_LT(model.undoStack().memoryBytes(), 1024u);
+}
+
+TEST_F(UndoModelFixture, ADroppedBlockEqualsThePressesAndIsOneStep)
+{
+    const struct
+    {
+        std::vector<int> rows;
+        int target;
+        int presses; // Ctrl+Down when positive, Ctrl+Up when negative
+    } cases[] = {{{3}, 0, -3},      {{4, 5}, 9, 5},        {{2, 6, 7}, 4, 1},
+                 {{10, 12}, 1, -9}, {{30, 31}, 100, 1000}, {{5}, 5, 0}};
+    for (const auto& c : cases) {
+        MainWindowModel pressed = model;
+        std::vector<int> rows = c.rows;
+        for (int i = 0; i < std::abs(c.presses); ++i) {
+            const auto r = moveChannels(pressed, rows,
+                                        c.presses > 0 ? MoveDirection::Down : MoveDirection::Up, 0);
+            if (!r.moved)
+                break;
+            rows = r.selectedRows;
+        }
+        MainWindowModel dropped = model;
+        const auto result = moveChannelsTo(dropped, c.rows, c.target, 0);
+        EXPECT_EQ(dropped.images(), pressed.images()) << c.target;
+        EXPECT_EQ(result.moved, c.presses != 0);
+        if (c.presses != 0) {
+            EXPECT_EQ(result.selectedRows, rows);
+            EXPECT_EQ(dropped.undoStack().stepCount(), 1u);
+            ASSERT_TRUE(undoChange(dropped));
+            EXPECT_EQ(dropped.images(), model.images());
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/backup_commands.h"
 #include "app/channel_delete.h"
 #include "app/channel_moves.h"
+#include "app/channel_search.h"
 #include "app/editor_start.h"
 #include "app/stb_commands.h"
 #include "app/ui/app_icon.h"
@@ -29,6 +30,8 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -43,6 +46,7 @@ constexpr int kMargin = 10;
 constexpr int kFramePadding = 8;
 constexpr int kGridGap = 6;
 constexpr int kCategoryWidth = 92;
+constexpr int kFindCountWidth = 110;
 constexpr int kEntryWidth = 172;
 constexpr std::array<int, 4> kChannelColumns = {276, 50, 50, 50};
 constexpr unsigned kCentred = GridFormat::Center | GridFormat::VCenter | GridFormat::SingleLine |
@@ -167,6 +171,26 @@ void MainWindow::buildLayout()
                          gridHeight + 2 * (kFramePadding + frameBorder));
     m_content->setFixedSize(m_frame->geometry().right() + 1 + kMargin,
                             m_frame->geometry().bottom() + 1 + kMargin);
+
+    // Find as you type, in the button row above the channel list.
+    m_findEdit = new QLineEdit(m_content);
+    m_findEdit->setObjectName(QStringLiteral("findEdit"));
+    m_findEdit->setPlaceholderText(QStringLiteral("Find channel"));
+    m_findEdit->setClearButtonEnabled(true);
+    m_findCount = new QLabel(m_content);
+    m_findCount->setObjectName(QStringLiteral("findCount"));
+    const int findX = kMargin + m_channelGrid->x();
+    const int findWidth = channelWidth - kFindCountWidth - kGridGap;
+    m_findEdit->setGeometry(findX, kMargin, findWidth, buttonHeight);
+    m_findCount->setGeometry(findX + findWidth + kGridGap, kMargin, kFindCountWidth, buttonHeight);
+    connect(m_findEdit, &QLineEdit::textChanged, this, [this] { refillChannels(); });
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] {
+        m_findEdit->setFocus(Qt::ShortcutFocusReason);
+        m_findEdit->selectAll();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -329,6 +353,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_findEdit && key->key() == Qt::Key_Escape) {
+        m_findEdit->clear();
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
@@ -366,13 +394,37 @@ void MainWindow::refillChannels()
     GridContent content;
     for (int width : kChannelColumns)
         content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
-    content.rows = m_model.channelRowCount();
+    // Shown rows keep the numbers they have without the filter.
+    m_shownRows = matchingRows(m_model.channelView(), m_findEdit->text().toStdString());
+    content.rows = static_cast<int>(m_shownRows.size());
     content.rowHeight = kRowHeight;
     content.singleRowSelection = false;
     refillGrid(*m_channelGrid, content);
-    const std::vector<ChannelRow> rows = m_model.channelRows();
     for (int r = 0; r < content.rows; ++r)
-        setChannelRow(*m_channelGrid, r, rows[static_cast<std::size_t>(r)]);
+        setChannelRow(*m_channelGrid, r, m_model.channelRow(modelRowOf(r)));
+    m_findCount->setText(
+        filtered() ? QString::fromStdString(matchCountText(content.rows, m_model.channelRowCount()))
+                   : QString());
+}
+
+bool MainWindow::filtered() const
+{
+    return !m_findEdit->text().isEmpty();
+}
+
+int MainWindow::modelRowOf(int gridRow) const
+{
+    if (gridRow < 0 || gridRow >= static_cast<int>(m_shownRows.size()))
+        return -1;
+    return m_shownRows[static_cast<std::size_t>(gridRow)];
+}
+
+int MainWindow::gridRowOf(int modelRow) const
+{
+    const auto found = std::lower_bound(m_shownRows.begin(), m_shownRows.end(), modelRow);
+    if (modelRow < 0 || found == m_shownRows.end() || *found != modelRow)
+        return -1;
+    return static_cast<int>(found - m_shownRows.begin());
 }
 
 void MainWindow::onCategoryNotify(int code, int row, int)
@@ -407,7 +459,7 @@ void MainWindow::onChannelNotify(int code, int row, int)
     // The channel streamed is the one on the focused row.
     const int focused = m_channelGrid->focusCell().row;
     runBlocking([&] {
-        return streamChannel(m_model, focused >= 0 ? focused : row, m_ports.prompter,
+        return streamChannel(m_model, modelRowOf(focused >= 0 ? focused : row), m_ports.prompter,
                              m_ports.reachability, m_ports.player, m_ports.link);
     });
 }
@@ -417,8 +469,8 @@ std::vector<int> MainWindow::selectedChannelRows() const
     std::vector<int> rows;
     const GridCellRange range = m_channelGrid->selectedCellRange();
     for (int r = range.minRow; range.isValid() && r <= range.maxRow; ++r) {
-        if (m_channelGrid->isCellSelected(r, 0))
-            rows.push_back(r);
+        if (m_channelGrid->isCellSelected(r, 0) && modelRowOf(r) >= 0)
+            rows.push_back(modelRowOf(r));
     }
     return rows;
 }
@@ -431,7 +483,9 @@ bool MainWindow::channelKey(int key, Qt::KeyboardModifiers modifiers)
     }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && (modifiers & Qt::ControlModifier) &&
         channelMoveKeysActive(m_model)) {
-        moveChannels(key == Qt::Key_Up);
+        // Neighbours in a filtered list are not neighbours in the database.
+        if (!filtered())
+            moveChannels(key == Qt::Key_Up);
         return true;
     }
     return false;
@@ -444,8 +498,8 @@ void MainWindow::deleteChannels()
         return;
     refillChannels();
     updateCommands();
-    if (m_model.channelRowCount() > 0)
-        m_channelGrid->setTopRow(std::min(top, m_model.channelRowCount() - 1));
+    if (m_channelGrid->rowCount() > 0)
+        m_channelGrid->setTopRow(std::min(top, m_channelGrid->rowCount() - 1));
 }
 
 void MainWindow::moveChannels(bool up)
@@ -516,7 +570,7 @@ MainWindow::GridMemory MainWindow::rememberGrids() const
     GridMemory memory;
     memory.entryRow = m_model.focusedEntry();
     memory.channelRows = selectedChannelRows();
-    memory.channelFocus = m_channelGrid->focusCell().row;
+    memory.channelFocus = modelRowOf(m_channelGrid->focusCell().row);
     memory.channelTop = m_channelGrid->topRow();
     memory.focusWidget = QApplication::focusWidget();
     return memory;
@@ -528,17 +582,23 @@ void MainWindow::restoreGrids(const GridMemory& memory)
         memory.entryRow < static_cast<int>(m_model.entryRows().size()) ? memory.entryRow : -1);
     refillEntries();
     refillChannels();
-    const int rows = m_model.channelRowCount();
+    const int rows = m_channelGrid->rowCount();
+    // The remembered rows are the model's; a filter may hide some of them.
+    std::vector<int> selected;
+    for (const int row : memory.channelRows) {
+        if (gridRowOf(row) >= 0)
+            selected.push_back(gridRowOf(row));
+    }
+    const int focus = gridRowOf(memory.channelFocus);
     // The grid takes one block of rows; a selection with gaps comes back as its focused row.
-    const auto& selected = memory.channelRows;
     const bool block = !selected.empty() &&
                        selected.back() - selected.front() + 1 == static_cast<int>(selected.size());
-    const int first = block ? selected.front() : memory.channelFocus;
-    const int last = block ? selected.back() : memory.channelFocus;
+    const int first = block ? selected.front() : focus;
+    const int last = block ? selected.back() : focus;
     if (first >= 0 && last < rows)
         m_channelGrid->setSelectedRange(first, 0, last, m_channelGrid->columnCount() - 1);
-    if (memory.channelFocus >= 0 && memory.channelFocus < rows)
-        m_channelGrid->setFocusCell(memory.channelFocus, 0);
+    if (focus >= 0 && focus < rows)
+        m_channelGrid->setFocusCell(focus, 0);
     if (rows > 0)
         m_channelGrid->setTopRow(std::min(memory.channelTop, rows - 1));
     m_channelGrid->viewport()->update();
@@ -597,7 +657,8 @@ void MainWindow::editSatLists()
 {
     if (!m_model.hasMode())
         return;
-    const SatStartIdentifiers ids = satEditorStartIds(m_model, m_channelGrid->focusCell().row);
+    const SatStartIdentifiers ids =
+        satEditorStartIds(m_model, modelRowOf(m_channelGrid->focusCell().row));
     const GridMemory memory = rememberGrids();
     const UndoDocument before = m_model.document();
     const UndoView view = currentView();
@@ -632,7 +693,7 @@ UndoView MainWindow::currentView() const
 {
     UndoView view = modelView(m_model);
     view.selection = selectedChannelRows();
-    view.focusRow = m_channelGrid->focusCell().row;
+    view.focusRow = modelRowOf(m_channelGrid->focusCell().row);
     view.topRow = m_channelGrid->topRow();
     return view;
 }

@@ -13,6 +13,8 @@
 class QAction;
 class QButtonGroup;
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 namespace tt {
@@ -66,6 +68,9 @@ public:
     QFrame* gridFrame() const { return m_frame; }
     QRadioButton* tvButton() const { return m_tvButton; }
     QRadioButton* radioButton() const { return m_radioButton; }
+    // Find as you type over the channel list and its "n of m" count.
+    QLineEdit* findEdit() const { return m_findEdit; }
+    QLabel* findCount() const { return m_findCount; }
 
     // The menu commands, by their texts ("connect to STB", ...).
     QAction* action(const QString& text) const;
@@ -117,7 +122,12 @@ private:
     bool channelKey(int key, Qt::KeyboardModifiers modifiers);
     void deleteChannels();
     void moveChannels(bool up);
+    // The selected rows as rows of the model's channel view.
     std::vector<int> selectedChannelRows() const;
+    bool filtered() const;
+    // Grid rows and channel view rows differ while a filter hides rows; -1 when none.
+    int modelRowOf(int gridRow) const;
+    int gridRowOf(int modelRow) const;
     // What the grids showed before an editor opened, restored when it has closed.
     struct GridMemory
     {
@@ -148,6 +158,10 @@ private:
     CGridCtrl* m_categoryGrid = nullptr;
     CGridCtrl* m_entryGrid = nullptr;
     CGridCtrl* m_channelGrid = nullptr;
+    QLineEdit* m_findEdit = nullptr;
+    QLabel* m_findCount = nullptr;
+    // The channel view rows the channel grid shows, in order.
+    std::vector<int> m_shownRows;
     QList<QAction*> m_actions;
     QList<QAction*> m_needMode;
     QAction* m_undoAction = nullptr;

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -743,6 +744,72 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
         QVERIFY(!redo->isEnabled());
         QCOMPARE(redo->text(), QString("Redo"));
+    }
+
+    void findNarrowsTheChannelListKeepingRowNumbers()
+    {
+        Fixture f("127.202.2.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        tt::CGridCtrl* grid = w.channelGrid();
+        QLineEdit* find = w.findEdit();
+        QCOMPARE(find->placeholderText(), QString("Find channel"));
+        const int all = grid->rowCount();
+
+        // A name from further down, typed in the other case.
+        const int target = all / 2;
+        const QString name = grid->itemText(target, 0).mid(10);
+        QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), find);
+        QTest::keyClicks(find, name.toUpper());
+        QVERIFY(grid->rowCount() >= 1 && grid->rowCount() < all);
+        int shownTarget = -1;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QVERIFY(grid->itemText(r, 0).mid(10).toUpper().contains(name.toUpper()));
+            if (grid->itemText(r, 0).trimmed().startsWith(QString::number(target + 1) + " "))
+                shownTarget = r;
+        }
+        QVERIFY2(shownTarget >= 0, "the row keeps its unfiltered number");
+        QCOMPARE(w.findCount()->text(), QString("%1 of %2").arg(grid->rowCount()).arg(all));
+
+        // Moves need real neighbours: nothing happens while filtered.
+        const tt::ChannelImages before = w.model().images();
+        clickRow(grid, shownTarget);
+        QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(w.model().images(), before);
+
+        // Delete works on the row shown.
+        const int position = w.model().channelView()[std::size_t(target)].position;
+        const std::string deleted = tt::channelTable(w.model().images().chdata)[position].name();
+        f.prompter.answers = {true};
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QVERIFY(w.model().modified());
+        QCOMPARE(w.model().channelRowCount(), all - 1);
+        QVERIFY(tt::channelTable(w.model().images().chdata)[position].name() != deleted ||
+                tt::channelTable(w.model().images().chdata).count() == position);
+
+        // Esc empties the field and the whole list comes back.
+        find->setFocus();
+        QTest::keyClick(find, Qt::Key_Escape);
+        QVERIFY(find->text().isEmpty());
+        QCOMPARE(grid->rowCount(), all - 1);
+        QVERIFY(w.findCount()->text().isEmpty());
+
+        // Accents fold on both sides; a text that is in no name leaves the list empty.
+        QTest::keyClicks(find, "tele monte");
+        const QStringList accented = gridTexts(grid);
+        QVERIFY(!accented.isEmpty());
+        for (const QString& text : accented)
+            QVERIFY2(text.contains(QStringLiteral("T\u00e9l\u00e9 Monte")), qPrintable(text));
+        find->setText(QStringLiteral("T\u00c9L\u00c9 MONTE"));
+        QCOMPARE(gridTexts(grid), accented);
+        find->setText(QStringLiteral("\u00e9\u00e9\u00e9xq"));
+        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(w.findCount()->text(), QString("0 of %1").arg(all - 1));
     }
 };
 
