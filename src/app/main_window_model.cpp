@@ -70,7 +70,7 @@ ChannelRow MainWindowModel::channelRow(int row) const
     const auto& entry = m_channelView.at(static_cast<std::size_t>(row));
     const ConstChannel channel(entry.record.data());
     ChannelRow out;
-    out.text = format("  %4d    %s", row + 1, channel.displayName().c_str());
+    out.text = format("  %4d    %s", row + 1, decodeName(channel.name(), m_nameCharset).c_str());
     out.hd = channel.serviceType() == kServiceHd;
     out.scrambled = channel.casMask() != 0;
     out.locked = channel.lock() == 1;
@@ -127,12 +127,13 @@ void MainWindowModel::rebuildEntries(int row)
         m_entryRows.push_back("All");
         for (const auto& sat : m_document.extras.satList) {
             if (sat.mode == m_mode)
-                m_entryRows.push_back(sat.name);
+                m_entryRows.push_back(decodeText(sat.name, m_nameCharset));
         }
         break;
     case Category::User: {
         const auto labels = userListLabels(m_document.images.menudata);
-        m_entryRows.assign(labels.begin(), labels.end());
+        for (const auto& label : labels)
+            m_entryRows.push_back(decodeText(label, m_nameCharset));
         break;
     }
     case Category::AZ:
@@ -143,7 +144,7 @@ void MainWindowModel::rebuildEntries(int row)
     case Category::FtaCas:
         m_entryRows.push_back("FTA");
         for (const auto& cas : m_document.extras.casList)
-            m_entryRows.push_back(cas.name);
+            m_entryRows.push_back(decodeText(cas.name, m_nameCharset));
         break;
     case Category::SdHd:
         m_entryRows = {"SD", "HD"};

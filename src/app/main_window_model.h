@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/undo_stack.h"
+#include "base/name_charset.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/sat_cas_lists.h"
 
@@ -73,6 +74,9 @@ public:
     const std::string& workingFolder() const { return m_workingFolder; }
     int visibleRows() const { return m_visibleRows; }
     void setVisibleRows(int rows) { m_visibleRows = rows; }
+    // The set for names without a selector byte; the lists decode names when rebuilt.
+    NameCharset nameCharset() const { return m_nameCharset; }
+    void setNameCharset(NameCharset charset) { m_nameCharset = charset; }
     const std::string& backupPath() const { return m_backupPath; }
     void setBackupPath(std::string path) { m_backupPath = std::move(path); }
 
@@ -90,7 +94,8 @@ public:
     // For the keyboard edits, which rewrite rows in place.
     std::vector<ChannelViewEntry>& channelView() { return m_channelView; }
     int channelRowCount() const { return static_cast<int>(m_channelView.size()); }
-    // Row r of the channel list: "  %4d    %s" with r + 1 and the display name, and icons.
+    // Row r of the channel list: "  %4d    %s" with r + 1 and the display name decoded to
+    // UTF-8, and icons. The entry rows are UTF-8 too.
     ChannelRow channelRow(int row) const;
     // Every row at once, for refilling the grid.
     std::vector<ChannelRow> channelRows() const;
@@ -132,6 +137,7 @@ private:
     std::string m_workingFolder;
     int m_visibleRows = 10;
     std::string m_backupPath;
+    NameCharset m_nameCharset = NameCharset::Iso8859_1;
     int m_mode = kModeNone;
 
     std::vector<std::string> m_categoryRows;

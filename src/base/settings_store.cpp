@@ -25,12 +25,27 @@ std::string readLastConnectIp(SettingsStore& store)
     return store.read(kLastConnectIp).value_or(std::string());
 }
 
+NameCharset readNameCharset(SettingsStore& store)
+{
+    const auto text = store.read(kNameCharset);
+    if (!text)
+        return NameCharset::Iso8859_1;
+    return nameCharsetFromName(*text).value_or(NameCharset::Iso8859_1);
+}
+
+void writeNameCharset(SettingsStore& store, NameCharset charset)
+{
+    store.write(kNameCharset, std::string(nameCharsetName(charset)));
+}
+
 std::optional<std::string> MemorySettingsStore::read(const std::string& name)
 {
     if (name == kLastConnectIp)
         return m_lastConnectIp;
     if (name == kGridRowCount)
         return m_gridRowCount;
+    if (name == kNameCharset)
+        return m_nameCharset;
     return std::nullopt;
 }
 
@@ -40,6 +55,8 @@ void MemorySettingsStore::write(const std::string& name, const std::string& valu
         m_lastConnectIp = value;
     else if (name == kGridRowCount)
         m_gridRowCount = value;
+    else if (name == kNameCharset)
+        m_nameCharset = value;
 }
 
 } // namespace tt

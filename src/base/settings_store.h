@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/name_charset.h"
+
 #include <optional>
 #include <string>
 
@@ -7,11 +9,12 @@ namespace tt {
 
 inline constexpr const char* kLastConnectIp = "LastConnectIP";
 inline constexpr const char* kGridRowCount = "GridRowCount";
+inline constexpr const char* kNameCharset = "NameCharset";
 inline constexpr int kDefaultGridRowCount = 10;
 inline constexpr int kMinGridRowCount = 10;
 inline constexpr int kMaxGridRowCount = 30;
 
-// The two persisted values. Reading gives nullopt for anything missing or unreadable;
+// The persisted values. Reading gives nullopt for anything missing or unreadable;
 // writing never reports a failure.
 class SettingsStore
 {
@@ -28,6 +31,10 @@ void writeGridRowCount(SettingsStore& store, int rows);
 // LastConnectIP, or "" when absent.
 std::string readLastConnectIp(SettingsStore& store);
 
+// NameCharset as iconv spells it; absent or unknown gives ISO 8859-1, as names always were.
+NameCharset readNameCharset(SettingsStore& store);
+void writeNameCharset(SettingsStore& store, NameCharset charset);
+
 // Keeps values in memory only; for tests and for tools that must not touch the user's file.
 class MemorySettingsStore : public SettingsStore
 {
@@ -38,6 +45,7 @@ public:
 private:
     std::optional<std::string> m_lastConnectIp;
     std::optional<std::string> m_gridRowCount;
+    std::optional<std::string> m_nameCharset;
 };
 
 } // namespace tt

@@ -198,5 +198,41 @@ TEST_F(ViewFixture, SelectionRules)
     EXPECT_TRUE(model.casList().empty());
 }
 
+TEST(MainWindowModelNames, ListsShowNamesDecodedInTheirSetsAndTheBytesStay)
+{
+    MainWindowModel model{"/tmp/folder"};
+    const Ch channels[] = {
+        {10, 0, 0x0, 0, "\x01\xBF\xD5\xE0\xD2\xEB\xD9"},
+        {10, 0, 0x0, 0, "\x03\xC5\xD1\xD4 \xC5\xEB\xEB\xE7\xED\xE9\xEA\xDC"},
+        {10, 0, 0x0, 0, "\xCF\xE5\xF0\xE2\xFB\xE9 HD"},
+    };
+    test::fillChannels(model.images(), {std::begin(channels), std::end(channels)});
+    model.satList() = {{"\xD2\xE2\xE5\xF0\xFC", 10, 0}};
+    const ChannelImages before = model.images();
+
+    struct Case
+    {
+        NameCharset charset;
+        std::string satellite;
+        std::string lastChannel;
+    };
+    const Case cases[] = {
+        {NameCharset::Iso8859_1, "\xC3\x92\xC3\xA2\xC3\xA5\xC3\xB0\xC3\xBC",
+         "\xC3\x8F\xC3\xA5\xC3\xB0\xC3\xA2\xC3\xBB\xC3\xA9 HD"},
+        {NameCharset::Windows1251, "Тверь", "Первый HD"},
+    };
+    for (const auto& c : cases) {
+        model.setNameCharset(c.charset);
+        model.showMode(kModeTv);
+        EXPECT_EQ(model.entryRows(), (std::vector<std::string>{"All", c.satellite}));
+        const auto rows = model.channelRows();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].text, "     1    Первый");
+        EXPECT_EQ(rows[1].text, "     2    ΕΡΤ Ελληνικά");
+        EXPECT_EQ(rows[2].text, "     3    " + c.lastChannel);
+    }
+    EXPECT_EQ(model.images(), before);
+}
+
 } // namespace
 } // namespace tt

@@ -30,6 +30,34 @@ TEST(GridRowCount, ReadRule)
     }
 }
 
+TEST(NameCharsetSetting, ReadRuleAndRoundTrip)
+{
+    struct Case
+    {
+        std::optional<std::string> stored;
+        NameCharset charset;
+    };
+    const Case cases[] = {
+        {std::nullopt, NameCharset::Iso8859_1},     {"ISO-8859-5", NameCharset::Iso8859_5},
+        {"windows-1251", NameCharset::Windows1251}, {"iso_6937", NameCharset::Iso6937},
+        {"latin1", NameCharset::Iso8859_1},         {"", NameCharset::Iso8859_1},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        if (c.stored)
+            store.write(kNameCharset, *c.stored);
+        EXPECT_EQ(readNameCharset(store), c.charset) << c.stored.value_or("<absent>");
+    }
+    test::TempDir dir;
+    FileSettingsStore store(dir.path() / "torin-twin.conf");
+    writeGridRowCount(store, 12);
+    writeNameCharset(store, NameCharset::Iso8859_7);
+    FileSettingsStore again(dir.path() / "torin-twin.conf");
+    EXPECT_EQ(again.read(kNameCharset), "ISO-8859-7");
+    EXPECT_EQ(readNameCharset(again), NameCharset::Iso8859_7);
+    EXPECT_EQ(readGridRowCount(again), 12);
+}
+
 TEST(FileSettingsStore, RoundTripsAndKeepsOtherValues)
 {
     test::TempDir dir;

@@ -61,7 +61,7 @@ void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int foc
     content.rowHeight = kRowHeight;
     refillGrid(grid, content);
     for (int r = 0; r < content.rows; ++r)
-        grid.setItemText(r, 0, receiverText(rows[static_cast<std::size_t>(r)]));
+        grid.setItemText(r, 0, QString::fromStdString(rows[static_cast<std::size_t>(r)]));
     if (focusRow >= 0 && focusRow < content.rows) {
         grid.setSelectedRange(focusRow, 0, focusRow, 0);
         grid.setFocusCell(focusRow, 0);
@@ -70,7 +70,7 @@ void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int foc
 
 void setChannelRow(CGridCtrl& grid, int row, const ChannelRow& channel)
 {
-    grid.setItemText(row, 0, receiverText(channel.text));
+    grid.setItemText(row, 0, QString::fromStdString(channel.text));
     grid.setItemImage(row, 1, channel.hd ? IconHd : -1);
     grid.setItemImage(row, 2, channel.scrambled ? IconScrambled : -1);
     grid.setItemImage(row, 3, channel.locked ? IconLocked : -1);
@@ -100,6 +100,7 @@ MainWindow::MainWindow(MainWindowPorts ports, QWidget* parent)
     m_baseFrame = m_frame->geometry();
     m_baseGrids = {m_categoryGrid->geometry(), m_entryGrid->geometry(), m_channelGrid->geometry()};
 
+    m_model.setNameCharset(readNameCharset(m_ports.settings));
     const int rows = readGridRowCount(m_ports.settings);
     m_model.setVisibleRows(rows);
     if (rows != kDefaultGridRowCount)

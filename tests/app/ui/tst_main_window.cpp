@@ -263,9 +263,9 @@ private slots:
         bool sawHd = false, sawScrambled = false, sawLocked = false, sawAccent = false;
         for (int r = 0; r < tvChannels; ++r) {
             const auto& row = rows[static_cast<std::size_t>(r)];
-            // Receiver names are Latin-1 (the sample has "T\xe9l\xe9 Monte Carlo").
+            // Names are decoded, Latin-1 by default (the sample has "T\xe9l\xe9 Monte Carlo").
             const QString text = w.channelGrid()->itemText(r, 0);
-            QCOMPARE(text, QString::fromLatin1(row.text.c_str()));
+            QCOMPARE(text, QString::fromStdString(row.text));
             QVERIFY2(!text.contains(QChar::ReplacementCharacter), qPrintable(text));
             sawAccent |= text.contains(QStringLiteral("T\u00e9l\u00e9 Monte Carlo"));
             QCOMPARE(w.channelGrid()->itemImage(r, 1), row.hd ? 0 : -1);
