@@ -29,6 +29,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,6 +236,7 @@ void MainWindow::buildMenus()
     add(edit, QStringLiteral("file browser"), &MainWindow::fileBrowser, false);
     edit->addSeparator();
     add(edit, QStringLiteral("channel number display"), &MainWindow::channelNumberDisplay, false);
+    add(edit, QStringLiteral("Character set\u2026"), &MainWindow::characterSet, false);
 }
 
 QAction* MainWindow::action(const QString& text) const
@@ -304,6 +306,32 @@ void MainWindow::channelNumberDisplay()
     if (dialog.exec() == QDialog::Accepted &&
         applyChannelRows(m_model, m_ports.settings, dialog.value()))
         resizeForRows(dialog.value());
+}
+
+void MainWindow::characterSet()
+{
+    QStringList names;
+    int current = 0;
+    for (const NameCharset charset : defaultNameCharsets()) {
+        if (charset == m_model.nameCharset())
+            current = static_cast<int>(names.size());
+        const std::string_view name = nameCharsetName(charset);
+        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(
+        this, QString::fromStdString(modelName()),
+        QStringLiteral("Character set of names without a selector:"), names, current, false, &ok);
+    const auto charset = nameCharsetFromName(chosen.toStdString());
+    if (!ok || !charset)
+        return;
+    writeNameCharset(m_ports.settings, *charset);
+    if (*charset == m_model.nameCharset())
+        return;
+    m_model.setNameCharset(*charset);
+    // Only the texts change: the same rows stay selected and in view.
+    if (m_model.hasMode())
+        restoreGrids(rememberGrids());
 }
 
 void MainWindow::fileBrowser()

@@ -84,6 +84,8 @@ public:
     void exportData();
     void importData();
     void channelNumberDisplay();
+    // Chooses the set for names without a selector, remembers it and redraws the lists.
+    void characterSet();
     // The two editors, each with its hand-off through the working folder.
     void editUserLists();
     void editSatLists();

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(layout, QStringList({"&File", "connect to STB", "update STB", "-", "export data",
                                       "import data", "-", "exit", "&Edit", "Undo", "Redo", "-",
                                       "edit user lists", "edit sat lists", "-", "file browser", "-",
-                                      "channel number display"}));
+                                      "channel number display", "Character set\u2026"}));
         for (const char* greyed :
              {"update STB", "export data", "edit user lists", "edit sat lists"})
             QVERIFY2(!w.action(greyed)->isEnabled(), greyed);
@@ -300,6 +301,50 @@ private slots:
         QTest::keyClick(w.categoryGrid(), Qt::Key_Up);
         QCOMPARE(w.entryGrid()->rowCount(), 10);
         QCOMPARE(w.entryGrid()->itemText(0, 0).isEmpty(), false);
+    }
+
+    void namesShowInTheirCharacterSetsAndTheChosenDefaultIsRemembered()
+    {
+        Fixture f("127.51.10.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        // Two listed channels get a Cyrillic and a Greek name behind their selectors.
+        const auto& view = w.model().channelView();
+        QVERIFY(view.size() >= 2);
+        const auto table = tt::channelTable(w.model().images().chdata);
+        table[view[0].position].setName("\x01\xBF\xD5\xE0\xD2\xEB\xD9 \xDA\xD0\xDD\xD0\xDB");
+        table[view[1].position].setName("\x03\xC5\xD1\xD4 \xC5\xEB\xEB\xE7\xED\xE9\xEA\xDC");
+        const tt::ChannelImages before = w.model().images();
+        f.settings.writes = 0;
+
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->textValue(), QString("ISO-8859-1"));
+            dialog->setTextValue("WINDOWS-1251");
+            dialog->accept();
+        });
+        w.action(QString("Character set\u2026"))->trigger();
+
+        QCOMPARE(f.settings.read(tt::kNameCharset), std::optional<std::string>("WINDOWS-1251"));
+        QCOMPARE(f.settings.writes, 1);
+        const QStringList texts = gridTexts(w.channelGrid());
+        QVERIFY(texts.size() >= 2);
+        QVERIFY2(texts[0].endsWith(QStringLiteral("    Первый канал")), qPrintable(texts[0]));
+        QVERIFY2(texts[1].endsWith(QStringLiteral("    ΕΡΤ Ελληνικά")), qPrintable(texts[1]));
+        // The sample's Latin-1 "T\xe9l\xe9 Monte Carlo" is now read as Windows-1251.
+        QVERIFY(texts.join('|').contains(QStringLiteral("T\u0439l\u0439 Monte Carlo")));
+        QCOMPARE(w.model().images(), before);
+
+        // A new window starts with the remembered set.
+        tt::test::FakeReachability reachability;
+        ScriptedPrompter prompter;
+        tt::test::FakePlayerLauncher player;
+        tt::MainWindowPorts ports(f.settings, reachability, prompter, player);
+        ports.workingFolder = f.work.str();
+        tt::MainWindow again(ports);
+        QCOMPARE(again.model().nameCharset(), tt::NameCharset::Windows1251);
     }
 
     void radioModeShowsFourCategories()
