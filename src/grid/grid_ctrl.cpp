@@ -42,6 +42,7 @@ GridSpan CGridCtrl::spanOf(MouseMode mode)
 {
     switch (mode) {
     case MouseMode::SelectRows:
+    case MouseMode::DragRows:
         return GridSpan::Rows;
     case MouseMode::SelectColumns:
         return GridSpan::Columns;
@@ -465,6 +466,13 @@ void CGridCtrl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     paintCells(painter, event->region());
+    if (m_mouseMode == MouseMode::DragRows && m_dropRow >= 0 && rowCount() > 0) {
+        // The drop line: where the dragged block would land.
+        const int y = m_dropRow < rowCount() ? m_geometry.cellRect(m_dropRow, 0).top()
+                                             : m_geometry.cellRect(rowCount() - 1, 0).bottom() + 1;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawLine(0, y, viewport()->width(), y);
+    }
 }
 
 void CGridCtrl::paintCells(QPainter& painter, const QRegion& region)
@@ -505,6 +513,14 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
 
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    // A press on a selected row may start a drag; the selection stays until we know.
+    if (m_dragAndDrop && listMode() && !shift && !ctrl && cell.row >= fixedRowCount() &&
+        cell.column >= fixedColumnCount() && isCellSelected(cell.row, cell.column)) {
+        m_mouseMode = MouseMode::DragRows;
+        m_dragStart = event->position().toPoint();
+        m_dropRow = -1;
+        return;
+    }
     m_selection.placeAnchor(cell, shift);
 
     const int fixedRows = fixedRowCount();
@@ -535,18 +551,51 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
     m_lastMousePos = event->position().toPoint();
     if (m_mouseMode == MouseMode::None || !(event->buttons() & Qt::LeftButton))
         return;
+    if (m_mouseMode == MouseMode::DragRows) {
+        if (m_dropRow < 0 &&
+            (m_lastMousePos - m_dragStart).manhattanLength() < QApplication::startDragDistance())
+            return;
+        trackDrop(m_lastMousePos);
+    }
     if (!m_geometry.ordinaryArea().contains(m_lastMousePos)) {
         if (!m_autoScroll.isActive())
             m_autoScroll.start();
         return;
     }
     m_autoScroll.stop();
+    if (m_mouseMode == MouseMode::DragRows)
+        return;
     GridCellId cell = m_geometry.clampedCellAt(m_lastMousePos);
     if (!isValid(cell))
         return;
     if (m_mouseMode == MouseMode::SelectColumns)
         cell.row = fixedRowCount();
     dragTo(cell);
+}
+
+void CGridCtrl::trackDrop(QPoint pos)
+{
+    const GridCellId cell = m_geometry.clampedCellAt(pos);
+    if (!isValid(cell))
+        return;
+    // The lower half of a row drops after it.
+    const QRect rect = m_geometry.cellRect(cell.row, cell.column);
+    const int row = pos.y() >= rect.center().y() ? cell.row + 1 : cell.row;
+    if (row != m_dropRow) {
+        m_dropRow = row;
+        viewport()->update();
+    }
+}
+
+void CGridCtrl::selectPressedRow(GridCellId cell)
+{
+    // A press on a selected row that never became a drag acts as a plain click.
+    m_selection.placeAnchor(cell, false);
+    m_selection.setFocus(cell);
+    m_selection.beginGesture(false);
+    emit notify(GridNotify::SelChanging, cell.row, cell.column);
+    m_selection.extendTo(cell, spanOf(MouseMode::SelectRows));
+    viewport()->update();
 }
 
 void CGridCtrl::dragTo(GridCellId cell)
@@ -580,6 +629,10 @@ void CGridCtrl::autoScrollTick()
         m_autoScroll.stop();
         return;
     }
+    if (m_mouseMode == MouseMode::DragRows) {
+        trackDrop(pos);
+        return;
+    }
     GridCellId cell = m_geometry.clampedCellAt(pos);
     if (!isValid(cell))
         return;
@@ -598,10 +651,20 @@ void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_autoScroll.stop();
+    const bool dragging = m_mouseMode == MouseMode::DragRows;
     m_mouseMode = MouseMode::None;
-    m_selection.endGesture();
     const GridCellId down = m_leftDownCell;
     m_leftDownCell = {};
+    if (dragging && m_dropRow >= 0) {
+        const int row = m_dropRow;
+        m_dropRow = -1;
+        viewport()->update();
+        emit notify(GridNotify::Drop, row, 0);
+        return;
+    }
+    if (dragging && isValid(down))
+        selectPressedRow(down);
+    m_selection.endGesture();
     if (!isValid(down))
         return;
     emit notify(GridNotify::Click, down.row, down.column);

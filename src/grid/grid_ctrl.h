@@ -120,7 +120,9 @@ public:
     // [on] A click on a fixed column cell selects its row.
     void setFixedColumnSelection(bool on) { m_fixedColumnSelection = on; }
     bool fixedColumnSelection() const { return m_fixedColumnSelection; }
-    void setDragAndDrop(bool on) { m_dragAndDrop = on; } // [off] not built
+    // [off] In list mode, dragging selected rows shows a drop line and a drop sends
+    // GridNotify::Drop with the row the block goes before (rowCount() for the end).
+    void setDragAndDrop(bool on) { m_dragAndDrop = on; }
     bool dragAndDrop() const { return m_dragAndDrop; }
     void setGridLines(GridLines lines); // [Both]
     GridLines gridLines() const { return m_painter.gridLines(); }
@@ -188,7 +190,7 @@ protected:
 
 private:
     // What a held left button selects; None once it is released.
-    enum class MouseMode { None, SelectCells, SelectRows, SelectColumns };
+    enum class MouseMode { None, SelectCells, SelectRows, SelectColumns, DragRows };
 
     static GridSpan spanOf(MouseMode mode);
     void syncShape();
@@ -197,6 +199,8 @@ private:
     void keyMove(GridCellId next, bool shift);
     void autoScrollTick();
     void dragTo(GridCellId cell);
+    void trackDrop(QPoint pos);
+    void selectPressedRow(GridCellId cell);
 
     GridCellStore m_cells;
     GridGeometry m_geometry{*this, m_cells};
@@ -219,6 +223,9 @@ private:
     GridCellId m_leftDownCell;
     GridCellId m_dragCell; // the cell the mouse selection last reached
     MouseMode m_mouseMode = MouseMode::None;
+    // While dragging rows: where the press was and the row the block would go before.
+    QPoint m_dragStart;
+    int m_dropRow = -1;
     QPoint m_lastMousePos;
     QTimer m_autoScroll;
 };

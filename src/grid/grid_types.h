@@ -78,6 +78,7 @@ inline constexpr int SelChanged = -101;  // the selection has changed (focus cel
 inline constexpr int Click = -2;         // left button up (cell where it went down)
 inline constexpr int DoubleClick = -3;   // double click on a cell
 inline constexpr int RightClick = -5;    // right button up (-1, -1 outside the cells)
+inline constexpr int Drop = -6;          // dragged rows dropped before row (the row count: end)
 } // namespace GridNotify
 
 enum class GridLines { None, Horizontal, Vertical, Both };

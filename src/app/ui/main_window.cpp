@@ -428,6 +428,8 @@ void MainWindow::refillChannels()
     content.rowHeight = kRowHeight;
     content.singleRowSelection = false;
     refillGrid(*m_channelGrid, content);
+    // Rows are dragged only where Ctrl+Up / Ctrl+Down move them.
+    m_channelGrid->setDragAndDrop(m_model.focusedCategoryKind() == Category::Sat && !filtered());
     for (int r = 0; r < content.rows; ++r)
         setChannelRow(*m_channelGrid, r, m_model.channelRow(modelRowOf(r)));
     m_findCount->setText(
@@ -482,6 +484,10 @@ void MainWindow::onEntryNotify(int code, int row, int)
 
 void MainWindow::onChannelNotify(int code, int row, int)
 {
+    if (code == GridNotify::Drop) {
+        dropChannels(row);
+        return;
+    }
     if (code != GridNotify::DoubleClick || row < 0)
         return;
     // The channel streamed is the one on the focused row.
@@ -532,9 +538,25 @@ void MainWindow::deleteChannels()
 
 void MainWindow::moveChannels(bool up)
 {
-    const MoveResult result =
-        tt::moveChannels(m_model, selectedChannelRows(),
-                         up ? MoveDirection::Up : MoveDirection::Down, m_channelGrid->topRow());
+    showMoveResult(tt::moveChannels(m_model, selectedChannelRows(),
+                                    up ? MoveDirection::Up : MoveDirection::Down,
+                                    m_channelGrid->topRow()));
+}
+
+void MainWindow::dropChannels(int beforeRow)
+{
+    if (filtered() || !channelMoveKeysActive(m_model))
+        return;
+    const std::vector<int> rows = selectedChannelRows();
+    // The block's first row ends where the rows above the drop line, less the moved ones,
+    // leave it.
+    const int above = static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [&](int r) { return r < beforeRow; }));
+    showMoveResult(moveChannelsTo(m_model, rows, beforeRow - above, m_channelGrid->topRow()));
+}
+
+void MainWindow::showMoveResult(const MoveResult& result)
+{
     if (!result.moved)
         return;
     updateCommands();

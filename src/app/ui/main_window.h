@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/channel_moves.h"
 #include "app/main_window_model.h"
 #include "base/settings_store.h"
 #include "link/link_options.h"
@@ -124,6 +125,9 @@ private:
     bool channelKey(int key, Qt::KeyboardModifiers modifiers);
     void deleteChannels();
     void moveChannels(bool up);
+    // Selected rows dragged and dropped before the given row.
+    void dropChannels(int beforeRow);
+    void showMoveResult(const MoveResult& result);
     // The selected rows as rows of the model's channel view.
     std::vector<int> selectedChannelRows() const;
     bool filtered() const;

@@ -1,3 +1,4 @@
+#include "app/channel_moves.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/connect_dialog.h"
@@ -855,6 +856,54 @@ private slots:
         find->setText(QStringLiteral("\u00e9\u00e9\u00e9xq"));
         QCOMPARE(grid->rowCount(), 0);
         QCOMPARE(w.findCount()->text(), QString("0 of %1").arg(all - 1));
+    }
+
+    void draggingABlockMovesItAsThePressesWouldInOneStep()
+    {
+        Fixture f("127.202.3.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        tt::CGridCtrl* grid = w.channelGrid();
+        QVERIFY(grid->dragAndDrop());
+
+        // Rows 2 and 3 selected, dragged by row 3 and dropped on the upper half of row 7.
+        clickRow(grid, 2);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          grid->cellRect(3, 0).center());
+        QCOMPARE(selectedRows(grid), (std::vector<int>{2, 3}));
+        tt::MainWindowModel expected = w.model();
+        tt::moveChannelsTo(expected, {2, 3}, 5, 0);
+
+        QWidget* port = grid->viewport();
+        const QPoint from = grid->cellRect(3, 0).center();
+        const QPoint to = grid->cellRect(7, 0).topLeft() + QPoint(20, 3);
+        QTest::mousePress(port, Qt::LeftButton, {}, from);
+        for (const QPoint at : {from + QPoint(0, 12), to}) {
+            QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(port, &move);
+        }
+        QTest::mouseRelease(port, Qt::LeftButton, {}, to);
+
+        QCOMPARE(w.model().images(), expected.images());
+        QCOMPARE(selectedRows(grid), (std::vector<int>{5, 6}));
+        QCOMPARE(w.model().undoStack().stepCount(), std::size_t{1});
+        QCOMPARE(w.undoAction()->text(), QString("Undo move"));
+        w.undoAction()->trigger();
+        QCOMPARE(w.model().images(), f.sim->images());
+
+        // A press on a selected row without a drag is a plain click; other categories and a
+        // filtered list do not drag.
+        QTest::mouseClick(port, Qt::LeftButton, {}, grid->cellRect(3, 0).center());
+        QCOMPARE(selectedRows(grid), std::vector<int>{3});
+        w.findEdit()->setText("a");
+        QVERIFY(!grid->dragAndDrop());
+        w.findEdit()->clear();
+        clickRow(w.categoryGrid(), 2);
+        QVERIFY(!grid->dragAndDrop());
     }
 };
 
