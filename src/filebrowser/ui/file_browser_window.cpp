@@ -251,7 +251,8 @@ bool FileBrowserWindow::mount()
     m_receiverEntries.clear();
     fillPane(Pane::Receiver);
     m_receiverSummary->clear();
-    m_receiverDir = "/";
+    // assign(count, char): assigning the literal "/" draws a false -Wrestrict from g++ 12 at -O3.
+    m_receiverDir.assign(1, '/');
     m_receiverPath->setText(text(m_receiverDir));
     showReceiverFreeSpace(std::nullopt);
     const MountResult result = runBlocking([&] {
