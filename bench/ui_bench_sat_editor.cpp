@@ -1,9 +1,10 @@
 #include "base/prompter.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/record_table.h"
-#include "sample_db/sample_database.h"
 #include "editors/ui/sat_list_editor.h"
 #include "grid/grid_ctrl.h"
+#include "sample_db/sample_database.h"
+#include "support/silent_prompter.h"
 
 #include <QApplication>
 
@@ -11,16 +12,6 @@
 #include <filesystem>
 
 namespace {
-
-class SilentPrompter : public tt::Prompter
-{
-public:
-    void message(const std::string&) override {}
-    void information(const std::string&) override {}
-    bool question(const std::string&) override { return false; }
-    std::optional<std::string> connectAddress(const std::string&) override { return {}; }
-    bool enterPin(const std::string&) override { return false; }
-};
 
 // Opening "edit sat lists" on a full database as the hand-off does it: the window is built,
 // reads and deletes chdata.dat and chidx.dat, and fills its three grids, the start
@@ -32,7 +23,7 @@ void BM_OpenSatListEditorFull(benchmark::State& state)
     const auto last = channels[channels.count() - 1];
     const auto folder = std::filesystem::temp_directory_path() / "tt-bench-sat-editor";
     std::filesystem::create_directories(folder);
-    SilentPrompter prompter;
+    tt::test::SilentPrompter prompter(false);
     tt::SatEditorStart start;
     start.workingFolder = folder.string();
     start.visibleRows = 30;

@@ -2,6 +2,8 @@
 #include "editors/editor_files.h"
 #include "editors/ui/user_lists_editor_window.h"
 #include "grid/grid_ctrl.h"
+#include "support/random_tv_table.h"
+#include "support/silent_prompter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,53 +12,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 namespace {
 
 constexpr int kChannels = 9999;
-
-class SilentPrompter : public tt::Prompter
-{
-public:
-    void message(const std::string&) override {}
-    void information(const std::string&) override {}
-    bool question(const std::string&) override { return true; }
-    std::optional<std::string> connectAddress(const std::string&) override { return {}; }
-    bool enterPin(const std::string&) override { return false; }
-};
-
-// 9999 TV channels on one satellite, random names (a few repeated, some not starting with a
-// letter), some HD, scrambled and locked.
-tt::ChannelImages fullTvTable()
-{
-    tt::ChannelImages images;
-    std::mt19937 rng(11);
-    std::uniform_int_distribution<int> letter('a', 'z');
-    std::uniform_int_distribution<int> length(3, 14);
-    const auto table = tt::channelTable(images.chdata);
-    for (int p = 0; p < kChannels; ++p) {
-        std::string name = p % 13 == 0 ? "3" : std::string(1, static_cast<char>(letter(rng) - 32));
-        const int n = p % 50 == 0 ? 2 : length(rng);
-        for (int i = 0; i < n; ++i)
-            name += static_cast<char>(letter(rng));
-        const auto ch = table[p];
-        ch.setSatelliteId(1);
-        ch.setServiceType(p % 7 == 0 ? tt::kServiceHd : tt::kServiceSd);
-        ch.setCasMask(p % 3 == 0 ? 0x2 : 0);
-        ch.setLock(p % 11 == 0 ? 1 : 0);
-        ch.setName(name);
-    }
-    table.setCount(kChannels);
-    return images;
-}
 
 // The window opened on the table through a working folder of its own.
 std::unique_ptr<tt::UserListsEditorWindow> openWindow(tt::Prompter& prompter)
 {
     static const QString folder = QDir::tempPath() + "/tt-bench-user-lists";
     QDir().mkpath(folder);
-    tt::saveEditorFiles(folder.toStdString(), fullTvTable(),
+    tt::saveEditorFiles(folder.toStdString(), tt::test::randomTvTable(kChannels),
                         {tt::kChdataFile, tt::kChidxFile, tt::kMenudataFile});
     tt::UserListsEditorStart start;
     start.satList = {{"Astra", 1, 0}};
@@ -71,7 +36,7 @@ std::unique_ptr<tt::UserListsEditorWindow> openWindow(tt::Prompter& prompter)
 // Choosing "A-Z" for the right grid with 9999 channels: the order and the grid refilled.
 void BM_UiUserListsAzCategory(benchmark::State& state)
 {
-    SilentPrompter prompter;
+    tt::test::SilentPrompter prompter;
     auto window = openWindow(prompter);
     QComboBox* categories = window->categoryChoice();
     for (auto _ : state) {
@@ -90,7 +55,7 @@ BENCHMARK(BM_UiUserListsAzCategory)->Unit(benchmark::kMillisecond);
 // them selected.
 void BM_UiUserListsAdd6000(benchmark::State& state)
 {
-    SilentPrompter prompter;
+    tt::test::SilentPrompter prompter;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = openWindow(prompter);
