@@ -177,11 +177,17 @@ struct SimWithFile
     std::unique_ptr<tt::sim::StbSim> sim;
 };
 
-// Copying 1 GiB from the receiver against a plain TCP transfer of the same bytes in the
-// same run; the counter "ratio" is plain time / copy time (1.0: as fast as plain TCP).
-void BM_CopyToPc1GiB(benchmark::State& state)
+enum class Direction { ToPc, ToReceiver };
+
+// Copying 1 GiB one way against a plain TCP transfer of the same bytes in the same run; the
+// counter "ratio" is plain time / copy time (1.0: as fast as plain TCP).
+void compareWithPlainTcp(benchmark::State& state, Direction direction, const char* simAddress,
+                         const char* plainAddress)
 {
-    SimWithFile setup("127.206.250.1", kGiB);
+    SimWithFile setup(simAddress, kGiB);
+    const bool toPc = direction == Direction::ToPc;
+    const fs::path from = toPc ? setup.disk / "sda1" / "big.bin" : setup.pc / "up.bin";
+    const fs::path plainTarget = toPc ? setup.pc / "plain.bin" : setup.disk / "sda1" / "plain.bin";
     tt::test::FakeReachability reach;
     tt::SystemClock clock;
     double copySeconds = 0;
@@ -189,51 +195,33 @@ void BM_CopyToPc1GiB(benchmark::State& state)
     for (auto _ : state) {
         NullSink sink;
         tt::TransferList list;
-        list.addFile("big.bin", kGiB);
+        list.addFile(toPc ? "big.bin" : "up.bin", kGiB);
         const auto start = Clock::now();
-        const auto report = tt::copyToPc(setup.request(list), sink, reach, clock);
+        const auto report = toPc ? tt::copyToPc(setup.request(list), sink, reach, clock)
+                                 : tt::copyToReceiver(setup.request(list), sink, reach, clock);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (!report.complete())
             state.SkipWithError("copy failed");
         state.SetIterationTime(seconds);
         copySeconds += seconds;
-        plainSeconds += plainTransferSeconds("127.206.250.2", setup.disk / "sda1" / "big.bin",
-                                             setup.pc / "plain.bin");
-        fs::remove(setup.pc / "plain.bin");
+        plainSeconds += plainTransferSeconds(plainAddress, from, plainTarget);
+        fs::remove(plainTarget);
     }
     state.SetBytesProcessed(state.iterations() * kGiB);
     state.counters["plain_MBps"] =
         static_cast<double>(state.iterations() * kGiB) / plainSeconds / 1e6;
     state.counters["ratio"] = plainSeconds / copySeconds;
 }
+
+void BM_CopyToPc1GiB(benchmark::State& state)
+{
+    compareWithPlainTcp(state, Direction::ToPc, "127.206.250.1", "127.206.250.2");
+}
 BENCHMARK(BM_CopyToPc1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_CopyToReceiver1GiB(benchmark::State& state)
 {
-    SimWithFile setup("127.206.250.3", kGiB);
-    tt::test::FakeReachability reach;
-    tt::SystemClock clock;
-    double copySeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
-        NullSink sink;
-        tt::TransferList list;
-        list.addFile("up.bin", kGiB);
-        const auto start = Clock::now();
-        const auto report = tt::copyToReceiver(setup.request(list), sink, reach, clock);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (!report.complete())
-            state.SkipWithError("copy failed");
-        state.SetIterationTime(seconds);
-        copySeconds += seconds;
-        plainSeconds += plainTransferSeconds("127.206.250.4", setup.pc / "up.bin",
-                                             setup.disk / "sda1" / "plain.bin");
-        fs::remove(setup.disk / "sda1" / "plain.bin");
-    }
-    state.SetBytesProcessed(state.iterations() * kGiB);
-    state.counters["plain_MBps"] =
-        static_cast<double>(state.iterations() * kGiB) / plainSeconds / 1e6;
-    state.counters["ratio"] = plainSeconds / copySeconds;
+    compareWithPlainTcp(state, Direction::ToReceiver, "127.206.250.3", "127.206.250.4");
 }
 BENCHMARK(BM_CopyToReceiver1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
