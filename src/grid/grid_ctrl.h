@@ -132,6 +132,14 @@ public:
     // with dragAndDrop() on; a drag released elsewhere does nothing.
     void setDropTarget(CGridCtrl* target);
     CGridCtrl* dropTarget() const { return m_dropTarget; }
+    // The row the drop line shown in this grid stands before, for a drag from here or from
+    // a grid dropping here; -1 when none is shown.
+    int dropLineRow() const
+    {
+        return m_incomingDropRow >= 0               ? m_incomingDropRow
+               : m_mouseMode == MouseMode::DragRows ? m_dropRow
+                                                    : -1;
+    }
     static constexpr int kDropScrollMargin = 16;
     void setGridLines(GridLines lines); // [Both]
     GridLines gridLines() const { return m_painter.gridLines(); }
