@@ -22,6 +22,10 @@
 #include <QStyle>
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
 
 namespace tt {
 
@@ -36,35 +40,29 @@ constexpr int kBaseRows = 10;
 constexpr int kFindCountWidth = 110;
 constexpr int kRowGap = 6;
 
-void setRow(CGridCtrl& grid, int r, const ListRow& row, bool clearIcons)
+void setCells(std::span<const std::unique_ptr<CGridCell>> cells, const ListRow& row)
 {
-    grid.setItemText(r, 0,
-                     QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())));
-    const std::array<std::pair<bool, int>, 3> icons = {
-        {{row.hd, IconHd}, {row.scrambled, IconScrambled}, {row.locked, IconLocked}}};
-    for (int i = 0; i < 3; ++i) {
-        const auto [shown, icon] = icons[static_cast<std::size_t>(i)];
-        if (shown || clearIcons)
-            grid.setItemImage(r, i + 1, shown ? icon : -1);
-    }
+    cells[0]->setText(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())));
+    cells[1]->setImage(row.hd ? IconHd : -1);
+    cells[2]->setImage(row.scrambled ? IconScrambled : -1);
+    cells[3]->setImage(row.locked ? IconLocked : -1);
 }
 
-void fillRows(CGridCtrl& grid, const UserListsEditor& editor, bool left)
+// The grid makes the rows it shows only, each from rowOf when first needed.
+void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ListRow>(int)> rowOf)
 {
     GridContent content;
     for (int width : kColumns)
         content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
-    // The right grid shows the rows find leaves, with their unfiltered numbers.
-    const std::vector<int>& shown = editor.shownRightRows();
-    content.rows = left ? editor.leftRowCount() : static_cast<int>(shown.size());
+    content.rows = rows;
     content.rowHeight = kUserListsEditorRowHeight;
     content.singleRowSelection = false;
+    content.rowSource =
+        [rowOf = std::move(rowOf)](int r, std::span<const std::unique_ptr<CGridCell>> cells) {
+            if (const auto row = rowOf(r); row && cells.size() == kColumns.size())
+                setCells(cells, *row);
+        };
     refillGrid(grid, content);
-    // Fresh cells have no image, so only the icons shown are set.
-    for (int r = 0; r < content.rows; ++r)
-        setRow(grid, r,
-               left ? editor.leftRow(r) : editor.rightRow(shown[static_cast<std::size_t>(r)]),
-               false);
 }
 
 void selectRows(CGridCtrl& grid, const std::vector<int>& rows)
@@ -255,12 +253,24 @@ void UserListsEditorWindow::fillChoices()
 
 void UserListsEditorWindow::refillLeft()
 {
-    fillRows(*m_leftGrid, *m_editor, true);
+    fillRows(*m_leftGrid, m_editor->leftRowCount(), [this](int r) -> std::optional<ListRow> {
+        if (r < 0 || r >= m_editor->leftRowCount())
+            return std::nullopt;
+        return m_editor->leftRow(r);
+    });
 }
 
 void UserListsEditorWindow::refillRight()
 {
-    fillRows(*m_rightGrid, *m_editor, false);
+    // The right grid shows the rows find leaves, with their unfiltered numbers.
+    fillRows(*m_rightGrid, static_cast<int>(m_editor->shownRightRows().size()),
+             [this](int r) -> std::optional<ListRow> {
+                 const std::vector<int>& shown = m_editor->shownRightRows();
+                 if (r < 0 || r >= static_cast<int>(shown.size()) ||
+                     shown[static_cast<std::size_t>(r)] >= m_editor->rightRowCount())
+                     return std::nullopt;
+                 return m_editor->rightRow(shown[static_cast<std::size_t>(r)]);
+             });
     const int shown = static_cast<int>(m_editor->shownRightRows().size());
     m_findCount->setText(m_editor->rightFiltered() ? QString::fromStdString(matchCountText(
                                                          shown, m_editor->rightRowCount()))
@@ -344,8 +354,7 @@ void UserListsEditorWindow::showMoveResult(const ListMoveResult& result)
 {
     if (!result.moved)
         return;
-    for (int r = result.firstRow; r <= result.lastRow; ++r)
-        setRow(*m_leftGrid, r, m_editor->leftRow(r), true);
+    m_leftGrid->refreshRows(result.firstRow, result.lastRow);
     selectRows(*m_leftGrid, result.selectedRows);
     m_leftGrid->setFocusCell(result.focusRow, 0);
     if (result.scrollDelta != 0)
