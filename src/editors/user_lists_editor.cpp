@@ -4,6 +4,7 @@
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list_operations.h"
+#include "editors/list_name_check.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,11 +49,9 @@ void sortByName(const ConstChannelTable& table, std::vector<int>& positions)
     positions = std::move(sorted);
 }
 
-// "  %4d    %s" with the display name; built by hand, as it runs for every row of a grid.
+// "  %4d    %s" with the shown name; built by hand, as it runs for every row of a grid.
 std::string rowText(int number, std::string_view name)
 {
-    if (!name.empty() && static_cast<unsigned char>(name.front()) < kSelectorLimit)
-        name.remove_prefix(1);
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     const auto width = static_cast<std::size_t>(end - digits);
@@ -76,9 +75,10 @@ std::vector<int> sortedUnique(std::vector<int> rows, int count)
 } // namespace
 
 UserListsEditor::UserListsEditor(ChannelImages images, int mode, SatList satList, int visibleRows,
-                                 int startList)
+                                 int startList, NameCharset nameCharset)
     : m_images(std::move(images)), m_mode(mode == 1 ? 1 : 0), m_satList(std::move(satList)),
-      m_visibleRows(visibleRows), m_list(std::clamp(startList, 0, layout::kUserListCount - 1))
+      m_visibleRows(visibleRows), m_nameCharset(nameCharset),
+      m_list(std::clamp(startList, 0, layout::kUserListCount - 1))
 {
     m_categories = {"A-Z", "FTA/CAS"};
     if (m_mode == 0)
@@ -87,7 +87,7 @@ UserListsEditor::UserListsEditor(ChannelImages images, int mode, SatList satList
     m_category = static_cast<int>(m_categories.size()) - 1;
     for (const auto& entry : m_satList) {
         if (entry.mode == m_mode) {
-            m_categories.push_back(entry.name);
+            m_categories.push_back(decodeText(entry.name, m_nameCharset));
             m_categorySatellites.push_back(entry.id);
         }
     }
@@ -97,7 +97,10 @@ UserListsEditor::UserListsEditor(ChannelImages images, int mode, SatList satList
 
 std::array<std::string, 10> UserListsEditor::labels() const
 {
-    return userListLabels(m_images.menudata);
+    auto labels = userListLabels(m_images.menudata);
+    for (auto& label : labels)
+        label = decodeText(label, m_nameCharset);
+    return labels;
 }
 
 bool UserListsEditor::chooseList(int index)
@@ -175,7 +178,7 @@ ListRow UserListsEditor::rowFor(int row, int position) const
         return out;
     }
     const ConstChannel c = table[position];
-    out.text = rowText(row + 1, storedName(c));
+    out.text = rowText(row + 1, decodeName(storedName(c), m_nameCharset));
     out.hd = c.serviceType() == kServiceHd;
     out.scrambled = c.casMask() != 0;
     out.locked = c.lock() == 1;
@@ -255,7 +258,16 @@ ListMoveResult UserListsEditor::move(std::vector<int> leftRows, bool up, int fir
 
 ListRenameOutcome UserListsEditor::rename(const std::string& name, Prompter& prompter)
 {
-    const Result<RenameResult> renamed = renameUserList(m_images.menudata, m_list + 1, name);
+    if (name == labels()[static_cast<std::size_t>(m_list)])
+        return ListRenameOutcome::Unchanged;
+    const Result<std::string> stored =
+        encodeName(name, {}, m_nameCharset, static_cast<std::size_t>(kListNameMax));
+    if (!stored) {
+        prompter.message(stored.failure());
+        return ListRenameOutcome::Refused;
+    }
+    const Result<RenameResult> renamed =
+        renameUserList(m_images.menudata, m_list + 1, *stored, m_nameCharset);
     if (!renamed) {
         prompter.message(renamed.failure());
         return ListRenameOutcome::Refused;

@@ -710,7 +710,8 @@ void TestSatListEditor::satelliteDialogFieldsAndTones()
     ChannelImages images = tt::test::editorDatabase();
     ScriptedPrompter prompter;
     const auto thor = tt::satelliteTable(images.chdata)[2];
-    tt::SatelliteDialog dialog(tt::satelliteForm(thor), images.chdata, thor.id(), prompter);
+    tt::SatelliteDialog dialog(tt::satelliteForm(thor), images.chdata, thor.id(), {thor.name()},
+                               prompter);
     QCOMPARE(dialog.windowTitle(), QString("Edit Satellite Info"));
     QCOMPARE(dialog.saveButton()->text(), QString("save"));
     QCOMPARE(dialog.exitButton()->text(), QString("exit"));
@@ -795,7 +796,8 @@ void TestSatListEditor::channelDialogModes()
 {
     ChannelImages images = tt::test::editorDatabase();
     ScriptedPrompter prompter;
-    tt::ChannelDialog add(std::nullopt, images.chdata, 0, "0042", prompter);
+    tt::ChannelDialog add(std::nullopt, images.chdata, 0, {tt::newChannelName(images.chdata)},
+                          "0042", prompter);
     QStringList labels;
     for (auto* l : add.findChildren<QLabel*>())
         labels << l->text();
