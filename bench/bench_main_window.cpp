@@ -111,7 +111,7 @@ void BM_FindMatchingRows(benchmark::State& state)
     m.categoryClicked(0);
     std::size_t shown = 0;
     for (auto _ : state) {
-        const auto rows = tt::matchingRows(m.channelView(), "ab");
+        const auto rows = tt::matchingRows(m, "ab");
         for (const int r : rows)
             benchmark::DoNotOptimize(m.channelRow(r));
         shown = rows.size();

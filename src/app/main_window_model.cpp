@@ -70,11 +70,17 @@ ChannelRow MainWindowModel::channelRow(int row) const
     const auto& entry = m_channelView.at(static_cast<std::size_t>(row));
     const ConstChannel channel(entry.record.data());
     ChannelRow out;
-    out.text = format("  %4d    %s", row + 1, decodeName(channel.name(), m_nameCharset).c_str());
+    out.text = format("  %4d    %s", row + 1, channelName(row).c_str());
     out.hd = channel.serviceType() == kServiceHd;
     out.scrambled = channel.casMask() != 0;
     out.locked = channel.lock() == 1;
     return out;
+}
+
+std::string MainWindowModel::channelName(int row) const
+{
+    const auto& entry = m_channelView.at(static_cast<std::size_t>(row));
+    return decodeName(ConstChannel(entry.record.data()).name(), m_nameCharset);
 }
 
 std::vector<ChannelRow> MainWindowModel::channelRows() const

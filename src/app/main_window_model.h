@@ -94,9 +94,11 @@ public:
     // For the keyboard edits, which rewrite rows in place.
     std::vector<ChannelViewEntry>& channelView() { return m_channelView; }
     int channelRowCount() const { return static_cast<int>(m_channelView.size()); }
-    // Row r of the channel list: "  %4d    %s" with r + 1 and the display name decoded to
-    // UTF-8, and icons. The entry rows are UTF-8 too.
+    // Row r of the channel list: "  %4d    %s" with r + 1 and channelName(r), and icons.
+    // The entry rows are UTF-8 too.
     ChannelRow channelRow(int row) const;
+    // The display name of row r decoded to UTF-8, as the list shows it and find matches it.
+    std::string channelName(int row) const;
     // Every row at once, for refilling the grid.
     std::vector<ChannelRow> channelRows() const;
 

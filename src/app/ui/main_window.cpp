@@ -14,6 +14,7 @@
 #include "app/window_commands.h"
 #include "base/prompter.h"
 #include "base/settings_store.h"
+#include "base/text_search.h"
 #include "base/working_folder.h"
 #include "editors/editor_files.h"
 #include "editors/ui/sat_list_editor.h"
@@ -422,7 +423,7 @@ void MainWindow::refillChannels()
     for (int width : kChannelColumns)
         content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
     // Shown rows keep the numbers they have without the filter.
-    m_shownRows = matchingRows(m_model.channelView(), m_findEdit->text().toStdString());
+    m_shownRows = matchingRows(m_model, m_findEdit->text().toStdString());
     content.rows = static_cast<int>(m_shownRows.size());
     content.rowHeight = kRowHeight;
     content.singleRowSelection = false;
