@@ -12,10 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
@@ -89,8 +91,8 @@ void writeFile(const fs::path& path, std::int64_t size)
     }
 }
 
-// The plain baseline over loopback: one side reads a file and sends it, the other receives
-// it into a file, with 256 KiB buffers as the copy runs use.
+// The plain baseline over loopback: one side reads the file and sends it, the other writes
+// each receive to a new file, with 256 KiB buffers and unbuffered writes as the copy runs use.
 double plainTransferSeconds(const char* address, const fs::path& from, const fs::path& to)
 {
     std::string error;
@@ -100,20 +102,21 @@ double plainTransferSeconds(const char* address, const fs::path& from, const fs:
     const auto start = Clock::now();
     std::thread sender([&] {
         const int fd = ::accept(listener.get(), nullptr, nullptr);
-        std::FILE* in = std::fopen(from.c_str(), "rb");
+        const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
         std::vector<char> buffer(256 * 1024);
         for (;;) {
-            const auto n = std::fread(buffer.data(), 1, buffer.size(), in);
-            if (n == 0)
+            const auto n = ::read(in, buffer.data(), buffer.size());
+            if (n <= 0)
                 break;
-            for (std::size_t sent = 0; sent < n;) {
-                const auto m = ::send(fd, buffer.data() + sent, n - sent, MSG_NOSIGNAL);
+            for (std::size_t sent = 0; sent < static_cast<std::size_t>(n);) {
+                const auto m = ::send(fd, buffer.data() + sent, static_cast<std::size_t>(n) - sent,
+                                      MSG_NOSIGNAL);
                 if (m <= 0)
                     break;
                 sent += static_cast<std::size_t>(m);
             }
         }
-        std::fclose(in);
+        ::close(in);
         ::close(fd);
     });
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -122,18 +125,37 @@ double plainTransferSeconds(const char* address, const fs::path& from, const fs:
     peer.sin_port = htons(7777);
     ::inet_pton(AF_INET, address, &peer.sin_addr);
     ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
-    std::FILE* out = std::fopen(to.c_str(), "wb");
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::vector<char> buffer(256 * 1024);
     for (;;) {
         const auto n = ::recv(fd, buffer.data(), buffer.size(), 0);
-        if (n <= 0)
+        if (n <= 0 || ::write(out, buffer.data(), static_cast<std::size_t>(n)) != n)
             break;
-        std::fwrite(buffer.data(), 1, static_cast<std::size_t>(n), out);
     }
-    std::fclose(out);
+    ::close(out);
     ::close(fd);
     sender.join();
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Removes a transfer's target and writes everything out, so that the next transfer starts
+// from the same state whichever ran before. Replacing a 1 GiB file that was written a moment
+// ago costs the kernel about half a second (dropping its pages, waiting for their writeback),
+// which is not part of moving the bytes.
+void clearTarget(const fs::path& target)
+{
+    fs::remove(target);
+    fs::remove(fs::path(target).concat(".part"));
+    const int fd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::syncfs(fd);
+    ::close(fd);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const auto n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // A simulated receiver whose partition sda1 holds one file of the given size, mounted.
@@ -179,51 +201,84 @@ struct SimWithFile
 
 enum class Direction { ToPc, ToReceiver };
 
-// Copying 1 GiB one way against a plain TCP transfer of the same bytes in the same run; the
-// counter "ratio" is plain time / copy time (1.0: as fast as plain TCP).
+// Copying 1 GiB one way against a plain TCP transfer of the same bytes, from the same file
+// into a new file in the same folder. After one untimed round, each round times both, in
+// alternating order; the counters are medians over the rounds. "ratio" is plain time / copy
+// time (1.0: as fast as plain TCP), with the lowest and highest round beside it.
 void compareWithPlainTcp(benchmark::State& state, Direction direction, const char* simAddress,
                          const char* plainAddress)
 {
     SimWithFile setup(simAddress, kGiB);
     const bool toPc = direction == Direction::ToPc;
     const fs::path from = toPc ? setup.disk / "sda1" / "big.bin" : setup.pc / "up.bin";
-    const fs::path plainTarget = toPc ? setup.pc / "plain.bin" : setup.disk / "sda1" / "plain.bin";
+    const fs::path folder = toPc ? setup.pc : setup.disk / "sda1";
+    const fs::path copyTarget = folder / from.filename();
+    const fs::path plainTarget = folder / "plain.bin";
     tt::test::FakeReachability reach;
     tt::SystemClock clock;
-    double copySeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
+
+    const auto copySeconds = [&] {
+        clearTarget(copyTarget);
         NullSink sink;
         tt::TransferList list;
-        list.addFile(toPc ? "big.bin" : "up.bin", kGiB);
+        list.addFile(from.filename().string(), kGiB);
         const auto start = Clock::now();
         const auto report = toPc ? tt::copyToPc(setup.request(list), sink, reach, clock)
                                  : tt::copyToReceiver(setup.request(list), sink, reach, clock);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (!report.complete())
+        if (!report.complete() || fs::file_size(copyTarget) != static_cast<std::uintmax_t>(kGiB))
             state.SkipWithError("copy failed");
-        state.SetIterationTime(seconds);
-        copySeconds += seconds;
-        plainSeconds += plainTransferSeconds(plainAddress, from, plainTarget);
-        fs::remove(plainTarget);
+        return seconds;
+    };
+    const auto plainSeconds = [&] {
+        clearTarget(plainTarget);
+        const double seconds = plainTransferSeconds(plainAddress, from, plainTarget);
+        if (fs::file_size(plainTarget) != static_cast<std::uintmax_t>(kGiB))
+            state.SkipWithError("plain transfer failed");
+        return seconds;
+    };
+
+    copySeconds();
+    plainSeconds();
+    std::vector<double> copies;
+    std::vector<double> plains;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        double copy = 0;
+        double plain = 0;
+        if (copies.size() % 2 == 0) {
+            copy = copySeconds();
+            plain = plainSeconds();
+        } else {
+            plain = plainSeconds();
+            copy = copySeconds();
+        }
+        state.SetIterationTime(copy);
+        copies.push_back(copy);
+        plains.push_back(plain);
+        ratios.push_back(plain / copy);
     }
+    clearTarget(copyTarget);
+    clearTarget(plainTarget);
     state.SetBytesProcessed(state.iterations() * kGiB);
-    state.counters["plain_MBps"] =
-        static_cast<double>(state.iterations() * kGiB) / plainSeconds / 1e6;
-    state.counters["ratio"] = plainSeconds / copySeconds;
+    state.counters["copy_MBps"] = static_cast<double>(kGiB) / median(copies) / 1e6;
+    state.counters["plain_MBps"] = static_cast<double>(kGiB) / median(plains) / 1e6;
+    state.counters["ratio"] = median(ratios);
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
 }
 
 void BM_CopyToPc1GiB(benchmark::State& state)
 {
     compareWithPlainTcp(state, Direction::ToPc, "127.206.250.1", "127.206.250.2");
 }
-BENCHMARK(BM_CopyToPc1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_CopyToPc1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 void BM_CopyToReceiver1GiB(benchmark::State& state)
 {
     compareWithPlainTcp(state, Direction::ToReceiver, "127.206.250.3", "127.206.250.4");
 }
-BENCHMARK(BM_CopyToReceiver1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_CopyToReceiver1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 // Peak resident memory of `stbctl get` / `stbctl put` of one file, in KiB.
 long stbctlPeakKiB(const std::vector<std::string>& args)

@@ -2,9 +2,9 @@
 // 10,000 entries listed and shown in the pane, and how long the interface thread is kept
 // from its events while a 256 MiB file is copied behind the progress window.
 #include "base/prompter.h"
+#include "base/reachability.h"
 #include "filebrowser/ui/file_browser_window.h"
 #include "grid/grid_ctrl.h"
-#include "base/reachability.h"
 #include "platform/system_clock.h"
 #include "stb_sim.h"
 
@@ -15,12 +15,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -30,12 +33,32 @@ namespace {
 constexpr int kEntries = 10000;
 constexpr std::uint64_t kCopyBytes = 256ull << 20;
 
-// Times every event delivery that does not run an event loop of its own (a modal window's
-// exec is not one event's work).
+// One event the interface thread handled: its wall time, the CPU time the thread spent on
+// it, and how long of it the thread was ready to run but waited for a core that another
+// thread or process had.
+struct EventTime
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+    double waitingMs = 0;
+    QString name;
+};
+
+// Times every event delivery of the interface thread that does not run an event loop of its
+// own (a modal window's exec is not one event's work). Deliveries made inside another are
+// part of it; only the outermost ones are events.
 class TimedApplication : public QApplication
 {
 public:
-    using QApplication::QApplication;
+    TimedApplication(int& argc, char** argv)
+        : QApplication(argc, argv), m_schedstat(::open("/proc/thread-self/schedstat", O_RDONLY))
+    {
+    }
+    ~TimedApplication() override
+    {
+        if (m_schedstat >= 0)
+            ::close(m_schedstat);
+    }
 
     bool notify(QObject* receiver, QEvent* event) override
     {
@@ -45,22 +68,23 @@ public:
             if (outer.level < level)
                 outer.ranLoop = true;
         }
+        const bool outermost = m_stack.empty() || m_stack.back().level < level;
         m_stack.push_back({level, false});
+        const QEvent::Type type = event->type();
+        const char* className = receiver->metaObject()->className();
+        const qint64 waitingStart = outermost ? waitingNs() : 0;
+        const qint64 cpuStart = threadCpuNs();
         QElapsedTimer timer;
         timer.start();
-        const qint64 cpuStart = threadCpuNs();
         const bool handled = QApplication::notify(receiver, event);
         const qint64 ns = timer.nsecsElapsed();
         const qint64 cpuNs = threadCpuNs() - cpuStart;
         const Delivery delivery = m_stack.back();
         m_stack.pop_back();
-        if (m_recording && !delivery.ranLoop) {
-            m_maxCpuNs = std::max(m_maxCpuNs, cpuNs);
-            if (ns > m_maxNs) {
-                m_maxNs = ns;
-                m_worst = QString::asprintf("%s event %d", receiver->metaObject()->className(),
-                                            int(event->type()));
-            }
+        if (m_recording && outermost && !delivery.ranLoop) {
+            m_events.push_back({static_cast<double>(ns) / 1e6, static_cast<double>(cpuNs) / 1e6,
+                                static_cast<double>(waitingNs() - waitingStart) / 1e6,
+                                QString::asprintf("%s event %d", className, int(type))});
         }
         return handled;
     }
@@ -72,22 +96,22 @@ public:
         return qint64{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
     }
 
-    void startRecording()
-    {
-        m_maxNs = 0;
-        m_maxCpuNs = 0;
-        m_recording = true;
-    }
-    // The slowest event by wall time, and the most CPU one event took.
-    QString worst() const { return m_worst; }
-    double maxCpuMs() const { return static_cast<double>(m_maxCpuNs) / 1e6; }
-    double stopRecording()
-    {
-        m_recording = false;
-        return static_cast<double>(m_maxNs) / 1e6;
-    }
+    void startRecording() { m_recording = true; }
+    void stopRecording() { m_recording = false; }
+    const std::vector<EventTime>& events() const { return m_events; }
 
 private:
+    // The interface thread's time spent runnable but not running, from the scheduler.
+    qint64 waitingNs() const
+    {
+        char text[96] = {};
+        if (m_schedstat < 0 || ::pread(m_schedstat, text, sizeof text - 1, 0) <= 0)
+            return 0;
+        long long running = 0;
+        long long waiting = 0;
+        return std::sscanf(text, "%lld %lld", &running, &waiting) == 2 ? waiting : 0;
+    }
+
     struct Delivery
     {
         int level = 0;
@@ -95,9 +119,8 @@ private:
     };
     std::vector<Delivery> m_stack;
     bool m_recording = false;
-    qint64 m_maxNs = 0;
-    qint64 m_maxCpuNs = 0;
-    QString m_worst;
+    std::vector<EventTime> m_events;
+    int m_schedstat = -1;
 };
 
 class QuietPrompter : public tt::Prompter
@@ -214,36 +237,50 @@ void BM_ReceiverFolder10000Entries(benchmark::State& state)
 }
 BENCHMARK(BM_ReceiverFolder10000Entries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// "<<" with a 256 MiB recording: the longest single event the interface thread handled
-// while the progress window was open (the blocking listings before and after are not
-// events and not counted).
+// "<<" with a 256 MiB recording: every event the interface thread handled while the
+// progress window was open, with the copy running behind it (the blocking listings before
+// and after are not events and not counted). The counters give the longest event and the
+// 99th percentile by wall time, the most CPU one event took, and the longest event without
+// the time its thread waited for a core held by another thread or process (on two shared
+// cores that wait is most of the wall time of a slow event).
 void BM_CopyKeepsInterfaceResponsive(benchmark::State& state)
 {
     auto* app = static_cast<TimedApplication*>(QApplication::instance());
     Setup setup("127.207.9.2");
     auto* grid = setup.window->grid(tt::Pane::Receiver);
-    double worstEvent = 0;
-    double worstCpu = 0;
-    QString worstName;
     for (auto _ : state) {
         fs::remove(setup.root / "pc" / "recording.ts");
         const int row = setup.rowOf(QStringLiteral("recording.ts"));
         grid->setSelectedRange(row, 0, row, 2);
         app->startRecording();
         setup.window->copyFromReceiver();
-        const double wall = app->stopRecording();
-        if (wall > worstEvent) {
-            worstEvent = wall;
-            worstName = app->worst();
-        }
-        worstCpu = std::max(worstCpu, app->maxCpuMs());
+        app->stopRecording();
         if (fs::file_size(setup.root / "pc" / "recording.ts") != kCopyBytes ||
             !setup.prompter.shown.empty())
             state.SkipWithError("the copy did not complete");
     }
-    state.counters["max_event_ms"] = worstEvent;
-    state.counters["max_event_cpu_ms"] = worstCpu;
-    state.SetLabel(("slowest: " + worstName).toStdString());
+    std::vector<EventTime> events = app->events();
+    if (events.empty()) {
+        state.SkipWithError("no events");
+        return;
+    }
+    std::sort(events.begin(), events.end(),
+              [](const EventTime& a, const EventTime& b) { return a.wallMs < b.wallMs; });
+    const EventTime& worst = events.back();
+    double maxCpu = 0;
+    double maxOwn = 0;
+    for (const auto& e : events) {
+        maxCpu = std::max(maxCpu, e.cpuMs);
+        maxOwn = std::max(maxOwn, e.wallMs - e.waitingMs);
+    }
+    state.counters["events"] = static_cast<double>(events.size());
+    state.counters["max_event_ms"] = worst.wallMs;
+    state.counters["p99_event_ms"] = events[events.size() * 99 / 100].wallMs;
+    state.counters["max_event_cpu_ms"] = maxCpu;
+    state.counters["max_event_not_waiting_ms"] = maxOwn;
+    state.SetLabel(QString::asprintf("slowest: %s (cpu %.2f ms, waited for a core %.2f ms)",
+                                     qPrintable(worst.name), worst.cpuMs, worst.waitingMs)
+                       .toStdString());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCopyBytes));
 }
 BENCHMARK(BM_CopyKeepsInterfaceResponsive)

@@ -5,6 +5,7 @@
 #include "channeldb/record_table.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tt {
 namespace {
@@ -34,6 +35,12 @@ std::string trimmed(const std::string& text)
 UserListAddition addUserListEntries(ChannelImages& images, int k, ListPart part,
                                     const std::vector<int>& positions)
 {
+    return insertUserListEntries(images, k, part, positions, std::numeric_limits<int>::max());
+}
+
+UserListAddition insertUserListEntries(ChannelImages& images, int k, ListPart part,
+                                       const std::vector<int>& positions, int row)
+{
     const auto channels = channelTable(images.chdata);
     const auto entries = userList(images.chidx, k).part(part);
     const bool radioPart = part == ListPart::Radio;
@@ -44,23 +51,28 @@ UserListAddition addUserListEntries(ChannelImages& images, int k, ListPart part,
             present[static_cast<std::size_t>(p)] = true;
     }
     UserListAddition result;
+    std::vector<std::int32_t> added;
     for (const int p : positions) {
         if (!channels.contains(p) || channels[p].isRadio() != radioPart ||
             present[static_cast<std::size_t>(p)])
             continue;
-        if (static_cast<int>(current.size()) >= entries.capacity()) {
+        if (static_cast<int>(current.size() + added.size()) >= entries.capacity()) {
             result.full = Failure(
                 Msg::Max,
                 format("%s %d %s!", messageText(Msg::Max).c_str(), entries.capacity(),
                        messageText(radioPart ? Msg::RadioChannels : Msg::TvChannels).c_str()));
             break;
         }
-        current.push_back(p);
+        added.push_back(p);
         present[static_cast<std::size_t>(p)] = true;
-        ++result.added;
     }
-    if (result.added > 0)
+    result.added = static_cast<int>(added.size());
+    if (result.added > 0) {
+        const auto at =
+            static_cast<std::ptrdiff_t>(std::clamp(row, 0, static_cast<int>(current.size())));
+        current.insert(current.begin() + at, added.begin(), added.end());
         entries.assign(current);
+    }
     return result;
 }
 
@@ -119,6 +131,37 @@ std::optional<std::vector<int>> moveUserListEntries(Image& chidx, int k, ListPar
     const int start = up ? first - 1 : last + 2 - n;
     for (int i = 0; i < n; ++i)
         now.push_back(start + i);
+    return now;
+}
+
+std::optional<std::vector<int>> moveUserListBlock(Image& chidx, int k, ListPart part,
+                                                  std::vector<int> rows, int targetRow)
+{
+    const auto entries = userList(chidx, k).part(part);
+    const auto current = entries.positions();
+    const int count = static_cast<int>(current.size());
+    rows = validRows(std::move(rows), count);
+    if (rows.empty())
+        return std::nullopt;
+    const int n = static_cast<int>(rows.size());
+    const int target = std::clamp(targetRow, 0, count - n);
+    std::vector<std::int32_t> block, rest;
+    std::size_t r = 0;
+    for (int i = 0; i < count; ++i) {
+        if (r < rows.size() && rows[r] == i) {
+            block.push_back(current[static_cast<std::size_t>(i)]);
+            ++r;
+        } else {
+            rest.push_back(current[static_cast<std::size_t>(i)]);
+        }
+    }
+    rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(target), block.begin(), block.end());
+    if (rest == current)
+        return std::nullopt;
+    entries.assign(rest);
+    std::vector<int> now;
+    for (int i = 0; i < n; ++i)
+        now.push_back(target + i);
     return now;
 }
 

@@ -23,6 +23,10 @@ struct UserListAddition
 // skipped; when the part is full adding stops, keeping what was added.
 UserListAddition addUserListEntries(ChannelImages& images, int k, ListPart part,
                                     const std::vector<int>& positions);
+// The same, with the added entries inserted before entry `row` (clamped to 0..count) in
+// place of at the end: they stand together there, in order.
+UserListAddition insertUserListEntries(ChannelImages& images, int k, ListPart part,
+                                       const std::vector<int>& positions, int row);
 
 // Removes the entries at the given rows (counted from 0); the others keep their order.
 // Returns the number removed.
@@ -35,6 +39,14 @@ int removeUserListEntries(Image& chidx, int k, ListPart part, const std::vector<
 // nothing moves (no rows, first row selected going up, last row going down).
 std::optional<std::vector<int>> moveUserListEntries(Image& chidx, int k, ListPart part,
                                                     std::vector<int> rows, bool up);
+
+// Moves the selected rows (counted from 0) as one block, in their order, so that its first
+// row becomes targetRow (clamped so the block fits); the other entries keep their order.
+// This is where repeated Ctrl+Up / Ctrl+Down presses take the block (the first press
+// gathers a scattered selection next to its first or last row). Returns the block's rows
+// afterwards, or none when nothing changes.
+std::optional<std::vector<int>> moveUserListBlock(Image& chidx, int k, ListPart part,
+                                                  std::vector<int> rows, int targetRow);
 
 enum class RenameResult { Renamed, Unchanged };
 

@@ -1,6 +1,8 @@
 #include "editors/user_lists_editor.h"
 
 #include "app/az_order.h"
+#include "base/name_charset.h"
+#include "base/text_search.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list_operations.h"
@@ -49,7 +51,7 @@ void sortByName(const ConstChannelTable& table, std::vector<int>& positions)
     positions = std::move(sorted);
 }
 
-// "  %4d    %s" with the shown name; built by hand, as it runs for every row of a grid.
+// "  %4d    %s" with the name shown; built by hand, as it runs for every row of a grid.
 std::string rowText(int number, std::string_view name)
 {
     char digits[12];
@@ -93,6 +95,28 @@ UserListsEditor::UserListsEditor(ChannelImages images, int mode, SatList satList
     }
     refillLeft();
     refillRight();
+}
+
+std::string UserListsEditor::channelName(int position) const
+{
+    const auto table = channelTable(m_images.chdata);
+    // An entry outside the table (a damaged list) has no name.
+    if (position < 0 || position >= table.capacity())
+        return {};
+    return decodeName(storedName(table[position]), m_nameCharset);
+}
+
+void UserListsEditor::findRight(std::string_view query)
+{
+    m_query.assign(query);
+    refilter();
+}
+
+void UserListsEditor::refilter()
+{
+    m_shownRight = matchingRows(
+        rightRowCount(),
+        [this](int row) { return channelName(m_right[static_cast<std::size_t>(row)]); }, m_query);
 }
 
 std::array<std::string, 10> UserListsEditor::labels() const
@@ -166,19 +190,18 @@ void UserListsEditor::refillRight()
         const auto id = m_categorySatellites[static_cast<std::size_t>(m_category - allRow - 1)];
         takeEach([id](ConstChannel c) { return c.satelliteId() == id; });
     }
+    refilter();
 }
 
 ListRow UserListsEditor::rowFor(int row, int position) const
 {
     const auto table = channelTable(m_images.chdata);
     ListRow out;
+    out.text = rowText(row + 1, channelName(position));
     // An entry outside the table (a damaged list) shows its number and no name.
-    if (position < 0 || position >= table.capacity()) {
-        out.text = rowText(row + 1, {});
+    if (position < 0 || position >= table.capacity())
         return out;
-    }
     const ConstChannel c = table[position];
-    out.text = rowText(row + 1, decodeName(storedName(c), m_nameCharset));
     out.hd = c.serviceType() == kServiceHd;
     out.scrambled = c.casMask() != 0;
     out.locked = c.lock() == 1;
@@ -197,6 +220,11 @@ ListRow UserListsEditor::rightRow(int row) const
 
 ListAddResult UserListsEditor::add(std::vector<int> rightRows, Prompter& prompter)
 {
+    return addAt(std::move(rightRows), leftRowCount(), prompter);
+}
+
+ListAddResult UserListsEditor::addAt(std::vector<int> rightRows, int beforeRow, Prompter& prompter)
+{
     ListAddResult result;
     rightRows = sortedUnique(std::move(rightRows), rightRowCount());
     if (rightRows.empty())
@@ -205,18 +233,20 @@ ListAddResult UserListsEditor::add(std::vector<int> rightRows, Prompter& prompte
     positions.reserve(rightRows.size());
     for (const int r : rightRows)
         positions.push_back(m_right[static_cast<std::size_t>(r)]);
-    const int before = leftRowCount();
-    const UserListAddition addition = addUserListEntries(m_images, m_list + 1, part(), positions);
+    const int at = std::clamp(beforeRow, 0, leftRowCount());
+    const bool atEnd = at == leftRowCount();
+    const UserListAddition addition =
+        insertUserListEntries(m_images, m_list + 1, part(), positions, at);
     if (addition.full)
         prompter.message(*addition.full);
     result.added = addition.added;
     if (result.added == 0)
         return result;
     refillLeft();
-    for (int r = before; r < leftRowCount(); ++r)
+    for (int r = at; r < at + result.added; ++r)
         result.selectedRows.push_back(r);
-    result.focusRow = leftRowCount() - 1;
-    result.scrollToEnd = leftRowCount() > m_visibleRows;
+    result.focusRow = at + result.added - 1;
+    result.scrollToEnd = atEnd && leftRowCount() > m_visibleRows;
     return result;
 }
 
@@ -253,6 +283,28 @@ ListMoveResult UserListsEditor::move(std::vector<int> leftRows, bool up, int fir
         else if (!up && result.focusRow > firstVisibleRow + m_visibleRows - 1)
             result.scrollDelta = 1;
     }
+    return result;
+}
+
+ListMoveResult UserListsEditor::drop(std::vector<int> leftRows, int beforeRow)
+{
+    ListMoveResult result;
+    leftRows = sortedUnique(std::move(leftRows), leftRowCount());
+    if (leftRows.empty())
+        return result;
+    const int above = static_cast<int>(
+        std::count_if(leftRows.begin(), leftRows.end(), [&](int r) { return r < beforeRow; }));
+    const int target = beforeRow - above;
+    auto selected = moveUserListBlock(m_images.chidx, m_list + 1, part(), leftRows, target);
+    if (!selected)
+        return result;
+    refillLeft();
+    result.moved = true;
+    result.firstRow = std::min(leftRows.front(), selected->front());
+    result.lastRow = std::max(leftRows.back(), selected->back());
+    // The focus ends where the last press would leave it: the block's leading row.
+    result.focusRow = selected->front() < leftRows.front() ? selected->front() : selected->back();
+    result.selectedRows = std::move(*selected);
     return result;
 }
 

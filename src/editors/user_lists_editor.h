@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tt {
@@ -38,7 +39,8 @@ struct ListRow
     bool operator==(const ListRow&) const = default;
 };
 
-// After "<<": the rows to select, the row to focus and whether to scroll to the end.
+// After "<<" or a drop from the right grid: the rows to select, the row to focus and whether
+// to scroll to the end.
 struct ListAddResult
 {
     int added = 0;
@@ -47,8 +49,8 @@ struct ListAddResult
     bool scrollToEnd = false;
 };
 
-// After Ctrl+Up / Ctrl+Down: redraw firstRow..lastRow, select selectedRows, focus focusRow
-// and scroll by scrollDelta rows (-1, 0 or 1). moved is false when nothing happened.
+// After Ctrl+Up / Ctrl+Down or a drop of left rows: redraw firstRow..lastRow, select selectedRows,
+// focus focusRow and scroll by scrollDelta rows (-1, 0 or 1). moved is false when nothing happened.
 struct ListMoveResult
 {
     bool moved = false;
@@ -95,13 +97,30 @@ public:
     int rightRowCount() const { return static_cast<int>(m_right.size()); }
     ListRow rightRow(int row) const;
 
+    // The name both grids show for a channel position, UTF-8; find matches the same text.
+    std::string channelName(int position) const;
+
+    // Find as you type over the right grid: the right rows whose name contains the query
+    // (case and accents ignored) are shown, keeping their numbers; all for an empty query.
+    // Choosing another category keeps the query.
+    void findRight(std::string_view query);
+    bool rightFiltered() const { return !m_query.empty(); }
+    const std::vector<int>& shownRightRows() const { return m_shownRight; }
+
     // "<<": the channels on the given right rows, in row order, go to the end of the list part;
     // duplicates are skipped and a full part stops with the "Max." message.
     ListAddResult add(std::vector<int> rightRows, Prompter& prompter);
+    // A drop of right rows on the left grid: "<<" with the entries inserted before left row
+    // beforeRow (leftRowCount() for the end) rather than appended.
+    ListAddResult addAt(std::vector<int> rightRows, int beforeRow, Prompter& prompter);
     // "X": with rows selected, asks "Delete channels?"; on Yes removes them. True when removed.
     bool remove(const std::vector<int>& leftRows, Prompter& prompter);
     // Ctrl+Up / Ctrl+Down on the selected left rows; firstVisibleRow is the grid's top row.
     ListMoveResult move(std::vector<int> leftRows, bool up, int firstVisibleRow);
+    // The selected left rows dragged and dropped before left row beforeRow (leftRowCount()
+    // for the end): the block's first row lands where the rows above the line, less its own,
+    // leave it, as far as the presses of Ctrl+Up / Ctrl+Down that take it there would.
+    ListMoveResult drop(std::vector<int> leftRows, int beforeRow);
     // "Rename" after the dialog gave a checked name (UTF-8): no change when it equals the chosen
     // list's label, "Name already exists!" when it equals another label, else the name is
     // written in the default set.
@@ -112,6 +131,7 @@ private:
     ListRow rowFor(int row, int position) const;
     void refillLeft();
     void refillRight();
+    void refilter();
 
     ChannelImages m_images;
     int m_mode;
@@ -125,6 +145,8 @@ private:
     int m_category = 0;
     std::vector<int> m_left;
     std::vector<int> m_right;
+    std::string m_query;
+    std::vector<int> m_shownRight;
 };
 
 } // namespace tt

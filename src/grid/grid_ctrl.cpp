@@ -466,13 +466,35 @@ void CGridCtrl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     paintCells(painter, event->region());
-    if (m_mouseMode == MouseMode::DragRows && m_dropRow >= 0 && rowCount() > 0) {
-        // The drop line: where the dragged block would land.
-        const int y = m_dropRow < rowCount() ? m_geometry.cellRect(m_dropRow, 0).top()
-                                             : m_geometry.cellRect(rowCount() - 1, 0).bottom() + 1;
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawLine(0, y, viewport()->width(), y);
+    if (m_mouseMode == MouseMode::DragRows && m_dropRow >= 0)
+        drawDropLine(painter, m_dropRow);
+    if (m_incomingDropRow >= 0)
+        drawDropLine(painter, m_incomingDropRow);
+}
+
+void CGridCtrl::drawDropLine(QPainter& painter, int row)
+{
+    // Where the dragged block would land: above the row, below the last one, or at the top
+    // of an empty list.
+    int y = m_geometry.ordinaryArea().top();
+    if (row < rowCount()) {
+        const QRect rect = m_geometry.cellRect(row, 0);
+        if (rect.isEmpty())
+            return;
+        y = rect.top();
+    } else if (rowCount() > fixedRowCount()) {
+        const QRect rect = m_geometry.cellRect(rowCount() - 1, 0);
+        if (rect.isEmpty())
+            return;
+        y = rect.bottom() + 1;
     }
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawLine(0, y, viewport()->width(), y);
+}
+
+void CGridCtrl::setDropTarget(CGridCtrl* target)
+{
+    m_dropTarget = target == this ? nullptr : target;
 }
 
 void CGridCtrl::paintCells(QPainter& painter, const QRegion& region)
@@ -514,10 +536,12 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     // A press on a selected row may start a drag; the selection stays until we know.
-    if (m_dragAndDrop && listMode() && !shift && !ctrl && cell.row >= fixedRowCount() &&
-        cell.column >= fixedColumnCount() && isCellSelected(cell.row, cell.column)) {
+    if ((m_dragAndDrop || m_dropTarget) && listMode() && !shift && !ctrl &&
+        cell.row >= fixedRowCount() && cell.column >= fixedColumnCount() &&
+        isCellSelected(cell.row, cell.column)) {
         m_mouseMode = MouseMode::DragRows;
         m_dragStart = event->position().toPoint();
+        m_dragStarted = false;
         m_dropRow = -1;
         return;
     }
@@ -552,10 +576,22 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
     if (m_mouseMode == MouseMode::None || !(event->buttons() & Qt::LeftButton))
         return;
     if (m_mouseMode == MouseMode::DragRows) {
-        if (m_dropRow < 0 &&
+        if (!m_dragStarted &&
             (m_lastMousePos - m_dragStart).manhattanLength() < QApplication::startDragDistance())
             return;
-        trackDrop(m_lastMousePos);
+        m_dragStarted = true;
+        trackDrag(m_lastMousePos);
+        QPoint at;
+        int step = 0;
+        const bool scroll =
+            overDropTarget(m_lastMousePos, at)
+                ? targetScrollStep(at, step)
+                : m_dragAndDrop && !m_geometry.ordinaryArea().contains(m_lastMousePos);
+        if (!scroll)
+            m_autoScroll.stop();
+        else if (!m_autoScroll.isActive())
+            m_autoScroll.start();
+        return;
     }
     if (!m_geometry.ordinaryArea().contains(m_lastMousePos)) {
         if (!m_autoScroll.isActive())
@@ -563,8 +599,6 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     m_autoScroll.stop();
-    if (m_mouseMode == MouseMode::DragRows)
-        return;
     GridCellId cell = m_geometry.clampedCellAt(m_lastMousePos);
     if (!isValid(cell))
         return;
@@ -573,18 +607,73 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
     dragTo(cell);
 }
 
-void CGridCtrl::trackDrop(QPoint pos)
+int CGridCtrl::dropRowAt(QPoint pos)
 {
+    if (rowCount() == fixedRowCount())
+        return fixedRowCount();
     const GridCellId cell = m_geometry.clampedCellAt(pos);
     if (!isValid(cell))
-        return;
+        return -1;
     // The lower half of a row drops after it.
     const QRect rect = m_geometry.cellRect(cell.row, cell.column);
-    const int row = pos.y() >= rect.center().y() ? cell.row + 1 : cell.row;
-    if (row != m_dropRow) {
-        m_dropRow = row;
+    return pos.y() >= rect.center().y() ? cell.row + 1 : cell.row;
+}
+
+void CGridCtrl::showDropLine(int row, int& shown)
+{
+    if (row != shown) {
+        shown = row;
         viewport()->update();
     }
+}
+
+bool CGridCtrl::overDropTarget(QPoint pos, QPoint& targetPos) const
+{
+    if (!m_dropTarget || !m_dropTarget->isVisible())
+        return false;
+    QWidget* port = m_dropTarget->viewport();
+    targetPos = port->mapFromGlobal(viewport()->mapToGlobal(pos));
+    return port->rect().contains(targetPos);
+}
+
+bool CGridCtrl::targetScrollStep(QPoint targetPos, int& step) const
+{
+    const QRect area = m_dropTarget->m_geometry.ordinaryArea();
+    step = targetPos.y() < area.top() + kDropScrollMargin      ? -1
+           : targetPos.y() > area.bottom() - kDropScrollMargin ? 1
+                                                               : 0;
+    return step != 0;
+}
+
+void CGridCtrl::trackDrag(QPoint pos)
+{
+    QPoint at;
+    if (overDropTarget(pos, at)) {
+        showDropLine(-1, m_dropRow);
+        m_dropTarget->showDropLine(m_dropTarget->dropRowAt(at), m_dropTarget->m_incomingDropRow);
+        return;
+    }
+    if (m_dropTarget)
+        m_dropTarget->showDropLine(-1, m_dropTarget->m_incomingDropRow);
+    if (!m_dragAndDrop)
+        return;
+    if (const int row = dropRowAt(pos); row >= 0)
+        showDropLine(row, m_dropRow);
+}
+
+bool CGridCtrl::dragScrollTick()
+{
+    QPoint at;
+    int step = 0;
+    if (!overDropTarget(m_lastMousePos, at))
+        return false;
+    if (targetScrollStep(at, step)) {
+        m_dropTarget->m_geometry.scrollRows(step);
+        trackDrag(m_lastMousePos);
+    } else {
+        m_autoScroll.stop();
+    }
+    return true;
 }
 
 void CGridCtrl::selectPressedRow(GridCellId cell)
@@ -615,6 +704,8 @@ void CGridCtrl::autoScrollTick()
         m_autoScroll.stop();
         return;
     }
+    if (m_mouseMode == MouseMode::DragRows && dragScrollTick())
+        return;
     const QRect area = m_geometry.ordinaryArea();
     const QPoint pos = m_lastMousePos;
     if (pos.y() > area.bottom())
@@ -630,7 +721,7 @@ void CGridCtrl::autoScrollTick()
         return;
     }
     if (m_mouseMode == MouseMode::DragRows) {
-        trackDrop(pos);
+        trackDrag(pos);
         return;
     }
     GridCellId cell = m_geometry.clampedCellAt(pos);
@@ -652,14 +743,24 @@ void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_autoScroll.stop();
     const bool dragging = m_mouseMode == MouseMode::DragRows;
+    const bool dragged = dragging && m_dragStarted;
     m_mouseMode = MouseMode::None;
+    m_dragStarted = false;
     const GridCellId down = m_leftDownCell;
     m_leftDownCell = {};
-    if (dragging && m_dropRow >= 0) {
+    int targetRow = -1;
+    if (m_dropTarget) {
+        targetRow = m_dropTarget->m_incomingDropRow;
+        m_dropTarget->showDropLine(-1, m_dropTarget->m_incomingDropRow);
+    }
+    if (dragged) {
         const int row = m_dropRow;
-        m_dropRow = -1;
-        viewport()->update();
-        emit notify(GridNotify::Drop, row, 0);
+        showDropLine(-1, m_dropRow);
+        m_selection.endGesture();
+        if (targetRow >= 0)
+            emit notify(GridNotify::DropOnTarget, targetRow, 0);
+        else if (row >= 0)
+            emit notify(GridNotify::Drop, row, 0);
         return;
     }
     if (dragging && isValid(down))

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
@@ -124,6 +125,22 @@ public:
     // GridNotify::Drop with the row the block goes before (rowCount() for the end).
     void setDragAndDrop(bool on) { m_dragAndDrop = on; }
     bool dragAndDrop() const { return m_dragAndDrop; }
+    // [none] In list mode, selected rows dragged from this grid may be dropped on the target
+    // grid: it shows the drop line, scrolls while the mouse is within kDropScrollMargin of
+    // its top or bottom edge, and a drop there sends GridNotify::DropOnTarget from this grid
+    // with the target's row the rows go before. Rows are dropped on this grid itself only
+    // with dragAndDrop() on; a drag released elsewhere does nothing.
+    void setDropTarget(CGridCtrl* target);
+    CGridCtrl* dropTarget() const { return m_dropTarget; }
+    // The row the drop line shown in this grid stands before, for a drag from here or from
+    // a grid dropping here; -1 when none is shown.
+    int dropLineRow() const
+    {
+        return m_incomingDropRow >= 0               ? m_incomingDropRow
+               : m_mouseMode == MouseMode::DragRows ? m_dropRow
+                                                    : -1;
+    }
+    static constexpr int kDropScrollMargin = 16;
     void setGridLines(GridLines lines); // [Both]
     GridLines gridLines() const { return m_painter.gridLines(); }
     void setGridLineColour(std::uint32_t rgb); // [0xC0C0C0]
@@ -199,7 +216,13 @@ private:
     void keyMove(GridCellId next, bool shift);
     void autoScrollTick();
     void dragTo(GridCellId cell);
-    void trackDrop(QPoint pos);
+    bool dragScrollTick();
+    void trackDrag(QPoint pos);
+    bool overDropTarget(QPoint pos, QPoint& targetPos) const;
+    bool targetScrollStep(QPoint targetPos, int& step) const;
+    int dropRowAt(QPoint pos);
+    void showDropLine(int row, int& shown);
+    void drawDropLine(QPainter& painter, int row);
     void selectPressedRow(GridCellId cell);
 
     GridCellStore m_cells;
@@ -223,9 +246,14 @@ private:
     GridCellId m_leftDownCell;
     GridCellId m_dragCell; // the cell the mouse selection last reached
     MouseMode m_mouseMode = MouseMode::None;
-    // While dragging rows: where the press was and the row the block would go before.
+    // While dragging rows: where the press was, whether the mouse has gone far enough to
+    // drag, and the row the block would go before (here, or in the drop target).
     QPoint m_dragStart;
+    bool m_dragStarted = false;
     int m_dropRow = -1;
+    QPointer<CGridCtrl> m_dropTarget;
+    // The drop line of a drag from another grid.
+    int m_incomingDropRow = -1;
     QPoint m_lastMousePos;
     QTimer m_autoScroll;
 };

@@ -79,6 +79,7 @@ inline constexpr int Click = -2;         // left button up (cell where it went d
 inline constexpr int DoubleClick = -3;   // double click on a cell
 inline constexpr int RightClick = -5;    // right button up (-1, -1 outside the cells)
 inline constexpr int Drop = -6;          // dragged rows dropped before row (the row count: end)
+inline constexpr int DropOnTarget = -7;  // the same on the drop target grid, with its row
 } // namespace GridNotify
 
 enum class GridLines { None, Horizontal, Vertical, Both };

@@ -178,6 +178,26 @@ TEST(UserListRules, AddSkipsDuplicatesAndStopsWhenFull)
     }
 }
 
+TEST(UserListRules, InsertAtARowKeepsTheAddedTogether)
+{
+    const struct
+    {
+        int row;
+        Entries after;
+    } cases[] = {{0, {4, 0, 1, 3}},
+                 {1, {1, 4, 0, 3}},
+                 {2, {1, 3, 4, 0}},
+                 {-3, {4, 0, 1, 3}},
+                 {9, {1, 3, 4, 0}}};
+    for (const auto& c : cases) {
+        auto images = channelsOfTypes({0, 0, 1, 2, 0});
+        userList(images.chidx, 1).tv().assign({1, 3});
+        const auto added = insertUserListEntries(images, 1, ListPart::Tv, {4, 1, 2, 0, 4}, c.row);
+        EXPECT_EQ(added.added, 2);
+        EXPECT_EQ(userList(images.chidx, 1).tv().positions(), c.after) << c.row;
+    }
+}
+
 TEST(UserListRules, RemoveKeepsOrderAndOtherLists)
 {
     auto images = channelsOfTypes({0, 0, 0, 0, 0});

@@ -224,6 +224,142 @@ TEST(UserListsEditor, MoveGathersTheSelectionAndScrollsOneRow)
     }
 }
 
+// Eight entries 10..17 in user list 1, four visible rows.
+UserListsEditor eightEntries()
+{
+    ChannelImages images;
+    std::vector<Ch> channels;
+    for (int i = 0; i < 18; ++i)
+        channels.push_back({1, 0, 0, 0, "ch" + std::to_string(i)});
+    test::fillChannels(images, channels);
+    userList(images.chidx, 1).tv().assign({10, 11, 12, 13, 14, 15, 16, 17});
+    return UserListsEditor(images, 0, {}, 4, 0, NameCharset::Iso8859_1);
+}
+
+TEST(UserListsEditor, DroppedBlockLandsWhereThePressesTakeIt)
+{
+    struct Case
+    {
+        const char* what;
+        Rows selected;
+        int before;
+        Rows order; // empty: unchanged
+        Rows nowSelected;
+        int focus;
+    } cases[] = {
+        {"block up", {4, 5}, 1, {10, 14, 15, 11, 12, 13, 16, 17}, {1, 2}, 1},
+        {"block down", {1, 2}, 6, {10, 13, 14, 15, 11, 12, 16, 17}, {4, 5}, 5},
+        {"to the top", {6, 7}, 0, {16, 17, 10, 11, 12, 13, 14, 15}, {0, 1}, 0},
+        {"to the end", {0}, 8, {11, 12, 13, 14, 15, 16, 17, 10}, {7}, 7},
+        {"past the end", {0}, 99, {11, 12, 13, 14, 15, 16, 17, 10}, {7}, 7},
+        {"scattered up", {3, 5}, 1, {10, 13, 15, 11, 12, 14, 16, 17}, {1, 2}, 1},
+        {"scattered down", {0, 2}, 6, {11, 13, 14, 15, 10, 12, 16, 17}, {4, 5}, 5},
+        {"scattered onto itself", {3, 5}, 4, {10, 11, 12, 13, 15, 14, 16, 17}, {3, 4}, 4},
+        {"onto its own top", {2, 3}, 2, {}, {}, -1},
+        {"onto its middle", {2, 3}, 3, {}, {}, -1},
+        {"onto the row below it", {2, 3}, 4, {}, {}, -1},
+        {"nothing selected", {}, 3, {}, {}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserListsEditor dropped = eightEntries();
+        const Rows before = dropped.leftPositions();
+        const ListMoveResult r = dropped.drop(c.selected, c.before);
+        EXPECT_EQ(dropped.leftPositions(), c.order.empty() ? before : c.order);
+        EXPECT_EQ(r.moved, !c.order.empty());
+        EXPECT_EQ(r.selectedRows, c.nowSelected);
+        EXPECT_EQ(r.focusRow, c.focus);
+        EXPECT_EQ(r.scrollDelta, 0);
+        if (!r.moved)
+            continue;
+        EXPECT_LE(r.firstRow, std::min(c.selected.front(), c.nowSelected.front()));
+        EXPECT_GE(r.lastRow, std::max(c.selected.back(), c.nowSelected.back()));
+        // Rows outside the span to redraw keep their entries.
+        for (int row = 0; row < 8; ++row) {
+            const auto at = static_cast<std::size_t>(row);
+            if (row < r.firstRow || row > r.lastRow) {
+                EXPECT_EQ(dropped.leftPositions()[at], before[at]) << row;
+            }
+        }
+
+        // The editor's own Ctrl+Up / Ctrl+Down presses, towards the block's new first row
+        // (a scattered block gathers on the first), give the same list.
+        UserListsEditor pressed = eightEntries();
+        Rows rows = c.selected;
+        for (int press = 0; press < 20 && rows != c.nowSelected; ++press)
+            rows = pressed.move(rows, c.nowSelected.front() < rows.front(), 0).selectedRows;
+        EXPECT_EQ(pressed.leftPositions(), dropped.leftPositions());
+        EXPECT_EQ(rows, c.nowSelected);
+        EXPECT_EQ(pressed.images(), dropped.images());
+    }
+}
+
+TEST(UserListsEditor, AddAtTheDropRowFollowsTheAddRules)
+{
+    ScriptedPrompter prompter;
+    UserListsEditor e(smallDatabase(), 0, kSats, 3, 0, NameCharset::Iso8859_1);
+    // "All": rows 0..5 are positions 0, 1, 2, 4, 6, 7.
+    e.add({1, 4}, prompter);
+    ASSERT_EQ(e.leftPositions(), (Rows{1, 6}));
+
+    auto r = e.addAt({3, 0}, 1, prompter);
+    EXPECT_EQ(r.added, 2);
+    EXPECT_EQ(e.leftPositions(), (Rows{1, 0, 4, 6}));
+    EXPECT_EQ(r.selectedRows, (Rows{1, 2}));
+    EXPECT_EQ(r.focusRow, 2);
+    EXPECT_FALSE(r.scrollToEnd);
+
+    // Duplicates are skipped, the rest stands together at the row; a row outside clamps.
+    r = e.addAt({5, 1, 3}, -4, prompter);
+    EXPECT_EQ(e.leftPositions(), (Rows{7, 1, 0, 4, 6}));
+    EXPECT_EQ(r.selectedRows, Rows{0});
+    r = e.addAt({2}, 99, prompter);
+    EXPECT_EQ(e.leftPositions(), (Rows{7, 1, 0, 4, 6, 2}));
+    EXPECT_EQ(r.selectedRows, Rows{5});
+    EXPECT_TRUE(r.scrollToEnd); // at the end of a list longer than the visible rows
+    r = e.addAt({0, 1, 2, 3, 4, 5}, 2, prompter);
+    EXPECT_EQ(r.added, 0);
+    EXPECT_TRUE(r.selectedRows.empty());
+    EXPECT_TRUE(prompter.shown.empty());
+
+    // A full part: as many as fit go in at the row, then the "Max." message.
+    auto images = makeSampleDatabase(2, true);
+    userList(images.chidx, 1).tv().assign(std::vector<std::int32_t>(5998, 0));
+    UserListsEditor full(images, 0, {}, 10, 0, NameCharset::Iso8859_1);
+    const auto more = full.addAt({1, 2, 3, 4, 5}, 0, prompter);
+    EXPECT_EQ(more.added, 2);
+    EXPECT_EQ(full.leftRowCount(), 6000);
+    EXPECT_EQ(full.leftPositions()[0], full.rightPositions()[1]);
+    EXPECT_EQ(full.leftPositions()[1], full.rightPositions()[2]);
+    EXPECT_EQ(full.leftPositions()[2], 0);
+    EXPECT_EQ(more.selectedRows, (Rows{0, 1}));
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Max. 6000 TV channels!"});
+}
+
+TEST(UserListsEditor, FindNarrowsTheRightRowsKeepingTheirNumbers)
+{
+    UserListsEditor e(smallDatabase(), 0, kSats, 10, 0, NameCharset::Iso8859_1);
+    // "All": zeta, Alpha, 9 Live, beta, Arte (with a selector byte), alpha.
+    EXPECT_EQ(e.shownRightRows(), (Rows{0, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(e.rightFiltered());
+    e.findRight("ALP");
+    EXPECT_TRUE(e.rightFiltered());
+    EXPECT_EQ(e.shownRightRows(), (Rows{1, 5}));
+    EXPECT_EQ(e.rightRow(5).text, "     6    alpha");
+    e.findRight("rte");
+    EXPECT_EQ(e.shownRightRows(), Rows{4}); // the selector byte is not part of the name
+    EXPECT_EQ(e.channelName(e.rightPositions()[4]), "Arte");
+
+    // Another category keeps the query.
+    e.findRight("a");
+    EXPECT_TRUE(e.chooseCategory(0)); // A-Z: Alpha, alpha, beta, zeta, Arte, 9 Live
+    EXPECT_EQ(e.shownRightRows(), (Rows{0, 1, 2, 3, 4}));
+    e.findRight("");
+    EXPECT_EQ(e.shownRightRows(), (Rows{0, 1, 2, 3, 4, 5}));
+    e.findRight("xyz");
+    EXPECT_TRUE(e.shownRightRows().empty());
+}
+
 TEST(UserListsEditor, RenameChecksTheTypedTextThenTheLabels)
 {
     struct Case

@@ -1,17 +1,21 @@
 #include "editors/ui/user_lists_editor_window.h"
 
 #include "base/prompter.h"
+#include "base/text_search.h"
 #include "editors/editor_files.h"
 #include "editors/ui/rename_dialog.h"
 #include "grid/channel_icons.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -28,10 +32,13 @@ constexpr int kButtonColumn = 64;
 constexpr int kChoiceWidth = 200;
 constexpr std::array<int, 4> kColumns = {276, 50, 50, 50};
 constexpr int kBaseRows = 10;
+constexpr int kFindCountWidth = 110;
+constexpr int kRowGap = 6;
 
 void setRow(CGridCtrl& grid, int r, const ListRow& row, bool clearIcons)
 {
-    grid.setItemText(r, 0, QString::fromStdString(row.text));
+    grid.setItemText(r, 0,
+                     QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())));
     const std::array<std::pair<bool, int>, 3> icons = {
         {{row.hd, IconHd}, {row.scrambled, IconScrambled}, {row.locked, IconLocked}}};
     for (int i = 0; i < 3; ++i) {
@@ -46,13 +53,17 @@ void fillRows(CGridCtrl& grid, const UserListsEditor& editor, bool left)
     GridContent content;
     for (int width : kColumns)
         content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
-    content.rows = left ? editor.leftRowCount() : editor.rightRowCount();
+    // The right grid shows the rows find leaves, with their unfiltered numbers.
+    const std::vector<int>& shown = editor.shownRightRows();
+    content.rows = left ? editor.leftRowCount() : static_cast<int>(shown.size());
     content.rowHeight = kUserListsEditorRowHeight;
     content.singleRowSelection = false;
     refillGrid(grid, content);
     // Fresh cells have no image, so only the icons shown are set.
     for (int r = 0; r < content.rows; ++r)
-        setRow(grid, r, left ? editor.leftRow(r) : editor.rightRow(r), false);
+        setRow(grid, r,
+               left ? editor.leftRow(r) : editor.rightRow(shown[static_cast<std::size_t>(r)]),
+               false);
 }
 
 void selectRows(CGridCtrl& grid, const std::vector<int>& rows)
@@ -128,7 +139,8 @@ void UserListsEditorWindow::buildLayout()
     m_deleteButton = new QPushButton(QStringLiteral("X"), m_frame);
     for (QPushButton* b : {m_renameButton, m_exitButton, m_addButton, m_deleteButton})
         b->setAutoDefault(false);
-    m_addButton->setToolTip(QStringLiteral("Add the selected channels to the list"));
+    m_addButton->setToolTip(QStringLiteral("Add the selected channels to the list (or drag them "
+                                           "onto it)"));
     m_deleteButton->setToolTip(QStringLiteral("Remove the selected entries from the list"));
 
     connect(m_listChoice, &QComboBox::activated, this, [this](int index) {
@@ -143,6 +155,36 @@ void UserListsEditorWindow::buildLayout()
     connect(m_exitButton, &QPushButton::clicked, this, &UserListsEditorWindow::finish);
     connect(m_addButton, &QPushButton::clicked, this, &UserListsEditorWindow::addChannels);
     connect(m_deleteButton, &QPushButton::clicked, this, &UserListsEditorWindow::deleteChannels);
+
+    // Dragging: within the left grid to reorder, from the right grid onto the left to add.
+    m_leftGrid->setDragAndDrop(true);
+    m_rightGrid->setDropTarget(m_leftGrid);
+    connect(m_leftGrid, &CGridCtrl::notify, this, [this](int code, int row, int) {
+        if (code == GridNotify::Drop)
+            dropChannels(row);
+    });
+    connect(m_rightGrid, &CGridCtrl::notify, this, [this](int code, int row, int) {
+        if (code == GridNotify::DropOnTarget)
+            addChannelsAt(row);
+    });
+
+    m_findEdit = new QLineEdit(this);
+    m_findEdit->setObjectName(QStringLiteral("findEdit"));
+    m_findEdit->setPlaceholderText(QStringLiteral("Find channel"));
+    m_findEdit->setClearButtonEnabled(true);
+    m_findCount = new QLabel(this);
+    m_findCount->setObjectName(QStringLiteral("findCount"));
+    connect(m_findEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_editor->findRight(text.toStdString());
+        refillRight();
+    });
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] {
+        m_findEdit->setFocus(Qt::ShortcutFocusReason);
+        m_findEdit->selectAll();
+    });
 
     // Fixed positions, laid out for ten rows; more rows grow the frame and the grids and
     // move the two buttons down by half of that, so they stay between the grids' middles.
@@ -170,7 +212,13 @@ void UserListsEditorWindow::buildLayout()
     const int rightX = inner + gridWidth + kButtonColumn;
     m_rightGrid->setGeometry(rightX, inner, gridWidth, gridHeight);
     const int frameWidth = rightX + gridWidth + inner;
-    const int frameTop = kMargin + topHeight + 8;
+    // Find as you type on a row of its own, over the right grid.
+    const int findTop = kMargin + topHeight + kRowGap;
+    const int findWidth = gridWidth - kFindCountWidth - kRowGap;
+    m_findEdit->setGeometry(kMargin + rightX, findTop, findWidth, topHeight);
+    m_findCount->setGeometry(kMargin + rightX + findWidth + kRowGap, findTop, kFindCountWidth,
+                             topHeight);
+    const int frameTop = findTop + topHeight + 8;
     m_frame->setGeometry(kMargin, frameTop, frameWidth, gridHeight + 2 * inner);
 
     m_listChoice->setGeometry(kMargin + inner, kMargin, kChoiceWidth, topHeight);
@@ -214,6 +262,21 @@ void UserListsEditorWindow::refillLeft()
 void UserListsEditorWindow::refillRight()
 {
     fillRows(*m_rightGrid, *m_editor, false);
+    const int shown = static_cast<int>(m_editor->shownRightRows().size());
+    m_findCount->setText(m_editor->rightFiltered() ? QString::fromStdString(matchCountText(
+                                                         shown, m_editor->rightRowCount()))
+                                                   : QString());
+}
+
+std::vector<int> UserListsEditorWindow::selectedRightRows() const
+{
+    const std::vector<int>& shown = m_editor->shownRightRows();
+    std::vector<int> rows;
+    for (const int r : m_rightGrid->selectedRows()) {
+        if (r >= 0 && r < static_cast<int>(shown.size()))
+            rows.push_back(shown[static_cast<std::size_t>(r)]);
+    }
+    return rows;
 }
 
 QPushButton* UserListsEditorWindow::button(const QString& text) const
@@ -227,7 +290,24 @@ QPushButton* UserListsEditorWindow::button(const QString& text) const
 
 void UserListsEditorWindow::addChannels()
 {
-    const ListAddResult result = m_editor->add(m_rightGrid->selectedRows(), m_prompter);
+    showAddResult(m_editor->add(selectedRightRows(), m_prompter));
+}
+
+void UserListsEditorWindow::addChannelsAt(int beforeRow)
+{
+    const int top = m_leftGrid->topRow();
+    const ListAddResult result = m_editor->addAt(selectedRightRows(), beforeRow, m_prompter);
+    if (result.added == 0)
+        return;
+    showAddResult(result);
+    // The list stays where the rows were dropped, showing as many of them as it can.
+    m_leftGrid->setTopRow(top);
+    m_leftGrid->ensureVisible(result.focusRow, 0);
+    m_leftGrid->ensureVisible(result.selectedRows.front(), 0);
+}
+
+void UserListsEditorWindow::showAddResult(const ListAddResult& result)
+{
     if (result.added == 0)
         return;
     refillLeft();
@@ -251,8 +331,16 @@ void UserListsEditorWindow::deleteChannels()
 
 void UserListsEditorWindow::moveChannels(bool up)
 {
-    const ListMoveResult result =
-        m_editor->move(m_leftGrid->selectedRows(), up, m_leftGrid->topRow());
+    showMoveResult(m_editor->move(m_leftGrid->selectedRows(), up, m_leftGrid->topRow()));
+}
+
+void UserListsEditorWindow::dropChannels(int beforeRow)
+{
+    showMoveResult(m_editor->drop(m_leftGrid->selectedRows(), beforeRow));
+}
+
+void UserListsEditorWindow::showMoveResult(const ListMoveResult& result)
+{
     if (!result.moved)
         return;
     for (int r = result.firstRow; r <= result.lastRow; ++r)
@@ -311,6 +399,10 @@ bool UserListsEditorWindow::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_findEdit && key->key() == Qt::Key_Escape) {
+        m_findEdit->clear();
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:

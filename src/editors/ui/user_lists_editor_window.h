@@ -8,6 +8,8 @@
 
 class QComboBox;
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace tt {
@@ -18,6 +20,8 @@ class Prompter;
 // "edit user lists": one user list on the left, a choice of channels on the right, "<<" and
 // "X" between them, Ctrl+Up / Ctrl+Down in the left grid, "Rename" and "Exit". It works on its
 // own copy of the images, taken from the working folder by load() and given back on closing.
+// Find as you type narrows the right grid; rows dragged in the left grid move there, rows
+// dragged from the right grid onto the left one are added where they are dropped.
 class UserListsEditorWindow : public QDialog
 {
     Q_OBJECT
@@ -38,11 +42,18 @@ public:
     CGridCtrl* leftGrid() const { return m_leftGrid; }
     CGridCtrl* rightGrid() const { return m_rightGrid; }
     QPushButton* button(const QString& text) const;
+    // Find as you type over the right grid and its "n of m" count.
+    QLineEdit* findEdit() const { return m_findEdit; }
+    QLabel* findCount() const { return m_findCount; }
 
     void addChannels();
     void deleteChannels();
     void moveChannels(bool up);
     void rename();
+    // The selected left rows dropped before left row beforeRow.
+    void dropChannels(int beforeRow);
+    // The selected right rows dropped on the left grid before left row beforeRow.
+    void addChannelsAt(int beforeRow);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +65,10 @@ private:
     void fillChoices();
     void refillLeft();
     void refillRight();
+    void showMoveResult(const ListMoveResult& result);
+    void showAddResult(const ListAddResult& result);
+    // The editor's right rows on the selected rows of the right grid, which may be filtered.
+    std::vector<int> selectedRightRows() const;
     void finish();
 
     UserListsEditorStart m_start;
@@ -71,6 +86,8 @@ private:
     QFrame* m_frame = nullptr;
     CGridCtrl* m_leftGrid = nullptr;
     CGridCtrl* m_rightGrid = nullptr;
+    QLineEdit* m_findEdit = nullptr;
+    QLabel* m_findCount = nullptr;
 };
 
 } // namespace tt

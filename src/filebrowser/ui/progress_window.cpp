@@ -4,9 +4,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace tt {
 
@@ -14,9 +18,35 @@ namespace {
 
 constexpr int kBarWidth = 380;
 
+// A bar painted with a sunken frame and two filled rectangles. The style's bar draws
+// antialiased outlines, which the raster engine splits across its thread pool while the
+// interface thread waits; with the copy keeping both cores busy, one step of the bar then
+// held the window for up to 30 ms.
+class PlainProgressBar : public QProgressBar
+{
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+        const QRect inside = rect().adjusted(1, 1, -1, -1);
+        painter.fillRect(inside, palette().base());
+        const qint64 range = qint64{maximum()} - minimum();
+        const qint64 done = std::clamp<qint64>(qint64{value()} - minimum(), 0, range);
+        if (range > 0 && done > 0) {
+            const auto width = static_cast<int>(done * inside.width() / range);
+            painter.fillRect(QRect(inside.topLeft(), QSize(width, inside.height())),
+                             palette().highlight());
+        }
+    }
+};
+
 QProgressBar* makeBar(QWidget* parent)
 {
-    auto* bar = new QProgressBar(parent);
+    auto* bar = new PlainProgressBar(parent);
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setTextVisible(false);

@@ -1,14 +1,15 @@
 #include "app/channel_fixture.h"
 #include "channeldb/menu_data.h"
-#include "sample_db/sample_database.h"
 #include "editors/editor_files.h"
 #include "editors/ui/user_lists_editor_window.h"
 #include "grid/grid_ctrl.h"
+#include "sample_db/sample_database.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 #include "support/ui/ui_support.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -54,6 +55,36 @@ void clickRow(tt::CGridCtrl* grid, int row, Qt::KeyboardModifiers modifiers = {}
 {
     QVERIFY(grid->ensureVisible(row, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->cellRect(row, 0).center());
+}
+
+// Mouse events as the grid under the pressed button receives them: every move and the
+// release go to the grid the drag started in, wherever the mouse is.
+void sendMouse(tt::CGridCtrl* from, QEvent::Type type, QPoint pos)
+{
+    QWidget* port = from->viewport();
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, port->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(port, &event);
+}
+
+// Drags the selected rows of one grid by a row and drops them on a point of another (or the
+// same) grid's viewport.
+void dragRows(tt::CGridCtrl* from, int pressRow, tt::CGridCtrl* onto, QPoint at)
+{
+    const QPoint start = from->cellRect(pressRow, 0).center();
+    const QPoint end = from->viewport()->mapFromGlobal(onto->viewport()->mapToGlobal(at));
+    sendMouse(from, QEvent::MouseButtonPress, start);
+    sendMouse(from, QEvent::MouseMove, start + QPoint(0, 12));
+    sendMouse(from, QEvent::MouseMove, end);
+    sendMouse(from, QEvent::MouseButtonRelease, end);
+}
+
+// A point in the upper half of a row: the dragged rows go before it.
+QPoint upperHalf(tt::CGridCtrl* grid, int row)
+{
+    return grid->cellRect(row, 0).topLeft() + QPoint(20, 3);
 }
 
 const tt::SatList kSats = {{"Astra", 1, 0}, {"Hotbird", 2, 0}, {"Astra", 1, 1}};
@@ -252,6 +283,146 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Down);
         QCOMPARE(grid->focusCell().row, 1);
         QCOMPARE(grid->itemText(0, 0), QStringLiteral("     1    Alpha"));
+    }
+
+    void findNarrowsTheRightGridKeepingRowNumbers()
+    {
+        auto images = smallDatabase();
+        tt::channelTable(images.chdata)[5].setName("\xC9"
+                                                   "cho");
+        Opened o(images, 0, 10, 1);
+        auto& w = *o.window;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QLineEdit* find = w.findEdit();
+        QCOMPARE(find->placeholderText(), QStringLiteral("Find channel"));
+        QCOMPARE(w.findCount()->text(), QString());
+
+        clickRow(w.rightGrid(), 0);
+        QTest::keyClick(w.rightGrid(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(find->hasFocus());
+        QTest::keyClicks(find, "CH");
+        QCOMPARE(gridTexts(w.rightGrid()),
+                 (QStringList{"     3    Charlie", "     5    \u00c9cho"}));
+        QCOMPARE(w.findCount()->text(), QStringLiteral("2 of 6"));
+        find->setText(QStringLiteral("\u00e9c"));
+        QCOMPARE(gridTexts(w.rightGrid()), QStringList{"     5    \u00c9cho"});
+        find->setText(QStringLiteral("ec"));
+        QCOMPARE(gridTexts(w.rightGrid()), QStringList{"     5    \u00c9cho"});
+
+        // "<<" takes the channels on the rows shown.
+        find->setText(QStringLiteral("o"));
+        QCOMPARE(gridTexts(w.rightGrid()),
+                 (QStringList{"     2    Bravo", "     5    \u00c9cho", "     6    Foxtrot"}));
+        clickRow(w.rightGrid(), 1);
+        clickRow(w.rightGrid(), 2, Qt::ShiftModifier);
+        QTest::mouseClick(w.button("<<"), Qt::LeftButton);
+        QCOMPARE(w.editor().leftPositions(), (std::vector<int>{5, 7}));
+
+        // Another category keeps the text; Esc in the field empties it.
+        w.categoryChoice()->setCurrentIndex(5);
+        emit w.categoryChoice()->activated(5);
+        QCOMPARE(gridTexts(w.rightGrid()),
+                 (QStringList{"     2    \u00c9cho", "     3    Foxtrot"}));
+        QCOMPARE(w.findCount()->text(), QStringLiteral("2 of 3"));
+        QTest::keyClick(find, Qt::Key_Escape);
+        QVERIFY(find->text().isEmpty());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.rightGrid()->rowCount(), 3);
+        QCOMPARE(w.findCount()->text(), QString());
+        find->setText(QStringLiteral("zz"));
+        QCOMPARE(w.rightGrid()->rowCount(), 0);
+        QCOMPARE(w.findCount()->text(), QStringLiteral("0 of 3"));
+    }
+
+    void draggingInTheLeftGridMovesTheBlockAsTheRulesDo()
+    {
+        const auto images = smallDatabase();
+        Opened o(images);
+        auto& w = *o.window;
+        w.listChoice()->setCurrentIndex(0);
+        emit w.listChoice()->activated(0);
+        auto* grid = w.leftGrid();
+        QVERIFY(grid->dragAndDrop());
+
+        // Rows 1 and 2 dragged by row 2 and dropped on the upper half of row 5.
+        clickRow(grid, 1);
+        clickRow(grid, 2, Qt::ShiftModifier);
+        tt::UserListsEditor expected(images, 0, kSats, 10, 0, tt::NameCharset::Iso8859_1);
+        expected.drop({1, 2}, 5);
+        dragRows(grid, 2, grid, upperHalf(grid, 5));
+        QCOMPARE(w.editor().images(), expected.images());
+        QCOMPARE(gridTexts(grid),
+                 (QStringList{"     1    Alpha", "     2    Delta", "     3    Echo",
+                              "     4    Bravo", "     5    Charlie", "     6    Foxtrot"}));
+        QCOMPARE(selectedRows(grid), (std::vector<int>{3, 4}));
+        QCOMPARE(grid->focusCell().row, 4);
+        QCOMPARE(grid->itemImage(3, 1), 0); // Bravo's HD icon moved with it
+
+        // Dropped on itself nothing changes; a press without a drag is a plain click.
+        dragRows(grid, 3, grid, upperHalf(grid, 4));
+        QCOMPARE(w.editor().images(), expected.images());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(4, 0).center());
+        QCOMPARE(selectedRows(grid), std::vector<int>{4});
+        QVERIFY(o.prompter.shown.empty());
+    }
+
+    void draggingFromTheRightGridAddsAtTheDropRow()
+    {
+        auto images = smallDatabase();
+        tt::userList(images.chidx, 1).tv().assign({0, 4});
+        Opened o(images);
+        auto& w = *o.window;
+        w.listChoice()->setCurrentIndex(0);
+        emit w.listChoice()->activated(0);
+        auto* left = w.leftGrid();
+        auto* right = w.rightGrid();
+        QCOMPARE(right->dropTarget(), left);
+
+        // Bravo, Charlie and Delta (already in the list) dropped between Alpha and Delta.
+        clickRow(right, 1);
+        clickRow(right, 3, Qt::ShiftModifier);
+        dragRows(right, 2, left, upperHalf(left, 1));
+        QCOMPARE(gridTexts(left), (QStringList{"     1    Alpha", "     2    Bravo",
+                                               "     3    Charlie", "     4    Delta"}));
+        QCOMPARE(selectedRows(left), (std::vector<int>{1, 2}));
+        QCOMPARE(left->focusCell().row, 2);
+        QVERIFY(o.prompter.shown.empty());
+        // The right grid keeps its selection and scrolled nothing.
+        QCOMPARE(selectedRows(right), (std::vector<int>{1, 2, 3}));
+
+        // From a filtered right grid, below the last row: the end of the list.
+        w.findEdit()->setText(QStringLiteral("o"));
+        clickRow(right, 2); // Foxtrot
+        dragRows(right, 2, left, left->cellRect(3, 0).bottomLeft() + QPoint(20, 30));
+        QCOMPARE(left->itemText(4, 0), QStringLiteral("     5    Foxtrot"));
+        QCOMPARE(w.editor().leftPositions(), (std::vector<int>{0, 1, 2, 4, 7}));
+
+        // Released outside both grids, nothing happens.
+        clickRow(right, 1); // Echo
+        dragRows(right, 1, right, QPoint(-300, -300));
+        QCOMPARE(left->rowCount(), 5);
+        QCOMPARE(selectedRows(right), std::vector<int>{1});
+    }
+
+    void droppingOnAFullListSaysMax()
+    {
+        auto images = smallDatabase();
+        tt::userList(images.chidx, 1).tv().assign(std::vector<std::int32_t>(5999, 0));
+        Opened o(images);
+        auto& w = *o.window;
+        w.listChoice()->setCurrentIndex(0);
+        emit w.listChoice()->activated(0);
+        auto* left = w.leftGrid();
+        auto* right = w.rightGrid();
+        clickRow(right, 1);
+        clickRow(right, 2, Qt::ShiftModifier);
+        dragRows(right, 1, left, upperHalf(left, 0));
+        QCOMPARE(o.prompter.texts(), std::vector<std::string>{"Max. 6000 TV channels!"});
+        QCOMPARE(left->rowCount(), 6000);
+        QCOMPARE(left->itemText(0, 0), QStringLiteral("     1    Bravo"));
+        QCOMPARE(selectedRows(left), std::vector<int>{0});
+        QCOMPARE(left->topRow(), 0);
     }
 
     void renameChecksThenRenames()

@@ -129,6 +129,7 @@ private slots:
     void stretchFillsClientWidth();
     void selectionMoveRepaintsOnlyTwoRows();
     void dragBelowTheGridAutoScrolls();
+    void rowsDraggedOntoTheDropTarget();
     void rightClickAndDoubleClick();
     void refillSetsApplicationValues();
     void drawsSelectionFocusHeadersAndLines();
@@ -503,6 +504,71 @@ void TestGridCtrl::dragBelowTheGridAutoScrolls()
     QCOMPARE(grid->focusCell().row, rows.back());
     QCOMPARE(recorder.notes.front(), (Note{GridNotify::Click, 1, 0}));
     QCOMPARE(recorder.notes.back().code, GridNotify::SelChanged);
+}
+
+void TestGridCtrl::rowsDraggedOntoTheDropTarget()
+{
+    auto source = makeGrid(10, 2, false, false, 20, QSize(320, 204));
+    auto target = makeGrid(40, 2, false, false, 20, QSize(320, 204));
+    QVERIFY(source && target);
+    target->move(source->geometry().right() + 50, source->y());
+    source->setDropTarget(target.get());
+    QVERIFY(!source->dragAndDrop());
+    click(*source, 1, 0);
+    click(*source, 2, 0, Qt::ShiftModifier);
+    Recorder recorder(*source);
+    Recorder targetNotes(*target);
+    // Viewport points of the target as the source sees them.
+    const auto over = [&](QPoint p) {
+        return source->viewport()->mapFromGlobal(target->viewport()->mapToGlobal(p));
+    };
+
+    mouse(*source, QEvent::MouseButtonPress, source->cellRect(2, 0).center(), Qt::LeftButton);
+    // Without dragAndDrop() the source shows no line of its own.
+    mouse(*source, QEvent::MouseMove, source->cellRect(6, 0).center(), Qt::LeftButton);
+    QCOMPARE(source->dropLineRow(), -1);
+    QCOMPARE(target->dropLineRow(), -1);
+    // The lower half of target row 3 drops after it.
+    mouse(*source, QEvent::MouseMove, over(target->cellRect(3, 0).center() + QPoint(0, 5)),
+          Qt::LeftButton);
+    QCOMPARE(target->dropLineRow(), 4);
+    QCOMPARE(source->dropLineRow(), -1);
+    // Near the target's lower edge it scrolls, and the line follows.
+    const QPoint edge(40, target->viewport()->height() - 4);
+    mouse(*source, QEvent::MouseMove, over(edge), Qt::LeftButton);
+    QVERIFY(tt::test::waitUntil([&] { return target->topRow() >= 3; }));
+    QCOMPARE(source->topRow(), 0);
+    mouse(*source, QEvent::MouseMove,
+          over(target->cellRect(target->topRow() + 2, 0).topLeft() + QPoint(20, 2)),
+          Qt::LeftButton);
+    const int top = target->topRow();
+    QApplication::processEvents();
+    QCOMPARE(target->topRow(), top); // away from the edge it stops
+    QCOMPARE(target->dropLineRow(), top + 2);
+    mouse(*source, QEvent::MouseButtonRelease,
+          over(target->cellRect(top + 2, 0).topLeft() + QPoint(20, 2)), Qt::LeftButton);
+    QCOMPARE(target->dropLineRow(), -1);
+    QCOMPARE(recorder.notes, (std::vector<Note>{{GridNotify::ButtonDown, 2, 0},
+                                                {GridNotify::DropOnTarget, top + 2, 0}}));
+    QVERIFY(targetNotes.notes.empty());
+    QCOMPARE(selectedRows(*source), (std::vector<int>{1, 2}));
+
+    // An empty target takes the rows at its top; with dragAndDrop() on, the source shows its
+    // own line while over itself and a drop there is a Drop.
+    target->setRowCount(0);
+    source->setDragAndDrop(true);
+    recorder.notes.clear();
+    mouse(*source, QEvent::MouseButtonPress, source->cellRect(1, 0).center(), Qt::LeftButton);
+    mouse(*source, QEvent::MouseMove, over(QPoint(40, 40)), Qt::LeftButton);
+    QCOMPARE(target->dropLineRow(), 0);
+    mouse(*source, QEvent::MouseMove, source->cellRect(6, 0).topLeft() + QPoint(20, 2),
+          Qt::LeftButton);
+    QCOMPARE(target->dropLineRow(), -1);
+    QCOMPARE(source->dropLineRow(), 6);
+    mouse(*source, QEvent::MouseButtonRelease, source->cellRect(6, 0).topLeft() + QPoint(20, 2),
+          Qt::LeftButton);
+    QCOMPARE(recorder.notes,
+             (std::vector<Note>{{GridNotify::ButtonDown, 1, 0}, {GridNotify::Drop, 6, 0}}));
 }
 
 void TestGridCtrl::rightClickAndDoubleClick()
