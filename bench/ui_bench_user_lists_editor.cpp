@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -70,6 +71,44 @@ void BM_UiUserListsAdd6000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UiUserListsAdd6000)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the right grid's find field with 9999 channels in "All", until the grid
+// is painted: a letter found in many names, then the field emptied again.
+void BM_UiUserListsFindKeystroke(benchmark::State& state)
+{
+    tt::test::SilentPrompter prompter;
+    auto window = openWindow(prompter);
+    const QString texts[] = {QStringLiteral("e"), QString()};
+    int k = 0;
+    long shown = 0;
+    for (auto _ : state) {
+        window->findEdit()->setText(texts[k++ % 2]);
+        window->rightGrid()->viewport()->repaint();
+        shown += window->rightGrid()->rowCount();
+    }
+    state.counters["rows_shown_avg"] =
+        static_cast<double>(shown) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UiUserListsFindKeystroke)->Unit(benchmark::kMillisecond);
+
+// Six selected rows dragged from the bottom to the top of a 6000-entry list: the rules, the
+// redraw of the rows between and the selection.
+void BM_UiUserListsDropBlock(benchmark::State& state)
+{
+    tt::test::SilentPrompter prompter;
+    auto window = openWindow(prompter);
+    window->rightGrid()->setSelectedRange(0, 0, 5999, 3);
+    window->addChannels();
+    tt::CGridCtrl* left = window->leftGrid();
+    bool up = true;
+    for (auto _ : state) {
+        const int first = up ? 5994 : 0;
+        left->setSelectedRange(first, 0, first + 5, 3);
+        window->dropChannels(up ? 0 : 6000);
+        up = !up;
+    }
+}
+BENCHMARK(BM_UiUserListsDropBlock)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

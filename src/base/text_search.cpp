@@ -95,7 +95,8 @@ char32_t foldGreekCyrillic(char32_t c)
     default:
         break;
     }
-    if (c >= 0x0391 && c <= 0x03A9)
+    // U+03A2 is unassigned; shifted it would read as final sigma.
+    if (c >= 0x0391 && c <= 0x03A9 && c != 0x03A2)
         return c + 0x20;
     if (c >= 0x0400 && c <= 0x040F)
         return c + 0x50;

@@ -488,6 +488,8 @@ void CGridCtrl::drawDropLine(QPainter& painter, int row)
             return;
         y = rect.bottom() + 1;
     }
+    // Below a last row that ends at the viewport's edge the line stays inside.
+    y = std::min(y, viewport()->height() - 1);
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.drawLine(0, y, viewport()->width(), y);
 }
@@ -651,14 +653,17 @@ void CGridCtrl::trackDrag(QPoint pos)
     if (overDropTarget(pos, at)) {
         showDropLine(-1, m_dropRow);
         m_dropTarget->showDropLine(m_dropTarget->dropRowAt(at), m_dropTarget->m_incomingDropRow);
-        return;
+    } else {
+        if (m_dropTarget)
+            m_dropTarget->showDropLine(-1, m_dropTarget->m_incomingDropRow);
+        if (const int row = m_dragAndDrop ? dropRowAt(pos) : -1; row >= 0)
+            showDropLine(row, m_dropRow);
+        else if (!m_dragAndDrop)
+            showDropLine(-1, m_dropRow);
     }
-    if (m_dropTarget)
-        m_dropTarget->showDropLine(-1, m_dropTarget->m_incomingDropRow);
-    if (!m_dragAndDrop)
-        return;
-    if (const int row = dropRowAt(pos); row >= 0)
-        showDropLine(row, m_dropRow);
+    // The pointer says whether a release here would drop the rows.
+    const bool drops = m_dropRow >= 0 || (m_dropTarget && m_dropTarget->m_incomingDropRow >= 0);
+    viewport()->setCursor(drops ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
 bool CGridCtrl::dragScrollTick()
@@ -756,6 +761,7 @@ void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
     if (dragged) {
         const int row = m_dropRow;
         showDropLine(-1, m_dropRow);
+        viewport()->unsetCursor();
         m_selection.endGesture();
         if (targetRow >= 0)
             emit notify(GridNotify::DropOnTarget, targetRow, 0);

@@ -24,6 +24,8 @@ TEST(TextSearch, FoldsCaseAndAccents)
         {"\u0395\u03a1\u03a4 \u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac \u03c2",
          "\u03b5\u03c1\u03c4 \u03b5\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03b1 \u03c3"},
         {"\u05e2\u05e8\u05d5\u05e5 \ufffd", "\u05e2\u05e8\u05d5\u05e5 \ufffd"},
+        // Unassigned between the Greek capitals: kept, so folding twice changes nothing.
+        {"\xCE\xA2", "\xCE\xA2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(foldForSearch(c.text), c.folded) << c.text;

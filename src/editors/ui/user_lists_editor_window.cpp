@@ -300,10 +300,12 @@ void UserListsEditorWindow::addChannelsAt(int beforeRow)
     if (result.added == 0)
         return;
     showAddResult(result);
-    // The list stays where the rows were dropped, showing as many of them as it can.
+    // The list stays where the rows were dropped, showing as many of them as it can, and
+    // takes the keys, so Ctrl+Up / Ctrl+Down can move what just came in.
     m_leftGrid->setTopRow(top);
     m_leftGrid->ensureVisible(result.focusRow, 0);
     m_leftGrid->ensureVisible(result.selectedRows.front(), 0);
+    m_leftGrid->setFocus(Qt::OtherFocusReason);
 }
 
 void UserListsEditorWindow::showAddResult(const ListAddResult& result)

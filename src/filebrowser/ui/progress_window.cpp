@@ -1,7 +1,7 @@
 #include "filebrowser/ui/progress_window.h"
 
+#include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -68,7 +68,11 @@ ProgressWindow::ProgressWindow(Prompter& prompter, Clock& clock, QWidget* parent
     outer->addWidget(frame);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(8, 6, 8, 8);
-    auto* box = new QGroupBox(frame);
+    // The group box is an etched frame: the style's rounded one is drawn from a pixmap that
+    // the raster engine, like the style's bars, hands to its thread pool.
+    auto* box = new QFrame(frame);
+    box->setFrameShape(QFrame::Box);
+    box->setFrameShadow(QFrame::Sunken);
     frameLayout->addWidget(box);
 
     auto* grid = new QGridLayout(box);

@@ -375,6 +375,8 @@ private slots:
         auto& w = *o.window;
         w.listChoice()->setCurrentIndex(0);
         emit w.listChoice()->activated(0);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* left = w.leftGrid();
         auto* right = w.rightGrid();
         QCOMPARE(right->dropTarget(), left);
@@ -387,6 +389,7 @@ private slots:
                                                "     3    Charlie", "     4    Delta"}));
         QCOMPARE(selectedRows(left), (std::vector<int>{1, 2}));
         QCOMPARE(left->focusCell().row, 2);
+        QVERIFY(left->hasFocus());
         QVERIFY(o.prompter.shown.empty());
         // The right grid keeps its selection and scrolled nothing.
         QCOMPARE(selectedRows(right), (std::vector<int>{1, 2, 3}));

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 
 using namespace std::chrono_literals;
 using tt::OverwriteChoice;
@@ -61,6 +62,40 @@ private slots:
         QCOMPARE(window.rate()->text(), QStringLiteral("11.2 MB/s · 3:05 left"));
         QCOMPARE(prompter.texts(), std::vector<std::string>{"File not exist!\n\nx.ts"});
         QCOMPARE(clock.sleeps(), (std::vector<std::chrono::milliseconds>{500ms, 500ms}));
+    }
+
+    // The bars paint their own fill: its share of the inside follows the position, and a
+    // bar that was reset (position below the range) shows none.
+    void progressBarFillsItsShare_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("empty") << 0 << 0;
+        QTest::newRow("part") << 37 << 37;
+        QTest::newRow("full") << 100 << 100;
+        QTest::newRow("reset") << -1 << 0;
+    }
+    void progressBarFillsItsShare()
+    {
+        QFETCH(int, position);
+        QFETCH(int, percent);
+        ScriptedPrompter prompter;
+        ThreadedFakeClock clock;
+        tt::ProgressWindow window(prompter, clock, nullptr);
+        QProgressBar* bar = window.bar(ProgressBar::File);
+        if (position < 0)
+            bar->reset();
+        else
+            bar->setValue(position);
+        const QImage image = bar->grab().toImage();
+        const QRgb fill = bar->palette().highlight().color().rgb();
+        const int y = image.height() / 2;
+        int filled = 0;
+        for (int x = 0; x < image.width(); ++x)
+            filled += image.pixel(x, y) == fill ? 1 : 0;
+        const int inside = bar->width() - 2;
+        QVERIFY2(std::abs(filled - inside * percent / 100) <= 1,
+                 qPrintable(QString::asprintf("%d of %d columns filled", filled, inside)));
     }
 
     void failureOrForgottenCloseEndsWithCancel()

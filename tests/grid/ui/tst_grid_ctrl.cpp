@@ -528,11 +528,13 @@ void TestGridCtrl::rowsDraggedOntoTheDropTarget()
     mouse(*source, QEvent::MouseMove, source->cellRect(6, 0).center(), Qt::LeftButton);
     QCOMPARE(source->dropLineRow(), -1);
     QCOMPARE(target->dropLineRow(), -1);
+    QCOMPARE(source->viewport()->cursor().shape(), Qt::ForbiddenCursor);
     // The lower half of target row 3 drops after it.
     mouse(*source, QEvent::MouseMove, over(target->cellRect(3, 0).center() + QPoint(0, 5)),
           Qt::LeftButton);
     QCOMPARE(target->dropLineRow(), 4);
     QCOMPARE(source->dropLineRow(), -1);
+    QCOMPARE(source->viewport()->cursor().shape(), Qt::DragMoveCursor);
     // Near the target's lower edge it scrolls, and the line follows.
     const QPoint edge(40, target->viewport()->height() - 4);
     mouse(*source, QEvent::MouseMove, over(edge), Qt::LeftButton);
@@ -548,6 +550,7 @@ void TestGridCtrl::rowsDraggedOntoTheDropTarget()
     mouse(*source, QEvent::MouseButtonRelease,
           over(target->cellRect(top + 2, 0).topLeft() + QPoint(20, 2)), Qt::LeftButton);
     QCOMPARE(target->dropLineRow(), -1);
+    QCOMPARE(source->viewport()->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(recorder.notes, (std::vector<Note>{{GridNotify::ButtonDown, 2, 0},
                                                 {GridNotify::DropOnTarget, top + 2, 0}}));
     QVERIFY(targetNotes.notes.empty());
