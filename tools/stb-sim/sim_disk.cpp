@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <sys/stat.h>
@@ -109,18 +110,18 @@ std::string dateText(std::time_t when)
     return format("%s %2d  %4d", months[tm.tm_mon], tm.tm_mday, tm.tm_year + 1900);
 }
 
-// One line of ls -l for the entry at path, shown as name.
-std::string listingLine(const fs::path& path, const std::string& name, const struct stat& st)
+// One line of ls -l for the entry name in the open folder.
+std::string listingLine(int folder, const std::string& name, const struct stat& st)
 {
     std::string line = format("%s %4lu %-8s %-8s %8llu %s %s", modeText(st.st_mode).c_str(),
                               static_cast<unsigned long>(st.st_nlink), "root", "root",
                               static_cast<unsigned long long>(st.st_size),
                               dateText(st.st_mtime).c_str(), printable(name).c_str());
     if (S_ISLNK(st.st_mode)) {
-        std::error_code ec;
-        const auto target = fs::read_symlink(path, ec);
-        if (!ec)
-            line += " -> " + printable(target.string());
+        char target[4096];
+        const auto n = ::readlinkat(folder, name.c_str(), target, sizeof target);
+        if (n >= 0)
+            line += " -> " + printable(std::string(target, static_cast<std::size_t>(n)));
     }
     return line + "\n";
 }
@@ -307,20 +308,25 @@ std::optional<std::string> SimDisk::listing(std::string_view receiverPath) const
     if (::stat(path->c_str(), &st) != 0)
         return std::nullopt;
     if (S_ISREG(st.st_mode))
-        return listingLine(*path, path->filename().string(), st);
+        return listingLine(AT_FDCWD, path->filename().string(), st);
     if (!S_ISDIR(st.st_mode))
         return std::nullopt;
     std::string lines;
     std::uint64_t blocks = 0;
+    // Each entry is looked up in the open folder, not along its whole path again.
+    const int folder = ::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return std::nullopt;
     for (const auto& name : entriesOf(*path)) {
         if (name.front() == '.')
             continue;
         struct stat entry;
-        if (::lstat((*path / name).c_str(), &entry) != 0)
+        if (::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         blocks += static_cast<std::uint64_t>(entry.st_blocks) / 2;
-        lines += listingLine(*path / name, name, entry);
+        lines += listingLine(folder, name, entry);
     }
+    ::close(folder);
     return format("total %llu\n", static_cast<unsigned long long>(blocks)) + lines;
 }
 
