@@ -39,6 +39,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <span>
+
 namespace tt {
 
 namespace {
@@ -69,12 +72,12 @@ void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int foc
     }
 }
 
-void setChannelRow(CGridCtrl& grid, int row, const ChannelRow& channel)
+void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& channel)
 {
-    grid.setItemText(row, 0, QString::fromStdString(channel.text));
-    grid.setItemImage(row, 1, channel.hd ? IconHd : -1);
-    grid.setItemImage(row, 2, channel.scrambled ? IconScrambled : -1);
-    grid.setItemImage(row, 3, channel.locked ? IconLocked : -1);
+    cells[0]->setText(QString::fromStdString(channel.text));
+    cells[1]->setImage(channel.hd ? IconHd : -1);
+    cells[2]->setImage(channel.scrambled ? IconScrambled : -1);
+    cells[3]->setImage(channel.locked ? IconLocked : -1);
 }
 
 } // namespace
@@ -427,11 +430,16 @@ void MainWindow::refillChannels()
     content.rows = static_cast<int>(m_shownRows.size());
     content.rowHeight = kRowHeight;
     content.singleRowSelection = false;
+    // Only the rows shown are made: a keystroke in the find field costs a screenful.
+    content.rowSource = [this](int row, std::span<const std::unique_ptr<CGridCell>> cells) {
+        const int modelRow = modelRowOf(row);
+        if (modelRow >= 0 && modelRow < m_model.channelRowCount() &&
+            cells.size() == kChannelColumns.size())
+            setChannelCells(cells, m_model.channelRow(modelRow));
+    };
     refillGrid(*m_channelGrid, content);
     // Rows are dragged only where Ctrl+Up / Ctrl+Down move them.
     m_channelGrid->setDragAndDrop(m_model.focusedCategoryKind() == Category::Sat && !filtered());
-    for (int r = 0; r < content.rows; ++r)
-        setChannelRow(*m_channelGrid, r, m_model.channelRow(modelRowOf(r)));
     m_findCount->setText(
         filtered() ? QString::fromStdString(matchCountText(content.rows, m_model.channelRowCount()))
                    : QString());
@@ -560,8 +568,8 @@ void MainWindow::showMoveResult(const MoveResult& result)
     if (!result.moved)
         return;
     updateCommands();
-    for (int r = result.firstRow; r <= result.lastRow; ++r)
-        setChannelRow(*m_channelGrid, r, m_model.channelRow(r));
+    // Moves happen unfiltered, where grid rows are the model's.
+    m_channelGrid->refreshRows(result.firstRow, result.lastRow);
     m_channelGrid->resetSelectedRange();
     if (!result.selectedRows.empty())
         m_channelGrid->setSelectedRange(result.selectedRows.front(), 0, result.selectedRows.back(),
