@@ -10,7 +10,6 @@
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/channel_number_dialog.h"
-#include "app/ui/receiver_text.h"
 #include "app/undo_commands.h"
 #include "app/window_commands.h"
 #include "base/prompter.h"
@@ -693,6 +692,7 @@ void MainWindow::editUserLists()
     start.workingFolder = m_model.workingFolder();
     start.visibleRows = m_model.visibleRows();
     start.startList = userListsStartList(m_model);
+    start.nameCharset = m_model.nameCharset();
     const bool userFocused = m_model.focusedCategoryKind() == Category::User;
     const GridMemory memory = rememberGrids();
     const UndoDocument before = m_model.document();
@@ -731,6 +731,7 @@ void MainWindow::editSatLists()
         start.workingFolder = m_model.workingFolder();
         start.visibleRows = m_model.visibleRows();
         start.ids = {ids.satelliteId, ids.transponderId, ids.channelId};
+        start.nameCharset = m_model.nameCharset();
         SatListEditor editor(std::move(start), m_ports.prompter, this);
         if (!editor.load())
             return;
