@@ -1,7 +1,7 @@
 #include "channeldb/record_table.h"
-#include "sample_db/sample_database.h"
 #include "channeldb/user_list.h"
 #include "editors/sat_list_editor_model.h"
+#include "sample_db/sample_database.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,7 @@ void BM_DeleteTransponderWith500Channels(benchmark::State& state)
     int deleted = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        tt::SatListEditorModel model(images, {});
+        tt::SatListEditorModel model(images, {}, tt::NameCharset::Iso8859_1);
         model.showSatellite(satelliteRow);
         model.showTransponder(0);
         const int before = tt::channelTable(model.images().chdata).count();

@@ -25,7 +25,8 @@ void BM_UserListsAdd6000(benchmark::State& state)
         rows[static_cast<std::size_t>(i)] = i;
     for (auto _ : state) {
         state.PauseTiming();
-        tt::UserListsEditor editor(images(), 0, {{"Astra", 1, 0}}, 10, 0);
+        tt::UserListsEditor editor(images(), 0, {{"Astra", 1, 0}}, 10, 0,
+                                   tt::NameCharset::Iso8859_1);
         state.ResumeTiming();
         const auto result = editor.add(rows, prompter);
         std::size_t text = 0;
@@ -41,7 +42,7 @@ BENCHMARK(BM_UserListsAdd6000)->Unit(benchmark::kMillisecond);
 // Choosing "A-Z" for the right grid over 9999 channels, with the rows it then shows.
 void BM_UserListsAzCategory(benchmark::State& state)
 {
-    tt::UserListsEditor editor(images(), 0, {{"Astra", 1, 0}}, 10, 0);
+    tt::UserListsEditor editor(images(), 0, {{"Astra", 1, 0}}, 10, 0, tt::NameCharset::Iso8859_1);
     for (auto _ : state) {
         state.PauseTiming();
         editor.chooseCategory(3);

@@ -10,6 +10,8 @@
 #include "support/fake_reachability.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -82,8 +84,25 @@ void BM_ShowAllTvChannels(benchmark::State& state)
 }
 BENCHMARK(BM_ShowAllTvChannels)->Unit(benchmark::kMillisecond);
 
+// Types "e" into the find field (or Backspace) and runs the event loop until the channel
+// list has been painted. Kept out of line: profiles of the benchmark count this function.
+[[gnu::noinline]] bool typeAndWaitForPaint(QLineEdit& edit, tt::CGridCtrl& grid, bool type)
+{
+    QKeyEvent key(QEvent::KeyPress, type ? Qt::Key_E : Qt::Key_Backspace, Qt::NoModifier,
+                  type ? QStringLiteral("e") : QString());
+    grid.resetPaintedCellCount();
+    QApplication::sendEvent(&edit, &key);
+    QElapsedTimer timer;
+    timer.start();
+    while (grid.paintedCellCount() == 0 && timer.elapsed() < 1000)
+        QApplication::processEvents();
+    return grid.paintedCellCount() > 0 && edit.text() == (type ? "e" : "");
+}
+
 // One keystroke in the find field with 9999 TV channels in "All", until the channel list
-// is painted again: alternately a first letter (many matches) and back to the full list.
+// is painted again: alternately "e" typed into the empty field (many matches) and Backspace
+// (the full list). The key goes through the application's event filters as a typed one does;
+// the paint is the one the event loop does, waited for.
 void BM_FindKeystrokeIn9999Channels(benchmark::State& state)
 {
     tt::MemorySettingsStore settings;
@@ -100,16 +119,23 @@ void BM_FindKeystrokeIn9999Channels(benchmark::State& state)
     model.showMode(tt::kModeTv);
     window.refillAll();
     QApplication::processEvents();
-    const QString texts[] = {QStringLiteral("e"), QString()};
+    tt::CGridCtrl& grid = *window.channelGrid();
+    QLineEdit& edit = *window.findEdit();
     int k = 0;
     long shown = 0;
+    long painted = 0;
     for (auto _ : state) {
-        window.findEdit()->setText(texts[k++ % 2]);
-        window.channelGrid()->viewport()->repaint();
-        shown += window.channelGrid()->rowCount();
+        const bool type = k++ % 2 == 0;
+        if (!typeAndWaitForPaint(edit, grid, type)) {
+            state.SkipWithError("the keystroke did not redraw the list");
+            break;
+        }
+        shown += grid.rowCount();
+        painted += grid.paintedCellCount();
     }
-    state.counters["rows_shown_avg"] =
-        static_cast<double>(shown) / static_cast<double>(state.iterations());
+    const auto iterations = static_cast<double>(std::max<long>(k, 1));
+    state.counters["rows_shown_avg"] = static_cast<double>(shown) / iterations;
+    state.counters["cells_painted_avg"] = static_cast<double>(painted) / iterations;
 }
 BENCHMARK(BM_FindKeystrokeIn9999Channels)->Unit(benchmark::kMillisecond);
 

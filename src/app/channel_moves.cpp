@@ -54,18 +54,18 @@ MoveResult moveOnce(MainWindowModel& model, std::vector<int> selectedRows, MoveD
     order.insert(order.end(), tail.begin(), tail.end());
 
     // Each row keeps its slot; the record that now belongs there is written into it.
-    auto& view = model.channelView();
+    const auto& view = model.channelView();
     const std::vector<ChannelViewEntry> before(view.begin() + start, view.begin() + end + 1);
     const auto table = channelTable(model.images().chdata);
     std::unordered_map<std::int32_t, std::int32_t> newSlot;
     for (int row = start; row <= end; ++row) {
         const auto& from =
             before[static_cast<std::size_t>(order[static_cast<std::size_t>(row - start)] - start)];
-        auto& to = view[static_cast<std::size_t>(row)];
-        to.record = from.record;
-        std::memcpy(table[to.position].data(), to.record.data(), kChannelRecordSize);
-        if (from.position != to.position)
-            newSlot.emplace(from.position, to.position);
+        const int position = view[static_cast<std::size_t>(row)].position;
+        model.setChannelRecord(row, from.record);
+        std::memcpy(table[position].data(), from.record.data(), kChannelRecordSize);
+        if (from.position != position)
+            newSlot.emplace(from.position, position);
     }
 
     // Each entry is looked up once in the old slots, so it moves at most once.

@@ -2,6 +2,7 @@
 
 #include "app/az_order.h"
 #include "base/conversions.h"
+#include "base/text_search.h"
 #include "channeldb/channel.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
@@ -77,10 +78,9 @@ ChannelRow MainWindowModel::channelRow(int row) const
     return out;
 }
 
-std::string MainWindowModel::channelName(int row) const
+const std::string& MainWindowModel::channelName(int row) const
 {
-    const auto& entry = m_channelView.at(static_cast<std::size_t>(row));
-    return decodeName(ConstChannel(entry.record.data()).name(), m_nameCharset);
+    return m_channelNames.at(static_cast<std::size_t>(row));
 }
 
 std::vector<ChannelRow> MainWindowModel::channelRows() const
@@ -97,6 +97,8 @@ void MainWindowModel::reset()
     m_document.extras.satList.clear();
     m_document.extras.casList.clear();
     m_channelView.clear();
+    m_channelNames.clear();
+    m_foldedNames.clear();
     m_categoryRows.clear();
     m_entryRows.clear();
     m_focusedCategory = -1;
@@ -167,6 +169,40 @@ void MainWindowModel::rebuildChannels()
     const auto kind = focusedCategoryKind();
     if (!kind || m_focusedEntry < 0 || m_focusedEntry >= static_cast<int>(m_entryRows.size()))
         return;
+    collectChannels(*kind);
+    decodeChannelNames();
+}
+
+void MainWindowModel::decodeChannelNames()
+{
+    m_channelNames.clear();
+    m_foldedNames.clear();
+    m_channelNames.reserve(m_channelView.size());
+    m_foldedNames.reserve(m_channelView.size());
+    for (const auto& entry : m_channelView) {
+        m_channelNames.push_back(
+            decodeName(ConstChannel(entry.record.data()).name(), m_nameCharset));
+        m_foldedNames.push_back(foldForSearch(m_channelNames.back()));
+    }
+}
+
+void MainWindowModel::setChannelRecord(int row,
+                                       const std::array<std::uint8_t, kChannelRecordSize>& record)
+{
+    const auto r = static_cast<std::size_t>(row);
+    m_channelView.at(r).record = record;
+    m_channelNames.at(r) = decodeName(ConstChannel(record.data()).name(), m_nameCharset);
+    m_foldedNames.at(r) = foldForSearch(m_channelNames[r]);
+}
+
+void MainWindowModel::setNameCharset(NameCharset charset)
+{
+    m_nameCharset = charset;
+    decodeChannelNames();
+}
+
+void MainWindowModel::collectChannels(Category kind)
+{
     const auto table = channelTable(m_document.images.chdata);
     const int count = table.count();
     const int entry = m_focusedEntry;
@@ -186,7 +222,7 @@ void MainWindowModel::rebuildChannels()
         }
     };
 
-    switch (*kind) {
+    switch (kind) {
     case Category::Sat: {
         std::optional<std::uint16_t> satId;
         int k = 0;

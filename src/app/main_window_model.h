@@ -76,7 +76,8 @@ public:
     void setVisibleRows(int rows) { m_visibleRows = rows; }
     // The set for names without a selector byte; the lists decode names when rebuilt.
     NameCharset nameCharset() const { return m_nameCharset; }
-    void setNameCharset(NameCharset charset) { m_nameCharset = charset; }
+    // Decodes the channel names again; the entry rows follow at their next rebuild.
+    void setNameCharset(NameCharset charset);
     const std::string& backupPath() const { return m_backupPath; }
     void setBackupPath(std::string path) { m_backupPath = std::move(path); }
 
@@ -91,14 +92,17 @@ public:
     int focusedEntry() const { return m_focusedEntry; }
     std::optional<Category> focusedCategoryKind() const;
     const std::vector<ChannelViewEntry>& channelView() const { return m_channelView; }
-    // For the keyboard edits, which rewrite rows in place.
-    std::vector<ChannelViewEntry>& channelView() { return m_channelView; }
+    // For the keyboard edits, which rewrite rows in place: the record and its names.
+    void setChannelRecord(int row, const std::array<std::uint8_t, kChannelRecordSize>& record);
     int channelRowCount() const { return static_cast<int>(m_channelView.size()); }
     // Row r of the channel list: "  %4d    %s" with r + 1 and channelName(r), and icons.
     // The entry rows are UTF-8 too.
     ChannelRow channelRow(int row) const;
     // The display name of row r decoded to UTF-8, as the list shows it and find matches it.
-    std::string channelName(int row) const;
+    const std::string& channelName(int row) const;
+    // Every channelName folded for searching (foldForSearch), in view order. The names are
+    // decoded and folded once per rebuild, not per row drawn or key typed.
+    const std::vector<std::string>& foldedChannelNames() const { return m_foldedNames; }
     // Every row at once, for refilling the grid.
     std::vector<ChannelRow> channelRows() const;
 
@@ -132,6 +136,8 @@ public:
 
 private:
     bool validCategory(int row) const;
+    void collectChannels(Category kind);
+    void decodeChannelNames();
 
     UndoDocument m_document{{}, {{}, {}, kDefaultPin, {}}};
     UndoStack m_undo;
@@ -147,6 +153,9 @@ private:
     int m_focusedCategory = -1;
     int m_focusedEntry = -1;
     std::vector<ChannelViewEntry> m_channelView;
+    // Parallel to m_channelView.
+    std::vector<std::string> m_channelNames;
+    std::vector<std::string> m_foldedNames;
 };
 
 } // namespace tt

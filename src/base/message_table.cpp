@@ -79,6 +79,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     "Delete directory and files?",
     "Directory delete failed!",
     "File delete failed!",
+    "Character not supported!",
 };
 
 // The second table keeps the English messages; only the first two model names are

@@ -80,9 +80,10 @@ enum class Msg : int {
     DeleteDirectoryAndFiles = 70,
     DirectoryDeleteFailed = 71,
     FileDeleteFailed = 72,
+    CharacterNotSupported = 73,
 };
 
-inline constexpr int kMessageCount = 73;
+inline constexpr int kMessageCount = 74;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

@@ -431,12 +431,12 @@ Result<std::string> encodeName(std::string_view typed, std::string_view replaced
         char32_t c = 0;
         const std::size_t length = utf8At(typed, pos, c);
         if (length == 0)
-            return Failure::withDetail(Msg::Error, "The name is not valid text.");
+            return Failure::withDetail(Msg::CharacterNotSupported, "The name is not valid text.");
         std::optional<std::string> bytes;
         if (c >= 0x20 && (c < 0x7F || c > 0x9F))
             bytes = encodeCharacter(c, charset);
         if (!bytes) {
-            return Failure::withDetail(Msg::Error,
+            return Failure::withDetail(Msg::CharacterNotSupported,
                                        format("%s cannot be stored in %s.", describe(c).c_str(),
                                               std::string(nameCharsetName(charset)).c_str()));
         }
@@ -444,8 +444,10 @@ Result<std::string> encodeName(std::string_view typed, std::string_view replaced
         pos += length;
     }
     if (out.size() > limit) {
+        // The user types what follows the selector, so that is the room to name.
+        const std::size_t room = limit > selectorLength ? limit - selectorLength : 0;
         return Failure(Msg::MaxCharacters,
-                       format("%s : %zu", messageText(Msg::MaxCharacters).c_str(), limit));
+                       format("%s : %zu", messageText(Msg::MaxCharacters).c_str(), room));
     }
     return out;
 }

@@ -63,8 +63,10 @@ std::string decodeName(std::string_view stored, NameCharset defaultSet);
 std::string decodeText(std::string_view bytes, NameCharset charset);
 
 // Typed UTF-8 text as the bytes to store in place of `replaced`: in the set that name is
-// in, its selector kept in front. Refused when the stored bytes exceed `limit`, when a
-// character cannot be held by the set, or for control characters.
+// in, its selector kept in front. Refused ("Character not supported!" naming the character
+// and the set) when a character cannot be held by the set or is a control character, and
+// ("Max. no. of characters : N", N the bytes left behind the selector) when the stored bytes
+// exceed `limit`.
 Result<std::string> encodeName(std::string_view typed, std::string_view replaced,
                                NameCharset defaultSet, std::size_t limit = kStoredNameMax);
 

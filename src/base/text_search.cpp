@@ -176,8 +176,7 @@ bool TextMatcher::matches(std::string_view text) const
     if (m_query.empty())
         return true;
     foldInto(m_folded, text, kBrokenText);
-    return std::search(m_folded.begin(), m_folded.end(), m_query.begin(), m_query.end()) !=
-           m_folded.end();
+    return matchesFolded(m_folded);
 }
 
 std::string matchCountText(int shown, int total)

@@ -20,6 +20,12 @@ public:
 
     bool matchesEverything() const { return m_query.empty(); }
     bool matches(std::string_view text) const;
+    // The same for a text already folded with foldForSearch: a list that folds its texts
+    // once matches each keystroke without folding them again.
+    bool matchesFolded(std::string_view folded) const
+    {
+        return folded.find(m_query) != std::string_view::npos;
+    }
 
 private:
     std::string m_query;

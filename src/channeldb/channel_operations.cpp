@@ -8,8 +8,6 @@
 namespace tt {
 namespace {
 
-constexpr std::size_t kTypedNameMax = 23;
-
 // The smallest number from 0xF000 that no transponder of the satellite carries.
 std::uint16_t freeTransponderNumber(const Image& chdata, std::uint16_t satelliteId)
 {
@@ -45,17 +43,23 @@ std::uint16_t nextChannelId(const Image& chdata)
     return static_cast<std::uint16_t>(id);
 }
 
-std::string storedChannelName(std::uint8_t selector, const std::string& typedName)
+std::string storedChannelName(std::uint8_t selector, const std::string& typedName,
+                              NameCharset defaultSet)
 {
-    std::string name = typedName.substr(0, kTypedNameMax);
-    if (selector == 0 || selector >= kSelectorLimit)
-        return name;
-    if (name.size() == kTypedNameMax)
-        name.pop_back();
-    return static_cast<char>(selector) + name;
+    std::string name = typedName;
+    if (selector != 0 && selector < kSelectorLimit)
+        name.insert(name.begin(), static_cast<char>(selector));
+    return std::string(cutName(name, defaultSet, kStoredNameMax));
 }
 
-std::optional<int> addChannel(Image& chdata, int transponderPosition, const ChannelValues& values)
+std::uint8_t newChannelSelector(const Image& chdata)
+{
+    const auto table = channelTable(chdata);
+    return table.count() > 0 ? table[0].selector() : 0;
+}
+
+std::optional<int> addChannel(Image& chdata, int transponderPosition, const ChannelValues& values,
+                              NameCharset defaultSet)
 {
     const auto transponders = transponderTable(chdata);
     const auto table = channelTable(chdata);
@@ -66,11 +70,11 @@ std::optional<int> addChannel(Image& chdata, int transponderPosition, const Chan
         tp.setId(freeTransponderNumber(chdata, tp.satelliteId()));
 
     const int p = table.count();
-    const std::uint8_t selector = p > 0 ? table[0].selector() : 0;
+    const std::uint8_t selector = newChannelSelector(chdata);
     const std::uint16_t id = nextChannelId(chdata);
     const bool radio = (values.serviceType & 1) != 0;
     const auto ch = table[p];
-    ch.setName(storedChannelName(selector, values.name));
+    ch.setName(storedChannelName(selector, values.name, defaultSet));
     ch.setSatelliteId(tp.satelliteId());
     ch.setTransponderId(tp.id());
     ch.setServiceId(values.serviceId);
@@ -87,13 +91,13 @@ std::optional<int> addChannel(Image& chdata, int transponderPosition, const Chan
     return p;
 }
 
-bool updateChannel(Image& chdata, int position, const ChannelValues& values)
+bool updateChannel(Image& chdata, int position, const ChannelValues& values, NameCharset defaultSet)
 {
     const auto table = channelTable(chdata);
     if (!table.contains(position))
         return false;
     const auto ch = table[position];
-    ch.setName(storedChannelName(ch.selector(), values.name));
+    ch.setName(storedChannelName(ch.selector(), values.name, defaultSet));
     ch.setServiceId(values.serviceId);
     ch.setPmtPid(values.pmtPid);
     ch.setVideoPid(values.videoPid);

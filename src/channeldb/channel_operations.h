@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/name_charset.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/record_values.h"
 
@@ -18,18 +19,25 @@ inline constexpr std::uint16_t kFirstPcTransponderId = 0xF000;
 // smallest free identifier from 2001 upward is taken instead, so identifiers stay unique.
 std::uint16_t nextChannelId(const Image& chdata);
 
-// The stored name for a typed display name: with a selector byte in front, a 23-character
-// name loses its last character. The typed name is cut to 23 characters first.
-std::string storedChannelName(std::uint8_t selector, const std::string& typedName);
+// The stored name for a display name's bytes: the selector byte in front, then as much of
+// the name as fits in 23 bytes, cut only between whole characters of its set (the
+// selector's, else defaultSet).
+std::string storedChannelName(std::uint8_t selector, const std::string& typedName,
+                              NameCharset defaultSet = NameCharset::Iso8859_1);
+
+// The selector byte a new channel gets: channel 0's, 0 for none.
+std::uint8_t newChannelSelector(const Image& chdata);
 
 // Appends a channel to the transponder at transponderPosition: numbers the transponder
 // from 0xF000 when it has none yet, copies channel 0's selector byte in front of the
 // name, writes the fields with the new-channel receiver values and a fresh identifier.
 // Returns the position, or none when there is no room or the transponder is invalid.
-std::optional<int> addChannel(Image& chdata, int transponderPosition, const ChannelValues& values);
+std::optional<int> addChannel(Image& chdata, int transponderPosition, const ChannelValues& values,
+                              NameCharset defaultSet = NameCharset::Iso8859_1);
 
 // Writes name (keeping a stored selector byte), service identifier, the four PIDs,
 // service type and lock flag. False when the position is not a valid channel.
-bool updateChannel(Image& chdata, int position, const ChannelValues& values);
+bool updateChannel(Image& chdata, int position, const ChannelValues& values,
+                   NameCharset defaultSet = NameCharset::Iso8859_1);
 
 } // namespace tt

@@ -6,11 +6,12 @@
 namespace tt {
 
 std::optional<int> satelliteNameTaken(const Image& chdata, std::string_view name,
-                                      std::uint16_t ownId)
+                                      std::uint16_t ownId, NameCharset defaultSet)
 {
+    const std::string shown = decodeText(name, defaultSet);
     const auto table = satelliteTable(chdata);
     for (int p = 0; p < table.count(); ++p) {
-        if (table[p].id() != ownId && table[p].name() == name)
+        if (table[p].id() != ownId && decodeText(table[p].name(), defaultSet) == shown)
             return p;
     }
     return std::nullopt;
@@ -43,12 +44,14 @@ std::optional<int> transponderTaken(const Image& chdata, std::uint16_t satellite
     return std::nullopt;
 }
 
-std::optional<int> channelNameTaken(const Image& chdata, std::string_view displayName,
-                                    std::uint16_t ownChannelId)
+std::optional<int> channelNameTaken(const Image& chdata, std::string_view storedName,
+                                    std::uint16_t ownChannelId, NameCharset defaultSet)
 {
+    const std::string shown = decodeName(storedName, defaultSet);
     const auto table = channelTable(chdata);
     for (int p = 0; p < table.count(); ++p) {
-        if (table[p].channelId() != ownChannelId && table[p].displayName() == displayName)
+        if (table[p].channelId() != ownChannelId &&
+            decodeName(table[p].name(), defaultSet) == shown)
             return p;
     }
     return std::nullopt;

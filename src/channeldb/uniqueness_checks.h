@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/name_charset.h"
 #include "channeldb/channel_images.h"
 
 #include <cstdint>
@@ -8,12 +9,15 @@
 
 namespace tt {
 
-// The uniqueness rules the dialogs apply before anything is written. Names are
-// compared byte for byte, case-sensitively.
+// The uniqueness rules the dialogs apply before anything is written. Names are compared
+// as they are shown, decoded from their character sets (defaultSet for names without a
+// selector), case-sensitively: the same text stored in two sets is the same name.
 
-// Position of the first satellite, other than those with ownId, with that stored name.
+// Position of the first satellite, other than those with ownId, whose name shows as the
+// stored name given.
 std::optional<int> satelliteNameTaken(const Image& chdata, std::string_view name,
-                                      std::uint16_t ownId);
+                                      std::uint16_t ownId,
+                                      NameCharset defaultSet = NameCharset::Iso8859_1);
 
 // Position of the first satellite, other than those with ownId, at that motor position.
 std::optional<int> motorPositionTaken(const Image& chdata, std::uint8_t motorPosition,
@@ -28,8 +32,10 @@ std::optional<int> transponderTaken(const Image& chdata, std::uint16_t satellite
                                     std::optional<int> ownPosition = std::nullopt);
 
 // Position of the first channel of the whole table whose identifier differs from
-// ownChannelId and whose display name equals the name; a new channel passes 0.
-std::optional<int> channelNameTaken(const Image& chdata, std::string_view displayName,
-                                    std::uint16_t ownChannelId);
+// ownChannelId and whose name shows as the stored name given (selector included); a new
+// channel passes 0.
+std::optional<int> channelNameTaken(const Image& chdata, std::string_view storedName,
+                                    std::uint16_t ownChannelId,
+                                    NameCharset defaultSet = NameCharset::Iso8859_1);
 
 } // namespace tt

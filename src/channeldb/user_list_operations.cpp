@@ -165,15 +165,20 @@ std::optional<std::vector<int>> moveUserListBlock(Image& chidx, int k, ListPart 
     return now;
 }
 
-Result<RenameResult> renameUserList(Image& menudata, int k, const std::string& name)
+Result<RenameResult> renameUserList(Image& menudata, int k, const std::string& name,
+                                    NameCharset defaultSet)
 {
     const std::string newName = trimmed(name);
     if (k < 1 || k > layout::kUserListCount || newName.empty() || newName.size() > kUserListNameMax)
         return RenameResult::Unchanged;
+    const std::string shown = decodeText(newName, defaultSet);
     const auto labels = userListLabels(menudata);
-    if (newName == labels[static_cast<std::size_t>(k - 1)])
+    const auto showsAs = [&](const std::string& label) {
+        return decodeText(label, defaultSet) == shown;
+    };
+    if (showsAs(labels[static_cast<std::size_t>(k - 1)]))
         return RenameResult::Unchanged;
-    if (std::find(labels.begin(), labels.end(), newName) != labels.end())
+    if (std::any_of(labels.begin(), labels.end(), showsAs))
         return Msg::NameAlreadyExists;
     setUserListName(menudata, k, newName);
     return RenameResult::Renamed;

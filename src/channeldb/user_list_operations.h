@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/failure.h"
+#include "base/name_charset.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/user_list.h"
 
@@ -49,10 +50,11 @@ std::optional<std::vector<int>> moveUserListBlock(Image& chidx, int k, ListPart 
 
 enum class RenameResult { Renamed, Unchanged };
 
-// Renames user list k: the name is trimmed and must hold 1 to 15 characters. A name equal
-// to the list's own label is no change; a name equal to any other list's label fails with
-// "Name already exists!" and changes nothing. Otherwise the name is written and the
-// list's name flag set.
-Result<RenameResult> renameUserList(Image& menudata, int k, const std::string& name);
+// Renames user list k: the name (stored bytes) is trimmed and must hold 1 to 15 bytes.
+// Labels are compared as shown, decoded in defaultSet: a name showing as the list's own
+// label is no change; one showing as any other list's label fails with "Name already
+// exists!" and changes nothing. Otherwise the name is written and the list's name flag set.
+Result<RenameResult> renameUserList(Image& menudata, int k, const std::string& name,
+                                    NameCharset defaultSet = NameCharset::Iso8859_1);
 
 } // namespace tt

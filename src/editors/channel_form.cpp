@@ -2,12 +2,12 @@
 
 #include "base/conversions.h"
 #include "base/message_table.h"
+#include "channeldb/channel_operations.h"
 #include "channeldb/uniqueness_checks.h"
+#include "editors/typed_name.h"
 
 namespace tt {
 namespace {
-
-constexpr std::size_t kNameMax = 23;
 
 // A PID or service identifier field: 1 to 65535, else "%s : 1 ~ 65535" with its message.
 std::optional<FormRefusal> checkId(const std::string& text, Msg range, FormField field,
@@ -34,10 +34,10 @@ const std::vector<std::string>& lockChoices()
     return choices;
 }
 
-ChannelForm channelForm(ConstChannel channel)
+ChannelForm channelForm(ConstChannel channel, NameCharset defaultSet)
 {
     ChannelForm form;
-    form.name = channel.displayName();
+    form.name = decodeName(channel.name(), defaultSet);
     form.type = channel.serviceType();
     form.serviceId = format("%u", channel.serviceId());
     form.pmtPid = format("%u", channel.pmtPid());
@@ -50,19 +50,20 @@ ChannelForm channelForm(ConstChannel channel)
 }
 
 FormCheck<ChannelValues> checkChannelForm(const ChannelForm& form, const Image& chdata,
-                                          std::uint16_t ownChannelId)
+                                          std::uint16_t ownChannelId, std::string_view replaced,
+                                          NameCharset defaultSet)
 {
     ChannelValues values;
     if (form.name.empty())
         return FormRefusal{messageText(Msg::NoChannelName), FormField::Name};
-    if (form.name.size() > kNameMax) {
-        return FormRefusal{
-            format("%s : %d", messageText(Msg::MaxCharacters).c_str(), static_cast<int>(kNameMax)),
-            FormField::Name};
-    }
-    if (channelNameTaken(chdata, form.name, ownChannelId))
+    const Result<std::string> stored = typedChannelName(form.name, replaced, defaultSet);
+    if (!stored)
+        return FormRefusal{stored.failure().text, FormField::Name};
+    if (channelNameTaken(chdata, *stored, ownChannelId, defaultSet))
         return FormRefusal{messageText(Msg::NameAlreadyExists), FormField::Name};
-    values.name = form.name;
+    const bool selector =
+        !stored->empty() && static_cast<unsigned char>(stored->front()) < kSelectorLimit;
+    values.name = stored->substr(selector ? 1 : 0);
     values.serviceType = static_cast<std::uint8_t>(form.type < 0 ? kServiceSd : form.type);
 
     if (auto r =
@@ -82,6 +83,12 @@ FormCheck<ChannelValues> checkChannelForm(const ChannelForm& form, const Image& 
         return *r;
     values.lock = static_cast<std::uint8_t>(form.lock == 1 ? 1 : 0);
     return values;
+}
+
+std::string newChannelName(const Image& chdata)
+{
+    const std::uint8_t selector = newChannelSelector(chdata);
+    return selector != 0 ? std::string(1, static_cast<char>(selector)) : std::string();
 }
 
 bool unlockNeedsPin(bool wasLocked, const ChannelValues& values)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/name_charset.h"
 #include "channeldb/channel.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/record_values.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tt {
@@ -30,13 +32,20 @@ struct ChannelForm
     int lock = 0;
 };
 
-// The form filled from a stored channel (edit mode); add mode starts from ChannelForm{}.
-ChannelForm channelForm(ConstChannel channel);
+// The form filled from a stored channel (edit mode), its name decoded from its character
+// set (defaultSet without a selector); add mode starts from ChannelForm{}.
+ChannelForm channelForm(ConstChannel channel, NameCharset defaultSet = NameCharset::Iso8859_1);
 
-// The save checks in their order; ownChannelId is 0 when adding. Radio channels get the
-// video PID 0xFFFF whatever the field holds.
+// The save checks in their order; ownChannelId is 0 when adding. The typed name (UTF-8) is
+// encoded into the set of `replaced`, the stored name it replaces (for a new channel the
+// selector it will get, see newChannelSelector), and the values carry its bytes without the
+// selector. Radio channels get the video PID 0xFFFF whatever the field holds.
 FormCheck<ChannelValues> checkChannelForm(const ChannelForm& form, const Image& chdata,
-                                          std::uint16_t ownChannelId);
+                                          std::uint16_t ownChannelId, std::string_view replaced,
+                                          NameCharset defaultSet = NameCharset::Iso8859_1);
+
+// What a new channel's typed name replaces: the selector byte it will get, or nothing.
+std::string newChannelName(const Image& chdata);
 
 // Unlocking a locked channel needs the receiver PIN; locking does not.
 bool unlockNeedsPin(bool wasLocked, const ChannelValues& values);

@@ -1,10 +1,9 @@
 #include "editors/list_name_check.h"
 
-#include "base/conversions.h"
-
 namespace tt {
 
-ListNameCheck checkListName(const std::string& typed, Prompter& prompter)
+ListNameCheck checkListName(const std::string& typed, const std::string& label,
+                            NameCharset defaultSet, Prompter& prompter)
 {
     const char* blanks = " \t\r\n\v\f";
     const auto first = typed.find_first_not_of(blanks);
@@ -13,9 +12,14 @@ ListNameCheck checkListName(const std::string& typed, Prompter& prompter)
         return {std::nullopt, true};
     }
     std::string name = typed.substr(first, typed.find_last_not_of(blanks) - first + 1);
-    if (name.size() > static_cast<std::size_t>(kListNameMax)) {
-        prompter.message(format("%s : %d", messageText(Msg::MaxCharacters).c_str(), kListNameMax));
-        return {};
+    // The label typed back is no change, even one whose bytes do not show cleanly.
+    if (name != label) {
+        const auto stored =
+            encodeName(name, {}, defaultSet, static_cast<std::size_t>(kListNameMax));
+        if (!stored) {
+            prompter.message(stored.failure());
+            return {};
+        }
     }
     return {std::move(name), false};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/name_charset.h"
 #include "base/prompter.h"
 
 #include <optional>
@@ -17,8 +18,12 @@ struct ListNameCheck
     bool clearField = false;
 };
 
-// The typed text (Latin-1 bytes) trimmed at both ends: empty shows "Insert new name." and
-// clears the field; 16 characters or more shows "Max. no. of characters : 15".
-ListNameCheck checkListName(const std::string& typed, Prompter& prompter);
+// The typed text (UTF-8) trimmed at both ends: empty shows "Insert new name." and clears
+// the field. Text other than the list's label as shown must fit the default set (names of
+// user lists have no selector): a character it cannot hold shows "Character not
+// supported!", more than 15 stored bytes "Max. no. of characters : 15". The name given back
+// is the trimmed text.
+ListNameCheck checkListName(const std::string& typed, const std::string& label,
+                            NameCharset defaultSet, Prompter& prompter);
 
 } // namespace tt

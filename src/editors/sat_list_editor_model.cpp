@@ -20,27 +20,11 @@ int rowOf(const std::vector<int>& rows, int row)
                                                            : -1;
 }
 
-// Names in the images are Latin-1; message boxes take UTF-8.
-std::string utf8(const std::string& latin1)
-{
-    std::string out;
-    out.reserve(latin1.size());
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (byte >> 6));
-            out += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return out;
-}
-
 } // namespace
 
-SatListEditorModel::SatListEditorModel(ChannelImages images, SatEditorStartIds start)
-    : m_images(std::move(images)), m_start(start)
+SatListEditorModel::SatListEditorModel(ChannelImages images, SatEditorStartIds start,
+                                       NameCharset nameCharset)
+    : m_images(std::move(images)), m_start(start), m_nameCharset(nameCharset)
 {
 }
 
@@ -52,7 +36,7 @@ int SatListEditorModel::satelliteCount() const
 std::string SatListEditorModel::satelliteText(int row) const
 {
     const auto table = satelliteTable(m_images.chdata);
-    return table.contains(row) ? table[row].name() : std::string();
+    return table.contains(row) ? decodeText(table[row].name(), m_nameCharset) : std::string();
 }
 
 int SatListEditorModel::satellitePosition(int row) const
@@ -139,7 +123,7 @@ SatEditorChannelRow SatListEditorModel::channelRow(int row) const
     if (p < 0)
         return out;
     const auto ch = channelTable(m_images.chdata)[p];
-    out.text = "   " + ch.displayName();
+    out.text = "   " + decodeName(ch.name(), m_nameCharset);
     out.radio = ch.serviceType() == kServiceRadio;
     out.hd = ch.serviceType() == kServiceHd;
     out.scrambled = ch.casMask() != 0;
@@ -185,7 +169,7 @@ std::string SatListEditorModel::deleteTransponderQuestion(int row) const
     std::string text = format("%s\n\n%s\n", messageText(Msg::DeleteTransponderAndChannels).c_str(),
                               transponderText(row).c_str());
     for (int r = 0; r < channelCount(); ++r)
-        text += utf8(channelRow(r).text) + "\n";
+        text += channelRow(r).text + "\n";
     return text;
 }
 
@@ -207,13 +191,13 @@ bool SatListEditorModel::channelRoom(Prompter& prompter) const
 
 void SatListEditorModel::updateChannel(int row, const ChannelValues& values)
 {
-    tt::updateChannel(m_images.chdata, channelPosition(row), values);
+    tt::updateChannel(m_images.chdata, channelPosition(row), values, m_nameCharset);
 }
 
 int SatListEditorModel::addChannel(const ChannelValues& values)
 {
     const int tp = transponderPosition(m_transponderRow);
-    if (tp < 0 || !tt::addChannel(m_images.chdata, tp, values))
+    if (tp < 0 || !tt::addChannel(m_images.chdata, tp, values, m_nameCharset))
         return -1;
     m_modified = true;
     showTransponder(m_transponderRow);
@@ -223,14 +207,15 @@ int SatListEditorModel::addChannel(const ChannelValues& values)
 std::string SatListEditorModel::addedChannelMessage(int row) const
 {
     const int p = channelPosition(row);
-    const std::string name = p >= 0 ? channelTable(m_images.chdata)[p].displayName() : "";
-    return format("%s\n\n%s", messageText(Msg::AddChannel).c_str(), utf8(name).c_str());
+    const std::string name =
+        p >= 0 ? decodeName(channelTable(m_images.chdata)[p].name(), m_nameCharset) : "";
+    return format("%s\n\n%s", messageText(Msg::AddChannel).c_str(), name.c_str());
 }
 
 std::string SatListEditorModel::deleteChannelQuestion(int row) const
 {
     return format("%s\n\n%s", messageText(Msg::DeleteChannel).c_str(),
-                  utf8(channelRow(row).text).c_str());
+                  channelRow(row).text.c_str());
 }
 
 void SatListEditorModel::deleteChannel(int row)

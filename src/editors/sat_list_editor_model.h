@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/name_charset.h"
 #include "base/prompter.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/record_values.h"
@@ -21,7 +22,7 @@ struct SatEditorStartIds
 // What one row of the channel grid shows.
 struct SatEditorChannelRow
 {
-    std::string text; // "   %s" with the display name
+    std::string text; // "   %s" with the display name, decoded (UTF-8)
     bool radio = false;
     bool hd = false;
     bool scrambled = false;
@@ -34,13 +35,15 @@ struct SatEditorChannelRow
 class SatListEditorModel
 {
 public:
-    SatListEditorModel(ChannelImages images, SatEditorStartIds start);
+    // Names without a selector (satellites, most channels) are read in nameCharset.
+    SatListEditorModel(ChannelImages images, SatEditorStartIds start, NameCharset nameCharset);
 
     const ChannelImages& images() const { return m_images; }
+    NameCharset nameCharset() const { return m_nameCharset; }
     // Whether a channel was added or channels deleted: the main window's modified flag.
     bool modifiedChannels() const { return m_modified; }
 
-    // Satellite grid: one row per satellite in table order.
+    // Satellite grid: one row per satellite in table order. Texts are UTF-8, names decoded.
     int satelliteCount() const;
     std::string satelliteText(int row) const;
     // The row to select at opening: the start satellite's, else 0 (-1 without satellites).
@@ -102,6 +105,7 @@ public:
 private:
     ChannelImages m_images;
     SatEditorStartIds m_start;
+    NameCharset m_nameCharset;
     int m_satelliteRow = -1;
     int m_transponderRow = -1;
     std::vector<int> m_transponderRows;

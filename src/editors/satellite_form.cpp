@@ -3,6 +3,7 @@
 #include "base/conversions.h"
 #include "base/message_table.h"
 #include "channeldb/uniqueness_checks.h"
+#include "editors/typed_name.h"
 
 #include <cctype>
 #include <limits>
@@ -10,7 +11,6 @@
 namespace tt {
 namespace {
 
-constexpr std::size_t kNameMax = 23;
 constexpr int kPositionMax = 1800; // tenths of a degree
 constexpr int kFullCircle = 3600;
 constexpr std::uint16_t kUniversalLow = 9750;
@@ -85,10 +85,10 @@ int lnbChoiceOf(std::string_view text)
     return -1;
 }
 
-SatelliteForm satelliteForm(ConstSatellite satellite)
+SatelliteForm satelliteForm(ConstSatellite satellite, NameCharset defaultSet)
 {
     SatelliteForm form;
-    form.name = satellite.name();
+    form.name = decodeText(satellite.name(), defaultSet);
     const double x = satellite.position() * 0.1;
     form.west = x > 180;
     form.position = format("%03.1f", form.west ? 360 - x : x);
@@ -163,19 +163,19 @@ long long positionTenths(std::string_view text)
 }
 
 FormCheck<SatelliteValues> checkSatelliteForm(const SatelliteForm& form, const Image& chdata,
-                                              std::uint16_t ownId)
+                                              std::uint16_t ownId, std::string_view replaced,
+                                              NameCharset defaultSet)
 {
     SatelliteValues values;
     if (form.name.empty())
         return refuse(messageText(Msg::NoSatelliteName), FormField::Name);
-    if (form.name.size() > kNameMax) {
-        return refuse(
-            format("%s : %d", messageText(Msg::MaxCharacters).c_str(), static_cast<int>(kNameMax)),
-            FormField::Name);
-    }
-    if (satelliteNameTaken(chdata, form.name, ownId))
+    Result<std::string> stored =
+        typedPlainName(form.name, replaced, defaultSet, kSatelliteNameBytes);
+    if (!stored)
+        return refuse(stored.failure().text, FormField::Name);
+    if (satelliteNameTaken(chdata, *stored, ownId, defaultSet))
         return refuse(messageText(Msg::NameAlreadyExists), FormField::Name);
-    values.name = form.name;
+    values.name = std::move(*stored);
 
     const long long v = positionTenths(form.position);
     if (v < 0 || v > kPositionMax) {

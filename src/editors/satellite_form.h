@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/name_charset.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/record_values.h"
 #include "channeldb/satellite.h"
@@ -41,13 +42,16 @@ struct SatelliteForm
     std::string motorPosition; // empty for none
 };
 
-// The form filled from a stored satellite.
-SatelliteForm satelliteForm(ConstSatellite satellite);
+// The form filled from a stored satellite, its name decoded in the default set.
+SatelliteForm satelliteForm(ConstSatellite satellite,
+                            NameCharset defaultSet = NameCharset::Iso8859_1);
 
 // The save checks in their order; ownId is the edited satellite's identifier, for the
-// name and motor position uniqueness rules.
+// name and motor position uniqueness rules. The typed name (UTF-8) is encoded into the
+// default set (kept as `replaced` when typed back unchanged); the values carry its bytes.
 FormCheck<SatelliteValues> checkSatelliteForm(const SatelliteForm& form, const Image& chdata,
-                                              std::uint16_t ownId);
+                                              std::uint16_t ownId, std::string_view replaced,
+                                              NameCharset defaultSet = NameCharset::Iso8859_1);
 
 // Tenths of a degree from the typed text: the decimal number times ten, cut toward zero,
 // computed from the digits so that "2.3" gives 23. No number gives 0.

@@ -6,6 +6,7 @@
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list_operations.h"
+#include "editors/list_name_check.h"
 
 #include <algorithm>
 #include <charconv>
@@ -76,9 +77,10 @@ std::vector<int> sortedUnique(std::vector<int> rows, int count)
 } // namespace
 
 UserListsEditor::UserListsEditor(ChannelImages images, int mode, SatList satList, int visibleRows,
-                                 int startList)
+                                 int startList, NameCharset nameCharset)
     : m_images(std::move(images)), m_mode(mode == 1 ? 1 : 0), m_satList(std::move(satList)),
-      m_visibleRows(visibleRows), m_list(std::clamp(startList, 0, layout::kUserListCount - 1))
+      m_visibleRows(visibleRows), m_nameCharset(nameCharset),
+      m_list(std::clamp(startList, 0, layout::kUserListCount - 1))
 {
     m_categories = {"A-Z", "FTA/CAS"};
     if (m_mode == 0)
@@ -87,7 +89,7 @@ UserListsEditor::UserListsEditor(ChannelImages images, int mode, SatList satList
     m_category = static_cast<int>(m_categories.size()) - 1;
     for (const auto& entry : m_satList) {
         if (entry.mode == m_mode) {
-            m_categories.push_back(entry.name);
+            m_categories.push_back(decodeText(entry.name, m_nameCharset));
             m_categorySatellites.push_back(entry.id);
         }
     }
@@ -101,7 +103,7 @@ std::string UserListsEditor::channelName(int position) const
     // An entry outside the table (a damaged list) has no name.
     if (position < 0 || position >= table.capacity())
         return {};
-    return decodeName(storedName(table[position]), NameCharset::Iso8859_1);
+    return decodeName(storedName(table[position]), m_nameCharset);
 }
 
 void UserListsEditor::findRight(std::string_view query)
@@ -119,7 +121,10 @@ void UserListsEditor::refilter()
 
 std::array<std::string, 10> UserListsEditor::labels() const
 {
-    return userListLabels(m_images.menudata);
+    auto labels = userListLabels(m_images.menudata);
+    for (auto& label : labels)
+        label = decodeText(label, m_nameCharset);
+    return labels;
 }
 
 bool UserListsEditor::chooseList(int index)
@@ -305,7 +310,16 @@ ListMoveResult UserListsEditor::drop(std::vector<int> leftRows, int beforeRow)
 
 ListRenameOutcome UserListsEditor::rename(const std::string& name, Prompter& prompter)
 {
-    const Result<RenameResult> renamed = renameUserList(m_images.menudata, m_list + 1, name);
+    if (name == labels()[static_cast<std::size_t>(m_list)])
+        return ListRenameOutcome::Unchanged;
+    const Result<std::string> stored =
+        encodeName(name, {}, m_nameCharset, static_cast<std::size_t>(kListNameMax));
+    if (!stored) {
+        prompter.message(stored.failure());
+        return ListRenameOutcome::Refused;
+    }
+    const Result<RenameResult> renamed =
+        renameUserList(m_images.menudata, m_list + 1, *stored, m_nameCharset);
     if (!renamed) {
         prompter.message(renamed.failure());
         return ListRenameOutcome::Refused;

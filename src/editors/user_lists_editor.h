@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/name_charset.h"
 #include "base/prompter.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/sat_cas_lists.h"
@@ -21,11 +22,13 @@ struct UserListsEditorStart
     SatList satList;
     CasList casList;
     std::string workingFolder;
-    int visibleRows = 10; // 10 to 30
-    int startList = 0;    // the user list shown first, 0 to 9
+    int visibleRows = 10;                             // 10 to 30
+    int startList = 0;                                // the user list shown first, 0 to 9
+    NameCharset nameCharset = NameCharset::Iso8859_1; // for names without a selector
 };
 
-// What a row of either grid draws: "  %4d    %s" (number from 1, display name) and icons.
+// What a row of either grid draws: "  %4d    %s" (number from 1, display name decoded, UTF-8)
+// and icons.
 struct ListRow
 {
     std::string text;
@@ -66,20 +69,20 @@ enum class ListRenameOutcome { Renamed, Unchanged, Refused };
 class UserListsEditor
 {
 public:
-    UserListsEditor(ChannelImages images, int mode, SatList satList, int visibleRows,
-                    int startList);
+    UserListsEditor(ChannelImages images, int mode, SatList satList, int visibleRows, int startList,
+                    NameCharset nameCharset);
 
     const ChannelImages& images() const { return m_images; }
     int mode() const { return m_mode; }
     int visibleRows() const { return m_visibleRows; }
 
-    // The ten labels, "User %d" or the list's name, and the chosen one (0 to 9).
+    // The ten labels, "User %d" or the list's name decoded (UTF-8), and the chosen one (0 to 9).
     std::array<std::string, 10> labels() const;
     int currentList() const { return m_list; }
     // Choosing another list refills the left rows; false when nothing changed.
     bool chooseList(int index);
 
-    // "A-Z", "FTA/CAS", "SD/HD" (TV only), "All", then the satellites of the mode.
+    // "A-Z", "FTA/CAS", "SD/HD" (TV only), "All", then the satellites of the mode (decoded).
     const std::vector<std::string>& categories() const { return m_categories; }
     int currentCategory() const { return m_category; }
     // Choosing another category refills the right rows; false when nothing changed.
@@ -118,8 +121,9 @@ public:
     // for the end): the block's first row lands where the rows above the line, less its own,
     // leave it, as far as the presses of Ctrl+Up / Ctrl+Down that take it there would.
     ListMoveResult drop(std::vector<int> leftRows, int beforeRow);
-    // "Rename" after the dialog gave a checked name: no change when it equals the chosen list's
-    // label, "Name already exists!" when it equals another label, else the name is written.
+    // "Rename" after the dialog gave a checked name (UTF-8): no change when it equals the chosen
+    // list's label, "Name already exists!" when it equals another label, else the name is
+    // written in the default set.
     ListRenameOutcome rename(const std::string& name, Prompter& prompter);
 
 private:
@@ -133,6 +137,7 @@ private:
     int m_mode;
     SatList m_satList;
     int m_visibleRows;
+    NameCharset m_nameCharset;
     int m_list = 0;
     std::vector<std::string> m_categories;
     // For each category row from 4 (3 in radio mode) on, the satellite identifier.

@@ -21,12 +21,36 @@ std::unique_ptr<CGridCell> GridCellStore::makeCell(int row, int column) const
     return cell;
 }
 
+void GridCellStore::fillRow(int row) const
+{
+    auto& cells = m_rows[static_cast<std::size_t>(row)].cells;
+    cells.reserve(static_cast<std::size_t>(columnCount()));
+    for (int c = 0; c < columnCount(); ++c)
+        cells.push_back(makeCell(row, c));
+    if (m_source && row >= m_fixedRows)
+        m_source(row, cells);
+}
+
+void GridCellStore::refreshRows(int first, int last)
+{
+    first = std::max(first, m_fixedRows); // no source fills the fixed ones again
+    last = std::min(last, rowCount() - 1);
+    for (int r = first; r <= last; ++r)
+        m_rows[static_cast<std::size_t>(r)].cells.clear();
+}
+
+int GridCellStore::filledRowCount() const
+{
+    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(),
+                                          [](const Row& row) { return !row.cells.empty(); }));
+}
+
 void GridCellStore::refreshFixedState()
 {
     constexpr unsigned fixedBits = GridState::Fixed | GridState::FixedRow | GridState::FixedColumn;
     for (int r = 0; r < rowCount(); ++r) {
         auto& cells = m_rows[static_cast<std::size_t>(r)].cells;
-        for (int c = 0; c < columnCount(); ++c) {
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
             CGridCell& cell = *cells[static_cast<std::size_t>(c)];
             cell.setState((cell.state() & ~fixedBits) | fixedState(r, c));
             cell.setDefaults(defaultsFor(r, c));
@@ -42,16 +66,11 @@ void GridCellStore::setRowCount(int rows)
         m_fixedRows = std::min(m_fixedRows, rows);
         return;
     }
-    const int columns = columnCount();
     m_rows.reserve(static_cast<std::size_t>(rows));
-    for (int r = oldRows; r < rows; ++r) {
-        Row row;
-        row.height = defaultCell(r < m_fixedRows, false)->height();
-        row.cells.reserve(static_cast<std::size_t>(columns));
-        for (int c = 0; c < columns; ++c)
-            row.cells.push_back(makeCell(r, c));
-        m_rows.push_back(std::move(row));
-    }
+    const int ordinaryHeight = defaultCell(false, false)->height();
+    for (int r = oldRows; r < rows; ++r)
+        m_rows.emplace_back().height =
+            r < m_fixedRows ? defaultCell(true, false)->height() : ordinaryHeight;
 }
 
 void GridCellStore::setColumnCount(int columns)
@@ -68,6 +87,8 @@ void GridCellStore::setColumnCount(int columns)
         m_columnWidths.push_back(defaultCell(false, c < m_fixedColumns)->width());
     for (int r = 0; r < rowCount(); ++r) {
         auto& cells = m_rows[static_cast<std::size_t>(r)].cells;
+        if (cells.empty())
+            continue; // made with every column when first needed
         cells.reserve(static_cast<std::size_t>(columns));
         for (int c = oldColumns; c < columns; ++c)
             cells.push_back(makeCell(r, c));
@@ -92,6 +113,7 @@ void GridCellStore::setFixedColumnCount(int columns)
 
 void GridCellStore::clear()
 {
+    m_source = nullptr;
     m_rows.clear();
     m_columnWidths.clear();
     m_fixedRows = 0;

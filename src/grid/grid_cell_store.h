@@ -4,14 +4,24 @@
 #include "grid/grid_default_cell.h"
 #include "grid/grid_types.h"
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tt {
 
+// Fills the cells of an ordinary row, cells[c] being column c, when the row is first needed.
+using GridRowSource =
+    std::function<void(int row, std::span<const std::unique_ptr<CGridCell>> cells)>;
+
 // The cells of a grid, row by row, with the row heights, the column widths, the fixed
 // (header) row and column counts and the four default cells the cells fall back on.
 // Callers check positions; cell() answers nullptr outside the grid.
+//
+// A row's cells are made the first time one of them is asked for, then filled by the row
+// source when the row is an ordinary one: until then a row costs its height only, so a
+// grid of many rows is set up in the time of its rows shown.
 class GridCellStore
 {
 public:
@@ -29,8 +39,19 @@ public:
     {
         if (!isValid(row, column))
             return nullptr;
-        return m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].get();
+        Row& r = m_rows[static_cast<std::size_t>(row)];
+        if (r.cells.empty())
+            fillRow(row);
+        return r.cells[static_cast<std::size_t>(column)].get();
     }
+
+    // The source for ordinary rows made from now on; rows made before keep their cells.
+    void setRowSource(GridRowSource source) { m_source = std::move(source); }
+    // Drops the cells of the ordinary rows among first..last, to be made and filled again
+    // when next needed.
+    void refreshRows(int first, int last);
+    // Rows whose cells have been made.
+    int filledRowCount() const;
 
     // Rows and columns are added or removed at the end; new cells take the defaults. Fewer
     // rows (columns) than fixed ones lower the fixed count.
@@ -90,9 +111,12 @@ private:
     }
     unsigned fixedState(int row, int column) const;
     std::unique_ptr<CGridCell> makeCell(int row, int column) const;
+    void fillRow(int row) const;
     void refreshFixedState();
 
-    std::vector<Row> m_rows;
+    // Rows without cells have not been needed yet; cell() makes them, hence mutable.
+    mutable std::vector<Row> m_rows;
+    GridRowSource m_source;
     std::vector<int> m_columnWidths;
     int m_fixedRows = 0;
     int m_fixedColumns = 0;

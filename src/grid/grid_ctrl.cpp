@@ -285,6 +285,12 @@ bool CGridCtrl::setItemFont(int row, int column, const QFont& font)
     return true;
 }
 
+void CGridCtrl::refreshRows(int first, int last)
+{
+    m_cells.refreshRows(first, last);
+    viewport()->update();
+}
+
 void CGridCtrl::setImageList(const QList<QPixmap>& images)
 {
     m_images = images;

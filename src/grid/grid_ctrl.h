@@ -51,7 +51,7 @@ public:
     // A count above the row (column) count grows the grid to it.
     bool setFixedRowCount(int rows);
     bool setFixedColumnCount(int columns);
-    // Removes all rows and columns, clears the selection and the focus.
+    // Removes all rows and columns and the row source, clears the selection and the focus.
     bool deleteAllItems();
 
     // Pixels; 0 hides the row or column.
@@ -89,6 +89,15 @@ public:
     {
         return m_cells.defaultCell(fixedRow, fixedColumn);
     }
+
+    // Rows on demand: the source fills an ordinary row's cells the first time the row is
+    // needed (painted, read, copied or set), so that a grid of many rows costs the rows shown.
+    // Rows filled before keep their cells; refreshRows() has them filled again. The source
+    // must not change the grid's shape. deleteAllItems() removes it.
+    void setRowSource(GridRowSource source) { m_cells.setRowSource(std::move(source)); }
+    // After the data behind rows first..last changed: the ordinary ones among them are
+    // filled again when next needed.
+    void refreshRows(int first, int last);
 
     // Images the cells' image indexes refer to, drawn at their own size.
     void setImageList(const QList<QPixmap>& images);
@@ -186,6 +195,8 @@ public:
     // Paints the visible cells meeting region; the viewport's paint event calls it.
     void paintCells(QPainter& painter, const QRegion& region);
 
+    // Test hook: rows whose cells have been made.
+    int filledRowCount() const { return m_cells.filledRowCount(); }
     // Test hook: cells painted since the last reset.
     int paintedCellCount() const { return m_painter.paintedCells(); }
     void resetPaintedCellCount() { m_painter.resetPaintedCells(); }

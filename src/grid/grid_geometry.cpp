@@ -12,11 +12,12 @@ namespace tt {
 
 void GridGeometry::invalidate()
 {
-    if (!m_dirty) {
-        m_dirty = true;
-        QMetaObject::invokeMethod(
-            &m_area, [this] { ensure(); }, Qt::QueuedConnection);
-    }
+    // While dirty, the repaint asked for when it became so is still to come.
+    if (m_dirty)
+        return;
+    m_dirty = true;
+    QMetaObject::invokeMethod(
+        &m_area, [this] { ensure(); }, Qt::QueuedConnection);
     m_area.viewport()->update();
 }
 

@@ -25,13 +25,19 @@ void refillGrid(CGridCtrl& grid, const GridContent& content)
         grid.setFixedRowSelection(false);
     }
 
-    const QString empty;
-    for (int c = 0; c < columns; ++c) {
+    std::vector<unsigned> formats;
+    for (const GridColumn& column : content.columns)
+        formats.push_back(column.format);
+    grid.setRowSource([formats = std::move(formats), source = content.rowSource,
+                       headerRows](int row, std::span<const std::unique_ptr<CGridCell>> cells) {
+        for (std::size_t c = 0; c < cells.size() && c < formats.size(); ++c)
+            cells[c]->setFormat(formats[c]);
+        if (source)
+            source(row - headerRows, cells);
+    });
+    for (int c = 0; c < columns && content.headerRow; ++c) {
         const GridColumn& column = content.columns[static_cast<std::size_t>(c)];
-        if (content.headerRow)
-            grid.setItem(0, c, column.header, column.headerFormat);
-        for (int r = headerRows; r < grid.rowCount(); ++r)
-            grid.setItem(r, c, empty, column.format);
+        grid.setItem(0, c, column.header, column.headerFormat);
     }
     for (int c = 0; c < columns; ++c)
         grid.setColumnWidth(c, content.columns[static_cast<std::size_t>(c)].width);

@@ -1,3 +1,4 @@
+#include "app/channel_moves.h"
 #include "app/channel_search.h"
 #include "channel_fixture.h"
 
@@ -41,6 +42,22 @@ TEST(ChannelSearch, MatchesTheNamesAsTheListShowsThem)
     model.setNameCharset(NameCharset::Iso8859_5);
     EXPECT_EQ(matchingRows(model, "t\xC3\xA9l\xC3\xA9"), std::vector<int>{4});
     EXPECT_EQ(matchingRows(model, "\xD0\xA9L\xD0\xA9"), std::vector<int>{3});
+}
+
+// Moves rewrite rows in place; what find matches and the rows show move with them.
+TEST(ChannelSearch, MovedRowsAreFoundUnderTheirNewRows)
+{
+    MainWindowModel model("/tmp");
+    test::fillChannels(model.images(), {{10, 0, 0, 0, "One"},
+                                        {10, 0, 0, 0, "Two"},
+                                        {10, 0, 0, 0, "\x01\xBF\xD5\xE0\xD2\xEB\xD9"}});
+    model.satList() = {{"Astra", 10, 0}};
+    model.showMode(kModeTv);
+    ASSERT_TRUE(moveChannels(model, {2}, MoveDirection::Up, 0).moved);
+    ASSERT_TRUE(moveChannels(model, {1}, MoveDirection::Up, 0).moved);
+    EXPECT_EQ(matchingRows(model, "\xD0\xBF\xD0\xB5\xD1\x80"), std::vector<int>{0});
+    EXPECT_EQ(matchingRows(model, "two"), std::vector<int>{2});
+    EXPECT_EQ(model.channelRow(2).text, "     3    Two");
 }
 
 } // namespace

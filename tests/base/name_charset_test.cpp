@@ -123,16 +123,16 @@ TEST(NameCharset, RefusesWhatTheSetCannotHold)
         Msg message;
     };
     const Refusal refusals[] = {
-        {"Первый", "\x03Old", Iso8859_1, Msg::Error},
-        {"€", "Old", Iso8859_1, Msg::Error},
-        {"中", "Old", Windows1251, Msg::Error},
-        {"€", "\x13Old", Iso8859_1, Msg::Error},
-        {"ſ", "\x14Old", Iso8859_1, Msg::Error},
-        {"a\tb", "Old", Iso8859_1, Msg::Error},
+        {"Первый", "\x03Old", Iso8859_1, Msg::CharacterNotSupported},
+        {"€", "Old", Iso8859_1, Msg::CharacterNotSupported},
+        {"中", "Old", Windows1251, Msg::CharacterNotSupported},
+        {"€", "\x13Old", Iso8859_1, Msg::CharacterNotSupported},
+        {"ſ", "\x14Old", Iso8859_1, Msg::CharacterNotSupported},
+        {"a\tb", "Old", Iso8859_1, Msg::CharacterNotSupported},
         {"a\xC2\x85"
          "b",
-         "Old", Windows1252, Msg::Error},
-        {"bad \xFF", "Old", Utf8, Msg::Error},
+         "Old", Windows1252, Msg::CharacterNotSupported},
+        {"bad \xFF", "Old", Utf8, Msg::CharacterNotSupported},
         {"ABCDEFGHIJKLMNOPQRSTUVWX", "Old", Iso8859_1, Msg::MaxCharacters},
         {"ABCDEFGHIJKLMNOPQRSTUVW", "\x05Old", Iso8859_1, Msg::MaxCharacters},
         {"ЖЖЖЖЖЖЖЖЖЖЖЖ", "\x15Old", Iso8859_1, Msg::MaxCharacters},
@@ -154,6 +154,11 @@ TEST(NameCharset, LimitsCountStoredBytes)
     EXPECT_TRUE(encodeName("ABCDEFGHIJKLMNOPQRSTUV", "\x05Old", Iso8859_1).ok());
     EXPECT_TRUE(encodeName("ЖЖЖЖЖЖЖЖЖЖЖ", "\x15Old", Iso8859_1).ok());
     EXPECT_TRUE(encodeName("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "\x01Old", Iso8859_1).ok());
+    // The message names the room the user types into: behind a selector one byte less.
+    EXPECT_EQ(encodeName("ABCDEFGHIJKLMNOPQRSTUVWX", "Old", Iso8859_1).failure().text,
+              "Max. no. of characters : 23");
+    EXPECT_EQ(encodeName("ABCDEFGHIJKLMNOPQRSTUVW", "\x05Old", Iso8859_1).failure().text,
+              "Max. no. of characters : 22");
 }
 
 TEST(NameCharset, CutsOnlyBetweenCharacters)

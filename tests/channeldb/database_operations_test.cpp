@@ -240,6 +240,35 @@ TEST(ChannelOperations, AddCopiesSelectorOfChannelZeroAndWritesNewChannelFields)
     }
 }
 
+TEST(ChannelOperations, StoredNamesAreCutBetweenWholeCharacters)
+{
+    std::string zh11; // eleven two-byte characters of UTF-8
+    for (int i = 0; i < 11; ++i)
+        zh11 += "\xD0\x96";
+    const struct
+    {
+        std::uint8_t selector;
+        std::string name;
+        NameCharset defaultSet;
+        std::string stored;
+    } cases[] = {
+        {0x15, "a" + zh11, NameCharset::Iso8859_1,
+         "\x15"
+         "a" +
+             zh11.substr(0, 20)},
+        {0, zh11 + "\xD0\x96", NameCharset::Utf8, zh11},
+        {0, zh11 + "\xD0\x96", NameCharset::Iso8859_1, zh11 + "\xD0"},
+        {0x13, std::string(22, '\xD6') + "\xD0", NameCharset::Iso8859_1,
+         "\x13" + std::string(22, '\xD6')},
+        {0x13, "a" + std::string(22, '\xD6'), NameCharset::Iso8859_1,
+         "\x13"
+         "a" +
+             std::string(20, '\xD6')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(storedChannelName(c.selector, c.name, c.defaultSet), c.stored);
+}
+
 TEST(ChannelOperations, UpdateKeepsSelectorAndPosition)
 {
     auto images = smallDatabase({{1, 1, 2001, 0, "\x07Old"}, {1, 1, 2002, 0, "Other"}});

@@ -11,6 +11,28 @@ namespace {
 
 using test::editorDatabase;
 
+// The stored name a dialog's typed name replaces: the satellite's with that identifier.
+std::string satelliteName(const Image& chdata, std::uint16_t id)
+{
+    const auto sats = satelliteTable(chdata);
+    for (int p = 0; p < sats.count(); ++p) {
+        if (sats[p].id() == id)
+            return sats[p].name();
+    }
+    return {};
+}
+
+// The channel's with that identifier, or for a new channel (0) the selector it will get.
+std::string channelName(const Image& chdata, std::uint16_t id)
+{
+    const auto chans = channelTable(chdata);
+    for (int p = 0; p < chans.count() && id != 0; ++p) {
+        if (chans[p].channelId() == id)
+            return chans[p].name();
+    }
+    return newChannelName(chdata);
+}
+
 // A valid satellite form for Hotbird (identifier 20); each case changes what it tests.
 SatelliteForm hotbirdForm()
 {
@@ -41,7 +63,8 @@ TEST(SatelliteForm, PositionConversions)
         SatelliteForm form = hotbirdForm();
         form.position = c.typed;
         form.west = c.west;
-        const auto check = checkSatelliteForm(form, images.chdata, 20);
+        const auto check =
+            checkSatelliteForm(form, images.chdata, 20, satelliteName(images.chdata, 20));
         if (c.stored < 0) {
             ASSERT_FALSE(check.accepted()) << c.typed;
             EXPECT_EQ(check.refusal(),
@@ -86,7 +109,8 @@ TEST(SatelliteForm, OpeningShowsStoredValues)
     // Opened and saved unchanged, every stored value comes back.
     for (int p = 0; p < 3; ++p) {
         const auto sat = sats[p];
-        const auto again = checkSatelliteForm(satelliteForm(sat), images.chdata, sat.id());
+        const auto again =
+            checkSatelliteForm(satelliteForm(sat), images.chdata, sat.id(), sat.name());
         ASSERT_TRUE(again.accepted()) << p;
         const SatelliteValues& v = again.values();
         EXPECT_EQ(v.name, sat.name());
@@ -102,7 +126,8 @@ TEST(SatelliteForm, OpeningShowsStoredValues)
     sats[0].setLof2(10700);
     const SatelliteForm u975 = satelliteForm(sats[0]);
     EXPECT_EQ(u975.lnbChoice, kLnbU975);
-    const auto check = checkSatelliteForm(u975, images.chdata, 10);
+    const auto check =
+        checkSatelliteForm(u975, images.chdata, 10, satelliteName(images.chdata, 10));
     ASSERT_TRUE(check.accepted());
     EXPECT_EQ(check.values().lof2, 10750);
     EXPECT_EQ(check.values().tone, 2);
@@ -138,7 +163,8 @@ TEST(SatelliteForm, LnbRules)
         form.lnbChoice = c.choice;
         form.lnbText = c.text;
         form.tone = c.tone;
-        const auto check = checkSatelliteForm(form, images.chdata, 20);
+        const auto check =
+            checkSatelliteForm(form, images.chdata, 20, satelliteName(images.chdata, 20));
         if (c.refusal) {
             ASSERT_FALSE(check.accepted()) << c.text;
             EXPECT_EQ(check.refusal(), (FormRefusal{c.refusal, FormField::Lnb})) << c.text;
@@ -190,7 +216,8 @@ TEST(SatelliteForm, NameAndMotorPositionInTheirOrder)
         form.name = c.name;
         form.position = c.position;
         form.motorPosition = c.motor;
-        const auto check = checkSatelliteForm(form, images.chdata, 20);
+        const auto check =
+            checkSatelliteForm(form, images.chdata, 20, satelliteName(images.chdata, 20));
         if (c.refusal) {
             ASSERT_FALSE(check.accepted()) << c.name << "/" << c.motor;
             EXPECT_EQ(check.refusal(), (FormRefusal{c.refusal, c.focus}));
@@ -202,7 +229,8 @@ TEST(SatelliteForm, NameAndMotorPositionInTheirOrder)
     }
     // The satellite's own motor position is not a duplicate.
     SatelliteForm astra = satelliteForm(satelliteTable(images.chdata)[0]);
-    EXPECT_TRUE(checkSatelliteForm(astra, images.chdata, 10).accepted());
+    EXPECT_TRUE(
+        checkSatelliteForm(astra, images.chdata, 10, satelliteName(images.chdata, 10)).accepted());
 }
 
 TransponderForm validTransponder()
@@ -306,8 +334,13 @@ TEST(ChannelForm, ChecksInOrder)
         FormField focus;
     } cases[] = {
         {{"", 0, "0", "0", "0", "0", "0", 0}, 0, "No channel name!", FormField::Name},
-        {{"123456789012345678901234", 0, "", "", "", "", "", 0},
+        // A new channel gets channel 0's selector, which leaves 22 bytes for the name.
+        {{"12345678901234567890123", 0, "", "", "", "", "", 0},
          0,
+         "Max. no. of characters : 22",
+         FormField::Name},
+        {{"123456789012345678901234", 0, "", "", "", "", "", 0},
+         2004,
          "Max. no. of characters : 23",
          FormField::Name},
         {{"Das Erste", 0, "", "", "", "", "", 0}, 0, "Name already exists!", FormField::Name},
@@ -335,7 +368,8 @@ TEST(ChannelForm, ChecksInOrder)
          FormField::PcrPid},
     };
     for (const auto& c : cases) {
-        const auto check = checkChannelForm(c.form, images.chdata, c.own);
+        const auto check =
+            checkChannelForm(c.form, images.chdata, c.own, channelName(images.chdata, c.own));
         ASSERT_FALSE(check.accepted()) << c.refusal;
         EXPECT_EQ(check.refusal(), (FormRefusal{c.refusal, c.focus}));
     }
@@ -353,7 +387,7 @@ TEST(ChannelForm, RadioVideoPidLockAndOwnName)
         ChannelForm form = validChannel();
         form.type = type;
         form.videoPid = typed;
-        const auto check = checkChannelForm(form, images.chdata, 0);
+        const auto check = checkChannelForm(form, images.chdata, 0, channelName(images.chdata, 0));
         ASSERT_TRUE(check.accepted()) << type << typed;
         EXPECT_EQ(check.values().videoPid, stored);
         EXPECT_EQ(check.values().serviceType, type);
@@ -363,7 +397,8 @@ TEST(ChannelForm, RadioVideoPidLockAndOwnName)
     const ChannelForm erste = channelForm(table[0]);
     EXPECT_EQ(erste.name, "Das Erste");
     EXPECT_EQ(erste.videoPid, "301");
-    const auto check = checkChannelForm(erste, images.chdata, table[0].channelId());
+    const auto check =
+        checkChannelForm(erste, images.chdata, table[0].channelId(), table[0].name());
     ASSERT_TRUE(check.accepted());
     EXPECT_EQ(check.values().serviceId, 101);
     EXPECT_EQ(check.values().pcrPid, 501);

@@ -41,7 +41,7 @@ TEST(SatListEditorModel, StartIdentifiersPreselectOnce)
         {{99, 7, 2001}, 0, 0, 0}, // unknown satellite and transponder: the first rows
     };
     for (const auto& c : cases) {
-        SatListEditorModel model(editorDatabase(), c.start);
+        SatListEditorModel model(editorDatabase(), c.start, NameCharset::Iso8859_1);
         const int sat = model.openingSatelliteRow();
         EXPECT_EQ(sat, c.satellite) << c.start.satellite;
         const int tp = model.showSatellite(sat);
@@ -56,7 +56,7 @@ TEST(SatListEditorModel, StartIdentifiersPreselectOnce)
 
 TEST(SatListEditorModel, RowsShowTheirTexts)
 {
-    SatListEditorModel model(editorDatabase(), {});
+    SatListEditorModel model(editorDatabase(), {}, NameCharset::Iso8859_1);
     EXPECT_EQ(model.satelliteCount(), 3);
     EXPECT_EQ(model.satelliteText(2), "Thor 0.8W");
     model.showSatellite(0);
@@ -78,7 +78,7 @@ TEST(SatListEditorModel, RowsShowTheirTexts)
 
 TEST(SatListEditorModel, AddTransponderThenChannelNumbersIt)
 {
-    SatListEditorModel model(editorDatabase(), {});
+    SatListEditorModel model(editorDatabase(), {}, NameCharset::Iso8859_1);
     model.showSatellite(2);
     ScriptedPrompter prompter;
     ASSERT_TRUE(model.transponderRoom(prompter));
@@ -108,7 +108,7 @@ TEST(SatListEditorModel, AddTransponderThenChannelNumbersIt)
 
 TEST(SatListEditorModel, DeleteTransponderListsItsChannelsAndCleansUserLists)
 {
-    SatListEditorModel model(editorDatabase(), {});
+    SatListEditorModel model(editorDatabase(), {}, NameCharset::Iso8859_1);
     model.showSatellite(0);
     model.showTransponder(0);
     EXPECT_EQ(model.deleteTransponderQuestion(0),
@@ -131,7 +131,7 @@ TEST(SatListEditorModel, DeleteTransponderListsItsChannelsAndCleansUserLists)
 
 TEST(SatListEditorModel, DeleteEmptyTransponderKeepsTheFlag)
 {
-    SatListEditorModel model(editorDatabase(), {});
+    SatListEditorModel model(editorDatabase(), {}, NameCharset::Iso8859_1);
     model.showSatellite(2);
     const int row = model.addTransponder({12000, 27500, 7, 1, 2});
     model.showTransponder(row);
@@ -146,7 +146,7 @@ TEST(SatListEditorModel, DeleteEmptyTransponderKeepsTheFlag)
 
 TEST(SatListEditorModel, EditAndDeleteChannel)
 {
-    SatListEditorModel model(editorDatabase(), {});
+    SatListEditorModel model(editorDatabase(), {}, NameCharset::Iso8859_1);
     model.showSatellite(0);
     model.showTransponder(0);
     model.updateChannel(0, {"Erste HD", 11, 12, 13, 14, 15, kServiceSd, 1});
@@ -170,7 +170,7 @@ TEST(SatListEditorModel, RoomChecksAndCommandRow)
     auto images = editorDatabase();
     transponderTable(images.chdata).setCount(3000);
     channelTable(images.chdata).setCount(9999);
-    SatListEditorModel model(images, {});
+    SatListEditorModel model(images, {}, NameCharset::Iso8859_1);
     model.showSatellite(0);
     ScriptedPrompter prompter;
     EXPECT_FALSE(model.transponderRoom(prompter));

@@ -69,7 +69,7 @@ TEST(UserListsEditor, CategoriesAndRightRowsPerMode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " category " << c.category);
-        UserListsEditor e(smallDatabase(), c.mode, kSats, 10, 0);
+        UserListsEditor e(smallDatabase(), c.mode, kSats, 10, 0, NameCharset::Iso8859_1);
         if (!c.categories.empty()) {
             EXPECT_EQ(e.categories(), c.categories);
             EXPECT_EQ(e.categories()[static_cast<std::size_t>(e.currentCategory())], "All");
@@ -85,7 +85,7 @@ TEST(UserListsEditor, RowsShowNumberDisplayNameAndIcons)
 {
     auto images = smallDatabase();
     userList(images.chidx, 3).tv().assign({6, 1, 2});
-    UserListsEditor e(images, 0, kSats, 10, 2);
+    UserListsEditor e(images, 0, kSats, 10, 2, NameCharset::Iso8859_1);
     EXPECT_EQ(e.currentList(), 2);
     EXPECT_EQ(e.leftRow(0), (ListRow{"     1    Arte", false, true, false}));
     EXPECT_EQ(e.leftRow(1), (ListRow{"     2    Alpha", true, true, false}));
@@ -101,7 +101,7 @@ TEST(UserListsEditor, RowsShowNumberDisplayNameAndIcons)
 TEST(UserListsEditor, AzOrderEqualsTheSelectionSortOnAFullTable)
 {
     const auto images = makeSampleDatabase(11, true);
-    UserListsEditor e(images, 0, {}, 10, 0);
+    UserListsEditor e(images, 0, {}, 10, 0, NameCharset::Iso8859_1);
     e.chooseCategory(0);
     const auto table = channelTable(images.chdata);
     std::vector<int> letters, others;
@@ -125,7 +125,7 @@ TEST(UserListsEditor, AzOrderEqualsTheSelectionSortOnAFullTable)
 TEST(UserListsEditor, AddSkipsDuplicatesAndStopsAtTheLimit)
 {
     ScriptedPrompter prompter;
-    UserListsEditor e(smallDatabase(), 0, kSats, 3, 0);
+    UserListsEditor e(smallDatabase(), 0, kSats, 3, 0, NameCharset::Iso8859_1);
     // "All": rows 0..5 are positions 0, 1, 2, 4, 6, 7.
     auto r = e.add({4, 1, 1}, prompter);
     EXPECT_EQ(r.added, 2);
@@ -150,7 +150,7 @@ TEST(UserListsEditor, AddSkipsDuplicatesAndStopsAtTheLimit)
     // A TV part with 5998 entries takes two of five, then says why it stopped.
     auto images = makeSampleDatabase(2, true);
     userList(images.chidx, 1).tv().assign(std::vector<std::int32_t>(5998, 0));
-    UserListsEditor full(images, 0, {}, 10, 0);
+    UserListsEditor full(images, 0, {}, 10, 0, NameCharset::Iso8859_1);
     const auto more = full.add({1, 2, 3, 4, 5}, prompter);
     EXPECT_EQ(more.added, 2);
     EXPECT_EQ(full.leftRowCount(), 6000);
@@ -164,7 +164,7 @@ TEST(UserListsEditor, RemoveAsksAndTouchesOnlyTheChosenPart)
         userList(images.chidx, k).tv().assign({0, 1, 2, 4});
         userList(images.chidx, k).radio().assign({3, 5});
     }
-    UserListsEditor e(images, 0, kSats, 10, 4);
+    UserListsEditor e(images, 0, kSats, 10, 4, NameCharset::Iso8859_1);
     ScriptedPrompter prompter;
     EXPECT_FALSE(e.remove({}, prompter));
     EXPECT_TRUE(prompter.shown.empty());
@@ -213,7 +213,7 @@ TEST(UserListsEditor, MoveGathersTheSelectionAndScrollsOneRow)
         test::fillChannels(images, channels);
         userList(images.chidx, 1).tv().assign({10, 11, 12, 13, 14, 15});
         // Four visible rows, so the list of six can scroll.
-        UserListsEditor e(images, 0, {}, 4, 0);
+        UserListsEditor e(images, 0, {}, 4, 0, NameCharset::Iso8859_1);
         const auto r = e.move(c.selected, c.up, c.top);
         EXPECT_EQ(e.leftPositions(), c.order);
         EXPECT_EQ(r.moved, !c.nowSelected.empty());
@@ -233,7 +233,7 @@ UserListsEditor eightEntries()
         channels.push_back({1, 0, 0, 0, "ch" + std::to_string(i)});
     test::fillChannels(images, channels);
     userList(images.chidx, 1).tv().assign({10, 11, 12, 13, 14, 15, 16, 17});
-    return UserListsEditor(images, 0, {}, 4, 0);
+    return UserListsEditor(images, 0, {}, 4, 0, NameCharset::Iso8859_1);
 }
 
 TEST(UserListsEditor, DroppedBlockLandsWhereThePressesTakeIt)
@@ -297,7 +297,7 @@ TEST(UserListsEditor, DroppedBlockLandsWhereThePressesTakeIt)
 TEST(UserListsEditor, AddAtTheDropRowFollowsTheAddRules)
 {
     ScriptedPrompter prompter;
-    UserListsEditor e(smallDatabase(), 0, kSats, 3, 0);
+    UserListsEditor e(smallDatabase(), 0, kSats, 3, 0, NameCharset::Iso8859_1);
     // "All": rows 0..5 are positions 0, 1, 2, 4, 6, 7.
     e.add({1, 4}, prompter);
     ASSERT_EQ(e.leftPositions(), (Rows{1, 6}));
@@ -325,7 +325,7 @@ TEST(UserListsEditor, AddAtTheDropRowFollowsTheAddRules)
     // A full part: as many as fit go in at the row, then the "Max." message.
     auto images = makeSampleDatabase(2, true);
     userList(images.chidx, 1).tv().assign(std::vector<std::int32_t>(5998, 0));
-    UserListsEditor full(images, 0, {}, 10, 0);
+    UserListsEditor full(images, 0, {}, 10, 0, NameCharset::Iso8859_1);
     const auto more = full.addAt({1, 2, 3, 4, 5}, 0, prompter);
     EXPECT_EQ(more.added, 2);
     EXPECT_EQ(full.leftRowCount(), 6000);
@@ -338,7 +338,7 @@ TEST(UserListsEditor, AddAtTheDropRowFollowsTheAddRules)
 
 TEST(UserListsEditor, FindNarrowsTheRightRowsKeepingTheirNumbers)
 {
-    UserListsEditor e(smallDatabase(), 0, kSats, 10, 0);
+    UserListsEditor e(smallDatabase(), 0, kSats, 10, 0, NameCharset::Iso8859_1);
     // "All": zeta, Alpha, 9 Live, beta, Arte (with a selector byte), alpha.
     EXPECT_EQ(e.shownRightRows(), (Rows{0, 1, 2, 3, 4, 5}));
     EXPECT_FALSE(e.rightFiltered());
@@ -378,7 +378,7 @@ TEST(UserListsEditor, RenameChecksTheTypedTextThenTheLabels)
     };
     for (const auto& c : checks) {
         ScriptedPrompter prompter;
-        const auto r = checkListName(c.typed, prompter);
+        const auto r = checkListName(c.typed, "User 1", NameCharset::Iso8859_1, prompter);
         EXPECT_EQ(r.name, c.name) << c.typed;
         EXPECT_EQ(r.clearField, c.clear) << c.typed;
         EXPECT_EQ(prompter.texts(),
@@ -387,7 +387,7 @@ TEST(UserListsEditor, RenameChecksTheTypedTextThenTheLabels)
 
     auto images = smallDatabase();
     setUserListName(images.menudata, 3, "News");
-    UserListsEditor e(images, 0, kSats, 10, 1);
+    UserListsEditor e(images, 0, kSats, 10, 1, NameCharset::Iso8859_1);
     ScriptedPrompter prompter;
     EXPECT_EQ(e.rename("User 2", prompter), ListRenameOutcome::Unchanged);
     EXPECT_EQ(e.rename("User 1", prompter), ListRenameOutcome::Refused);

@@ -10,7 +10,6 @@
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/channel_number_dialog.h"
-#include "app/ui/receiver_text.h"
 #include "app/undo_commands.h"
 #include "app/window_commands.h"
 #include "base/prompter.h"
@@ -39,6 +38,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <span>
 
 namespace tt {
 
@@ -70,12 +72,12 @@ void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int foc
     }
 }
 
-void setChannelRow(CGridCtrl& grid, int row, const ChannelRow& channel)
+void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& channel)
 {
-    grid.setItemText(row, 0, QString::fromStdString(channel.text));
-    grid.setItemImage(row, 1, channel.hd ? IconHd : -1);
-    grid.setItemImage(row, 2, channel.scrambled ? IconScrambled : -1);
-    grid.setItemImage(row, 3, channel.locked ? IconLocked : -1);
+    cells[0]->setText(QString::fromStdString(channel.text));
+    cells[1]->setImage(channel.hd ? IconHd : -1);
+    cells[2]->setImage(channel.scrambled ? IconScrambled : -1);
+    cells[3]->setImage(channel.locked ? IconLocked : -1);
 }
 
 } // namespace
@@ -428,11 +430,16 @@ void MainWindow::refillChannels()
     content.rows = static_cast<int>(m_shownRows.size());
     content.rowHeight = kRowHeight;
     content.singleRowSelection = false;
+    // Only the rows shown are made: a keystroke in the find field costs a screenful.
+    content.rowSource = [this](int row, std::span<const std::unique_ptr<CGridCell>> cells) {
+        const int modelRow = modelRowOf(row);
+        if (modelRow >= 0 && modelRow < m_model.channelRowCount() &&
+            cells.size() == kChannelColumns.size())
+            setChannelCells(cells, m_model.channelRow(modelRow));
+    };
     refillGrid(*m_channelGrid, content);
     // Rows are dragged only where Ctrl+Up / Ctrl+Down move them.
     m_channelGrid->setDragAndDrop(m_model.focusedCategoryKind() == Category::Sat && !filtered());
-    for (int r = 0; r < content.rows; ++r)
-        setChannelRow(*m_channelGrid, r, m_model.channelRow(modelRowOf(r)));
     m_findCount->setText(
         filtered() ? QString::fromStdString(matchCountText(content.rows, m_model.channelRowCount()))
                    : QString());
@@ -561,8 +568,8 @@ void MainWindow::showMoveResult(const MoveResult& result)
     if (!result.moved)
         return;
     updateCommands();
-    for (int r = result.firstRow; r <= result.lastRow; ++r)
-        setChannelRow(*m_channelGrid, r, m_model.channelRow(r));
+    // Moves happen unfiltered, where grid rows are the model's.
+    m_channelGrid->refreshRows(result.firstRow, result.lastRow);
     m_channelGrid->resetSelectedRange();
     if (!result.selectedRows.empty())
         m_channelGrid->setSelectedRange(result.selectedRows.front(), 0, result.selectedRows.back(),
@@ -685,6 +692,7 @@ void MainWindow::editUserLists()
     start.workingFolder = m_model.workingFolder();
     start.visibleRows = m_model.visibleRows();
     start.startList = userListsStartList(m_model);
+    start.nameCharset = m_model.nameCharset();
     const bool userFocused = m_model.focusedCategoryKind() == Category::User;
     const GridMemory memory = rememberGrids();
     const UndoDocument before = m_model.document();
@@ -723,6 +731,7 @@ void MainWindow::editSatLists()
         start.workingFolder = m_model.workingFolder();
         start.visibleRows = m_model.visibleRows();
         start.ids = {ids.satelliteId, ids.transponderId, ids.channelId};
+        start.nameCharset = m_model.nameCharset();
         SatListEditor editor(std::move(start), m_ports.prompter, this);
         if (!editor.load())
             return;

@@ -25,11 +25,11 @@ QLabel* label(const char* text, QWidget* parent)
 } // namespace
 
 ChannelDialog::ChannelDialog(const std::optional<ChannelForm>& form, const Image& chdata,
-                             std::uint16_t ownChannelId, const std::string& pin, Prompter& prompter,
-                             QWidget* parent)
-    : QDialog(parent), m_chdata(chdata), m_ownChannelId(ownChannelId), m_pin(pin),
-      m_prompter(prompter), m_name(new QLineEdit(this)), m_type(new QComboBox(this)),
-      m_serviceId(new QLineEdit(this)), m_pmtPid(new QLineEdit(this)),
+                             std::uint16_t ownChannelId, NameTarget name, const std::string& pin,
+                             Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_chdata(chdata), m_ownChannelId(ownChannelId),
+      m_nameTarget(std::move(name)), m_pin(pin), m_prompter(prompter), m_name(new QLineEdit(this)),
+      m_type(new QComboBox(this)), m_serviceId(new QLineEdit(this)), m_pmtPid(new QLineEdit(this)),
       m_videoPid(new QLineEdit(this)), m_audioPid(new QLineEdit(this)),
       m_pcrPid(new QLineEdit(this)), m_lock(new QComboBox(this)),
       m_save(new QPushButton(form ? QStringLiteral("save") : QStringLiteral("Add"), this)),
@@ -46,7 +46,7 @@ ChannelDialog::ChannelDialog(const std::optional<ChannelForm>& form, const Image
     const ChannelForm shown = form.value_or(ChannelForm{});
     m_storedType = shown.type;
     m_wasLocked = form && form->lock == 1;
-    m_name->setText(fromLatin1(shown.name));
+    m_name->setText(QString::fromStdString(shown.name));
     m_type->setCurrentIndex(shown.type);
     m_type->setEnabled(!form);
     m_serviceId->setText(QString::fromStdString(shown.serviceId));
@@ -104,13 +104,13 @@ void ChannelDialog::typeChosen(int type)
 ChannelForm ChannelDialog::form() const
 {
     ChannelForm form;
-    form.name = toLatin1(m_name->text());
+    form.name = m_name->text().toStdString();
     form.type = m_type->currentIndex() >= 0 ? m_type->currentIndex() : m_storedType;
-    form.serviceId = toLatin1(m_serviceId->text());
-    form.pmtPid = toLatin1(m_pmtPid->text());
-    form.videoPid = toLatin1(m_videoPid->text());
-    form.audioPid = toLatin1(m_audioPid->text());
-    form.pcrPid = toLatin1(m_pcrPid->text());
+    form.serviceId = m_serviceId->text().toStdString();
+    form.pmtPid = m_pmtPid->text().toStdString();
+    form.videoPid = m_videoPid->text().toStdString();
+    form.audioPid = m_audioPid->text().toStdString();
+    form.pcrPid = m_pcrPid->text().toStdString();
     form.lock = m_lock->currentIndex();
     return form;
 }
@@ -137,7 +137,8 @@ QWidget* ChannelDialog::control(FormField field) const
 
 void ChannelDialog::save()
 {
-    const auto check = checkChannelForm(form(), m_chdata, m_ownChannelId);
+    const auto check = checkChannelForm(form(), m_chdata, m_ownChannelId, m_nameTarget.replaced,
+                                        m_nameTarget.defaultSet);
     if (!check.accepted()) {
         m_prompter.message(check.refusal().text);
         focusControl(control(check.refusal().focus));

@@ -3,6 +3,7 @@
 #include "channeldb/channel_images.h"
 #include "channeldb/record_values.h"
 #include "editors/channel_form.h"
+#include "editors/typed_name.h"
 
 #include <QDialog>
 
@@ -28,9 +29,11 @@ class ChannelDialog : public QDialog
 
 public:
     // form: the stored values (edit mode), none for add mode. ownChannelId is 0 when adding.
+    // The typed name is stored in the set of name.replaced (the edited channel's stored name,
+    // or newChannelName() when adding).
     ChannelDialog(const std::optional<ChannelForm>& form, const Image& chdata,
-                  std::uint16_t ownChannelId, const std::string& pin, Prompter& prompter,
-                  QWidget* parent = nullptr);
+                  std::uint16_t ownChannelId, NameTarget name, const std::string& pin,
+                  Prompter& prompter, QWidget* parent = nullptr);
 
     ChannelForm form() const;
     const ChannelValues& values() const { return m_values; }
@@ -53,6 +56,7 @@ private:
 
     const Image& m_chdata;
     std::uint16_t m_ownChannelId;
+    NameTarget m_nameTarget;
     std::string m_pin;
     Prompter& m_prompter;
     bool m_wasLocked = false;

@@ -9,17 +9,6 @@
 
 namespace tt {
 
-// Record texts are Latin-1, one byte a character.
-inline QString fromLatin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-inline std::string toLatin1(const QString& text)
-{
-    return text.toLatin1().toStdString();
-}
-
 // A drop-down list holding the given entries, nothing selected.
 inline void fillList(QComboBox& list, const std::vector<std::string>& entries)
 {

@@ -1,6 +1,5 @@
 #include "editors/ui/rename_dialog.h"
 
-#include "app/ui/receiver_text.h"
 #include "base/prompter.h"
 #include "editors/list_name_check.h"
 
@@ -10,8 +9,10 @@
 
 namespace tt {
 
-RenameDialog::RenameDialog(const std::string& label, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_prompter(prompter), m_field(new QLineEdit(receiverText(label), this))
+RenameDialog::RenameDialog(const std::string& label, NameCharset defaultSet, Prompter& prompter,
+                           QWidget* parent)
+    : QDialog(parent), m_label(label), m_defaultSet(defaultSet), m_prompter(prompter),
+      m_field(new QLineEdit(QString::fromStdString(label), this))
 {
     setWindowTitle(QStringLiteral("Rename"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -35,9 +36,8 @@ RenameDialog::RenameDialog(const std::string& label, Prompter& prompter, QWidget
 
 void RenameDialog::tryAccept()
 {
-    // The receiver stores names as Latin-1; a character outside it cannot be kept.
-    const QByteArray typed = m_field->text().toLatin1();
-    const ListNameCheck check = checkListName(typed.toStdString(), m_prompter);
+    const ListNameCheck check =
+        checkListName(m_field->text().toStdString(), m_label, m_defaultSet, m_prompter);
     if (check.clearField)
         m_field->clear();
     m_field->setFocus();

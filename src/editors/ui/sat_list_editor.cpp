@@ -66,7 +66,8 @@ void fillTextGrid(CGridCtrl& grid, int rows)
 
 SatListEditor::SatListEditor(SatEditorStart start, Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_start(std::move(start)), m_prompter(prompter),
-      m_model(std::make_unique<SatListEditorModel>(ChannelImages{}, m_start.ids))
+      m_model(
+          std::make_unique<SatListEditorModel>(ChannelImages{}, m_start.ids, m_start.nameCharset))
 {
     setWindowTitle(QStringLiteral("edit sat lists"));
     useDialogTitleBar(*this);
@@ -153,7 +154,8 @@ bool SatListEditor::load()
         m_prompter.message(Msg::FileReadError);
         return false;
     }
-    m_model = std::make_unique<SatListEditorModel>(std::move(images), m_start.ids);
+    m_model =
+        std::make_unique<SatListEditorModel>(std::move(images), m_start.ids, m_start.nameCharset);
     m_loaded = true;
     fillSatellites();
     return true;
@@ -178,7 +180,7 @@ void SatListEditor::fillSatellites()
     const int rows = m_model->satelliteCount();
     fillTextGrid(*m_satelliteGrid, rows);
     for (int r = 0; r < rows; ++r)
-        m_satelliteGrid->setItemText(r, 0, fromLatin1(m_model->satelliteText(r)));
+        m_satelliteGrid->setItemText(r, 0, QString::fromStdString(m_model->satelliteText(r)));
     m_counters[0]->setText(QString::number(rows));
     const int selected = m_model->openingSatelliteRow();
     selectRow(*m_satelliteGrid, selected);
@@ -191,7 +193,7 @@ void SatListEditor::fillTransponders(int satelliteRow)
     const int rows = m_model->transponderCount();
     fillTextGrid(*m_transponderGrid, rows);
     for (int r = 0; r < rows; ++r)
-        m_transponderGrid->setItemText(r, 0, fromLatin1(m_model->transponderText(r)));
+        m_transponderGrid->setItemText(r, 0, QString::fromStdString(m_model->transponderText(r)));
     m_counters[1]->setText(QString::number(rows));
     selectRow(*m_transponderGrid, selected);
     fillChannels(selected);
@@ -215,7 +217,7 @@ void SatListEditor::fillChannels(int transponderRow)
 void SatListEditor::setChannelRow(int row)
 {
     const SatEditorChannelRow channel = m_model->channelRow(row);
-    m_channelGrid->setItemText(row, 0, fromLatin1(channel.text));
+    m_channelGrid->setItemText(row, 0, QString::fromStdString(channel.text));
     m_channelGrid->setItemImage(row, 1, channel.radio ? SatIconRadio : SatIconTv);
     m_channelGrid->setItemImage(row, 2, channel.hd ? SatIconHd : -1);
     m_channelGrid->setItemImage(row, 3, channel.scrambled ? SatIconScrambled : -1);
@@ -284,12 +286,13 @@ void SatListEditor::editSatellite(int row)
     if (position < 0)
         return;
     const auto sat = satelliteTable(m_model->images().chdata)[position];
-    SatelliteDialog dialog(satelliteForm(sat), m_model->images().chdata, sat.id(), m_prompter,
-                           this);
+    const NameCharset charset = m_model->nameCharset();
+    SatelliteDialog dialog(satelliteForm(sat, charset), m_model->images().chdata, sat.id(),
+                           {sat.name(), charset}, m_prompter, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_model->updateSatellite(row, dialog.values());
-    m_satelliteGrid->setItemText(row, 0, fromLatin1(m_model->satelliteText(row)));
+    m_satelliteGrid->setItemText(row, 0, QString::fromStdString(m_model->satelliteText(row)));
 }
 
 void SatListEditor::editTransponder()
@@ -305,7 +308,7 @@ void SatListEditor::editTransponder()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_model->updateTransponder(row, dialog.values());
-    m_transponderGrid->setItemText(row, 0, fromLatin1(m_model->transponderText(row)));
+    m_transponderGrid->setItemText(row, 0, QString::fromStdString(m_model->transponderText(row)));
 }
 
 void SatListEditor::addTransponder()
@@ -346,7 +349,9 @@ void SatListEditor::editChannel()
         return;
     const auto& chdata = m_model->images().chdata;
     const auto ch = channelTable(chdata)[position];
-    ChannelDialog dialog(channelForm(ch), chdata, ch.channelId(), m_start.pin, m_prompter, this);
+    const NameCharset charset = m_model->nameCharset();
+    ChannelDialog dialog(channelForm(ch, charset), chdata, ch.channelId(), {ch.name(), charset},
+                         m_start.pin, m_prompter, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_model->updateChannel(row, dialog.values());
@@ -358,7 +363,9 @@ void SatListEditor::addChannel()
     if (m_model->transponderPosition(m_model->transponderRow()) < 0 ||
         !m_model->channelRoom(m_prompter))
         return;
-    ChannelDialog dialog(std::nullopt, m_model->images().chdata, 0, m_start.pin, m_prompter, this);
+    const auto& chdata = m_model->images().chdata;
+    ChannelDialog dialog(std::nullopt, chdata, 0, {newChannelName(chdata), m_model->nameCharset()},
+                         m_start.pin, m_prompter, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int row = m_model->addChannel(dialog.values());

@@ -24,6 +24,7 @@ struct SatEditorStart
     std::string workingFolder;
     int visibleRows = 10; // 10 to 30
     SatEditorStartIds ids;
+    NameCharset nameCharset = NameCharset::Iso8859_1; // for names without a selector
 };
 
 // "edit sat lists": the satellites, the transponders of the focused satellite and the

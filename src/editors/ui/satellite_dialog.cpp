@@ -25,9 +25,10 @@ QLabel* label(const char* text, QWidget* parent)
 } // namespace
 
 SatelliteDialog::SatelliteDialog(const SatelliteForm& form, const Image& chdata,
-                                 std::uint16_t ownId, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_chdata(chdata), m_ownId(ownId), m_prompter(prompter),
-      m_name(new QLineEdit(this)), m_position(new QLineEdit(this)),
+                                 std::uint16_t ownId, NameTarget name, Prompter& prompter,
+                                 QWidget* parent)
+    : QDialog(parent), m_chdata(chdata), m_ownId(ownId), m_nameTarget(std::move(name)),
+      m_prompter(prompter), m_name(new QLineEdit(this)), m_position(new QLineEdit(this)),
       m_hemisphere(new QComboBox(this)), m_lnb(new QComboBox(this)), m_tone(new QComboBox(this)),
       m_diseqc(new QComboBox(this)), m_diseqc11(new QComboBox(this)),
       m_lnbPower(new QComboBox(this)), m_motor(new QLineEdit(this)),
@@ -48,7 +49,7 @@ SatelliteDialog::SatelliteDialog(const SatelliteForm& form, const Image& chdata,
     fillList(*m_lnbPower, lnbPowerChoices());
     m_diseqc11->setMaxVisibleItems(17);
 
-    m_name->setText(fromLatin1(form.name));
+    m_name->setText(QString::fromStdString(form.name));
     m_position->setText(QString::fromStdString(form.position));
     m_hemisphere->setCurrentIndex(form.west ? 1 : 0);
     if (form.lnbChoice >= 0)
@@ -120,16 +121,16 @@ void SatelliteDialog::fillTones(int lnbChoice)
 SatelliteForm SatelliteDialog::form() const
 {
     SatelliteForm form;
-    form.name = toLatin1(m_name->text());
-    form.position = toLatin1(m_position->text());
+    form.name = m_name->text().toStdString();
+    form.position = m_position->text().toStdString();
     form.west = m_hemisphere->currentIndex() == 1;
-    form.lnbText = toLatin1(m_lnb->currentText());
+    form.lnbText = m_lnb->currentText().toStdString();
     form.lnbChoice = lnbChoiceOf(form.lnbText);
     form.tone = m_tone->currentIndex();
     form.diseqc = m_diseqc->currentIndex();
     form.diseqc11 = m_diseqc11->currentIndex();
     form.lnbPower = m_lnbPower->currentIndex();
-    form.motorPosition = toLatin1(m_motor->text());
+    form.motorPosition = m_motor->text().toStdString();
     return form;
 }
 
@@ -151,7 +152,8 @@ QWidget* SatelliteDialog::control(FormField field) const
 
 void SatelliteDialog::save()
 {
-    const auto check = checkSatelliteForm(form(), m_chdata, m_ownId);
+    const auto check = checkSatelliteForm(form(), m_chdata, m_ownId, m_nameTarget.replaced,
+                                          m_nameTarget.defaultSet);
     if (!check.accepted()) {
         m_prompter.message(check.refusal().text);
         focusControl(control(check.refusal().focus));

@@ -3,6 +3,7 @@
 #include "channeldb/channel_images.h"
 #include "channeldb/record_values.h"
 #include "editors/satellite_form.h"
+#include "editors/typed_name.h"
 
 #include <QDialog>
 
@@ -23,8 +24,9 @@ class SatelliteDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The typed name is stored in name.defaultSet; name.replaced is the satellite's stored name.
     SatelliteDialog(const SatelliteForm& form, const Image& chdata, std::uint16_t ownId,
-                    Prompter& prompter, QWidget* parent = nullptr);
+                    NameTarget name, Prompter& prompter, QWidget* parent = nullptr);
 
     // What the controls hold now.
     SatelliteForm form() const;
@@ -50,6 +52,7 @@ private:
 
     const Image& m_chdata;
     std::uint16_t m_ownId;
+    NameTarget m_nameTarget;
     Prompter& m_prompter;
     SatelliteValues m_values;
 

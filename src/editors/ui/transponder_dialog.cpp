@@ -96,8 +96,8 @@ TransponderDialog::TransponderDialog(const std::optional<TransponderForm>& form,
 TransponderForm TransponderDialog::form() const
 {
     TransponderForm form;
-    form.frequency = toLatin1(m_frequency->text());
-    form.symbolRate = toLatin1(m_symbolRate->text());
+    form.frequency = m_frequency->text().toStdString();
+    form.symbolRate = m_symbolRate->text().toStdString();
     form.system = m_system->currentIndex();
     form.fec = m_fec->currentIndex();
     form.polarisation = m_polarisation->currentIndex();

@@ -1,6 +1,5 @@
 #include "editors/ui/user_lists_editor_window.h"
 
-#include "app/ui/receiver_text.h"
 #include "base/prompter.h"
 #include "base/text_search.h"
 #include "editors/editor_files.h"
@@ -80,7 +79,8 @@ UserListsEditorWindow::UserListsEditorWindow(UserListsEditorStart start, Prompte
                                              QWidget* parent)
     : QDialog(parent), m_start(std::move(start)), m_prompter(prompter),
       m_editor(std::make_unique<UserListsEditor>(ChannelImages{}, m_start.mode, m_start.satList,
-                                                 m_start.visibleRows, m_start.startList))
+                                                 m_start.visibleRows, m_start.startList,
+                                                 m_start.nameCharset))
 {
     setWindowTitle(QStringLiteral("edit user lists"));
     // The program's icon, as the main window shows it.
@@ -108,7 +108,8 @@ bool UserListsEditorWindow::load()
         return false;
     }
     m_editor = std::make_unique<UserListsEditor>(std::move(images), m_start.mode, m_start.satList,
-                                                 m_start.visibleRows, m_start.startList);
+                                                 m_start.visibleRows, m_start.startList,
+                                                 m_start.nameCharset);
     m_loaded = true;
     fillChoices();
     refillLeft();
@@ -245,11 +246,11 @@ void UserListsEditorWindow::fillChoices()
 {
     m_listChoice->clear();
     for (const auto& label : m_editor->labels())
-        m_listChoice->addItem(receiverText(label));
+        m_listChoice->addItem(QString::fromStdString(label));
     m_listChoice->setCurrentIndex(m_editor->currentList());
     m_categoryChoice->clear();
     for (const auto& name : m_editor->categories())
-        m_categoryChoice->addItem(receiverText(name));
+        m_categoryChoice->addItem(QString::fromStdString(name));
     m_categoryChoice->setCurrentIndex(m_editor->currentCategory());
 }
 
@@ -356,13 +357,14 @@ void UserListsEditorWindow::showMoveResult(const ListMoveResult& result)
 void UserListsEditorWindow::rename()
 {
     const int index = m_editor->currentList();
-    RenameDialog dialog(m_editor->labels()[static_cast<std::size_t>(index)], m_prompter, this);
+    RenameDialog dialog(m_editor->labels()[static_cast<std::size_t>(index)], m_start.nameCharset,
+                        m_prompter, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (m_editor->rename(dialog.name(), m_prompter) != ListRenameOutcome::Renamed)
         return;
-    m_listChoice->setItemText(index,
-                              receiverText(m_editor->labels()[static_cast<std::size_t>(index)]));
+    m_listChoice->setItemText(
+        index, QString::fromStdString(m_editor->labels()[static_cast<std::size_t>(index)]));
     m_listChoice->setCurrentIndex(index);
 }
 

@@ -136,6 +136,33 @@ private slots:
         QVERIFY(f.prompter.shown.empty());
     }
 
+    void bothEditorsReadNamesInTheChosenSet()
+    {
+        Fixture f;
+        auto& model = f.window->model();
+        model.setNameCharset(tt::NameCharset::Windows1251);
+        tt::satelliteTable(model.images().chdata)[0].setName("\xDD\xEA\xF1\xEF\xF0\xE5\xF1\xF1");
+        model.satList() = tt::rebuildSatList(model.images());
+        f.window->refillAll();
+        QString satelliteShown, categoryShown;
+        whenModal([&](QWidget* modal) {
+            auto* editor = qobject_cast<tt::SatListEditor*>(modal);
+            QVERIFY(editor);
+            satelliteShown = editor->satelliteGrid()->itemText(0, 0);
+            editor->close();
+        });
+        f.window->action("edit sat lists")->trigger();
+        whenModal([&](QWidget* modal) {
+            auto* editor = qobject_cast<tt::UserListsEditorWindow*>(modal);
+            QVERIFY(editor);
+            categoryShown = editor->categoryChoice()->itemText(4);
+            editor->close();
+        });
+        f.window->action("edit user lists")->trigger();
+        QCOMPARE(satelliteShown, QStringLiteral("Экспресс"));
+        QCOMPARE(categoryShown, QStringLiteral("Экспресс"));
+    }
+
     void aRenameAndAnAddComeBackAsTheirBytes()
     {
         Fixture f;

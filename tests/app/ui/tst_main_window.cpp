@@ -812,6 +812,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), find);
         QTest::keyClicks(find, name.toUpper());
         QVERIFY(grid->rowCount() >= 1 && grid->rowCount() < all);
+        // A keystroke makes the rows shown only; the others are made when needed.
+        QVERIFY(tt::test::waitUntil([&] { return grid->filledRowCount() > 0; }));
+        QVERIFY(grid->filledRowCount() <= w.model().visibleRows() + 1);
         int shownTarget = -1;
         for (int r = 0; r < grid->rowCount(); ++r) {
             QVERIFY(grid->itemText(r, 0).mid(10).toUpper().contains(name.toUpper()));

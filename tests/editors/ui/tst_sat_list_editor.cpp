@@ -149,7 +149,8 @@ struct EditorRun
     ScriptedPrompter prompter;
     std::unique_ptr<SatListEditor> editor;
 
-    explicit EditorRun(const ChannelImages& images, tt::SatEditorStartIds ids = {}, int rows = 10)
+    explicit EditorRun(const ChannelImages& images, tt::SatEditorStartIds ids = {}, int rows = 10,
+                       tt::NameCharset nameCharset = tt::NameCharset::Iso8859_1)
     {
         writeHandOff(dir, images);
         tt::SatEditorStart start;
@@ -157,9 +158,42 @@ struct EditorRun
         start.workingFolder = dir.str();
         start.visibleRows = rows;
         start.ids = ids;
+        start.nameCharset = nameCharset;
         editor = std::make_unique<SatListEditor>(start, prompter);
     }
 };
+
+// The editor database with names in several sets: satellite Astra as "Экспресс" in
+// Windows-1251 (no selector), the channels of transponder 1 as "Первый канал" (ISO 8859-5
+// selector), "ΕΡΤ Ελληνικά" (ISO 8859-7) and one with a byte ISO 8859-7 lacks (0xAE).
+ChannelImages namesInSeveralSets()
+{
+    ChannelImages images = tt::test::editorDatabase();
+    tt::satelliteTable(images.chdata)[0].setName("\xDD\xEA\xF1\xEF\xF0\xE5\xF1\xF1");
+    const auto chans = tt::channelTable(images.chdata);
+    chans[0].setName("\x01\xBF\xD5\xE0\xD2\xEB\xD9 \xDA\xD0\xDD\xD0\xDB");
+    chans[1].setName("\x03\xC5\xD1\xD4 \xC5\xEB\xEB\xE7\xED\xE9\xEA\xDC");
+    chans[2].setName("\x03\xD1\xAE"
+                     "dio");
+    return images;
+}
+
+// Opens the channel dialog on a channel row, runs action on it, and waits until it closed.
+void onChannelDialog(SatListEditor& e, int row, std::function<void(tt::ChannelDialog&)> action)
+{
+    bool done = false;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<tt::ChannelDialog*>(modal);
+        QVERIFY(dialog);
+        action(*dialog);
+        if (dialog->isVisible())
+            dialog->exitButton()->click();
+        done = true;
+    });
+    pickFromPopup("Edit Channel");
+    rightClickRow(*e.channelGrid(), row);
+    QVERIFY(tt::test::waitUntil([&] { return done; }));
+}
 
 } // namespace
 
@@ -186,6 +220,9 @@ private slots:
     void satelliteDialogFieldsAndTones();
     void transponderDialogModes();
     void channelDialogModes();
+    void namesShowInTheirCharacterSets();
+    void typedNamesAreStoredInTheSetOfTheNameTheyReplace();
+    void savedUnchangedEveryNameKeepsItsBytes();
 };
 
 void TestSatListEditor::opensWithStartIdentifiersAndDeletesTheFiles()
@@ -710,7 +747,8 @@ void TestSatListEditor::satelliteDialogFieldsAndTones()
     ChannelImages images = tt::test::editorDatabase();
     ScriptedPrompter prompter;
     const auto thor = tt::satelliteTable(images.chdata)[2];
-    tt::SatelliteDialog dialog(tt::satelliteForm(thor), images.chdata, thor.id(), prompter);
+    tt::SatelliteDialog dialog(tt::satelliteForm(thor), images.chdata, thor.id(), {thor.name()},
+                               prompter);
     QCOMPARE(dialog.windowTitle(), QString("Edit Satellite Info"));
     QCOMPARE(dialog.saveButton()->text(), QString("save"));
     QCOMPARE(dialog.exitButton()->text(), QString("exit"));
@@ -795,7 +833,8 @@ void TestSatListEditor::channelDialogModes()
 {
     ChannelImages images = tt::test::editorDatabase();
     ScriptedPrompter prompter;
-    tt::ChannelDialog add(std::nullopt, images.chdata, 0, "0042", prompter);
+    tt::ChannelDialog add(std::nullopt, images.chdata, 0, {tt::newChannelName(images.chdata)},
+                          "0042", prompter);
     QStringList labels;
     for (auto* l : add.findChildren<QLabel*>())
         labels << l->text();
@@ -817,6 +856,125 @@ void TestSatListEditor::channelDialogModes()
     QCOMPARE(prompter.texts(), std::vector<std::string>{"Video PID range : 1 ~ 65535"});
     QCOMPARE(add.focusWidget(), add.videoPidField());
     QCOMPARE(prompter.allTexts().size(), std::size_t(1)); // no PIN for a new channel
+}
+
+void TestSatListEditor::namesShowInTheirCharacterSets()
+{
+    EditorRun run(namesInSeveralSets(), {10, 1, 0}, 10, tt::NameCharset::Windows1251);
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+    QCOMPARE(gridTexts(*e.satelliteGrid()),
+             (QStringList{"Экспресс", "Hotbird 13.0E", "Thor 0.8W"}));
+    QCOMPARE(gridTexts(*e.channelGrid()),
+             (QStringList{"   Первый канал", "   ΕΡΤ Ελληνικά", QString("   Ρ\uFFFDdio")}));
+    QStringList shown;
+    for (int row : {0, 1})
+        onChannelDialog(e, row, [&](tt::ChannelDialog& d) { shown << d.nameField()->text(); });
+    QCOMPARE(shown, (QStringList{"Первый канал", "ΕΡΤ Ελληνικά"}));
+
+    bool satelliteShown = false;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<tt::SatelliteDialog*>(modal);
+        QVERIFY(dialog);
+        satelliteShown = dialog->nameField()->text() == QString("Экспресс");
+        dialog->exitButton()->click();
+    });
+    rightClickRow(*e.satelliteGrid(), 0);
+    QVERIFY(tt::test::waitUntil([&] { return satelliteShown; }));
+
+    // A question that quotes a name quotes it as shown.
+    run.prompter.answers = {false};
+    pickFromPopup("Delete Channel");
+    rightClickRow(*e.channelGrid(), 1);
+    QVERIFY(tt::test::waitUntil([&] { return !run.prompter.shown.empty(); }));
+    QCOMPARE(run.prompter.allTexts(),
+             std::vector<std::string>{"Delete channel?\n\n   ΕΡΤ Ελληνικά"});
+}
+
+void TestSatListEditor::typedNamesAreStoredInTheSetOfTheNameTheyReplace()
+{
+    const ChannelImages images = namesInSeveralSets();
+    EditorRun run(images, {10, 1, 0}, 10, tt::NameCharset::Windows1251);
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+    const auto chans = tt::channelTable(e.model().images().chdata);
+
+    // Cyrillic typed over a name behind the ISO 8859-5 selector: ISO 8859-5 bytes.
+    onChannelDialog(e, 0, [](tt::ChannelDialog& d) {
+        d.nameField()->setText("Россия 1");
+        d.saveButton()->click();
+    });
+    QCOMPARE(chans[0].name(), std::string("\x01\xC0\xDE\xE1\xE1\xD8\xEF 1"));
+    QCOMPARE(e.channelGrid()->itemText(0, 0), QString("   Россия 1"));
+
+    // Cyrillic has no place in ISO 8859-7: refused, focus on the name, nothing written.
+    bool refusedOnName = false;
+    onChannelDialog(e, 1, [&](tt::ChannelDialog& d) {
+        d.nameField()->setText("ΕΡΤ Россия");
+        d.serviceIdField()->setFocus();
+        d.saveButton()->click();
+        refusedOnName = d.isVisible() && d.focusWidget() == d.nameField();
+    });
+    QVERIFY(refusedOnName);
+    QCOMPARE(run.prompter.texts(),
+             std::vector<std::string>{
+                 "Character not supported!\n\nU+0420 \"Р\" cannot be stored in ISO-8859-7."});
+    QCOMPARE(chans[1].name(), tt::channelTable(images.chdata)[1].name());
+
+    // A name another channel shows already is a duplicate.
+    bool duplicate = false;
+    onChannelDialog(e, 2, [&](tt::ChannelDialog& d) {
+        d.nameField()->setText("Ελληνικά");
+        d.saveButton()->click();
+        QVERIFY(!d.isVisible());
+    });
+    QCOMPARE(chans[2].name(), std::string("\x03\xC5\xEB\xEB\xE7\xED\xE9\xEA\xDC"));
+    onChannelDialog(e, 1, [&](tt::ChannelDialog& d) {
+        d.nameField()->setText("Ελληνικά");
+        d.saveButton()->click();
+        duplicate = d.isVisible();
+    });
+    QVERIFY(duplicate);
+    QCOMPARE(run.prompter.texts().back(), std::string("Name already exists!"));
+
+    // A satellite name goes into the default set.
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<tt::SatelliteDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->nameField()->setText("Ямал 90E");
+        dialog->saveButton()->click();
+    });
+    rightClickRow(*e.satelliteGrid(), 0);
+    QVERIFY(tt::test::waitUntil([&] { return e.satelliteGrid()->itemText(0, 0) == "Ямал 90E"; }));
+    QCOMPARE(tt::satelliteTable(e.model().images().chdata)[0].name(),
+             std::string("\xDF\xEC\xE0\xEB 90E"));
+}
+
+void TestSatListEditor::savedUnchangedEveryNameKeepsItsBytes()
+{
+    const ChannelImages images = namesInSeveralSets();
+    EditorRun run(images, {10, 1, 0}, 10, tt::NameCharset::Windows1251);
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+    // Each dialog saved as it opened, the name with the byte ISO 8859-7 lacks included.
+    for (int row = 0; row < 3; ++row) {
+        onChannelDialog(e, row, [](tt::ChannelDialog& d) {
+            d.saveButton()->click();
+            QVERIFY(!d.isVisible());
+        });
+    }
+    whenModal(
+        [&](QWidget* modal) { qobject_cast<tt::SatelliteDialog*>(modal)->saveButton()->click(); });
+    rightClickRow(*e.satelliteGrid(), 0);
+    QVERIFY(tt::test::waitUntil([&] { return !QApplication::activeModalWidget(); }));
+    QVERIFY(run.prompter.shown.empty());
+    e.close();
+    const ChannelImages saved = readBack(run.dir);
+    QVERIFY(saved.chdata == images.chdata);
+    QVERIFY(saved.chidx == images.chidx);
 }
 
 QTEST_MAIN(TestSatListEditor)

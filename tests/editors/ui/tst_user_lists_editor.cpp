@@ -348,7 +348,7 @@ private slots:
         // Rows 1 and 2 dragged by row 2 and dropped on the upper half of row 5.
         clickRow(grid, 1);
         clickRow(grid, 2, Qt::ShiftModifier);
-        tt::UserListsEditor expected(images, 0, kSats, 10, 0);
+        tt::UserListsEditor expected(images, 0, kSats, 10, 0, tt::NameCharset::Iso8859_1);
         expected.drop({1, 2}, 5);
         dragRows(grid, 2, grid, upperHalf(grid, 5));
         QCOMPARE(w.editor().images(), expected.images());

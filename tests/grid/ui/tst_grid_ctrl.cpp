@@ -9,8 +9,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
+#include <span>
 #include <vector>
 
 using tt::CGridCtrl;
@@ -134,6 +136,7 @@ private slots:
     void refillSetsApplicationValues();
     void drawsSelectionFocusHeadersAndLines();
     void headerClickSelectsColumnWhenEnabled();
+    void rowSourceFillsRowsWhenNeeded();
 };
 
 void TestGridCtrl::emptyGridHasNoSelection()
@@ -683,6 +686,74 @@ void TestGridCtrl::headerClickSelectsColumnWhenEnabled()
     grid.setFixedRowSelection(false);
     click(grid, 0, 2);
     QCOMPARE(grid.selectedCellRange(), (GridCellRange{1, 1, 3, 1}));
+}
+
+void TestGridCtrl::rowSourceFillsRowsWhenNeeded()
+{
+    std::vector<QString> names;
+    for (int i = 0; i < 10000; ++i)
+        names.push_back(QStringLiteral("n%1").arg(i));
+    std::vector<int> asked;
+    CGridCtrl grid;
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.resize(320, 220); // the header and ten rows
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    GridContent content;
+    content.rows = static_cast<int>(names.size());
+    content.rowHeight = 20;
+    content.headerRow = true;
+    content.singleRowSelection = false;
+    content.columns = {{QStringLiteral("Name"), 200, tt::GridFormat::Left}, {QString(), 60}};
+    content.rowSource = [&](int row, std::span<const std::unique_ptr<tt::CGridCell>> cells) {
+        asked.push_back(row);
+        cells[0]->setText(names[static_cast<std::size_t>(row)]);
+        cells[1]->setImage(row % 2);
+    };
+    tt::refillGrid(grid, content);
+    QVERIFY(tt::test::waitUntil([&] { return grid.paintedCellCount() > 0; }));
+
+    // Painting made the header and the rows shown; data row r is grid row r + 1.
+    QCOMPARE(grid.filledRowCount(), 11);
+    QCOMPARE(asked.front(), 0);
+    QCOMPARE(grid.itemText(0, 0), QStringLiteral("Name"));
+    QCOMPARE(grid.itemText(1, 0), QStringLiteral("n0"));
+    QCOMPARE(grid.itemFormat(1, 0), tt::GridFormat::Left);
+
+    // Rows out of view are made when read, copied or set; a set text stays.
+    QCOMPARE(grid.itemText(9000, 0), QStringLiteral("n8999"));
+    QCOMPARE(grid.itemImage(9000, 1), 1);
+    grid.setSelectedRange(7000, 0, 7001, 1);
+    QCOMPARE(grid.selectionText(), QStringLiteral("n6999\t\r\nn7000\t"));
+    QVERIFY(grid.setItemText(8000, 0, QStringLiteral("mine")));
+    QCOMPARE(grid.itemImage(8000, 1), 1);
+    QCOMPARE(grid.filledRowCount(), 15);
+
+    // Scrolling makes the rows that come into view, and keeps selection and focus.
+    grid.setFocusCell(7001, 0);
+    grid.setTopRow(5000);
+    QVERIFY(tt::test::waitUntil([&] { return grid.filledRowCount() >= 25; }));
+    QVERIFY(std::find(asked.begin(), asked.end(), 4999) != asked.end());
+    QCOMPARE(grid.selectedRows(), (std::vector<int>{7000, 7001}));
+    QCOMPARE(grid.focusCell(), (GridCellId{7001, 0}));
+
+    // Changed data shows in the rows refreshed only.
+    names[8999] = QStringLiteral("new");
+    names[7999] = QStringLiteral("other");
+    grid.refreshRows(9000, 9000);
+    QCOMPARE(grid.itemText(9000, 0), QStringLiteral("new"));
+    QCOMPARE(grid.itemText(8000, 0), QStringLiteral("mine"));
+    grid.refreshRows(-5, 20000); // the header row has no source and stays
+    QCOMPARE(grid.itemText(8000, 0), QStringLiteral("other"));
+    QCOMPARE(grid.itemText(0, 0), QStringLiteral("Name"));
+
+    // Emptying the grid lets go of the source.
+    grid.deleteAllItems();
+    grid.setColumnCount(1);
+    grid.setRowCount(3);
+    const std::size_t before = asked.size();
+    QCOMPARE(grid.itemText(2, 0), QString());
+    QCOMPARE(asked.size(), before);
 }
 
 QTEST_MAIN(TestGridCtrl)
