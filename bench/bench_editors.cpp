@@ -1,5 +1,6 @@
 #include "channeldb/record_table.h"
 #include "channeldb/user_list.h"
+#include "editors/channel_form.h"
 #include "editors/sat_list_editor_model.h"
 #include "sample_db/sample_database.h"
 
@@ -54,6 +55,26 @@ void BM_DeleteTransponderWith500Channels(benchmark::State& state)
         static_cast<double>(tt::userList(images.chidx, 1).tv().positions().size());
 }
 BENCHMARK(BM_DeleteTransponderWith500Channels)->Unit(benchmark::kMillisecond);
+
+// "save" in the channel dialog of a full database: the typed Cyrillic name encoded behind its
+// selector, then compared as shown with every other channel's name, each decoded.
+void BM_ChannelSaveCheckIn9999(benchmark::State& state)
+{
+    tt::ChannelImages images = tt::makeSampleDatabase(7, true);
+    const auto channels = tt::channelTable(images.chdata);
+    channels[0].setName("\x01\xBF\xD5\xE0\xD2\xEB\xD9 \xDA\xD0\xDD\xD0\xDB");
+    tt::ChannelForm form = tt::channelForm(channels[0], tt::NameCharset::Iso8859_1);
+    form.name = "Россия 1";
+    for (auto _ : state) {
+        const auto check = tt::checkChannelForm(form, images.chdata, channels[0].channelId(),
+                                                channels[0].name(), tt::NameCharset::Iso8859_1);
+        if (!check.accepted())
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(check.values().name);
+    }
+    state.counters["channels"] = channels.count();
+}
+BENCHMARK(BM_ChannelSaveCheckIn9999)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
