@@ -1,6 +1,7 @@
 #include "base/text_search.h"
 
 #include "base/conversions.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 
@@ -30,25 +31,6 @@ constexpr const char* kLatinExtendedFolds[128] = {
 // in a text, so that nothing matches it.
 constexpr char kBrokenText = '\xff';
 constexpr char kBrokenQuery = '\xfe';
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Greek and Cyrillic: lower case, tonos, dialytika and the Cyrillic grave dropped, final
 // sigma as sigma, ё as е.
@@ -122,37 +104,22 @@ void appendFolded(std::string& out, char32_t c)
 void foldInto(std::string& out, std::string_view text, char broken)
 {
     out.clear();
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i++]);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
             out += static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+            ++i;
             continue;
         }
-        int extra = 0;
-        if ((b & 0xE0) == 0xC0)
-            extra = 1;
-        else if ((b & 0xF0) == 0xE0)
-            extra = 2;
-        else if ((b & 0xF8) == 0xF0)
-            extra = 3;
-        else {
+        char32_t c = 0;
+        const std::size_t length = utf8At(text, i, c);
+        if (length == 0) {
             out += broken;
-            continue;
-        }
-        char32_t c = b & (0x3F >> extra);
-        bool whole = true;
-        for (; extra > 0; --extra) {
-            if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-                whole = false;
-                break;
-            }
-            c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-        }
-        if (whole)
+            ++i;
+        } else {
             appendFolded(out, c);
-        else
-            out += broken;
+            i += length;
+        }
     }
 }
 
