@@ -21,6 +21,7 @@
 #include "editors/ui/user_lists_editor_window.h"
 #include "filebrowser/ui/file_browser_start.h"
 #include "grid/channel_icons.h"
+#include "grid/find_field.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 #include "platform/system_clock.h"
@@ -177,24 +178,14 @@ void MainWindow::buildLayout()
                             m_frame->geometry().bottom() + 1 + kMargin);
 
     // Find as you type, in the button row above the channel list.
-    m_findEdit = new QLineEdit(m_content);
-    m_findEdit->setObjectName(QStringLiteral("findEdit"));
-    m_findEdit->setPlaceholderText(QStringLiteral("Find channel"));
-    m_findEdit->setClearButtonEnabled(true);
-    m_findCount = new QLabel(m_content);
-    m_findCount->setObjectName(QStringLiteral("findCount"));
+    const FindField findField = createFindField(m_content, this);
+    m_findEdit = findField.edit;
+    m_findCount = findField.count;
     const int findX = kMargin + m_channelGrid->x();
     const int findWidth = channelWidth - kFindCountWidth - kGridGap;
     m_findEdit->setGeometry(findX, kMargin, findWidth, buttonHeight);
     m_findCount->setGeometry(findX + findWidth + kGridGap, kMargin, kFindCountWidth, buttonHeight);
     connect(m_findEdit, &QLineEdit::textChanged, this, [this] { refillChannels(); });
-    auto* find = new QAction(this);
-    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    addAction(find);
-    connect(find, &QAction::triggered, this, [this] {
-        m_findEdit->setFocus(Qt::ShortcutFocusReason);
-        m_findEdit->selectAll();
-    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

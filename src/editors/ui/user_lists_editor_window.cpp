@@ -5,10 +5,10 @@
 #include "editors/editor_files.h"
 #include "editors/ui/rename_dialog.h"
 #include "grid/channel_icons.h"
+#include "grid/find_field.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -166,22 +166,12 @@ void UserListsEditorWindow::buildLayout()
             addChannelsAt(row);
     });
 
-    m_findEdit = new QLineEdit(this);
-    m_findEdit->setObjectName(QStringLiteral("findEdit"));
-    m_findEdit->setPlaceholderText(QStringLiteral("Find channel"));
-    m_findEdit->setClearButtonEnabled(true);
-    m_findCount = new QLabel(this);
-    m_findCount->setObjectName(QStringLiteral("findCount"));
+    const FindField findField = createFindField(this, this);
+    m_findEdit = findField.edit;
+    m_findCount = findField.count;
     connect(m_findEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_editor->findRight(text.toStdString());
         refillRight();
-    });
-    auto* find = new QAction(this);
-    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    addAction(find);
-    connect(find, &QAction::triggered, this, [this] {
-        m_findEdit->setFocus(Qt::ShortcutFocusReason);
-        m_findEdit->selectAll();
     });
 
     // Fixed positions, laid out for ten rows; more rows grow the frame and the grids and
