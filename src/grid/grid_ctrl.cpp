@@ -587,7 +587,11 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
         if (!m_dragStarted &&
             (m_lastMousePos - m_dragStart).manhattanLength() < QApplication::startDragDistance())
             return;
-        m_dragStarted = true;
+        if (!m_dragStarted) {
+            // Esc ends the drag; the filter sees it before a window that takes Esc itself.
+            qApp->installEventFilter(this);
+            m_dragStarted = true;
+        }
         trackDrag(m_lastMousePos);
         QPoint at;
         int step = 0;
@@ -755,6 +759,8 @@ void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
     m_autoScroll.stop();
     const bool dragging = m_mouseMode == MouseMode::DragRows;
     const bool dragged = dragging && m_dragStarted;
+    if (dragged)
+        qApp->removeEventFilter(this);
     m_mouseMode = MouseMode::None;
     m_dragStarted = false;
     const GridCellId down = m_leftDownCell;
@@ -783,6 +789,30 @@ void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
     emit notify(GridNotify::Click, down.row, down.column);
     const GridCellId focus = focusCell();
     emit notify(GridNotify::SelChanged, focus.row, focus.column);
+}
+
+bool CGridCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && m_dragStarted &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        cancelDrag();
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void CGridCtrl::cancelDrag()
+{
+    qApp->removeEventFilter(this);
+    m_autoScroll.stop();
+    m_mouseMode = MouseMode::None;
+    m_dragStarted = false;
+    m_leftDownCell = {};
+    if (m_dropTarget)
+        m_dropTarget->showDropLine(-1, m_dropTarget->m_incomingDropRow);
+    showDropLine(-1, m_dropRow);
+    viewport()->unsetCursor();
+    m_selection.endGesture();
 }
 
 void CGridCtrl::mouseDoubleClickEvent(QMouseEvent* event)

@@ -214,6 +214,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -229,6 +230,7 @@ private:
     void dragTo(GridCellId cell);
     bool dragScrollTick();
     void trackDrag(QPoint pos);
+    void cancelDrag();
     bool overDropTarget(QPoint pos, QPoint& targetPos) const;
     bool targetScrollStep(QPoint targetPos, int& step) const;
     int dropRowAt(QPoint pos);

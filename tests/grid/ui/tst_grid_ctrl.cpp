@@ -45,6 +45,23 @@ public:
     std::vector<Note> notes;
 };
 
+// Takes every Esc pressed, as the program's windows do for their own keys.
+class EscapeEater : public QObject
+{
+public:
+    int escapes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        ++escapes;
+        return true;
+    }
+};
+
 // A shown grid refilled with `rows` data rows of "c<col>r<row>" texts.
 std::unique_ptr<CGridCtrl> makeGrid(int rows, int columns, bool single, bool header = false,
                                     int rowHeight = 20, QSize size = QSize(320, 220))
@@ -575,6 +592,24 @@ void TestGridCtrl::rowsDraggedOntoTheDropTarget()
           Qt::LeftButton);
     QCOMPARE(recorder.notes,
              (std::vector<Note>{{GridNotify::ButtonDown, 1, 0}, {GridNotify::Drop, 6, 0}}));
+
+    // Esc ends a drag with nothing dropped, even in a window that takes Esc for itself.
+    EscapeEater window;
+    qApp->installEventFilter(&window);
+    recorder.notes.clear();
+    mouse(*source, QEvent::MouseButtonPress, source->cellRect(1, 0).center(), Qt::LeftButton);
+    mouse(*source, QEvent::MouseMove, source->cellRect(6, 0).topLeft() + QPoint(20, 2),
+          Qt::LeftButton);
+    QCOMPARE(source->dropLineRow(), 6);
+    QTest::keyClick(source.get(), Qt::Key_Escape);
+    QCOMPARE(source->dropLineRow(), -1);
+    QCOMPARE(source->viewport()->cursor().shape(), Qt::ArrowCursor);
+    mouse(*source, QEvent::MouseButtonRelease, source->cellRect(6, 0).topLeft() + QPoint(20, 2),
+          Qt::LeftButton);
+    QCOMPARE(recorder.notes, (std::vector<Note>{{GridNotify::ButtonDown, 1, 0}}));
+    QCOMPARE(selectedRows(*source), (std::vector<int>{1, 2}));
+    QTest::keyClick(source.get(), Qt::Key_Escape);
+    QCOMPARE(window.escapes, 1);
 }
 
 void TestGridCtrl::rightClickAndDoubleClick()
