@@ -54,14 +54,13 @@ constexpr int kCategoryWidth = 92;
 constexpr int kFindCountWidth = 110;
 constexpr int kEntryWidth = 172;
 constexpr std::array<int, 4> kChannelColumns = {276, 50, 50, 50};
-constexpr unsigned kCentred = GridFormat::Center | GridFormat::VCenter | GridFormat::SingleLine |
-                              GridFormat::NoPrefix | GridFormat::EndEllipsis;
 
 // Category and entry lists: one centred column, single-row selection.
 void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int focusRow)
 {
     GridContent content;
-    content.columns = {GridColumn{{}, grid.viewport()->width(), kCentred, kCentred}};
+    content.columns = {
+        GridColumn{{}, grid.viewport()->width(), GridFormat::Centered, GridFormat::Centered}};
     content.rows = static_cast<int>(rows.size());
     content.rowHeight = kRowHeight;
     refillGrid(grid, content);

@@ -41,8 +41,6 @@ constexpr int kLabelGap = 4;
 constexpr int kSatelliteWidth = 170;
 constexpr int kTransponderWidth = 150;
 constexpr std::array<int, 5> kChannelColumns = {254, 50, 50, 50, 50};
-constexpr unsigned kCentred = GridFormat::Center | GridFormat::VCenter | GridFormat::SingleLine |
-                              GridFormat::NoPrefix | GridFormat::EndEllipsis;
 
 CGridCtrl* makeGrid(QWidget* parent, const char* name)
 {
@@ -56,7 +54,8 @@ CGridCtrl* makeGrid(QWidget* parent, const char* name)
 void fillTextGrid(CGridCtrl& grid, int rows)
 {
     GridContent content;
-    content.columns = {GridColumn{{}, grid.viewport()->width(), kCentred, kCentred}};
+    content.columns = {
+        GridColumn{{}, grid.viewport()->width(), GridFormat::Centered, GridFormat::Centered}};
     content.rows = rows;
     content.rowHeight = kRowHeight;
     refillGrid(grid, content);

@@ -37,11 +37,7 @@ namespace tt {
 namespace {
 
 constexpr int kRowHeight = 20;
-constexpr unsigned kCell =
-    GridFormat::VCenter | GridFormat::SingleLine | GridFormat::NoPrefix | GridFormat::EndEllipsis;
-constexpr unsigned kCentred = kCell | GridFormat::Center;
-constexpr unsigned kLeft = kCell | GridFormat::Left;
-constexpr unsigned kRight = kCell | GridFormat::Right;
+constexpr unsigned kRight = GridFormat::Default | GridFormat::Right;
 constexpr int kPaneWidth = 30 + 250 + 70;
 
 QString text(const std::string& s)
@@ -186,9 +182,10 @@ void FileBrowserWindow::fillPane(Pane pane)
     CGridCtrl& grid = *this->grid(pane);
     const auto& list = entries(pane);
     GridContent content;
-    content.columns = {GridColumn{QStringLiteral(" "), 30, kCentred, kCentred},
-                       GridColumn{QStringLiteral("File"), 250, kLeft, kCentred},
-                       GridColumn{QStringLiteral("Size"), 70, kRight, kCentred}};
+    content.columns = {
+        GridColumn{QStringLiteral(" "), 30, GridFormat::Centered, GridFormat::Centered},
+        GridColumn{QStringLiteral("File"), 250, GridFormat::Default, GridFormat::Centered},
+        GridColumn{QStringLiteral("Size"), 70, kRight, GridFormat::Centered}};
     content.rows = static_cast<int>(list.size());
     content.rowHeight = kRowHeight;
     content.headerRow = true;
