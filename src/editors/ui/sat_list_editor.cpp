@@ -14,6 +14,7 @@
 #include "editors/ui/transponder_dialog.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/window_keys.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -388,15 +389,8 @@ void SatListEditor::deleteChannel()
 
 void SatListEditor::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!eatDialogKey(*event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void SatListEditor::reject()

@@ -16,6 +16,7 @@
 #include "filebrowser/ui/progress_window.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/window_keys.h"
 #include "platform/local_folder.h"
 
 #include <QCloseEvent>
@@ -473,15 +474,8 @@ void FileBrowserWindow::reject()
 
 void FileBrowserWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!eatDialogKey(*event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void FileBrowserWindow::resizeEvent(QResizeEvent* event)
