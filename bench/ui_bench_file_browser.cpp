@@ -7,6 +7,7 @@
 #include "grid/grid_ctrl.h"
 #include "platform/system_clock.h"
 #include "stb_sim.h"
+#include "support/ui/qt_benchmark_main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -292,11 +293,5 @@ BENCHMARK(BM_CopyKeepsInterfaceResponsive)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TimedApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tt::test::runQtBenchmarks<TimedApplication>(argc, argv);
 }

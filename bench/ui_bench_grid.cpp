@@ -2,6 +2,7 @@
 // main window's channel list shape: 9999 rows x 4 columns (276/50/50/50), rows 24 high.
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "support/ui/qt_benchmark_main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -117,11 +118,5 @@ BENCHMARK(BM_SelectionMoveOneRow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tt::test::runQtBenchmarks(argc, argv);
 }

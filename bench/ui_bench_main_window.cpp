@@ -8,6 +8,7 @@
 #include "stb_sim.h"
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
+#include "support/ui/qt_benchmark_main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -177,13 +178,5 @@ BENCHMARK(BM_DownloadFullDatabase)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tt::test::runQtBenchmarks(argc, argv);
 }

@@ -5,8 +5,7 @@
 #include "grid/grid_ctrl.h"
 #include "sample_db/sample_database.h"
 #include "support/silent_prompter.h"
-
-#include <QApplication>
+#include "support/ui/qt_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -52,13 +51,5 @@ BENCHMARK(BM_OpenSatListEditorFull)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tt::test::runQtBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "grid/grid_ctrl.h"
 #include "support/random_tv_table.h"
 #include "support/silent_prompter.h"
+#include "support/ui/qt_benchmark_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,13 +115,5 @@ BENCHMARK(BM_UiUserListsDropBlock)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tt::test::runQtBenchmarks(argc, argv);
 }
