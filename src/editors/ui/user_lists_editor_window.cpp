@@ -8,6 +8,7 @@
 #include "grid/find_field.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/window_keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -394,31 +395,17 @@ void UserListsEditorWindow::reject()
 
 bool UserListsEditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    QWidget* widget = keyPressTarget(*this, watched, *event);
+    if (!widget)
         return QDialog::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == m_findEdit && key->key() == Qt::Key_Escape) {
-        m_findEdit->clear();
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (eatDialogKey(*key, watched, m_findEdit))
         return true;
-    }
-    switch (key->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+        (key->modifiers() & Qt::ControlModifier) &&
+        (widget == m_leftGrid || m_leftGrid->isAncestorOf(widget))) {
+        moveChannels(key->key() == Qt::Key_Up);
         return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if ((key->modifiers() & Qt::ControlModifier) &&
-            (widget == m_leftGrid || m_leftGrid->isAncestorOf(widget))) {
-            moveChannels(key->key() == Qt::Key_Up);
-            return true;
-        }
-        break;
-    default:
-        break;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "base/prompter.h"
 #include "filebrowser/ui/overwrite_dialog.h"
+#include "grid/window_keys.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -160,15 +161,8 @@ void TransferWindow::wake()
 
 void TransferWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!eatDialogKey(*event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void TransferWindow::closeEvent(QCloseEvent* event)
