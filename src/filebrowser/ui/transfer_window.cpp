@@ -5,10 +5,12 @@
 #include "grid/window_keys.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace tt {
 
@@ -42,6 +44,17 @@ void TransferWindow::setCancelButton(QPushButton* button)
     m_cancel = button;
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelFlag.store(1); });
+}
+
+QFrame* TransferWindow::makePanel()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::WinPanel);
+    panel->setFrameShadow(QFrame::Raised);
+    outer->addWidget(panel);
+    return panel;
 }
 
 bool TransferWindow::run(Job job)
