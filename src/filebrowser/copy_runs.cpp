@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/file_io.h"
 #include "filebrowser/detailed_message.h"
+#include "filebrowser/disk_exchanges.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_numbers.h"
 #include "filebrowser/receiver_paths.h"
@@ -118,15 +119,8 @@ struct Run
     // The receiver connection with the run's own mount command.
     bool openAndMount(Reachability& reachability)
     {
-        LinkError error = connection.open(request.address, reachability);
-        if (!error && !isCommandSafe(request.mountArgument))
-            error = Msg::UsbMemoryConnectError;
-        if (!error)
-            error = connection.command(commandWith(token::kMountStart, request.mountArgument));
-        if (!error)
-            error = connection.expectToken(
-                token::kMountSuccess,
-                {Msg::ServerDisconnected, Msg::RecvError, Msg::UsbMemoryConnectError});
+        const auto error =
+            tt::openAndMount(connection, request.address, request.mountArgument, reachability);
         if (error)
             sink.message(*error);
         return !error;
