@@ -40,7 +40,7 @@ constexpr int kBaseRows = 10;
 constexpr int kFindCountWidth = 110;
 constexpr int kRowGap = 6;
 
-void setCells(std::span<const std::unique_ptr<CGridCell>> cells, const ListRow& row)
+void setCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row)
 {
     cells[0]->setText(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())));
     cells[1]->setImage(row.hd ? IconHd : -1);
@@ -49,7 +49,7 @@ void setCells(std::span<const std::unique_ptr<CGridCell>> cells, const ListRow& 
 }
 
 // The grid makes the rows it shows only, each from rowOf when first needed.
-void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ListRow>(int)> rowOf)
+void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ChannelRow>(int)> rowOf)
 {
     GridContent content;
     for (int width : kColumns)
@@ -245,7 +245,7 @@ void UserListsEditorWindow::fillChoices()
 
 void UserListsEditorWindow::refillLeft()
 {
-    fillRows(*m_leftGrid, m_editor->leftRowCount(), [this](int r) -> std::optional<ListRow> {
+    fillRows(*m_leftGrid, m_editor->leftRowCount(), [this](int r) -> std::optional<ChannelRow> {
         if (r < 0 || r >= m_editor->leftRowCount())
             return std::nullopt;
         return m_editor->leftRow(r);
@@ -256,7 +256,7 @@ void UserListsEditorWindow::refillRight()
 {
     // The right grid shows the rows find leaves, with their unfiltered numbers.
     fillRows(*m_rightGrid, static_cast<int>(m_editor->shownRightRows().size()),
-             [this](int r) -> std::optional<ListRow> {
+             [this](int r) -> std::optional<ChannelRow> {
                  const std::vector<int>& shown = m_editor->shownRightRows();
                  if (r < 0 || r >= static_cast<int>(shown.size()) ||
                      shown[static_cast<std::size_t>(r)] >= m_editor->rightRowCount())
@@ -342,7 +342,7 @@ void UserListsEditorWindow::dropChannels(int beforeRow)
     showMoveResult(m_editor->drop(m_leftGrid->selectedRows(), beforeRow));
 }
 
-void UserListsEditorWindow::showMoveResult(const ListMoveResult& result)
+void UserListsEditorWindow::showMoveResult(const MoveResult& result)
 {
     if (!result.moved)
         return;
