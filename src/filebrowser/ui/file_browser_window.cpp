@@ -217,12 +217,17 @@ void FileBrowserWindow::listPcFolder()
     m_pcFree->setText(text(freeSpaceText(m_pcFreeBytes)));
 }
 
-void FileBrowserWindow::listReceiverDirectory()
+void FileBrowserWindow::clearReceiverPane()
 {
     m_receiverEntries.clear();
     fillPane(Pane::Receiver);
     m_receiverSummary->clear();
     m_receiverPath->setText(text(m_receiverDir));
+}
+
+void FileBrowserWindow::listReceiverDirectory()
+{
+    clearReceiverPane();
     auto listing = runBlocking([&] {
         return tt::listReceiverDirectory(m_address, m_receiverDir, m_pcFolder, m_ports.prompter,
                                          m_ports.reachability, m_ports.link);
@@ -246,12 +251,9 @@ void FileBrowserWindow::showReceiverFreeSpace(std::optional<std::int64_t> bytes)
 
 bool FileBrowserWindow::mount()
 {
-    m_receiverEntries.clear();
-    fillPane(Pane::Receiver);
-    m_receiverSummary->clear();
     // assign(count, char): assigning the literal "/" draws a false -Wrestrict from g++ 12 at -O3.
     m_receiverDir.assign(1, '/');
-    m_receiverPath->setText(text(m_receiverDir));
+    clearReceiverPane();
     showReceiverFreeSpace(std::nullopt);
     const MountResult result = runBlocking([&] {
         return mountDisk(m_address, m_mountArgument, m_pcFolder, m_ports.prompter,

@@ -111,6 +111,8 @@ protected:
 private:
     void buildLayout();
     void listPcFolder();
+    // Empties the receiver pane and shows its directory while that is read.
+    void clearReceiverPane();
     void listReceiverDirectory();
     bool mount();
     void showReceiverFreeSpace(std::optional<std::int64_t> bytes);
