@@ -31,7 +31,10 @@
 
 #include <memory>
 
+using tt::test::button;
+using tt::test::gridTexts;
 using tt::test::ScriptedPrompter;
+using tt::test::selectedRows;
 using tt::test::TempDir;
 using tt::test::whenModal;
 
@@ -86,24 +89,6 @@ public:
     std::vector<std::string> starts;
 };
 
-QStringList gridTexts(const tt::CGridCtrl* grid, int column = 0)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        out << grid->itemText(r, column);
-    return out;
-}
-
-std::vector<int> selectedRows(const tt::CGridCtrl* grid)
-{
-    std::vector<int> rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        if (grid->isCellSelected(r, 0))
-            rows.push_back(r);
-    }
-    return rows;
-}
-
 int channelsOfMode(const tt::ChannelImages& images, int mode)
 {
     const auto table = tt::channelTable(images.chdata);
@@ -111,15 +96,6 @@ int channelsOfMode(const tt::ChannelImages& images, int mode)
     for (int i = 0; i < table.count(); ++i)
         n += (table[i].serviceType() % 2) == mode ? 1 : 0;
     return n;
-}
-
-QPushButton* button(QWidget* dialog, const QString& text)
-{
-    for (auto* b : dialog->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
 }
 
 // One window with its fakes and an in-process receiver on its own address.
