@@ -2,11 +2,11 @@
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/file_deletes.h"
 #include "filebrowser/file_walks.h"
-#include "sample_disk.h"
 #include "stb_sim.h"
 #include "support/fake_clock.h"
 #include "support/fake_reachability.h"
 #include "support/link_test_support.h"
+#include "support/sample_disk_receiver.h"
 #include "support/scripted_prompter.h"
 #include "support/scripted_transfer_sink.h"
 #include "support/test_paths.h"
@@ -45,16 +45,10 @@ std::map<std::string, std::string> tree(const fs::path& root)
 }
 
 // A simulated receiver with the sample disk, mounted partition sda1, on its own address.
-struct SimFixture
+struct SimFixture : test::SampleDiskReceiver
 {
-    explicit SimFixture(int n)
+    explicit SimFixture(int n) : SampleDiskReceiver(test::loopbackAddress(206, n))
     {
-        std::string error;
-        EXPECT_TRUE(sim::makeSampleDisk(disk.str(), error)) << error;
-        options.address = test::loopbackAddress(206, n);
-        options.diskDir = disk.str();
-        simulator = std::make_unique<sim::StbSim>(options);
-        EXPECT_TRUE(simulator->start());
         // The window mounts before any walk or delete; those send no mount of their own.
         test::ScriptedPrompter prompter;
         EXPECT_TRUE(
@@ -67,23 +61,9 @@ struct SimFixture
         return {options.address, pc.str(), receiverDir, "/dev/sda1", std::move(list)};
     }
 
-    // The commands the receiver got since the last call.
-    std::vector<std::string> newCommands()
-    {
-        const auto all = simulator->commandLog();
-        std::vector<std::string> fresh(all.begin() + static_cast<long>(seen), all.end());
-        seen = all.size();
-        return fresh;
-    }
-
-    test::TempDir disk;
-    test::TempDir pc;
-    sim::SimOptions options;
-    std::unique_ptr<sim::StbSim> simulator;
     FakeReachability reach;
     FakeClock clock;
     LinkOptions link = test::quickLink(3s);
-    std::size_t seen = 0;
 };
 
 TEST(CopySim, FolderTreeToPcAndBackWithExactCommands)

@@ -1,6 +1,5 @@
-#include "sample_disk.h"
-#include "stb_sim.h"
 #include "support/child_process.h"
+#include "support/sample_disk_receiver.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -15,38 +14,16 @@ namespace fs = std::filesystem;
 using test::readFile;
 using test::runProgram;
 
-// A simulated receiver with the sample disk on its own address.
-struct DiskSim
+// A simulated receiver with the sample disk on its own address, driven through stbctl.
+struct DiskSim : test::SampleDiskReceiver
 {
-    explicit DiskSim(int n)
-    {
-        std::string error;
-        EXPECT_TRUE(sim::makeSampleDisk(disk.str(), error)) << error;
-        options.address = "127.206.200." + std::to_string(n);
-        options.diskDir = disk.str();
-        simulator = std::make_unique<sim::StbSim>(options);
-        EXPECT_TRUE(simulator->start());
-    }
+    explicit DiskSim(int n) : SampleDiskReceiver("127.206.200." + std::to_string(n)) {}
 
     test::ProgramRun run(std::vector<std::string> args)
     {
         args.insert(args.begin() + 1, options.address);
         return runProgram(test::stbctlPath(), args);
     }
-
-    std::vector<std::string> newCommands()
-    {
-        const auto all = simulator->commandLog();
-        std::vector<std::string> fresh(all.begin() + static_cast<long>(seen), all.end());
-        seen = all.size();
-        return fresh;
-    }
-
-    test::TempDir disk;
-    test::TempDir pc;
-    sim::SimOptions options;
-    std::unique_ptr<sim::StbSim> simulator;
-    std::size_t seen = 0;
 };
 
 TEST(StbctlDisk, DisksLsAndDfPrintTheirLinesAndUnmount)
