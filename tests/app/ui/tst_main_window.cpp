@@ -131,6 +131,13 @@ struct Fixture
         return window->model().hasMode();
     }
 
+    // Keys go to the active window: raises it and waits until it is.
+    bool activate()
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
     std::string simAddress;
     TempDir work;
     CountingSettings settings;
@@ -345,8 +352,7 @@ private slots:
         QVERIFY(f.started);
         tt::MainWindow& w = *f.window;
         QVERIFY(f.download());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         clickRow(w.channelGrid(), 3);
         const auto before = selectedRows(w.channelGrid());
         for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.channelGrid()),
@@ -640,8 +646,7 @@ private slots:
         QVERIFY(f.started);
         tt::MainWindow& w = *f.window;
         QVERIFY(f.download());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         tt::CGridCtrl* grid = w.channelGrid();
 
         // Unmodified: the receiver is asked to stream the row's channel.
@@ -715,8 +720,7 @@ private slots:
         QVERIFY(f.started);
         tt::MainWindow& w = *f.window;
         QVERIFY(f.download());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         tt::CGridCtrl* grid = w.channelGrid();
         QAction* undo = w.undoAction();
         QAction* redo = w.redoAction();
@@ -774,8 +778,7 @@ private slots:
         QVERIFY(f.started);
         tt::MainWindow& w = *f.window;
         QVERIFY(f.download());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         tt::CGridCtrl* grid = w.channelGrid();
         QLineEdit* find = w.findEdit();
         QCOMPARE(find->placeholderText(), QString("Find channel"));
@@ -843,8 +846,7 @@ private slots:
         QVERIFY(f.started);
         tt::MainWindow& w = *f.window;
         QVERIFY(f.download());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         tt::CGridCtrl* grid = w.channelGrid();
         QVERIFY(grid->dragAndDrop());
 
