@@ -1,24 +1,13 @@
 #pragma once
 
 #include "app/main_window_model.h"
+#include "app/move_result.h"
 
 #include <vector>
 
 namespace tt {
 
 enum class MoveDirection { Up, Down };
-
-// What the window does after a Ctrl+Up / Ctrl+Down: redraw rows firstRow..lastRow,
-// select the given rows, focus focusRow and scroll by scrollDelta rows (-1, 0 or 1).
-struct MoveResult
-{
-    bool moved = false;
-    int firstRow = 0;
-    int lastRow = -1;
-    std::vector<int> selectedRows;
-    int focusRow = -1;
-    int scrollDelta = 0;
-};
 
 // True when Ctrl+Up / Ctrl+Down belong to the channel list's moves and must not reach the
 // grid: the focused category is "SAT" and the list has rows.

@@ -69,13 +69,7 @@ bool MainWindowModel::validCategory(int row) const
 ChannelRow MainWindowModel::channelRow(int row) const
 {
     const auto& entry = m_channelView.at(static_cast<std::size_t>(row));
-    const ConstChannel channel(entry.record.data());
-    ChannelRow out;
-    out.text = format("  %4d    %s", row + 1, channelName(row).c_str());
-    out.hd = channel.serviceType() == kServiceHd;
-    out.scrambled = channel.casMask() != 0;
-    out.locked = channel.lock() == 1;
-    return out;
+    return tt::channelRow(row + 1, channelName(row), ConstChannel(entry.record.data()));
 }
 
 const std::string& MainWindowModel::channelName(int row) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/channel_row.h"
 #include "app/undo_stack.h"
 #include "base/name_charset.h"
 #include "channeldb/channel_images.h"
@@ -32,17 +33,6 @@ struct ChannelViewEntry
     int position = 0;
 
     bool operator==(const ChannelViewEntry&) const = default;
-};
-
-// What the window draws in one channel row: the text of column 0 and the three icons.
-struct ChannelRow
-{
-    std::string text;
-    bool hd = false;
-    bool scrambled = false;
-    bool locked = false;
-
-    bool operator==(const ChannelRow&) const = default;
 };
 
 // The main window's state and its view rules. The window mirrors the three lists into

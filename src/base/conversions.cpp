@@ -1,5 +1,6 @@
 #include "base/conversions.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -19,6 +20,20 @@ std::vector<std::string> splitText(std::string_view text, char separator)
         pieces.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+std::string_view takeField(std::string_view& text)
+{
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        text = {};
+        return {};
+    }
+    text.remove_prefix(start);
+    const auto end = std::min(text.find(' '), text.size());
+    const auto field = text.substr(0, end);
+    text.remove_prefix(end);
+    return field;
 }
 
 long long leadingDecimal(std::string_view text)

@@ -10,6 +10,10 @@ namespace tt {
 // Every piece between separators, empty pieces included; no separator gives one piece.
 std::vector<std::string> splitText(std::string_view text, char separator);
 
+// The next blank-separated field, cut from the front of text with the blanks before it;
+// empty when only blanks are left.
+std::string_view takeField(std::string_view& text);
+
 // Leading blanks skipped, digits up to the first non-digit, no digits gives 0. A sign
 // is taken as C's conversion takes it; the value saturates instead of overflowing.
 long long leadingDecimal(std::string_view text);

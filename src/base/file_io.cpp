@@ -10,20 +10,6 @@
 namespace tt {
 namespace {
 
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Creates a fresh temporary file beside the target (mode 0666 less the umask, like a
 // plain create would); returns its descriptor and name.
 int createTemporary(const std::string& path, std::string& name)
@@ -40,6 +26,21 @@ int createTemporary(const std::string& path, std::string& name)
 }
 
 } // namespace
+
+bool writeAll(int fd, const void* data, std::size_t size)
+{
+    auto* bytes = static_cast<const std::uint8_t*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 std::optional<std::string> readWholeFile(const std::string& path)
 {

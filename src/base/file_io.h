@@ -21,6 +21,10 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 // The whole content of a file; nullopt when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::string& path);
 
+// Writes every byte to the descriptor, going on after an interrupted write; false on an
+// error.
+bool writeAll(int fd, const void* data, std::size_t size);
+
 // Writes bytes to path through a fresh temporary file beside it (synced to disk), renamed
 // over the target only when every byte was written, so a failure leaves an older file
 // intact. "File open error!" when the temporary file cannot be created, "File write

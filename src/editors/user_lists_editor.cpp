@@ -9,7 +9,6 @@
 #include "editors/list_name_check.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -49,21 +48,6 @@ void sortByName(const ConstChannelTable& table, std::vector<int>& positions)
     for (const auto index : azOrder(keys))
         sorted.push_back(positions[index]);
     positions = std::move(sorted);
-}
-
-// "  %4d    %s" with the name shown; built by hand, as it runs for every row of a grid.
-std::string rowText(int number, std::string_view name)
-{
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    const auto width = static_cast<std::size_t>(end - digits);
-    std::string text;
-    text.reserve(10 + width + name.size());
-    text.append(2 + (width < 4 ? 4 - width : 0), ' ');
-    text.append(digits, width);
-    text.append(4, ' ');
-    text.append(name);
-    return text;
 }
 
 std::vector<int> sortedUnique(std::vector<int> rows, int count)
@@ -193,27 +177,21 @@ void UserListsEditor::refillRight()
     refilter();
 }
 
-ListRow UserListsEditor::rowFor(int row, int position) const
+ChannelRow UserListsEditor::rowFor(int row, int position) const
 {
     const auto table = channelTable(m_images.chdata);
-    ListRow out;
-    out.text = rowText(row + 1, channelName(position));
     // An entry outside the table (a damaged list) shows its number and no name.
     if (position < 0 || position >= table.capacity())
-        return out;
-    const ConstChannel c = table[position];
-    out.hd = c.serviceType() == kServiceHd;
-    out.scrambled = c.casMask() != 0;
-    out.locked = c.lock() == 1;
-    return out;
+        return {channelRowText(row + 1, channelName(position))};
+    return channelRow(row + 1, channelName(position), table[position]);
 }
 
-ListRow UserListsEditor::leftRow(int row) const
+ChannelRow UserListsEditor::leftRow(int row) const
 {
     return rowFor(row, m_left.at(static_cast<std::size_t>(row)));
 }
 
-ListRow UserListsEditor::rightRow(int row) const
+ChannelRow UserListsEditor::rightRow(int row) const
 {
     return rowFor(row, m_right.at(static_cast<std::size_t>(row)));
 }
@@ -260,9 +238,9 @@ bool UserListsEditor::remove(const std::vector<int>& leftRows, Prompter& prompte
     return true;
 }
 
-ListMoveResult UserListsEditor::move(std::vector<int> leftRows, bool up, int firstVisibleRow)
+MoveResult UserListsEditor::move(std::vector<int> leftRows, bool up, int firstVisibleRow)
 {
-    ListMoveResult result;
+    MoveResult result;
     leftRows = sortedUnique(std::move(leftRows), leftRowCount());
     if (leftRows.empty())
         return result;
@@ -286,9 +264,9 @@ ListMoveResult UserListsEditor::move(std::vector<int> leftRows, bool up, int fir
     return result;
 }
 
-ListMoveResult UserListsEditor::drop(std::vector<int> leftRows, int beforeRow)
+MoveResult UserListsEditor::drop(std::vector<int> leftRows, int beforeRow)
 {
-    ListMoveResult result;
+    MoveResult result;
     leftRows = sortedUnique(std::move(leftRows), leftRowCount());
     if (leftRows.empty())
         return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/channel_row.h"
+#include "app/move_result.h"
 #include "base/name_charset.h"
 #include "base/prompter.h"
 #include "channeldb/channel_images.h"
@@ -27,18 +29,6 @@ struct UserListsEditorStart
     NameCharset nameCharset = NameCharset::Iso8859_1; // for names without a selector
 };
 
-// What a row of either grid draws: "  %4d    %s" (number from 1, display name decoded, UTF-8)
-// and icons.
-struct ListRow
-{
-    std::string text;
-    bool hd = false;
-    bool scrambled = false;
-    bool locked = false;
-
-    bool operator==(const ListRow&) const = default;
-};
-
 // After "<<" or a drop from the right grid: the rows to select, the row to focus and whether
 // to scroll to the end.
 struct ListAddResult
@@ -47,18 +37,6 @@ struct ListAddResult
     std::vector<int> selectedRows;
     int focusRow = -1;
     bool scrollToEnd = false;
-};
-
-// After Ctrl+Up / Ctrl+Down or a drop of left rows: redraw firstRow..lastRow, select selectedRows,
-// focus focusRow and scroll by scrollDelta rows (-1, 0 or 1). moved is false when nothing happened.
-struct ListMoveResult
-{
-    bool moved = false;
-    int firstRow = 0;
-    int lastRow = -1;
-    std::vector<int> selectedRows;
-    int focusRow = -1;
-    int scrollDelta = 0;
 };
 
 enum class ListRenameOutcome { Renamed, Unchanged, Refused };
@@ -91,11 +69,11 @@ public:
     // The left grid: the entries of the chosen list's part, in list order.
     const std::vector<int>& leftPositions() const { return m_left; }
     int leftRowCount() const { return static_cast<int>(m_left.size()); }
-    ListRow leftRow(int row) const;
+    ChannelRow leftRow(int row) const;
     // The right grid: channel positions of the chosen category.
     const std::vector<int>& rightPositions() const { return m_right; }
     int rightRowCount() const { return static_cast<int>(m_right.size()); }
-    ListRow rightRow(int row) const;
+    ChannelRow rightRow(int row) const;
 
     // The name both grids show for a channel position, UTF-8; find matches the same text.
     std::string channelName(int position) const;
@@ -116,11 +94,11 @@ public:
     // "X": with rows selected, asks "Delete channels?"; on Yes removes them. True when removed.
     bool remove(const std::vector<int>& leftRows, Prompter& prompter);
     // Ctrl+Up / Ctrl+Down on the selected left rows; firstVisibleRow is the grid's top row.
-    ListMoveResult move(std::vector<int> leftRows, bool up, int firstVisibleRow);
+    MoveResult move(std::vector<int> leftRows, bool up, int firstVisibleRow);
     // The selected left rows dragged and dropped before left row beforeRow (leftRowCount()
     // for the end): the block's first row lands where the rows above the line, less its own,
     // leave it, as far as the presses of Ctrl+Up / Ctrl+Down that take it there would.
-    ListMoveResult drop(std::vector<int> leftRows, int beforeRow);
+    MoveResult drop(std::vector<int> leftRows, int beforeRow);
     // "Rename" after the dialog gave a checked name (UTF-8): no change when it equals the chosen
     // list's label, "Name already exists!" when it equals another label, else the name is
     // written in the default set.
@@ -128,7 +106,7 @@ public:
 
 private:
     ListPart part() const { return m_mode == 1 ? ListPart::Radio : ListPart::Tv; }
-    ListRow rowFor(int row, int position) const;
+    ChannelRow rowFor(int row, int position) const;
     void refillLeft();
     void refillRight();
     void refilter();

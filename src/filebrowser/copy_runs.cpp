@@ -11,7 +11,6 @@
 #include "link/receiver_connection.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -43,19 +42,7 @@ public:
     PartFile& operator=(const PartFile&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
-    bool write(const char* data, std::size_t size)
-    {
-        while (size > 0) {
-            const auto n = ::write(m_fd, data, size);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            data += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return true;
-    }
+    bool write(const char* data, std::size_t size) { return writeAll(m_fd, data, size); }
     bool close()
     {
         if (m_fd < 0)

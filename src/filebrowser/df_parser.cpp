@@ -1,5 +1,6 @@
 #include "filebrowser/df_parser.h"
 
+#include "base/conversions.h"
 #include "filebrowser/receiver_numbers.h"
 #include "filebrowser/spooled_lines.h"
 
@@ -22,13 +23,9 @@ bool DfReader::addLine(std::string_view raw)
     std::string_view rest = line;
     std::string_view field;
     for (int i = 0; i < 4; ++i) {
-        const auto start = rest.find_first_not_of(' ');
-        if (start == std::string_view::npos)
+        field = takeField(rest);
+        if (field.empty())
             return true;
-        rest.remove_prefix(start);
-        const auto end = std::min(rest.find(' '), rest.size());
-        field = rest.substr(0, end);
-        rest.remove_prefix(end);
     }
     m_available = std::string(field);
     return true;

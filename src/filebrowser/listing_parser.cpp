@@ -1,29 +1,12 @@
 #include "filebrowser/listing_parser.h"
 
+#include "base/conversions.h"
 #include "filebrowser/receiver_numbers.h"
 #include "filebrowser/spooled_lines.h"
 
 #include <algorithm>
 
 namespace tt {
-namespace {
-
-// The next blank-separated field; the blanks before it are skipped.
-std::string_view takeField(std::string_view& text)
-{
-    const auto start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) {
-        text = {};
-        return {};
-    }
-    text.remove_prefix(start);
-    const auto end = std::min(text.find(' '), text.size());
-    const auto field = text.substr(0, end);
-    text.remove_prefix(end);
-    return field;
-}
-
-} // namespace
 
 std::optional<ListingLine> parseListingLine(std::string_view line)
 {

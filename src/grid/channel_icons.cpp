@@ -8,13 +8,6 @@ namespace tt {
 
 namespace {
 
-QPixmap blankIcon()
-{
-    QPixmap pixmap(kIconSize, kIconSize);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 QFont iconFont(int pixelSize)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -77,6 +70,13 @@ QPixmap drawLocked()
 }
 
 } // namespace
+
+QPixmap blankIcon()
+{
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
 
 QVector<QPixmap> channelIcons()
 {

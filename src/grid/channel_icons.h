@@ -14,4 +14,7 @@ enum ChannelIcon { IconHd = 0, IconScrambled = 1, IconLocked = 2 };
 // scrambled (a dollar sign), locked (a padlock), in that order.
 QVector<QPixmap> channelIcons();
 
+// A transparent kIconSize square to draw an icon of the same size on.
+QPixmap blankIcon();
+
 } // namespace tt

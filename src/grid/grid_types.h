@@ -53,6 +53,8 @@ inline constexpr unsigned NoPrefix = 0x800;
 inline constexpr unsigned EndEllipsis = 0x8000;
 // What every default cell starts with.
 inline constexpr unsigned Default = Left | VCenter | SingleLine | NoPrefix | EndEllipsis;
+// The same, centred: the text lists and the header rows.
+inline constexpr unsigned Centered = Default | Center;
 } // namespace GridFormat
 
 // Cell state bits.

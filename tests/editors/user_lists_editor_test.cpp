@@ -87,9 +87,9 @@ TEST(UserListsEditor, RowsShowNumberDisplayNameAndIcons)
     userList(images.chidx, 3).tv().assign({6, 1, 2});
     UserListsEditor e(images, 0, kSats, 10, 2, NameCharset::Iso8859_1);
     EXPECT_EQ(e.currentList(), 2);
-    EXPECT_EQ(e.leftRow(0), (ListRow{"     1    Arte", false, true, false}));
-    EXPECT_EQ(e.leftRow(1), (ListRow{"     2    Alpha", true, true, false}));
-    EXPECT_EQ(e.leftRow(2), (ListRow{"     3    9 Live", false, false, true}));
+    EXPECT_EQ(e.leftRow(0), (ChannelRow{"     1    Arte", false, true, false}));
+    EXPECT_EQ(e.leftRow(1), (ChannelRow{"     2    Alpha", true, true, false}));
+    EXPECT_EQ(e.leftRow(2), (ChannelRow{"     3    9 Live", false, false, true}));
     EXPECT_EQ(rightTexts(e).front(), "     1    zeta");
 
     EXPECT_TRUE(e.chooseList(0));
@@ -264,7 +264,7 @@ TEST(UserListsEditor, DroppedBlockLandsWhereThePressesTakeIt)
         SCOPED_TRACE(c.what);
         UserListsEditor dropped = eightEntries();
         const Rows before = dropped.leftPositions();
-        const ListMoveResult r = dropped.drop(c.selected, c.before);
+        const MoveResult r = dropped.drop(c.selected, c.before);
         EXPECT_EQ(dropped.leftPositions(), c.order.empty() ? before : c.order);
         EXPECT_EQ(r.moved, !c.order.empty());
         EXPECT_EQ(r.selectedRows, c.nowSelected);

@@ -24,6 +24,7 @@
 #include "grid/find_field.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/window_keys.h"
 #include "platform/system_clock.h"
 
 #include <QApplication>
@@ -54,14 +55,13 @@ constexpr int kCategoryWidth = 92;
 constexpr int kFindCountWidth = 110;
 constexpr int kEntryWidth = 172;
 constexpr std::array<int, 4> kChannelColumns = {276, 50, 50, 50};
-constexpr unsigned kCentred = GridFormat::Center | GridFormat::VCenter | GridFormat::SingleLine |
-                              GridFormat::NoPrefix | GridFormat::EndEllipsis;
 
 // Category and entry lists: one centred column, single-row selection.
 void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int focusRow)
 {
     GridContent content;
-    content.columns = {GridColumn{{}, grid.viewport()->width(), kCentred, kCentred}};
+    content.columns = {
+        GridColumn{{}, grid.viewport()->width(), GridFormat::Centered, GridFormat::Centered}};
     content.rows = static_cast<int>(rows.size());
     content.rowHeight = kRowHeight;
     refillGrid(grid, content);
@@ -369,24 +369,12 @@ void MainWindow::reject()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
+    QWidget* widget = keyPressTarget(*this, watched, *event);
+    if (!widget)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == m_findEdit && key->key() == Qt::Key_Escape) {
-        m_findEdit->clear();
+    if (eatDialogKey(*key, watched, m_findEdit))
         return true;
-    }
-    switch (key->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        break;
-    }
     if (widget == m_channelGrid || m_channelGrid->isAncestorOf(widget))
         return channelKey(key->key(), key->modifiers());
     return QDialog::eventFilter(watched, event);

@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,13 +13,6 @@ namespace tt {
 namespace {
 
 constexpr int kFieldWidth = 190;
-
-QLabel* label(const char* text, QWidget* parent)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 } // namespace
 
@@ -58,12 +50,10 @@ ChannelDialog::ChannelDialog(const std::optional<ChannelForm>& form, const Image
     m_lock->setCurrentIndex(shown.lock);
     connect(m_type, &QComboBox::currentIndexChanged, this, &ChannelDialog::typeChosen);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
+    auto* grid = makeFormGrid();
     int row = 0;
     auto addRow = [&](const char* text, QWidget* control) {
-        grid->addWidget(label(text, this), row++, 0);
+        grid->addWidget(formLabel(text, this), row++, 0);
         grid->addWidget(control, row - 1, 1);
         control->setMinimumWidth(kFieldWidth);
     };
@@ -76,20 +66,8 @@ ChannelDialog::ChannelDialog(const std::optional<ChannelForm>& form, const Image
     addRow("PCR PID :", m_pcrPid);
     addRow("Lock :", m_lock);
 
-    m_save->setDefault(true);
     connect(m_save, &QPushButton::clicked, this, &ChannelDialog::save);
-    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_exit);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 12);
-    layout->setSpacing(14);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutForm(*this, grid, m_save, m_exit);
     m_name->setFocus();
 }
 

@@ -1,40 +1,32 @@
 #pragma once
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QString>
-
 #include <string>
 #include <vector>
+
+class QComboBox;
+class QDialog;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
 
 namespace tt {
 
 // A drop-down list holding the given entries, nothing selected.
-inline void fillList(QComboBox& list, const std::vector<std::string>& entries)
-{
-    list.clear();
-    for (const auto& e : entries)
-        list.addItem(QString::fromStdString(e));
-    list.setCurrentIndex(-1);
-}
+void fillList(QComboBox& list, const std::vector<std::string>& entries);
 
 // A fixed-size dialog's title bar: caption and close box only.
-inline void useDialogTitleBar(QWidget& window)
-{
-    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
-}
+void useDialogTitleBar(QWidget& window);
 
 // Puts the focus on a refused control, its text selected so it can be typed over.
-inline void focusControl(QWidget* control)
-{
-    if (!control)
-        return;
-    control->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->selectAll();
-    else if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit())
-        list->lineEdit()->selectAll();
-}
+void focusControl(QWidget* control);
+
+// The form dialogs' field grid, a right-aligned label in column 0 of each row.
+QGridLayout* makeFormGrid();
+QLabel* formLabel(const char* text, QWidget* parent);
+
+// Lays out a form dialog at a fixed size: the field grid above save and exit, which sit on
+// the right. Save is the default button; exit rejects.
+void layOutForm(QDialog& dialog, QGridLayout* grid, QPushButton* save, QPushButton* exit);
 
 } // namespace tt

@@ -2,8 +2,8 @@
 
 #include "base/prompter.h"
 #include "editors/list_name_check.h"
+#include "grid/field_dialog.h"
 
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,18 +17,8 @@ RenameDialog::RenameDialog(const std::string& label, NameCharset defaultSet, Pro
     setWindowTitle(QStringLiteral("Rename"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
-    auto* exitButton = new QPushButton(QStringLiteral("Exit"), this);
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &RenameDialog::tryAccept);
-    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(m_field, 0, 0, 1, 3);
-    layout->addWidget(okButton, 1, 1);
-    layout->addWidget(exitButton, 1, 2);
-    layout->setColumnStretch(0, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(layOutFieldDialog(*this, m_field), &QPushButton::clicked, this,
+            &RenameDialog::tryAccept);
     m_field->setMinimumWidth(220);
     m_field->selectAll();
     m_field->setFocus();

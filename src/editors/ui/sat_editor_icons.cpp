@@ -3,17 +3,9 @@
 #include "grid/channel_icons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace tt {
 namespace {
-
-QPixmap blankIcon()
-{
-    QPixmap pixmap(kIconSize, kIconSize);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 // A small television: screen in a dark case on a foot.
 QPixmap drawTv()

@@ -14,6 +14,7 @@
 #include "editors/ui/transponder_dialog.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/window_keys.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -41,8 +42,6 @@ constexpr int kLabelGap = 4;
 constexpr int kSatelliteWidth = 170;
 constexpr int kTransponderWidth = 150;
 constexpr std::array<int, 5> kChannelColumns = {254, 50, 50, 50, 50};
-constexpr unsigned kCentred = GridFormat::Center | GridFormat::VCenter | GridFormat::SingleLine |
-                              GridFormat::NoPrefix | GridFormat::EndEllipsis;
 
 CGridCtrl* makeGrid(QWidget* parent, const char* name)
 {
@@ -56,7 +55,8 @@ CGridCtrl* makeGrid(QWidget* parent, const char* name)
 void fillTextGrid(CGridCtrl& grid, int rows)
 {
     GridContent content;
-    content.columns = {GridColumn{{}, grid.viewport()->width(), kCentred, kCentred}};
+    content.columns = {
+        GridColumn{{}, grid.viewport()->width(), GridFormat::Centered, GridFormat::Centered}};
     content.rows = rows;
     content.rowHeight = kRowHeight;
     refillGrid(grid, content);
@@ -389,15 +389,8 @@ void SatListEditor::deleteChannel()
 
 void SatListEditor::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!eatDialogKey(*event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void SatListEditor::reject()

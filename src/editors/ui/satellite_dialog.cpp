@@ -5,8 +5,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,13 +14,6 @@ namespace tt {
 namespace {
 
 constexpr int kFieldWidth = 190;
-
-QLabel* label(const char* text, QWidget* parent)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 } // namespace
 
@@ -67,12 +60,10 @@ SatelliteDialog::SatelliteDialog(const SatelliteForm& form, const Image& chdata,
     connect(m_lnb, &QComboBox::activated, this, [this](int index) { fillTones(index); });
     connect(m_lnb->lineEdit(), &QLineEdit::textEdited, this, [this] { fillTones(-1); });
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
+    auto* grid = makeFormGrid();
     int row = 0;
     auto addRow = [&](const char* text, QWidget* control, QWidget* extra = nullptr) {
-        grid->addWidget(label(text, this), row, 0);
+        grid->addWidget(formLabel(text, this), row, 0);
         if (extra) {
             auto* pair = new QHBoxLayout;
             pair->setSpacing(6);
@@ -95,20 +86,8 @@ SatelliteDialog::SatelliteDialog(const SatelliteForm& form, const Image& chdata,
     addRow("Satelite position :", m_motor);
     m_hemisphere->setFixedWidth(64);
 
-    m_save->setDefault(true);
     connect(m_save, &QPushButton::clicked, this, &SatelliteDialog::save);
-    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_exit);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 12);
-    layout->setSpacing(14);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutForm(*this, grid, m_save, m_exit);
     m_name->setFocus();
 }
 

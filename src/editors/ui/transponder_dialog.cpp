@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,13 +13,6 @@ namespace tt {
 namespace {
 
 constexpr int kFieldWidth = 170;
-
-QLabel* label(const char* text, QWidget* parent)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 } // namespace
 
@@ -58,38 +50,24 @@ TransponderDialog::TransponderDialog(const std::optional<TransponderForm>& form,
     connect(m_system, &QComboBox::activated, this,
             [this](int system) { fillList(*m_fec, fecChoices(system)); });
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
-    grid->addWidget(label("Frequency :", this), 0, 0);
+    auto* grid = makeFormGrid();
+    grid->addWidget(formLabel("Frequency :", this), 0, 0);
     grid->addWidget(m_frequency, 0, 1, 1, 2);
-    grid->addWidget(label("Symbol Rate :", this), 1, 0);
+    grid->addWidget(formLabel("Symbol Rate :", this), 1, 0);
     grid->addWidget(m_symbolRate, 1, 1, 1, 2);
-    grid->addWidget(label("FEC :", this), 2, 0);
+    grid->addWidget(formLabel("FEC :", this), 2, 0);
     grid->addWidget(m_system, 2, 1);
     grid->addWidget(m_fec, 2, 2);
-    grid->addWidget(label("Polar :", this), 3, 0);
+    grid->addWidget(formLabel("Polar :", this), 3, 0);
     grid->addWidget(m_polarisation, 3, 1, 1, 2);
-    grid->addWidget(label("Pilot :", this), 4, 0);
+    grid->addWidget(formLabel("Pilot :", this), 4, 0);
     grid->addWidget(m_pilot, 4, 1, 1, 2);
     m_system->setMinimumWidth(90);
     m_fec->setMinimumWidth(110);
     m_frequency->setMinimumWidth(kFieldWidth);
 
-    m_save->setDefault(true);
     connect(m_save, &QPushButton::clicked, this, &TransponderDialog::save);
-    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_exit);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 12);
-    layout->setSpacing(14);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutForm(*this, grid, m_save, m_exit);
     m_frequency->setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include "grid/find_field.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/window_keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,7 +40,7 @@ constexpr int kBaseRows = 10;
 constexpr int kFindCountWidth = 110;
 constexpr int kRowGap = 6;
 
-void setCells(std::span<const std::unique_ptr<CGridCell>> cells, const ListRow& row)
+void setCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row)
 {
     cells[0]->setText(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())));
     cells[1]->setImage(row.hd ? IconHd : -1);
@@ -48,7 +49,7 @@ void setCells(std::span<const std::unique_ptr<CGridCell>> cells, const ListRow& 
 }
 
 // The grid makes the rows it shows only, each from rowOf when first needed.
-void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ListRow>(int)> rowOf)
+void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ChannelRow>(int)> rowOf)
 {
     GridContent content;
     for (int width : kColumns)
@@ -244,7 +245,7 @@ void UserListsEditorWindow::fillChoices()
 
 void UserListsEditorWindow::refillLeft()
 {
-    fillRows(*m_leftGrid, m_editor->leftRowCount(), [this](int r) -> std::optional<ListRow> {
+    fillRows(*m_leftGrid, m_editor->leftRowCount(), [this](int r) -> std::optional<ChannelRow> {
         if (r < 0 || r >= m_editor->leftRowCount())
             return std::nullopt;
         return m_editor->leftRow(r);
@@ -255,7 +256,7 @@ void UserListsEditorWindow::refillRight()
 {
     // The right grid shows the rows find leaves, with their unfiltered numbers.
     fillRows(*m_rightGrid, static_cast<int>(m_editor->shownRightRows().size()),
-             [this](int r) -> std::optional<ListRow> {
+             [this](int r) -> std::optional<ChannelRow> {
                  const std::vector<int>& shown = m_editor->shownRightRows();
                  if (r < 0 || r >= static_cast<int>(shown.size()) ||
                      shown[static_cast<std::size_t>(r)] >= m_editor->rightRowCount())
@@ -341,7 +342,7 @@ void UserListsEditorWindow::dropChannels(int beforeRow)
     showMoveResult(m_editor->drop(m_leftGrid->selectedRows(), beforeRow));
 }
 
-void UserListsEditorWindow::showMoveResult(const ListMoveResult& result)
+void UserListsEditorWindow::showMoveResult(const MoveResult& result)
 {
     if (!result.moved)
         return;
@@ -394,31 +395,17 @@ void UserListsEditorWindow::reject()
 
 bool UserListsEditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    QWidget* widget = keyPressTarget(*this, watched, *event);
+    if (!widget)
         return QDialog::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == m_findEdit && key->key() == Qt::Key_Escape) {
-        m_findEdit->clear();
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (eatDialogKey(*key, watched, m_findEdit))
         return true;
-    }
-    switch (key->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+        (key->modifiers() & Qt::ControlModifier) &&
+        (widget == m_leftGrid || m_leftGrid->isAncestorOf(widget))) {
+        moveChannels(key->key() == Qt::Key_Up);
         return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if ((key->modifiers() & Qt::ControlModifier) &&
-            (widget == m_leftGrid || m_leftGrid->isAncestorOf(widget))) {
-            moveChannels(key->key() == Qt::Key_Up);
-            return true;
-        }
-        break;
-    default:
-        break;
     }
     return QDialog::eventFilter(watched, event);
 }

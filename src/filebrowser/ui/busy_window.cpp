@@ -14,12 +14,7 @@ using namespace std::chrono_literals;
 BusyWindow::BusyWindow(Prompter& prompter, Clock& clock, QWidget* parent)
     : TransferWindow(prompter, clock, parent), m_frames(busyFrames())
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::WinPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    outer->addWidget(frame);
+    QFrame* frame = makePanel();
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(16, 14, 16, 12);
     layout->setSpacing(10);

@@ -17,8 +17,6 @@ namespace tt {
 
 namespace {
 
-constexpr unsigned kCentred = GridFormat::Center | GridFormat::VCenter | GridFormat::SingleLine |
-                              GridFormat::NoPrefix | GridFormat::EndEllipsis;
 constexpr int kRowHeight = 20;
 
 } // namespace
@@ -53,8 +51,9 @@ DiskSelectDialog::DiskSelectDialog(std::vector<DiskEntry> disks, QWidget* parent
     resize(sizeHint());
     layout->activate();
     GridContent content;
-    content.columns = {GridColumn{QStringLiteral("Disk"), 130, kCentred, kCentred},
-                       GridColumn{QStringLiteral("Size"), 100, kCentred, kCentred}};
+    content.columns = {
+        GridColumn{QStringLiteral("Disk"), 130, GridFormat::Centered, GridFormat::Centered},
+        GridColumn{QStringLiteral("Size"), 100, GridFormat::Centered, GridFormat::Centered}};
     content.rows = static_cast<int>(m_disks.size());
     content.rowHeight = kRowHeight;
     content.headerRow = true;

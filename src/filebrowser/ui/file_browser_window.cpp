@@ -16,6 +16,7 @@
 #include "filebrowser/ui/progress_window.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/window_keys.h"
 #include "platform/local_folder.h"
 
 #include <QCloseEvent>
@@ -37,11 +38,7 @@ namespace tt {
 namespace {
 
 constexpr int kRowHeight = 20;
-constexpr unsigned kCell =
-    GridFormat::VCenter | GridFormat::SingleLine | GridFormat::NoPrefix | GridFormat::EndEllipsis;
-constexpr unsigned kCentred = kCell | GridFormat::Center;
-constexpr unsigned kLeft = kCell | GridFormat::Left;
-constexpr unsigned kRight = kCell | GridFormat::Right;
+constexpr unsigned kRight = GridFormat::Default | GridFormat::Right;
 constexpr int kPaneWidth = 30 + 250 + 70;
 
 QString text(const std::string& s)
@@ -186,9 +183,10 @@ void FileBrowserWindow::fillPane(Pane pane)
     CGridCtrl& grid = *this->grid(pane);
     const auto& list = entries(pane);
     GridContent content;
-    content.columns = {GridColumn{QStringLiteral(" "), 30, kCentred, kCentred},
-                       GridColumn{QStringLiteral("File"), 250, kLeft, kCentred},
-                       GridColumn{QStringLiteral("Size"), 70, kRight, kCentred}};
+    content.columns = {
+        GridColumn{QStringLiteral(" "), 30, GridFormat::Centered, GridFormat::Centered},
+        GridColumn{QStringLiteral("File"), 250, GridFormat::Default, GridFormat::Centered},
+        GridColumn{QStringLiteral("Size"), 70, kRight, GridFormat::Centered}};
     content.rows = static_cast<int>(list.size());
     content.rowHeight = kRowHeight;
     content.headerRow = true;
@@ -476,15 +474,8 @@ void FileBrowserWindow::reject()
 
 void FileBrowserWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!eatDialogKey(*event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void FileBrowserWindow::resizeEvent(QResizeEvent* event)

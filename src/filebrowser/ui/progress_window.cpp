@@ -60,12 +60,7 @@ QProgressBar* makeBar(QWidget* parent)
 ProgressWindow::ProgressWindow(Prompter& prompter, Clock& clock, QWidget* parent)
     : TransferWindow(prompter, clock, parent)
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::WinPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    outer->addWidget(frame);
+    QFrame* frame = makePanel();
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(8, 6, 8, 8);
     // The group box is an etched frame: the style's rounded one is drawn from a pixmap that

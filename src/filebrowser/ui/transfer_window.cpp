@@ -2,12 +2,15 @@
 
 #include "base/prompter.h"
 #include "filebrowser/ui/overwrite_dialog.h"
+#include "grid/window_keys.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace tt {
 
@@ -41,6 +44,17 @@ void TransferWindow::setCancelButton(QPushButton* button)
     m_cancel = button;
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelFlag.store(1); });
+}
+
+QFrame* TransferWindow::makePanel()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::WinPanel);
+    panel->setFrameShadow(QFrame::Raised);
+    outer->addWidget(panel);
+    return panel;
 }
 
 bool TransferWindow::run(Job job)
@@ -160,15 +174,8 @@ void TransferWindow::wake()
 
 void TransferWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!eatDialogKey(*event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void TransferWindow::closeEvent(QCloseEvent* event)

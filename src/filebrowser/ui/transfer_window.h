@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+class QFrame;
 class QPushButton;
 
 namespace tt {
@@ -76,6 +77,9 @@ protected:
 
     Clock& clock() { return m_clock; }
     void setCancelButton(QPushButton* button);
+    // The raised panel filling the window, which has no frame of its own; the windows place
+    // their controls on it.
+    QFrame* makePanel();
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

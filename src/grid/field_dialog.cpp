@@ -1,0 +1,26 @@
+#include "grid/field_dialog.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tt {
+
+QPushButton* layOutFieldDialog(QDialog& dialog, QLineEdit* field)
+{
+    auto* okButton = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto* exitButton = new QPushButton(QStringLiteral("Exit"), &dialog);
+    okButton->setDefault(true);
+    QObject::connect(exitButton, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    auto* layout = new QGridLayout(&dialog);
+    layout->addWidget(field, 0, 0, 1, 3);
+    layout->addWidget(okButton, 1, 1);
+    layout->addWidget(exitButton, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return okButton;
+}
+
+} // namespace tt
