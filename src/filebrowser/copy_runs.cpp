@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/file_io.h"
 #include "filebrowser/detailed_message.h"
+#include "filebrowser/disk_exchanges.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_numbers.h"
 #include "filebrowser/receiver_paths.h"
@@ -118,15 +119,8 @@ struct Run
     // The receiver connection with the run's own mount command.
     bool openAndMount(Reachability& reachability)
     {
-        LinkError error = connection.open(request.address, reachability);
-        if (!error && !isCommandSafe(request.mountArgument))
-            error = Msg::UsbMemoryConnectError;
-        if (!error)
-            error = connection.command(commandWith(token::kMountStart, request.mountArgument));
-        if (!error)
-            error = connection.expectToken(
-                token::kMountSuccess,
-                {Msg::ServerDisconnected, Msg::RecvError, Msg::UsbMemoryConnectError});
+        const auto error =
+            tt::openAndMount(connection, request.address, request.mountArgument, reachability);
         if (error)
             sink.message(*error);
         return !error;
@@ -141,6 +135,8 @@ struct Run
         sink.requestClose(false);
         return report;
     }
+
+    CopyReport fail(const Failure& failure) { return fail(failure.text); }
 
     CopyReport succeed()
     {
@@ -184,9 +180,21 @@ struct Run
     }
 
     // A reply that failed: 0 bytes gives closedMessage, a failure or time-out "Recv error!".
-    std::string replyFailure(const Reply& reply, Msg closedMessage)
+    Failure replyFailure(const Reply& reply, Msg closedMessage)
     {
-        return messageText(reply.result == 0 ? closedMessage : Msg::RecvError);
+        return reply.result == 0 ? closedMessage : Msg::RecvError;
+    }
+
+    // "SIG_GET_FILE_INFO|path": the size the receiver gives, 0 or less when there is no
+    // such file.
+    Result<std::int64_t> remoteSize(const std::string& path)
+    {
+        if (auto error = connection.command(commandWith(token::kGetFileInfo, path)))
+            return *error;
+        const auto info = connection.receive();
+        if (info.result <= 0)
+            return replyFailure(info, Msg::DataError);
+        return leadingDecimal64(info.text);
     }
 
     const CopyRequest& request;
@@ -268,12 +276,10 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
             run.fileFailed(item, detailedMessage(Msg::DataError, receiverPath));
             continue;
         }
-        if (auto error = run.connection.command(commandWith(token::kGetFileInfo, receiverPath)))
-            return run.fail(error->text);
-        const auto info = run.connection.receive();
-        if (info.result <= 0)
-            return run.fail(run.replyFailure(info, Msg::DataError));
-        const std::int64_t size = leadingDecimal64(info.text);
+        const auto remote = run.remoteSize(receiverPath);
+        if (!remote)
+            return run.fail(remote.failure());
+        const std::int64_t size = *remote;
         if (size <= 0) {
             run.fileFailed(item, detailedMessage(Msg::FileNotExist, name));
             continue;
@@ -411,12 +417,10 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
             continue;
         }
 
-        if (auto error = run.connection.command(commandWith(token::kGetFileInfo, receiverPath)))
-            return run.fail(error->text);
-        const auto info = run.connection.receive();
-        if (info.result <= 0)
-            return run.fail(run.replyFailure(info, Msg::DataError));
-        if (leadingDecimal64(info.text) > 0) {
+        const auto existing = run.remoteSize(receiverPath);
+        if (!existing)
+            return run.fail(existing.failure());
+        if (*existing > 0) {
             if (run.decideOverwrite(item, receiverPath.substr(kMountPoint.size())) ==
                 Run::Decision::Leave)
                 continue;

@@ -1,13 +1,13 @@
 #include "filebrowser/disk_exchanges.h"
 
 #include "base/prompter.h"
+#include "base/reachability.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/df_parser.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_paths.h"
 #include "filebrowser/spooled_lines.h"
 #include "link/protocol_tokens.h"
-#include "base/reachability.h"
 #include "link/receiver_connection.h"
 
 namespace tt {
@@ -64,6 +64,21 @@ std::optional<std::vector<DiskEntry>> readDiskList(const std::string& address,
     return reader.entries();
 }
 
+LinkError openAndMount(ReceiverConnection& connection, const std::string& address,
+                       const std::string& mountArgument, Reachability& reachability)
+{
+    LinkError error = connection.open(address, reachability);
+    if (!error && !isCommandSafe(mountArgument))
+        error = Msg::UsbMemoryConnectError;
+    if (!error)
+        error = connection.command(commandWith(token::kMountStart, mountArgument));
+    if (!error)
+        error =
+            connection.expectToken(token::kMountSuccess, {Msg::ServerDisconnected, Msg::RecvError,
+                                                          Msg::UsbMemoryConnectError});
+    return error;
+}
+
 MountResult mountDisk(const std::string& address, const std::string& mountArgument,
                       const std::string& pcFolder, Prompter& prompter, Reachability& reachability,
                       const LinkOptions& options)
@@ -71,17 +86,7 @@ MountResult mountDisk(const std::string& address, const std::string& mountArgume
     MountResult result;
     {
         ReceiverConnection connection(options);
-        LinkError error = connection.open(address, reachability);
-        // A device path that would split the command is never sent.
-        if (!error && !isCommandSafe(mountArgument))
-            error = Msg::UsbMemoryConnectError;
-        if (!error)
-            error = connection.command(commandWith(token::kMountStart, mountArgument));
-        if (!error)
-            error = connection.expectToken(
-                token::kMountSuccess,
-                {Msg::ServerDisconnected, Msg::RecvError, Msg::UsbMemoryConnectError});
-        if (error) {
+        if (const auto error = openAndMount(connection, address, mountArgument, reachability)) {
             prompter.message(*error);
             return result;
         }

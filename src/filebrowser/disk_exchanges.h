@@ -3,6 +3,7 @@
 #include "filebrowser/disk_table.h"
 #include "filebrowser/pane_entry.h"
 #include "link/link_options.h"
+#include "link/receiver_connection.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,11 @@ struct MountResult
     // The free-space exchange that follows a mount; nullopt when it failed (shown).
     std::optional<std::int64_t> freeBytes;
 };
+
+// Opens the connection and mounts the device on it: "SIG_MOUNT_START|DEVICE", exactly
+// "SIG_MOUNT_SUCCESS" back. A device argument that would split the command is never sent.
+LinkError openAndMount(ReceiverConnection& connection, const std::string& address,
+                       const std::string& mountArgument, Reachability& reachability);
 
 // "SIG_MOUNT_START|DEVICE", exactly "SIG_MOUNT_SUCCESS" back, then the free-space
 // exchange. The mount counts as done whatever the free space gave.

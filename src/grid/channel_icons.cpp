@@ -1,5 +1,8 @@
 #include "grid/channel_icons.h"
 
+#include "app/channel_row.h"
+#include "grid/grid_cell.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -81,6 +84,14 @@ QPixmap blankIcon()
 QVector<QPixmap> channelIcons()
 {
     return {drawHd(), drawScrambled(), drawLocked()};
+}
+
+void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row)
+{
+    cells[0]->setText(QString::fromStdString(row.text));
+    cells[1]->setImage(row.hd ? IconHd : -1);
+    cells[2]->setImage(row.scrambled ? IconScrambled : -1);
+    cells[3]->setImage(row.locked ? IconLocked : -1);
 }
 
 } // namespace tt

@@ -3,7 +3,13 @@
 #include <QPixmap>
 #include <QVector>
 
+#include <memory>
+#include <span>
+
 namespace tt {
+
+class CGridCell;
+struct ChannelRow;
 
 inline constexpr int kIconSize = 24;
 
@@ -16,5 +22,8 @@ QVector<QPixmap> channelIcons();
 
 // A transparent kIconSize square to draw an icon of the same size on.
 QPixmap blankIcon();
+
+// A channel list row's four cells: the text, then the HD, scrambled and locked icons.
+void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row);
 
 } // namespace tt

@@ -81,10 +81,8 @@ public:
 
     bool mount()
     {
-        if (!m_folder.ok()) {
-            m_prompter.message(Msg::FileWriteError);
+        if (!m_folder.ready(m_prompter))
             return false;
-        }
         m_mount = mountDisk(m_address, m_device, m_folder.path(), m_prompter, m_reachability);
         return m_mount.mounted;
     }
@@ -161,10 +159,8 @@ int disks(const std::vector<std::string>& args)
         return usageError(kDisksUsage);
     TerminalPrompter prompter;
     PrivateFolder folder;
-    if (!folder.ok()) {
-        prompter.message(Msg::FileWriteError);
+    if (!folder.ready(prompter))
         return 1;
-    }
     IcmpReachability reachability;
     const auto entries = readDiskList(args[0], folder.path(), prompter, reachability);
     if (!entries)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/prompter.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,7 +28,13 @@ public:
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
-    bool ok() const { return !m_path.empty(); }
+    // True when the folder was made; "File write error!" shown when it was not.
+    bool ready(Prompter& prompter) const
+    {
+        if (m_path.empty())
+            prompter.message(Msg::FileWriteError);
+        return !m_path.empty();
+    }
     const std::string& path() const { return m_path; }
 
 private:

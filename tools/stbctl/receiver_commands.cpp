@@ -57,10 +57,8 @@ int download(const std::vector<std::string>& args)
         return usageError(kDownloadUsage);
     TerminalPrompter prompter;
     PrivateFolder folder;
-    if (!folder.ok()) {
-        prompter.message(Msg::FileWriteError);
+    if (!folder.ready(prompter))
         return 1;
-    }
     IcmpReachability reachability;
     const auto result = downloadChannels(args[0], folder.path(), reachability);
     if (result.failure)
@@ -87,10 +85,8 @@ int upload(const std::vector<std::string>& args)
         return 1;
     }
     PrivateFolder folder;
-    if (!folder.ok()) {
-        prompter.message(Msg::FileWriteError);
+    if (!folder.ready(prompter))
         return 1;
-    }
     IcmpReachability reachability;
     const auto result = uploadChannels(*images, args[0], folder.path(), reachability);
     if (result.failure) {

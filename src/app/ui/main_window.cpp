@@ -73,14 +73,6 @@ void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int foc
     }
 }
 
-void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& channel)
-{
-    cells[0]->setText(QString::fromStdString(channel.text));
-    cells[1]->setImage(channel.hd ? IconHd : -1);
-    cells[2]->setImage(channel.scrambled ? IconScrambled : -1);
-    cells[3]->setImage(channel.locked ? IconLocked : -1);
-}
-
 } // namespace
 
 MainWindow::MainWindow(MainWindowPorts ports, QWidget* parent)

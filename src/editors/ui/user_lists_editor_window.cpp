@@ -40,14 +40,6 @@ constexpr int kBaseRows = 10;
 constexpr int kFindCountWidth = 110;
 constexpr int kRowGap = 6;
 
-void setCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row)
-{
-    cells[0]->setText(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())));
-    cells[1]->setImage(row.hd ? IconHd : -1);
-    cells[2]->setImage(row.scrambled ? IconScrambled : -1);
-    cells[3]->setImage(row.locked ? IconLocked : -1);
-}
-
 // The grid makes the rows it shows only, each from rowOf when first needed.
 void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ChannelRow>(int)> rowOf)
 {
@@ -60,7 +52,7 @@ void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ChannelRow>
     content.rowSource =
         [rowOf = std::move(rowOf)](int r, std::span<const std::unique_ptr<CGridCell>> cells) {
             if (const auto row = rowOf(r); row && cells.size() == kColumns.size())
-                setCells(cells, *row);
+                setChannelCells(cells, *row);
         };
     refillGrid(grid, content);
 }

@@ -217,12 +217,17 @@ void FileBrowserWindow::listPcFolder()
     m_pcFree->setText(text(freeSpaceText(m_pcFreeBytes)));
 }
 
-void FileBrowserWindow::listReceiverDirectory()
+void FileBrowserWindow::clearReceiverPane()
 {
     m_receiverEntries.clear();
     fillPane(Pane::Receiver);
     m_receiverSummary->clear();
     m_receiverPath->setText(text(m_receiverDir));
+}
+
+void FileBrowserWindow::listReceiverDirectory()
+{
+    clearReceiverPane();
     auto listing = runBlocking([&] {
         return tt::listReceiverDirectory(m_address, m_receiverDir, m_pcFolder, m_ports.prompter,
                                          m_ports.reachability, m_ports.link);
@@ -246,12 +251,9 @@ void FileBrowserWindow::showReceiverFreeSpace(std::optional<std::int64_t> bytes)
 
 bool FileBrowserWindow::mount()
 {
-    m_receiverEntries.clear();
-    fillPane(Pane::Receiver);
-    m_receiverSummary->clear();
     // assign(count, char): assigning the literal "/" draws a false -Wrestrict from g++ 12 at -O3.
     m_receiverDir.assign(1, '/');
-    m_receiverPath->setText(text(m_receiverDir));
+    clearReceiverPane();
     showReceiverFreeSpace(std::nullopt);
     const MountResult result = runBlocking([&] {
         return mountDisk(m_address, m_mountArgument, m_pcFolder, m_ports.prompter,
@@ -343,35 +345,47 @@ void FileBrowserWindow::runProgress(const TransferWindow::Job& job)
     window.run(job);
 }
 
-void FileBrowserWindow::copyFromReceiver()
+std::optional<TransferList> FileBrowserWindow::listToCopy(Pane from, double freeBytes,
+                                                          const FolderWalk& walkFolders)
 {
-    if (m_receiverGrid->selectedCellRange().maxRow <= 0) {
+    if (grid(from)->selectedCellRange().maxRow <= 0) {
         m_ports.prompter.message(Msg::SelectFile);
-        return;
+        return std::nullopt;
     }
-    auto collected = collectRows(m_receiverEntries, selectedDataRows(Pane::Receiver));
+    auto collected = collectRows(entries(from), selectedDataRows(from));
     if (!collected.folderRows.empty()) {
-        ReceiverWalkRequest request{m_address, m_pcFolder, m_receiverDir, {}};
+        std::vector<std::string> folders;
         for (const auto& row : collected.folderRows)
-            request.folders.push_back(row.name);
+            folders.push_back(row.name);
         WalkResult walk;
-        runBusy([&](TransferSink& sink) {
-            walk = walkReceiverFolders(request, sink, m_ports.reachability, m_ports.link);
-        });
+        runBusy([&](TransferSink& sink) { walk = walkFolders(folders, sink); });
         if (!walk.ok)
-            return;
+            return std::nullopt;
         collected.list.append(walk.list);
     }
     if (collected.list.items.empty()) {
         m_ports.prompter.message(Msg::SelectFile);
-        return;
+        return std::nullopt;
     }
-    if (static_cast<double>(collected.list.totalBytes) > m_pcFreeBytes) {
+    if (static_cast<double>(collected.list.totalBytes) > freeBytes) {
         m_ports.prompter.message(Msg::DiskFull);
-        return;
+        return std::nullopt;
     }
+    return std::move(collected.list);
+}
+
+void FileBrowserWindow::copyFromReceiver()
+{
+    auto list = listToCopy(
+        Pane::Receiver, m_pcFreeBytes,
+        [this](const std::vector<std::string>& folders, TransferSink& sink) {
+            const ReceiverWalkRequest request{m_address, m_pcFolder, m_receiverDir, folders};
+            return walkReceiverFolders(request, sink, m_ports.reachability, m_ports.link);
+        });
+    if (!list)
+        return;
     const CopyRequest request{m_address, m_pcFolder, m_receiverDir, m_mountArgument,
-                              std::move(collected.list)};
+                              std::move(*list)};
     runProgress([&](TransferSink& sink) {
         copyToPc(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
     });
@@ -380,31 +394,14 @@ void FileBrowserWindow::copyFromReceiver()
 
 void FileBrowserWindow::copyToReceiver()
 {
-    if (m_pcGrid->selectedCellRange().maxRow <= 0) {
-        m_ports.prompter.message(Msg::SelectFile);
+    auto list = listToCopy(Pane::Pc, m_receiverFreeBytes,
+                           [this](const std::vector<std::string>& folders, TransferSink& sink) {
+                               return walkPcFolders(PcWalkRequest{m_pcFolder, folders}, sink);
+                           });
+    if (!list)
         return;
-    }
-    auto collected = collectRows(m_pcEntries, selectedDataRows(Pane::Pc));
-    if (!collected.folderRows.empty()) {
-        PcWalkRequest request{m_pcFolder, {}};
-        for (const auto& row : collected.folderRows)
-            request.folders.push_back(row.name);
-        WalkResult walk;
-        runBusy([&](TransferSink& sink) { walk = walkPcFolders(request, sink); });
-        if (!walk.ok)
-            return;
-        collected.list.append(walk.list);
-    }
-    if (collected.list.items.empty()) {
-        m_ports.prompter.message(Msg::SelectFile);
-        return;
-    }
-    if (static_cast<double>(collected.list.totalBytes) > m_receiverFreeBytes) {
-        m_ports.prompter.message(Msg::DiskFull);
-        return;
-    }
     const CopyRequest request{m_address, m_pcFolder, m_receiverDir, m_mountArgument,
-                              std::move(collected.list)};
+                              std::move(*list)};
     runProgress([&](TransferSink& sink) {
         tt::copyToReceiver(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
     });

@@ -2,6 +2,7 @@
 
 #include "filebrowser/disk_table.h"
 #include "filebrowser/pane_entry.h"
+#include "filebrowser/transfer_list.h"
 #include "filebrowser/ui/transfer_window.h"
 #include "link/link_options.h"
 
@@ -110,6 +111,8 @@ protected:
 private:
     void buildLayout();
     void listPcFolder();
+    // Empties the receiver pane and shows its directory while that is read.
+    void clearReceiverPane();
     void listReceiverDirectory();
     bool mount();
     void showReceiverFreeSpace(std::optional<std::int64_t> bytes);
@@ -119,6 +122,14 @@ private:
     void onNotify(Pane pane, int code, int row, int column);
     bool runBusy(const TransferWindow::Job& job);
     void runProgress(const TransferWindow::Job& job);
+    // Walks the named folders of a pane behind the busy window.
+    using FolderWalk =
+        std::function<WalkResult(const std::vector<std::string>& folders, TransferSink& sink)>;
+    // What a copy button sends from a pane: its selected files and, walked, the files of its
+    // selected folders. None once a refusal was shown or the walk failed; freeBytes is the
+    // room on the other side.
+    std::optional<TransferList> listToCopy(Pane from, double freeBytes,
+                                           const FolderWalk& walkFolders);
 
     FileBrowserPorts m_ports;
     std::string m_address;
