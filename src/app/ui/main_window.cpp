@@ -24,6 +24,7 @@
 #include "grid/find_field.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/moved_rows.h"
 #include "grid/window_keys.h"
 #include "platform/system_clock.h"
 
@@ -540,15 +541,7 @@ void MainWindow::showMoveResult(const MoveResult& result)
         return;
     updateCommands();
     // Moves happen unfiltered, where grid rows are the model's.
-    m_channelGrid->refreshRows(result.firstRow, result.lastRow);
-    m_channelGrid->resetSelectedRange();
-    if (!result.selectedRows.empty())
-        m_channelGrid->setSelectedRange(result.selectedRows.front(), 0, result.selectedRows.back(),
-                                        m_channelGrid->columnCount() - 1);
-    m_channelGrid->setFocusCell(result.focusRow, 0);
-    if (result.scrollDelta != 0)
-        m_channelGrid->setTopRow(m_channelGrid->topRow() + result.scrollDelta);
-    m_channelGrid->viewport()->update();
+    showMovedRows(*m_channelGrid, result);
 }
 
 // The receiver exchanges block this thread, as the window's do by design; the busy cursor

@@ -8,6 +8,7 @@
 #include "grid/find_field.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/moved_rows.h"
 #include "grid/window_keys.h"
 
 #include <QApplication>
@@ -55,13 +56,6 @@ void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ChannelRow>
                 setChannelCells(cells, *row);
         };
     refillGrid(grid, content);
-}
-
-void selectRows(CGridCtrl& grid, const std::vector<int>& rows)
-{
-    grid.resetSelectedRange();
-    if (!rows.empty())
-        grid.setSelectedRange(rows.front(), 0, rows.back(), grid.columnCount() - 1);
 }
 
 } // namespace
@@ -306,7 +300,7 @@ void UserListsEditorWindow::showAddResult(const ListAddResult& result)
     if (result.added == 0)
         return;
     refillLeft();
-    selectRows(*m_leftGrid, result.selectedRows);
+    selectRowBlock(*m_leftGrid, result.selectedRows);
     m_leftGrid->setFocusCell(result.focusRow, 0);
     if (result.scrollToEnd)
         m_leftGrid->ensureVisible(result.focusRow, 0);
@@ -326,24 +320,13 @@ void UserListsEditorWindow::deleteChannels()
 
 void UserListsEditorWindow::moveChannels(bool up)
 {
-    showMoveResult(m_editor->move(m_leftGrid->selectedRows(), up, m_leftGrid->topRow()));
+    showMovedRows(*m_leftGrid,
+                  m_editor->move(m_leftGrid->selectedRows(), up, m_leftGrid->topRow()));
 }
 
 void UserListsEditorWindow::dropChannels(int beforeRow)
 {
-    showMoveResult(m_editor->drop(m_leftGrid->selectedRows(), beforeRow));
-}
-
-void UserListsEditorWindow::showMoveResult(const MoveResult& result)
-{
-    if (!result.moved)
-        return;
-    m_leftGrid->refreshRows(result.firstRow, result.lastRow);
-    selectRows(*m_leftGrid, result.selectedRows);
-    m_leftGrid->setFocusCell(result.focusRow, 0);
-    if (result.scrollDelta != 0)
-        m_leftGrid->setTopRow(m_leftGrid->topRow() + result.scrollDelta);
-    m_leftGrid->viewport()->update();
+    showMovedRows(*m_leftGrid, m_editor->drop(m_leftGrid->selectedRows(), beforeRow));
 }
 
 void UserListsEditorWindow::rename()

@@ -65,7 +65,6 @@ private:
     void fillChoices();
     void refillLeft();
     void refillRight();
-    void showMoveResult(const MoveResult& result);
     void showAddResult(const ListAddResult& result);
     // The editor's right rows on the selected rows of the right grid, which may be filtered.
     std::vector<int> selectedRightRows() const;
