@@ -69,17 +69,12 @@ std::string joined(const std::string& folder, std::string_view name)
     return folder.back() == '/' ? folder + std::string(name) : folder + "/" + std::string(name);
 }
 
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // The components of path below base ("a/b" under base), each a plain name; nullopt when
 // path is not below base or a component could leave it.
 std::optional<std::vector<std::string>> componentsBelow(std::string_view path,
                                                         std::string_view base)
 {
-    if (!startsWith(path, base))
+    if (!path.starts_with(base))
         return std::nullopt;
     auto rest = path.substr(base.size());
     if (base.back() != '/') {
@@ -231,7 +226,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
         // Where the item goes on the PC: a bare name in the PC folder, a walked path below
         // the receiver folder at the same place below the PC folder, never anywhere else.
         std::optional<std::vector<std::string>> parts;
-        if (startsWith(item.path, "/"))
+        if (item.path.starts_with("/"))
             parts = componentsBelow(item.path, receiverBase);
         else if (isSafeListedName(item.path))
             parts = std::vector<std::string>{item.path};
@@ -269,7 +264,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
                 continue;
         }
 
-        const std::string receiverPath = startsWith(item.path, "/")
+        const std::string receiverPath = item.path.starts_with("/")
                                              ? item.path
                                              : receiverChildPath(request.receiverDir, item.path);
         if (!isCommandSafe(receiverPath)) {
@@ -373,7 +368,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
     for (const auto& item : request.list.items) {
         if (stopRequested(sink))
             return run.fail();
-        if (refusedFolder && startsWith(item.path, *refusedFolder + "/")) {
+        if (refusedFolder && item.path.starts_with(*refusedFolder + "/")) {
             if (!item.folder) {
                 run.progress.beginFile(nameOf(item.path), item.size);
                 run.fileFailed(item, std::nullopt);
@@ -407,7 +402,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
             continue;
         }
 
-        const bool walked = startsWith(item.path, pcRoot == "/" ? pcRoot : pcRoot + "/");
+        const bool walked = item.path.starts_with(pcRoot == "/" ? pcRoot : pcRoot + "/");
         const std::string name = walked ? nameOf(item.path) : item.path;
         run.progress.beginFile(name, item.size);
         const std::string local = walked ? item.path : joined(pcRoot, item.path);

@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "filebrowser/spooled_lines.h"
+#include "link/protocol_tokens.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,11 +14,11 @@ bool DfReader::addLine(std::string_view raw)
     if (m_ended)
         return false;
     const std::string line = withoutLineFeeds(raw);
-    if (line.rfind("SIG_COMMAND_SUCCESS", 0) == 0) {
+    if (line.starts_with(token::kCommandSuccess)) {
         m_ended = true;
         return false;
     }
-    if (m_mountArgument.empty() || line.rfind(m_mountArgument, 0) != 0)
+    if (m_mountArgument.empty() || !line.starts_with(m_mountArgument))
         return true;
     std::string_view rest = line;
     std::string_view field;

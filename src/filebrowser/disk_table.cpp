@@ -1,6 +1,7 @@
 #include "filebrowser/disk_table.h"
 
 #include "base/conversions.h"
+#include "link/protocol_tokens.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,11 +10,6 @@ namespace tt {
 namespace {
 
 constexpr std::int64_t kSizeMax = std::numeric_limits<std::int64_t>::max();
-
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 std::string_view withoutLineEnd(std::string_view text)
 {
@@ -52,13 +48,13 @@ bool DiskTableReader::addLine(std::string_view line)
 {
     if (m_ended)
         return false;
-    if (startsWith(line, "SIG_DISK_INFO_END")) {
+    if (line.starts_with(token::kDiskInfoEnd)) {
         if (m_disk >= 1 && m_partitions == 0)
             addWholeDisk();
         m_ended = true;
         return false;
     }
-    if (startsWith(line, "Disk /dev/")) {
+    if (line.starts_with("Disk /dev/")) {
         if (m_disk >= 1 && m_partitions == 0)
             addWholeDisk();
         ++m_disk;
@@ -79,7 +75,7 @@ bool DiskTableReader::addLine(std::string_view line)
     }
     if (line.find("sectors/track,") != std::string_view::npos)
         return true;
-    if (startsWith(line, "Units")) {
+    if (line.starts_with("Units")) {
         // "Units = cylinders of 16065 * 512 = 8225280 bytes"; newer fdisk writes
         // "Units: sectors of 1 * 512 = 512 bytes", whose only "=" comes before the size.
         const auto first = line.find('=');
@@ -94,7 +90,7 @@ bool DiskTableReader::addLine(std::string_view line)
         }
         return true;
     }
-    if (startsWith(line, "/dev/")) {
+    if (line.starts_with("/dev/")) {
         auto text = withoutLineEnd(line);
         const auto blank = std::min(text.find(' '), text.size());
         std::string device(text.substr(0, blank));

@@ -2,6 +2,7 @@
 
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/spooled_lines.h"
+#include "link/protocol_tokens.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ bool DuReader::addLine(std::string_view raw)
     if (m_ended)
         return false;
     const std::string line = withoutLineFeeds(raw);
-    if (line.rfind("SIG_COMMAND_SUCCESS", 0) == 0) {
+    if (line.starts_with(token::kCommandSuccess)) {
         m_ended = true;
         // du lists children before their parents; the walk wants parents first.
         std::reverse(m_folders.begin(), m_folders.end());

@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "filebrowser/spooled_lines.h"
+#include "link/protocol_tokens.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ bool ListingReader::addLine(std::string_view raw)
     if (m_ended)
         return false;
     const std::string line = withoutLineFeeds(raw);
-    if (line.rfind("SIG_DISK_FILE_INFO_END", 0) == 0) {
+    if (line.starts_with(token::kDiskFileInfoEnd)) {
         m_ended = true;
         return false;
     }

@@ -48,7 +48,7 @@ Arguments parse(const std::vector<std::string>& args)
                 parsed.valid = false;
             else
                 value = args[++i];
-        } else if (args[i].rfind("--", 0) == 0) {
+        } else if (args[i].starts_with("--")) {
             parsed.flags.push_back(args[i]);
         } else {
             parsed.positional.push_back(args[i]);
