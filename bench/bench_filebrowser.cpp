@@ -9,18 +9,17 @@
 #include "sim_socket.h"
 #include "stb_sim.h"
 #include "support/fake_reachability.h"
+#include "support/link_test_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -119,12 +118,7 @@ double plainTransferSeconds(const char* address, const fs::path& from, const fs:
         ::close(in);
         ::close(fd);
     });
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_port = htons(7777);
-    ::inet_pton(AF_INET, address, &peer.sin_addr);
-    ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+    const int fd = tt::test::connectPlain(address);
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::vector<char> buffer(256 * 1024);
     for (;;) {

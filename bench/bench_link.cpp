@@ -4,15 +4,14 @@
 #include "sim_socket.h"
 #include "stb_sim.h"
 #include "support/fake_reachability.h"
+#include "support/link_test_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -69,18 +68,6 @@ private:
     std::thread m_thread;
 };
 
-// A plain blocking TCP connection to address:7777, for the baselines.
-int connectPlain(const char* address)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_port = htons(7777);
-    ::inet_pton(AF_INET, address, &peer.sin_addr);
-    ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
-    return fd;
-}
-
 std::string benchFile(const char* name)
 {
     return (std::filesystem::temp_directory_path() / name).string();
@@ -111,7 +98,7 @@ void BM_PlainReceiveLoop64K(benchmark::State& state)
     const auto path = benchFile("tt-bench-plain.bin");
     std::vector<char> buffer(64 * 1024);
     for (auto _ : state) {
-        const int fd = connectPlain("127.44.2.1");
+        const int fd = tt::test::connectPlain("127.44.2.1");
         std::FILE* file = std::fopen(path.c_str(), "wb");
         std::size_t total = 0;
         for (;;) {
@@ -163,7 +150,7 @@ void BM_PlainTransfer1200K(benchmark::State& state)
     ByteServer server("127.44.4.1", size);
     std::vector<char> buffer(64 * 1024);
     for (auto _ : state) {
-        const int fd = connectPlain("127.44.4.1");
+        const int fd = tt::test::connectPlain("127.44.4.1");
         std::size_t total = 0;
         for (;;) {
             const auto n = ::recv(fd, buffer.data(), buffer.size(), 0);

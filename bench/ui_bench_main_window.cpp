@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 #include <deque>
+#include <memory>
 #include <random>
 
 namespace {
@@ -60,23 +61,43 @@ void fillTvChannels(tt::ChannelImages& images)
     table.setCount(kChannels);
 }
 
-// Showing "All" with 9999 TV channels: the view rules and refilling the channel grid.
-void BM_ShowAllTvChannels(benchmark::State& state)
+// A shown main window with its fakes; the Connect dialog is answered with `address`.
+struct BenchWindow
 {
+    explicit BenchWindow(const std::string& address, const std::string& folder = "/tmp")
+        : prompter(address)
+    {
+        tt::MainWindowPorts ports(settings, reachability, prompter, player);
+        ports.workingFolder = folder;
+        window = std::make_unique<tt::MainWindow>(ports);
+        window->show();
+    }
+
     tt::MemorySettingsStore settings;
     tt::test::FakeReachability reachability;
     tt::test::FakePlayerLauncher player;
-    BenchPrompter prompter("");
-    tt::MainWindowPorts ports(settings, reachability, prompter, player);
-    ports.workingFolder = "/tmp";
-    tt::MainWindow window(ports);
-    window.show();
+    BenchPrompter prompter;
+    std::unique_ptr<tt::MainWindow> window;
+};
+
+// 9999 TV channels on two satellites, shown in TV mode and painted once.
+void showTvChannels(tt::MainWindow& window)
+{
     tt::MainWindowModel& model = window.model();
     fillTvChannels(model.images());
     model.satList() = {{"Astra 19.2E", 1, 0}, {"Hotbird 13.0E", 2, 0}};
     model.showMode(tt::kModeTv);
     window.refillAll();
     QApplication::processEvents();
+}
+
+// Showing "All" with 9999 TV channels: the view rules and refilling the channel grid.
+void BM_ShowAllTvChannels(benchmark::State& state)
+{
+    BenchWindow bench("");
+    tt::MainWindow& window = *bench.window;
+    showTvChannels(window);
+    tt::MainWindowModel& model = window.model();
     for (auto _ : state) {
         model.entryClicked(0);
         window.refillChannels();
@@ -106,20 +127,9 @@ BENCHMARK(BM_ShowAllTvChannels)->Unit(benchmark::kMillisecond);
 // the paint is the one the event loop does, waited for.
 void BM_FindKeystrokeIn9999Channels(benchmark::State& state)
 {
-    tt::MemorySettingsStore settings;
-    tt::test::FakeReachability reachability;
-    tt::test::FakePlayerLauncher player;
-    BenchPrompter prompter("");
-    tt::MainWindowPorts ports(settings, reachability, prompter, player);
-    ports.workingFolder = "/tmp";
-    tt::MainWindow window(ports);
-    window.show();
-    tt::MainWindowModel& model = window.model();
-    fillTvChannels(model.images());
-    model.satList() = {{"Astra 19.2E", 1, 0}, {"Hotbird 13.0E", 2, 0}};
-    model.showMode(tt::kModeTv);
-    window.refillAll();
-    QApplication::processEvents();
+    BenchWindow bench("");
+    tt::MainWindow& window = *bench.window;
+    showTvChannels(window);
     tt::CGridCtrl& grid = *window.channelGrid();
     QLineEdit& edit = *window.findEdit();
     int k = 0;
@@ -155,18 +165,12 @@ void BM_DownloadFullDatabase(benchmark::State& state)
         return;
     }
     const char* folder = std::getenv("TMPDIR");
-    tt::MemorySettingsStore settings;
-    tt::test::FakeReachability reachability;
-    tt::test::FakePlayerLauncher player;
-    BenchPrompter prompter(options.address);
-    tt::MainWindowPorts ports(settings, reachability, prompter, player);
-    ports.workingFolder = folder && *folder ? folder : "/tmp";
-    tt::MainWindow window(ports);
-    window.show();
+    BenchWindow bench(options.address, folder && *folder ? folder : "/tmp");
+    tt::MainWindow& window = *bench.window;
     for (auto _ : state) {
         window.connectToStb();
         if (!window.model().hasMode() || window.channelGrid()->rowCount() == 0) {
-            state.SkipWithError(("download failed: " + prompter.lastMessage).c_str());
+            state.SkipWithError(("download failed: " + bench.prompter.lastMessage).c_str());
             break;
         }
     }

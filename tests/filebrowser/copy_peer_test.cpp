@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace tt {
 namespace {
@@ -21,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::FakeClock;
 using test::FakeReachability;
+using test::readFile;
 using test::ScriptedPeer;
 using test::ScriptedTransferSink;
 using S = ScriptedPeer;
@@ -29,14 +29,6 @@ using namespace std::chrono_literals;
 std::string address(int n)
 {
     return test::loopbackAddress(206, n);
-}
-
-std::string readAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 void writeFile(const fs::path& path, const std::string& bytes)
@@ -113,9 +105,9 @@ TEST(CopyToPcFaults, PartFileKeepsTheTargetSafe)
         EXPECT_EQ(sink.messages(), expected) << c.name;
         EXPECT_EQ(fs::exists(local + ".part"), c.partStays) << c.name;
         if (c.partStays) {
-            EXPECT_EQ(readAll(local + ".part"), "0123") << c.name;
+            EXPECT_EQ(readFile(local + ".part"), "0123") << c.name;
         }
-        EXPECT_EQ(readAll(local), c.target) << c.name;
+        EXPECT_EQ(readFile(local), c.target) << c.name;
         EXPECT_EQ(sink.closeCount(), 1) << c.name;
         EXPECT_EQ(sink.closedOk(), c.ok) << c.name;
         EXPECT_TRUE(peer.scriptMatched()) << c.name;
@@ -155,7 +147,7 @@ TEST(CopyToPcFaults, AbsentFilesAndHostileReceiverPaths)
                                    "Data error!\n\n/mnt/link_to_pc/../../etc",
                                    "Data error!\n\n/mnt/link_to_pc/../../etc/passwd",
                                }));
-    EXPECT_EQ(readAll(pc.path() / "x/c.ts"), "cc");
+    EXPECT_EQ(readFile(pc.path() / "x/c.ts"), "cc");
     EXPECT_FALSE(fs::exists(pc.path().parent_path() / "evil.ts"));
     // A total of 0 bytes would divide by zero: it shows 0 until the end, then 100.
     EXPECT_EQ(sink.percentTexts(ProgressBar::Total), std::vector<std::string>{"100 %"});
@@ -451,7 +443,7 @@ TEST(PcDelete, FoldersFilesAndRefusedNames)
     EXPECT_EQ(deletePcRow(pc.str(), {true, "../x", 1}),
               "Directory delete failed!\n\n" + pc.str() + "/../x");
     EXPECT_TRUE(fs::is_empty(pc.path()));
-    EXPECT_EQ(readAll(outside.file("keep")), "k");
+    EXPECT_EQ(readFile(outside.file("keep")), "k");
 }
 
 TEST(ReceiverDeletePeer, RowByRowAndASilentReceiverEndsIt)

@@ -2,11 +2,11 @@
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/file_deletes.h"
 #include "filebrowser/file_walks.h"
-#include "sample_disk.h"
 #include "stb_sim.h"
 #include "support/fake_clock.h"
 #include "support/fake_reachability.h"
 #include "support/link_test_support.h"
+#include "support/sample_disk_receiver.h"
 #include "support/scripted_prompter.h"
 #include "support/scripted_transfer_sink.h"
 #include "support/test_paths.h"
@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace tt {
 namespace {
@@ -24,16 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::FakeClock;
 using test::FakeReachability;
+using test::readFile;
 using test::ScriptedTransferSink;
 using namespace std::chrono_literals;
-
-std::string readAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void writeFile(const fs::path& path, const std::string& bytes)
 {
@@ -47,22 +39,16 @@ std::map<std::string, std::string> tree(const fs::path& root)
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.is_regular_file() && entry.path().filename().string().front() != '.')
-            files[fs::relative(entry.path(), root).string()] = readAll(entry.path());
+            files[fs::relative(entry.path(), root).string()] = readFile(entry.path());
     }
     return files;
 }
 
 // A simulated receiver with the sample disk, mounted partition sda1, on its own address.
-struct SimFixture
+struct SimFixture : test::SampleDiskReceiver
 {
-    explicit SimFixture(int n)
+    explicit SimFixture(int n) : SampleDiskReceiver(test::loopbackAddress(206, n))
     {
-        std::string error;
-        EXPECT_TRUE(sim::makeSampleDisk(disk.str(), error)) << error;
-        options.address = test::loopbackAddress(206, n);
-        options.diskDir = disk.str();
-        simulator = std::make_unique<sim::StbSim>(options);
-        EXPECT_TRUE(simulator->start());
         // The window mounts before any walk or delete; those send no mount of their own.
         test::ScriptedPrompter prompter;
         EXPECT_TRUE(
@@ -75,23 +61,9 @@ struct SimFixture
         return {options.address, pc.str(), receiverDir, "/dev/sda1", std::move(list)};
     }
 
-    // The commands the receiver got since the last call.
-    std::vector<std::string> newCommands()
-    {
-        const auto all = simulator->commandLog();
-        std::vector<std::string> fresh(all.begin() + static_cast<long>(seen), all.end());
-        seen = all.size();
-        return fresh;
-    }
-
-    test::TempDir disk;
-    test::TempDir pc;
-    sim::SimOptions options;
-    std::unique_ptr<sim::StbSim> simulator;
     FakeReachability reach;
     FakeClock clock;
     LinkOptions link = test::quickLink(3s);
-    std::size_t seen = 0;
 };
 
 TEST(CopySim, FolderTreeToPcAndBackWithExactCommands)
@@ -130,13 +102,13 @@ TEST(CopySim, FolderTreeToPcAndBackWithExactCommands)
     EXPECT_EQ(report.copied, 5);
     EXPECT_EQ(tree(f.pc.path()),
               (std::map<std::string, std::string>{
-                  {"readme.txt", readAll(f.disk.path() / "sda1/readme.txt")},
-                  {"Movies/My Movie.ts", readAll(f.disk.path() / "sda1/Movies/My Movie.ts")},
-                  {"Movies/trailer.ts", readAll(f.disk.path() / "sda1/Movies/trailer.ts")},
+                  {"readme.txt", readFile(f.disk.path() / "sda1/readme.txt")},
+                  {"Movies/My Movie.ts", readFile(f.disk.path() / "sda1/Movies/My Movie.ts")},
+                  {"Movies/trailer.ts", readFile(f.disk.path() / "sda1/Movies/trailer.ts")},
                   {"Movies/Series/episode 01.ts",
-                   readAll(f.disk.path() / "sda1/Movies/Series/episode 01.ts")},
+                   readFile(f.disk.path() / "sda1/Movies/Series/episode 01.ts")},
                   {"Movies/Series/episode 02.ts",
-                   readAll(f.disk.path() / "sda1/Movies/Series/episode 02.ts")},
+                   readFile(f.disk.path() / "sda1/Movies/Series/episode 02.ts")},
               }));
     const auto commands = f.newCommands();
     ASSERT_GE(commands.size(), 3u);
@@ -163,8 +135,8 @@ TEST(CopySim, FolderTreeToPcAndBackWithExactCommands)
     EXPECT_TRUE(sent.complete()) << testing::PrintToString(backSink.messages());
     EXPECT_EQ(sent.copied, 5);
     EXPECT_EQ(tree(f.disk.path() / "sda1/Photos/Movies"), tree(f.pc.path() / "Movies"));
-    EXPECT_EQ(readAll(f.disk.path() / "sda1/Photos/readme.txt"),
-              readAll(f.pc.path() / "readme.txt"));
+    EXPECT_EQ(readFile(f.disk.path() / "sda1/Photos/readme.txt"),
+              readFile(f.pc.path() / "readme.txt"));
     const auto upload = f.newCommands();
     const auto pcRoot = f.pc.str();
     EXPECT_EQ(std::vector<std::string>(upload.begin(), upload.begin() + 5),
@@ -242,11 +214,11 @@ TEST(CopySim, ExistingTargetsWithEachOverwriteChoice)
         EXPECT_EQ(report.declined, c.declined) << c.name;
         EXPECT_EQ(report.skipped, c.skipped) << c.name;
         EXPECT_EQ(f.clock.sleeps.size(), c.waits) << c.name;
-        EXPECT_EQ(readAll(f.pc.path() / "second.ts"),
+        EXPECT_EQ(readFile(f.pc.path() / "second.ts"),
                   c.replaced ? "second on the receiver" : "old second")
             << c.name;
         EXPECT_FALSE(fs::exists(f.pc.path() / "second.ts.part")) << c.name;
-        EXPECT_EQ(readAll(f.pc.path() / "readme.txt") == "old readme", !c.replaced) << c.name;
+        EXPECT_EQ(readFile(f.pc.path() / "readme.txt") == "old readme", !c.replaced) << c.name;
         const auto events = sink.events();
         const auto asked = std::count_if(events.begin(), events.end(), [](const auto& e) {
             return e.rfind("overwrite: ", 0) == 0;
@@ -275,7 +247,7 @@ TEST(CopySim, ExistingTargetsWithEachOverwriteChoice)
         const auto sent = copyToReceiver(upRequest, upSink, f.reach, f.clock, f.link);
         EXPECT_TRUE(sent.ok) << c.name;
         EXPECT_EQ(sent.declined, c.declined) << c.name;
-        EXPECT_EQ(readAll(sda1 / "Photos/trailer.ts"),
+        EXPECT_EQ(readFile(sda1 / "Photos/trailer.ts"),
                   c.replaced ? "pc trailer" : "receiver trailer")
             << c.name;
         const auto commands = f.newCommands();
@@ -325,8 +297,8 @@ TEST(CopySim, HostileNamesFromThePcAreNeverSent)
         EXPECT_EQ(command.find_first_of("`$\\"), std::string::npos) << command;
         EXPECT_EQ(command.find("a\"b"), std::string::npos) << command;
     }
-    EXPECT_EQ(readAll(f.disk.path() / "sda1/ok.txt"), "fine");
-    EXPECT_EQ(readAll(f.disk.path() / "sda1/good/z.txt"), "z");
+    EXPECT_EQ(readFile(f.disk.path() / "sda1/ok.txt"), "fine");
+    EXPECT_EQ(readFile(f.disk.path() / "sda1/good/z.txt"), "z");
 }
 
 TEST(CopySim, ReceiverDeleteGoesRowByRow)

@@ -1,5 +1,6 @@
 #include "support/link_test_support.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,6 +10,17 @@ namespace tt::test {
 std::string loopbackAddress(int a, int b)
 {
     return "127." + std::to_string(a) + "." + std::to_string(b) + ".1";
+}
+
+int connectPlain(const char* address)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(kReceiverPort);
+    ::inet_pton(AF_INET, address, &peer.sin_addr);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+    return fd;
 }
 
 LinkOptions quickLink(std::chrono::milliseconds receive)

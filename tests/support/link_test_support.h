@@ -23,6 +23,10 @@ inline std::string shownText(const MaybeFailure& failure)
     return failure ? failure->text : std::string();
 }
 
+// A plain blocking TCP connection to address:7777, for the benchmarks' baselines; the
+// descriptor is returned whether or not the connect succeeded.
+int connectPlain(const char* address);
+
 // True when this user may open a raw or a datagram ICMP socket.
 bool icmpAllowed();
 

@@ -22,6 +22,9 @@ private:
     std::filesystem::path m_path;
 };
 
+// The whole file's bytes; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
 std::string stbSimPath();
 std::string stbctlPath();
 std::string sourceDir();

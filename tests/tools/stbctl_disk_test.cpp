@@ -1,58 +1,29 @@
-#include "sample_disk.h"
-#include "stb_sim.h"
 #include "support/child_process.h"
+#include "support/sample_disk_receiver.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace tt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::readFile;
 using test::runProgram;
 
-std::string readAll(const fs::path& path)
+// A simulated receiver with the sample disk on its own address, driven through stbctl.
+struct DiskSim : test::SampleDiskReceiver
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A simulated receiver with the sample disk on its own address.
-struct DiskSim
-{
-    explicit DiskSim(int n)
-    {
-        std::string error;
-        EXPECT_TRUE(sim::makeSampleDisk(disk.str(), error)) << error;
-        options.address = "127.206.200." + std::to_string(n);
-        options.diskDir = disk.str();
-        simulator = std::make_unique<sim::StbSim>(options);
-        EXPECT_TRUE(simulator->start());
-    }
+    explicit DiskSim(int n) : SampleDiskReceiver("127.206.200." + std::to_string(n)) {}
 
     test::ProgramRun run(std::vector<std::string> args)
     {
         args.insert(args.begin() + 1, options.address);
         return runProgram(test::stbctlPath(), args);
     }
-
-    std::vector<std::string> newCommands()
-    {
-        const auto all = simulator->commandLog();
-        std::vector<std::string> fresh(all.begin() + static_cast<long>(seen), all.end());
-        seen = all.size();
-        return fresh;
-    }
-
-    test::TempDir disk;
-    test::TempDir pc;
-    sim::SimOptions options;
-    std::unique_ptr<sim::StbSim> simulator;
-    std::size_t seen = 0;
 };
 
 TEST(StbctlDisk, DisksLsAndDfPrintTheirLinesAndUnmount)
@@ -94,9 +65,9 @@ TEST(StbctlDisk, GetAndPutWithEachOverwriteChoice)
     const auto pc = sim.pc.path();
     const auto get = sim.run({"get", "/dev/sda1", "Movies", "/readme.txt", pc.string()});
     EXPECT_EQ(get.exitCode, 0) << get.err;
-    EXPECT_EQ(readAll(pc / "Movies/Series/episode 02.ts"),
-              readAll(sim.disk.path() / "sda1/Movies/Series/episode 02.ts"));
-    EXPECT_EQ(readAll(pc / "readme.txt"), readAll(sim.disk.path() / "sda1/readme.txt"));
+    EXPECT_EQ(readFile(pc / "Movies/Series/episode 02.ts"),
+              readFile(sim.disk.path() / "sda1/Movies/Series/episode 02.ts"));
+    EXPECT_EQ(readFile(pc / "readme.txt"), readFile(sim.disk.path() / "sda1/readme.txt"));
 
     struct Case
     {
@@ -112,7 +83,7 @@ TEST(StbctlDisk, GetAndPutWithEachOverwriteChoice)
         args.insert(args.end(), {"readme.txt", pc.string()});
         const auto run = sim.run(args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
-        EXPECT_EQ(readAll(pc / "readme.txt") != "mine", c.replaced);
+        EXPECT_EQ(readFile(pc / "readme.txt") != "mine", c.replaced);
 
         std::ofstream(pc / "readme.txt") << "pc text";
         std::ofstream(sim.disk.path() / "sda1/Photos/readme.txt") << "receiver text";
@@ -121,14 +92,14 @@ TEST(StbctlDisk, GetAndPutWithEachOverwriteChoice)
         args.insert(args.end(), {(pc / "readme.txt").string(), "/Photos"});
         const auto put = sim.run(args);
         EXPECT_EQ(put.exitCode, c.exitCode) << put.err;
-        EXPECT_EQ(readAll(sim.disk.path() / "sda1/Photos/readme.txt"),
+        EXPECT_EQ(readFile(sim.disk.path() / "sda1/Photos/readme.txt"),
                   c.replaced ? "pc text" : "receiver text");
     }
 
     const auto tree = sim.run({"put", "/dev/sda1", (pc / "Movies").string(), "Music"});
     EXPECT_EQ(tree.exitCode, 0) << tree.err;
-    EXPECT_EQ(readAll(sim.disk.path() / "sda1/Music/Movies/Series/episode 01.ts"),
-              readAll(pc / "Movies/Series/episode 01.ts"));
+    EXPECT_EQ(readFile(sim.disk.path() / "sda1/Music/Movies/Series/episode 01.ts"),
+              readFile(pc / "Movies/Series/episode 01.ts"));
     const auto absent = sim.run({"get", "/dev/sda1", "nothing.ts", pc.string()});
     EXPECT_EQ(absent.exitCode, 1);
     EXPECT_EQ(absent.err, "File not exist!\n\nnothing.ts\n");

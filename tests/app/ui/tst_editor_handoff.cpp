@@ -24,50 +24,17 @@
 #include <filesystem>
 #include <memory>
 
+using tt::test::button;
+using tt::test::clickRow;
+using tt::test::rightClickRow;
 using tt::test::ScriptedPrompter;
+using tt::test::selectedRows;
 using tt::test::TempDir;
 using tt::test::whenModal;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<int> selectedRows(const tt::CGridCtrl* grid)
-{
-    std::vector<int> rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        if (grid->isCellSelected(r, 0))
-            rows.push_back(r);
-    }
-    return rows;
-}
-
-void clickRow(tt::CGridCtrl* grid, int row, Qt::KeyboardModifiers modifiers = {})
-{
-    QVERIFY(grid->ensureVisible(row, 0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->cellRect(row, 0).center());
-}
-
-void rightClickRow(tt::CGridCtrl& grid, int row)
-{
-    QWidget* target = grid.viewport();
-    const QPoint pos = grid.cellRect(row, 0).center();
-    QMouseEvent press(QEvent::MouseButtonPress, pos, target->mapToGlobal(pos), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, target->mapToGlobal(pos), Qt::RightButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-}
-
-QPushButton* button(QWidget* dialog, const QString& text)
-{
-    for (auto* b : dialog->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
-}
 
 // A main window showing a sample database in TV mode, its working folder a fresh one.
 struct Fixture

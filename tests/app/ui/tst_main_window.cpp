@@ -31,7 +31,10 @@
 
 #include <memory>
 
+using tt::test::button;
+using tt::test::gridTexts;
 using tt::test::ScriptedPrompter;
+using tt::test::selectedRows;
 using tt::test::TempDir;
 using tt::test::whenModal;
 
@@ -86,24 +89,6 @@ public:
     std::vector<std::string> starts;
 };
 
-QStringList gridTexts(const tt::CGridCtrl* grid, int column = 0)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        out << grid->itemText(r, column);
-    return out;
-}
-
-std::vector<int> selectedRows(const tt::CGridCtrl* grid)
-{
-    std::vector<int> rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        if (grid->isCellSelected(r, 0))
-            rows.push_back(r);
-    }
-    return rows;
-}
-
 int channelsOfMode(const tt::ChannelImages& images, int mode)
 {
     const auto table = tt::channelTable(images.chdata);
@@ -111,15 +96,6 @@ int channelsOfMode(const tt::ChannelImages& images, int mode)
     for (int i = 0; i < table.count(); ++i)
         n += (table[i].serviceType() % 2) == mode ? 1 : 0;
     return n;
-}
-
-QPushButton* button(QWidget* dialog, const QString& text)
-{
-    for (auto* b : dialog->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
 }
 
 // One window with its fakes and an in-process receiver on its own address.
@@ -153,6 +129,13 @@ struct Fixture
         window->action("connect to STB")->trigger();
         prompter.shown.clear();
         return window->model().hasMode();
+    }
+
+    // Keys go to the active window: raises it and waits until it is.
+    bool activate()
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
     }
 
     std::string simAddress;
@@ -369,8 +352,7 @@ private slots:
         QVERIFY(f.started);
         tt::MainWindow& w = *f.window;
         QVERIFY(f.download());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         clickRow(w.channelGrid(), 3);
         const auto before = selectedRows(w.channelGrid());
         for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.channelGrid()),
@@ -664,8 +646,7 @@ private slots:
         QVERIFY(f.started);
         tt::MainWindow& w = *f.window;
         QVERIFY(f.download());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         tt::CGridCtrl* grid = w.channelGrid();
 
         // Unmodified: the receiver is asked to stream the row's channel.
@@ -739,8 +720,7 @@ private slots:
         QVERIFY(f.started);
         tt::MainWindow& w = *f.window;
         QVERIFY(f.download());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         tt::CGridCtrl* grid = w.channelGrid();
         QAction* undo = w.undoAction();
         QAction* redo = w.redoAction();
@@ -798,8 +778,7 @@ private slots:
         QVERIFY(f.started);
         tt::MainWindow& w = *f.window;
         QVERIFY(f.download());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         tt::CGridCtrl* grid = w.channelGrid();
         QLineEdit* find = w.findEdit();
         QCOMPARE(find->placeholderText(), QString("Find channel"));
@@ -867,8 +846,7 @@ private slots:
         QVERIFY(f.started);
         tt::MainWindow& w = *f.window;
         QVERIFY(f.download());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         tt::CGridCtrl* grid = w.channelGrid();
         QVERIFY(grid->dragAndDrop());
 

@@ -16,19 +16,11 @@
 #include <QPushButton>
 #include <QTest>
 
+using tt::test::button;
 using tt::test::ScriptedPrompter;
 using tt::test::whenModal;
 
 namespace {
-
-QPushButton* button(QWidget* dialog, const QString& text)
-{
-    for (auto* b : dialog->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
-}
 
 // Types into whichever widget has the focus, as a user would.
 void type(const QString& text)

@@ -31,6 +31,8 @@
 using tt::CGridCtrl;
 using tt::ChannelImages;
 using tt::SatListEditor;
+using tt::test::rightClick;
+using tt::test::rightClickRow;
 using tt::test::ScriptedPrompter;
 using tt::test::TempDir;
 using tt::test::whenModal;
@@ -50,22 +52,6 @@ ChannelImages readBack(const TempDir& dir)
     tt::readImage(dir.file("chdata.dat"), images.chdata);
     tt::readImage(dir.file("chidx.dat"), images.chidx);
     return images;
-}
-
-void rightClick(CGridCtrl& grid, QPoint pos)
-{
-    QWidget* target = grid.viewport();
-    QMouseEvent press(QEvent::MouseButtonPress, pos, target->mapToGlobal(pos), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, target->mapToGlobal(pos), Qt::RightButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-}
-
-void rightClickRow(CGridCtrl& grid, int row)
-{
-    rightClick(grid, grid.cellRect(row, 0).center());
 }
 
 // A point below the last row, where no cell is.

@@ -17,7 +17,10 @@
 #include <filesystem>
 #include <memory>
 
+using tt::test::clickRow;
+using tt::test::gridTexts;
 using tt::test::ScriptedPrompter;
+using tt::test::selectedRows;
 using tt::test::TempDir;
 using tt::test::whenModal;
 
@@ -25,36 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QStringList gridTexts(const tt::CGridCtrl* grid)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        out << grid->itemText(r, 0);
-    return out;
-}
-
 QStringList choices(const QComboBox* box)
 {
     QStringList out;
     for (int i = 0; i < box->count(); ++i)
         out << box->itemText(i);
     return out;
-}
-
-std::vector<int> selectedRows(const tt::CGridCtrl* grid)
-{
-    std::vector<int> rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        if (grid->isCellSelected(r, 0))
-            rows.push_back(r);
-    }
-    return rows;
-}
-
-void clickRow(tt::CGridCtrl* grid, int row, Qt::KeyboardModifiers modifiers = {})
-{
-    QVERIFY(grid->ensureVisible(row, 0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->cellRect(row, 0).center());
 }
 
 // Mouse events as the grid under the pressed button receives them: every move and the

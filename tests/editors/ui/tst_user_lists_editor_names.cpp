@@ -14,19 +14,12 @@
 
 #include <memory>
 
+using tt::test::gridTexts;
 using tt::test::ScriptedPrompter;
 using tt::test::TempDir;
 using tt::test::whenModal;
 
 namespace {
-
-QStringList gridTexts(const tt::CGridCtrl* grid)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        out << grid->itemText(r, 0);
-    return out;
-}
 
 // "Первый канал" behind the ISO 8859-5 selector, "ΕΡΤ Ελληνικά" behind the ISO 8859-7 one,
 // and "Новости" (list 2) and the satellite "Экспресс" in Windows-1251, which has no selector.

@@ -33,6 +33,16 @@ using tt::test::whenModal;
 
 namespace {
 
+// A receiver on its own address whose disks are the folders in `disk`.
+tt::sim::SimOptions diskReceiver(const std::string& address, const TempDir& disk)
+{
+    tt::sim::SimOptions options;
+    options.address = address;
+    options.saveToDb = false;
+    options.diskDir = disk.str();
+    return options;
+}
+
 void writeFile(const fs::path& path, std::size_t bytes)
 {
     fs::create_directories(path.parent_path());
@@ -97,11 +107,7 @@ struct Fixture
         writeFile(disk.path() / "sda2" / "Video" / "Deep" / "d.ts", 7);
         writeFile(disk.path() / "sda2" / "top.ts", 2048);
         std::ofstream(disk.path() / "sda2.size") << sda2Bytes;
-        tt::sim::SimOptions options;
-        options.address = address;
-        options.saveToDb = false;
-        options.diskDir = disk.str();
-        sim = std::make_unique<tt::sim::StbSim>(options);
+        sim = std::make_unique<tt::sim::StbSim>(diskReceiver(address, disk));
         std::string error;
         started = sim->start(&error);
         if (!started)
@@ -383,11 +389,7 @@ private slots:
         TempDir work;
         TempDir disk;
         writeFile(disk.path() / "sdb" / "x.ts", 3);
-        tt::sim::SimOptions options;
-        options.address = "127.207.1.8";
-        options.saveToDb = false;
-        options.diskDir = disk.str();
-        tt::sim::StbSim sim(options);
+        tt::sim::StbSim sim(diskReceiver("127.207.1.8", disk));
         QVERIFY(sim.start());
         struct Settings : tt::SettingsStore
         {
@@ -441,18 +443,10 @@ private slots:
         TempDir disk;
         writeFile(disk.path() / "sda1" / "a.ts", 1);
         writeFile(disk.path() / "sda2" / "b.ts", 1);
-        tt::sim::SimOptions options;
-        options.address = "127.207.1.9";
-        options.saveToDb = false;
-        options.diskDir = disk.str();
-        tt::sim::StbSim sim(options);
+        tt::sim::StbSim sim(diskReceiver("127.207.1.9", disk));
         QVERIFY(sim.start());
         TempDir emptyDisk;
-        tt::sim::SimOptions bare;
-        bare.address = "127.207.1.10";
-        bare.saveToDb = false;
-        bare.diskDir = emptyDisk.str();
-        tt::sim::StbSim noDisk(bare);
+        tt::sim::StbSim noDisk(diskReceiver("127.207.1.10", emptyDisk));
         QVERIFY(noDisk.start());
 
         ScriptedPrompter prompter;

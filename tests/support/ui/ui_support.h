@@ -2,10 +2,18 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPoint>
+#include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
+
+namespace tt {
+class CGridCtrl;
+}
 
 namespace tt::test {
 
@@ -15,5 +23,21 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Runs action on the next modal dialog once it is showing (polled from the event loop,
 // so it also works for a dialog opened by exec() inside the code under test).
 void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+
+// The texts of one column of a grid, top to bottom.
+QStringList gridTexts(const CGridCtrl* grid, int column = 0);
+
+// The rows whose first cell is selected.
+std::vector<int> selectedRows(const CGridCtrl* grid);
+
+// A left click on the first cell of a row, scrolled into view first.
+void clickRow(CGridCtrl* grid, int row, Qt::KeyboardModifiers modifiers = {});
+
+// A right press and release at a point of the grid's viewport, or on a row's first cell.
+void rightClick(CGridCtrl& grid, QPoint pos);
+void rightClickRow(CGridCtrl& grid, int row);
+
+// The dialog's push button with that text; null when there is none.
+QPushButton* button(QWidget* dialog, const QString& text);
 
 } // namespace tt::test
