@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace tt {
 namespace {
@@ -18,18 +17,13 @@ namespace {
 using test::FakeReachability;
 using test::kHandshakeCommand;
 using test::quickLink;
+using test::readFile;
 using test::ScriptedPeer;
 using namespace std::chrono_literals;
 
 std::string address(int n)
 {
     return test::loopbackAddress(42, n);
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct HandshakeCase

@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace tt {
 namespace {
 
 using test::ChildProcess;
+using test::readFile;
 using test::runProgram;
 using test::ScopedEnv;
 using namespace std::chrono_literals;
@@ -23,12 +23,6 @@ using namespace std::chrono_literals;
 #define REQUIRE_ICMP()                                                                             \
     if (!test::icmpAllowed())                                                                      \
     GTEST_SKIP() << "neither raw nor datagram ICMP sockets are allowed for this user"
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A simulated receiver running as a child process on its own address.
 struct SimProcess
@@ -84,7 +78,7 @@ TEST(StbctlReceiver, StreamWithoutPlayerOrReceiver)
     auto run = runProgram(test::stbctlPath(), {"stream", "127.44.22.1", "3"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Install VLC!\n");
-    EXPECT_NE(readAll(dir.file("sim.log")).find("SIG_STR_START|3"), std::string::npos);
+    EXPECT_NE(readFile(dir.file("sim.log")).find("SIG_STR_START|3"), std::string::npos);
 
     run = runProgram(test::stbctlPath(), {"stream", "127.44.23.1", "3"});
     EXPECT_EQ(run.exitCode, 1);
@@ -105,7 +99,7 @@ TEST(StbctlReceiver, DownloadUploadDownloadRoundTripsByteForByte)
     EXPECT_NE(run.out.find(" radio channels, PIN "), std::string::npos) << run.out;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << "one summary line";
 
-    auto backup = readAll(dir.file("first.ech"));
+    auto backup = readFile(dir.file("first.ech"));
     ASSERT_EQ(backup.size(), kBackupSize);
     backup[kBackupMenudataOffset + 86] = 0x2a; // the PIN
     backup[kBackupChdataOffset + 123456] ^= 0x5a;
@@ -117,8 +111,8 @@ TEST(StbctlReceiver, DownloadUploadDownloadRoundTripsByteForByte)
 
     run = runProgram(stbctl, {"download", "127.44.24.1", dir.file("second.ech")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(readAll(dir.file("second.ech")) == backup);
-    EXPECT_NE(readAll(dir.file("sim.log")).find("SIG_UPDATE_CHANNEL\n"), std::string::npos);
+    EXPECT_TRUE(readFile(dir.file("second.ech")) == backup);
+    EXPECT_NE(readFile(dir.file("sim.log")).find("SIG_UPDATE_CHANNEL\n"), std::string::npos);
 }
 
 TEST(StbctlReceiver, FailuresPrintTheMessageAndLeaveNoFile)
@@ -138,7 +132,7 @@ TEST(StbctlReceiver, FailuresPrintTheMessageAndLeaveNoFile)
     run = runProgram(stbctl, {"upload", "127.44.25.1", dir.file("short.ech")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Version not matching!\n");
-    EXPECT_EQ(readAll(dir.file("sim.log")).find("SIG_SET"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("sim.log")).find("SIG_SET"), std::string::npos);
 }
 
 } // namespace

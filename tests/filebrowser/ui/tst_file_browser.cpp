@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 using tt::CGridCtrl;
 using tt::FileBrowserWindow;
 using tt::Pane;
+using tt::test::readFile;
 using tt::test::ScriptedPrompter;
 using tt::test::TempDir;
 using tt::test::whenModal;
@@ -47,12 +48,6 @@ void writeFile(const fs::path& path, std::size_t bytes)
 {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 QStringList column(CGridCtrl* grid, int column)
