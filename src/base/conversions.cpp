@@ -36,25 +36,33 @@ std::string_view takeField(std::string_view& text)
     return field;
 }
 
-long long leadingDecimal(std::string_view text)
+std::int64_t leadingDecimal64(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
-                               text[i] == '\r' || text[i] == '\v' || text[i] == '\f'))
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
-    constexpr long long limit = std::numeric_limits<int>::max();
-    long long value = 0;
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    std::int64_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > limit)
-            value = limit;
+        const int digit = text[i] - '0';
+        if (value > (kMax - digit) / 10) {
+            value = kMax;
+            break;
+        }
+        value = value * 10 + digit;
     }
     return negative ? -value : value;
+}
+
+long long leadingDecimal(std::string_view text)
+{
+    constexpr std::int64_t limit = std::numeric_limits<int>::max();
+    return std::clamp(leadingDecimal64(text), -limit, limit);
 }
 
 std::uint32_t hexField(std::string_view text)

@@ -15,8 +15,12 @@ std::vector<std::string> splitText(std::string_view text, char separator);
 std::string_view takeField(std::string_view& text);
 
 // Leading blanks skipped, digits up to the first non-digit, no digits gives 0. A sign
-// is taken as C's conversion takes it; the value saturates instead of overflowing.
+// is taken as C's conversion takes it; the value saturates at the int range instead of
+// overflowing.
 long long leadingDecimal(std::string_view text);
+
+// The same in 64 bits, for sizes as the receiver prints them.
+std::int64_t leadingDecimal64(std::string_view text);
 
 // The receiver's hexadecimal fields: read from the end backwards, lower-case digits
 // only, stopping at the first 'x' or the start; any other character makes it 0.

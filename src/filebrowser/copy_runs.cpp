@@ -1,11 +1,11 @@
 #include "filebrowser/copy_runs.h"
 
 #include "base/clock.h"
+#include "base/conversions.h"
 #include "base/file_io.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/listing_parser.h"
-#include "filebrowser/receiver_numbers.h"
 #include "filebrowser/receiver_paths.h"
 #include "filebrowser/transfer_progress.h"
 #include "link/protocol_tokens.h"

@@ -1,7 +1,6 @@
 #include "filebrowser/df_parser.h"
 
 #include "base/conversions.h"
-#include "filebrowser/receiver_numbers.h"
 #include "filebrowser/spooled_lines.h"
 
 #include <algorithm>

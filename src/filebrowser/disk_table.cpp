@@ -1,6 +1,6 @@
 #include "filebrowser/disk_table.h"
 
-#include "filebrowser/receiver_numbers.h"
+#include "base/conversions.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,16 +28,12 @@ void skipBlanks(std::string_view& text)
         text.remove_prefix(1);
 }
 
-// The first blank-separated field as a 32-bit number; the field and the blanks after it go.
-std::int32_t takeField(std::string_view& text)
+// The next blank-separated field as a 32-bit number.
+std::int32_t takeNumber(std::string_view& text)
 {
-    const auto end = std::min(text.find(' '), text.size());
-    const auto value = std::clamp<std::int64_t>(leadingDecimal64(text.substr(0, end)),
-                                                std::numeric_limits<std::int32_t>::min(),
-                                                std::numeric_limits<std::int32_t>::max());
-    text.remove_prefix(end);
-    skipBlanks(text);
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        leadingDecimal64(takeField(text)), std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -108,8 +104,8 @@ bool DiskTableReader::addLine(std::string_view line)
             text.remove_prefix(1);
             skipBlanks(text);
         }
-        const std::int64_t start = takeField(text);
-        const std::int64_t end = takeField(text);
+        const std::int64_t start = takeNumber(text);
+        const std::int64_t end = takeNumber(text);
         // A reversed range is no partition at all; a huge one saturates.
         const std::int64_t units = std::max<std::int64_t>(0, end - start + 1);
         const std::int64_t size = m_unitSize != 0 && units > kSizeMax / m_unitSize

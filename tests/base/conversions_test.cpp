@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace tt {
 namespace {
 
@@ -39,6 +42,24 @@ TEST(LeadingDecimal, StopsAtFirstNonDigit)
     };
     for (const auto& c : cases)
         EXPECT_EQ(leadingDecimal(c.text), c.value) << c.text;
+}
+
+TEST(LeadingDecimal, SizesTakeSixtyFourBits)
+{
+    struct Case
+    {
+        const char* text;
+        std::int64_t value;
+    };
+    const Case cases[] = {
+        {"12345678901 x", 12345678901},
+        {"\t+7", 7},
+        {"-4294967296", -4294967296},
+        {"x1", 0},
+        {"99999999999999999999", std::numeric_limits<std::int64_t>::max()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(leadingDecimal64(c.text), c.value) << c.text;
 }
 
 TEST(HexField, LowerCaseDigitsOnlyAndStopsAtX)
