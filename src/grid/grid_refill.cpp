@@ -53,4 +53,14 @@ void refillGrid(CGridCtrl& grid, const GridContent& content)
     grid.viewport()->update();
 }
 
+void refillTextColumn(CGridCtrl& grid, int rows, int rowHeight)
+{
+    GridContent content;
+    content.columns = {
+        GridColumn{{}, grid.viewport()->width(), GridFormat::Centered, GridFormat::Centered}};
+    content.rows = rows;
+    content.rowHeight = rowHeight;
+    refillGrid(grid, content);
+}
+
 } // namespace tt

@@ -44,4 +44,8 @@ struct GridContent
 // images. Data row r (from 0) is grid row r + 1 when there is a header, r otherwise.
 void refillGrid(CGridCtrl& grid, const GridContent& content);
 
+// refillGrid with one centred text column as wide as the grid's viewport: the short lists
+// (categories, satellites, transponders) whose texts the caller sets.
+void refillTextColumn(CGridCtrl& grid, int rows, int rowHeight);
+
 } // namespace tt

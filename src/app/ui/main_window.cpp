@@ -60,15 +60,11 @@ constexpr std::array<int, 4> kChannelColumns = {276, 50, 50, 50};
 // Category and entry lists: one centred column, single-row selection.
 void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int focusRow)
 {
-    GridContent content;
-    content.columns = {
-        GridColumn{{}, grid.viewport()->width(), GridFormat::Centered, GridFormat::Centered}};
-    content.rows = static_cast<int>(rows.size());
-    content.rowHeight = kRowHeight;
-    refillGrid(grid, content);
-    for (int r = 0; r < content.rows; ++r)
+    const int count = static_cast<int>(rows.size());
+    refillTextColumn(grid, count, kRowHeight);
+    for (int r = 0; r < count; ++r)
         grid.setItemText(r, 0, QString::fromStdString(rows[static_cast<std::size_t>(r)]));
-    if (focusRow >= 0 && focusRow < content.rows) {
+    if (focusRow >= 0 && focusRow < count) {
         grid.setSelectedRange(focusRow, 0, focusRow, 0);
         grid.setFocusCell(focusRow, 0);
     }

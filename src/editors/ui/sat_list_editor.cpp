@@ -51,17 +51,6 @@ CGridCtrl* makeGrid(QWidget* parent, const char* name)
     return grid;
 }
 
-// One centred text column filling the grid.
-void fillTextGrid(CGridCtrl& grid, int rows)
-{
-    GridContent content;
-    content.columns = {
-        GridColumn{{}, grid.viewport()->width(), GridFormat::Centered, GridFormat::Centered}};
-    content.rows = rows;
-    content.rowHeight = kRowHeight;
-    refillGrid(grid, content);
-}
-
 } // namespace
 
 SatListEditor::SatListEditor(SatEditorStart start, Prompter& prompter, QWidget* parent)
@@ -178,7 +167,7 @@ void SatListEditor::selectRow(CGridCtrl& grid, int row)
 void SatListEditor::fillSatellites()
 {
     const int rows = m_model->satelliteCount();
-    fillTextGrid(*m_satelliteGrid, rows);
+    refillTextColumn(*m_satelliteGrid, rows, kRowHeight);
     for (int r = 0; r < rows; ++r)
         m_satelliteGrid->setItemText(r, 0, QString::fromStdString(m_model->satelliteText(r)));
     m_counters[0]->setText(QString::number(rows));
@@ -191,7 +180,7 @@ void SatListEditor::fillTransponders(int satelliteRow)
 {
     const int selected = m_model->showSatellite(satelliteRow);
     const int rows = m_model->transponderCount();
-    fillTextGrid(*m_transponderGrid, rows);
+    refillTextColumn(*m_transponderGrid, rows, kRowHeight);
     for (int r = 0; r < rows; ++r)
         m_transponderGrid->setItemText(r, 0, QString::fromStdString(m_model->transponderText(r)));
     m_counters[1]->setText(QString::number(rows));
