@@ -67,6 +67,12 @@ std::optional<RemoteEntry> remoteEntry(const std::string& text)
     return RemoteEntry{slash == 0 ? "/" : dir->substr(0, slash), dir->substr(slash + 1)};
 }
 
+struct FoundEntry
+{
+    RemoteEntry remote;
+    PaneEntry entry;
+};
+
 // One disk command: the receiver mounted first, unmounted at the end whatever happened.
 class DiskSession
 {
@@ -92,15 +98,19 @@ public:
         return listReceiverDirectory(m_address, dir, m_folder.path(), m_prompter, m_reachability);
     }
 
-    // The entry named by REMOTE, or nullopt ("File not exist!" shown).
-    std::optional<PaneEntry> find(const RemoteEntry& remote, const std::string& text)
+    // The entry a REMOTE argument names, or nullopt ("File not exist!" shown when the
+    // listing worked but has no such entry).
+    std::optional<FoundEntry> find(const std::string& text)
     {
-        const auto entries = list(remote.dir);
-        if (!entries)
-            return std::nullopt;
-        for (const auto& entry : *entries) {
-            if (!entry.isParent() && entry.name == remote.name)
-                return entry;
+        const auto remote = remoteEntry(text);
+        if (remote) {
+            const auto entries = list(remote->dir);
+            if (!entries)
+                return std::nullopt;
+            for (const auto& entry : *entries) {
+                if (!entry.isParent() && entry.name == remote->name)
+                    return FoundEntry{*remote, entry};
+            }
         }
         m_prompter.message(detailedMessage(Msg::FileNotExist, text));
         return std::nullopt;
@@ -219,22 +229,17 @@ int get(const std::vector<std::string>& args)
     }
     bool complete = true;
     for (const auto& source : parsed->sources) {
-        const auto remote = remoteEntry(source);
-        if (!remote) {
-            session.prompter().message(detailedMessage(Msg::FileNotExist, source));
+        const auto found = session.find(source);
+        if (!found) {
             complete = false;
             continue;
         }
-        const auto entry = session.find(*remote, source);
-        if (!entry) {
-            complete = false;
-            continue;
-        }
+        const auto& remote = found->remote;
         TransferList list;
-        if (entry->folder) {
+        if (found->entry.folder) {
             TerminalTransferSink walkSink;
             const auto walk = walkReceiverFolders(
-                {session.address(), session.spoolFolder(), remote->dir, {remote->name}}, walkSink,
+                {session.address(), session.spoolFolder(), remote.dir, {remote.name}}, walkSink,
                 session.reachability());
             if (!walk.ok) {
                 complete = false;
@@ -243,10 +248,10 @@ int get(const std::vector<std::string>& args)
             complete = complete && walk.refused == 0;
             list = walk.list;
         } else {
-            list.addFile(remote->name, entry->size);
+            list.addFile(remote.name, found->entry.size);
         }
         TerminalTransferSink sink;
-        const auto report = copyToPc(session.request(target, remote->dir, list, parsed->overwrite),
+        const auto report = copyToPc(session.request(target, remote.dir, list, parsed->overwrite),
                                      sink, session.reachability(), session.clock());
         complete = complete && report.complete();
     }
@@ -311,20 +316,14 @@ int rm(const std::vector<std::string>& args)
         return 1;
     bool complete = true;
     for (std::size_t i = 2; i < args.size(); ++i) {
-        const auto remote = remoteEntry(args[i]);
-        if (!remote) {
-            session.prompter().message(detailedMessage(Msg::FileNotExist, args[i]));
-            complete = false;
-            continue;
-        }
-        const auto entry = session.find(*remote, args[i]);
-        if (!entry) {
+        const auto found = session.find(args[i]);
+        if (!found) {
             complete = false;
             continue;
         }
         TerminalTransferSink sink;
-        const auto report = deleteOnReceiver({session.address(), remote->dir, {*entry}}, sink,
-                                             session.reachability());
+        const auto report = deleteOnReceiver({session.address(), found->remote.dir, {found->entry}},
+                                             sink, session.reachability());
         complete = complete && report.ok && report.failed == 0;
     }
     return complete ? 0 : 1;
