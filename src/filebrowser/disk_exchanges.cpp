@@ -36,6 +36,27 @@ LinkError fetchTextStream(const std::string& address, const std::string& command
                                         tokens.errorMessage);
 }
 
+// A whole text exchange: the reply spooled into the folder, read back line by line into
+// the reader, which must have met its end line. False when anything failed (shown).
+template <class Reader>
+bool readTextStream(const std::string& address, const std::string& command,
+                    const std::string& folder, const char* stem, const StreamTokens& tokens,
+                    Reader& reader, Prompter& prompter, Reachability& reachability,
+                    const LinkOptions& options)
+{
+    const SpoolFile spool(folder, stem);
+    if (auto error = fetchTextStream(address, command, spool, tokens, reachability, options)) {
+        prompter.message(*error);
+        return false;
+    }
+    forEachSpooledLine(spool.path(), [&](std::string_view line) { return reader.addLine(line); });
+    if (!reader.ended()) {
+        prompter.message(Msg::DataError);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::vector<DiskEntry>> readDiskList(const std::string& address,
@@ -43,20 +64,11 @@ std::optional<std::vector<DiskEntry>> readDiskList(const std::string& address,
                                                    Prompter& prompter, Reachability& reachability,
                                                    const LinkOptions& options)
 {
-    const SpoolFile spool(workingFolder, "DiskInfo.txt");
-    if (auto error =
-            fetchTextStream(address, token::kGetDiskInfo, spool,
-                            {token::kDiskInfoEnd, token::kDiskInfoError, Msg::UsbMemoryInfoError},
-                            reachability, options)) {
-        prompter.message(*error);
-        return std::nullopt;
-    }
     DiskTableReader reader;
-    forEachSpooledLine(spool.path(), [&](std::string_view line) { return reader.addLine(line); });
-    if (!reader.ended()) {
-        prompter.message(Msg::DataError);
+    if (!readTextStream(address, token::kGetDiskInfo, workingFolder, "DiskInfo.txt",
+                        {token::kDiskInfoEnd, token::kDiskInfoError, Msg::UsbMemoryInfoError},
+                        reader, prompter, reachability, options))
         return std::nullopt;
-    }
     if (reader.entries().empty()) {
         prompter.message(Msg::NoUsbMemoryConnected);
         return std::nullopt;
@@ -115,20 +127,12 @@ listReceiverDirectory(const std::string& address, const std::string& receiverDir
         prompter.message(detailedMessage(Msg::UsbMemoryInfoError, path));
         return std::nullopt;
     }
-    const SpoolFile spool(pcFolder, "DiskFileInfo.txt");
-    if (auto error = fetchTextStream(
-            address, commandWith(token::kGetDiskFileInfo, path), spool,
-            {token::kDiskFileInfoEnd, token::kDiskFileInfoError, Msg::UsbMemoryInfoError},
-            reachability, options)) {
-        prompter.message(*error);
-        return std::nullopt;
-    }
     ListingReader reader;
-    forEachSpooledLine(spool.path(), [&](std::string_view line) { return reader.addLine(line); });
-    if (!reader.ended()) {
-        prompter.message(Msg::DataError);
+    if (!readTextStream(
+            address, commandWith(token::kGetDiskFileInfo, path), pcFolder, "DiskFileInfo.txt",
+            {token::kDiskFileInfoEnd, token::kDiskFileInfoError, Msg::UsbMemoryInfoError}, reader,
+            prompter, reachability, options))
         return std::nullopt;
-    }
     std::vector<PaneEntry> entries;
     entries.reserve(reader.folders().size() + reader.files().size() + 1);
     if (receiverDir != "/")
@@ -148,20 +152,12 @@ std::optional<std::int64_t> readFreeSpace(const std::string& address,
         prompter.message(Msg::UsbMemoryFreeSpaceError);
         return std::nullopt;
     }
-    const SpoolFile spool(pcFolder, "DiskFreeSpaceInfo.txt");
-    if (auto error = fetchTextStream(
-            address, command, spool,
-            {token::kCommandSuccess, token::kCommandError, Msg::UsbMemoryFreeSpaceError},
-            reachability, options)) {
-        prompter.message(*error);
-        return std::nullopt;
-    }
     DfReader reader(mountArgument);
-    forEachSpooledLine(spool.path(), [&](std::string_view line) { return reader.addLine(line); });
-    if (!reader.ended()) {
-        prompter.message(Msg::DataError);
+    if (!readTextStream(
+            address, command, pcFolder, "DiskFreeSpaceInfo.txt",
+            {token::kCommandSuccess, token::kCommandError, Msg::UsbMemoryFreeSpaceError}, reader,
+            prompter, reachability, options))
         return std::nullopt;
-    }
     return reader.freeBytes();
 }
 
