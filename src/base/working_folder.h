@@ -10,4 +10,7 @@ std::string currentWorkingFolder();
 // "folder/name": the one place where local paths are joined.
 std::string joinPath(const std::string& folder, const std::string& name);
 
+// The path without trailing "/"; the root "/" stays.
+std::string withoutTrailingSlash(std::string path);
+
 } // namespace tt

@@ -1,14 +1,14 @@
 #include "filebrowser/browser_paths.h"
 
+#include "base/working_folder.h"
+
 namespace tt {
 namespace {
 
 std::string opened(const std::string& folder, const std::string& name)
 {
     if (name == "..") {
-        std::string base = folder;
-        while (base.size() > 1 && base.back() == '/')
-            base.pop_back();
+        const std::string base = withoutTrailingSlash(folder);
         const auto slash = base.rfind('/');
         if (slash == std::string::npos || slash == 0)
             return "/";

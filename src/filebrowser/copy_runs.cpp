@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/conversions.h"
 #include "base/file_io.h"
+#include "base/working_folder.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/listing_parser.h"
@@ -56,18 +57,6 @@ public:
 private:
     int m_fd;
 };
-
-std::string withoutTrailingSlash(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-std::string joined(const std::string& folder, std::string_view name)
-{
-    return folder.back() == '/' ? folder + std::string(name) : folder + "/" + std::string(name);
-}
 
 // The components of path below base ("a/b" under base), each a plain name; nullopt when
 // path is not below base or a component could leave it.
@@ -233,7 +222,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
         std::string local = pcRoot;
         if (parts) {
             for (const auto& part : *parts)
-                local = joined(local, part);
+                local = joinPath(local, part);
         }
 
         if (item.folder) {
@@ -383,7 +372,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
             bool safe = parts.has_value();
             if (parts) {
                 for (const auto& part : *parts) {
-                    folder = joined(folder, part);
+                    folder = joinPath(folder, part);
                     safe = safe && isShellSafe(part);
                 }
             }
@@ -405,8 +394,8 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         const bool walked = item.path.starts_with(pcRoot == "/" ? pcRoot : pcRoot + "/");
         const std::string name = walked ? nameOf(item.path) : item.path;
         run.progress.beginFile(name, item.size);
-        const std::string local = walked ? item.path : joined(pcRoot, item.path);
-        const std::string receiverPath = joined(current, name);
+        const std::string local = walked ? item.path : joinPath(pcRoot, item.path);
+        const std::string receiverPath = joinPath(current, name);
         if (!isSafeListedName(name) || !isShellSafe(receiverPath)) {
             run.fileFailed(item, detailedMessage(Msg::SendError, local));
             continue;

@@ -1,6 +1,7 @@
 #include "filebrowser/file_walks.h"
 
 #include "base/transfer_sink.h"
+#include "base/working_folder.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/du_parser.h"
 #include "filebrowser/listing_parser.h"
@@ -29,7 +30,7 @@ void collectFolders(const std::string& folder, std::vector<std::string>& out)
 {
     out.push_back(folder);
     for (const auto& entry : listLocalFolder(folder, false).folders)
-        collectFolders(folder + "/" + entry.name, out);
+        collectFolders(joinPath(folder, entry.name), out);
 }
 
 } // namespace
@@ -107,9 +108,7 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
 WalkResult walkPcFolders(const PcWalkRequest& request, TransferSink& sink)
 {
     WalkResult result;
-    std::string root = request.pcFolder;
-    while (root.size() > 1 && root.back() == '/')
-        root.pop_back();
+    const std::string root = withoutTrailingSlash(request.pcFolder);
     std::vector<std::string> folders;
     for (const auto& name : request.folders) {
         if (stopRequested(sink))
@@ -125,7 +124,7 @@ WalkResult walkPcFolders(const PcWalkRequest& request, TransferSink& sink)
             return endWalk(sink, result, false);
         result.list.addFolder(folder);
         for (const auto& file : listLocalFolder(folder, false).files)
-            result.list.addFile(folder + "/" + file.name, static_cast<std::int64_t>(file.size));
+            result.list.addFile(joinPath(folder, file.name), static_cast<std::int64_t>(file.size));
     }
     return endWalk(sink, result, true);
 }

@@ -1,5 +1,7 @@
 #include "platform/local_folder.h"
 
+#include "base/working_folder.h"
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -10,13 +12,6 @@
 
 namespace tt {
 namespace {
-
-std::string joined(const std::string& folder, const std::string& name)
-{
-    if (!folder.empty() && folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
-}
 
 // Case folded first, then byte order, so "a" and "A" still have a fixed order.
 bool foldedLess(const LocalEntry& a, const LocalEntry& b)
@@ -48,7 +43,7 @@ LocalListing listLocalFolder(const std::string& folder, bool withParent)
         {
         };
         // lstat: a link is never followed, so it is neither a folder nor a file here.
-        if (lstat(joined(folder, name).c_str(), &st) != 0)
+        if (lstat(joinPath(folder, name).c_str(), &st) != 0)
             continue;
         if (S_ISDIR(st.st_mode))
             listing.folders.push_back({name, 0});
