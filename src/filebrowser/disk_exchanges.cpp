@@ -6,35 +6,12 @@
 #include "filebrowser/df_parser.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_paths.h"
-#include "filebrowser/spooled_lines.h"
+#include "filebrowser/spooled_reply.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
 
 namespace tt {
 namespace {
-
-struct StreamTokens
-{
-    const char* end;
-    const char* error;
-    Msg errorMessage;
-};
-
-// Opens a connection, sends the command and spools the text stream into the spool file.
-LinkError fetchTextStream(const std::string& address, const std::string& command,
-                          const SpoolFile& spool, const StreamTokens& tokens,
-                          Reachability& reachability, const LinkOptions& options)
-{
-    ReceiverConnection connection(options);
-    if (auto error = connection.open(address, reachability))
-        return error;
-    if (auto error = connection.command(command))
-        return error;
-    if (!spool.created())
-        return Msg::FileWriteError;
-    return connection.receiveTextStream(spool.path(), tokens.end, tokens.error,
-                                        tokens.errorMessage);
-}
 
 // A whole text exchange: the reply spooled into the folder, read back line by line into
 // the reader, which must have met its end line. False when anything failed (shown).
@@ -44,12 +21,16 @@ bool readTextStream(const std::string& address, const std::string& command,
                     Reader& reader, Prompter& prompter, Reachability& reachability,
                     const LinkOptions& options)
 {
-    const SpoolFile spool(folder, stem);
-    if (auto error = fetchTextStream(address, command, spool, tokens, reachability, options)) {
+    ReceiverConnection connection(options);
+    LinkError error = connection.open(address, reachability);
+    if (!error)
+        error = connection.command(command);
+    if (!error)
+        error = receiveSpooledReply(connection, folder, stem, tokens, reader);
+    if (error) {
         prompter.message(*error);
         return false;
     }
-    forEachSpooledLine(spool.path(), [&](std::string_view line) { return reader.addLine(line); });
     if (!reader.ended()) {
         prompter.message(Msg::DataError);
         return false;

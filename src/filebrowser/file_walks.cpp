@@ -6,7 +6,7 @@
 #include "filebrowser/du_parser.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_paths.h"
-#include "filebrowser/spooled_lines.h"
+#include "filebrowser/spooled_reply.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
 #include "platform/local_folder.h"
@@ -53,19 +53,13 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
             continue;
         }
         DuReader du(folder);
-        {
-            if (auto error = connection.command(std::string(token::kCommandStart) + "|du \"" +
-                                                folder + "\""))
-                return endWalk(sink, result, false, error->text);
-            const SpoolFile spool(request.pcFolder, "DiskTreeInfo.txt");
-            if (!spool.created())
-                return endWalk(sink, result, false, messageText(Msg::FileWriteError));
-            if (auto error = connection.receiveTextStream(spool.path(), token::kCommandSuccess,
-                                                          token::kCommandError, Msg::DataError))
-                return endWalk(sink, result, false, error->text);
-            forEachSpooledLine(spool.path(),
-                               [&](std::string_view line) { return du.addLine(line); });
-        }
+        if (auto error =
+                connection.command(std::string(token::kCommandStart) + "|du \"" + folder + "\""))
+            return endWalk(sink, result, false, error->text);
+        if (auto error = receiveSpooledReply(
+                connection, request.pcFolder, "DiskTreeInfo.txt",
+                {token::kCommandSuccess, token::kCommandError, Msg::DataError}, du))
+            return endWalk(sink, result, false, error->text);
         if (!du.ended())
             return endWalk(sink, result, false, messageText(Msg::DataError));
         for (const auto& path : du.refusedPaths()) {
@@ -84,17 +78,11 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
             if (auto error = connection.command(commandWith(token::kGetDiskFileInfo, path)))
                 return endWalk(sink, result, false, error->text);
             ListingReader listing;
-            {
-                const SpoolFile spool(request.pcFolder, "DiskFileInfo.txt");
-                if (!spool.created())
-                    return endWalk(sink, result, false, messageText(Msg::FileWriteError));
-                if (auto error = connection.receiveTextStream(spool.path(), token::kDiskFileInfoEnd,
-                                                              token::kDiskFileInfoError,
-                                                              Msg::UsbMemoryInfoError))
-                    return endWalk(sink, result, false, error->text);
-                forEachSpooledLine(spool.path(),
-                                   [&](std::string_view line) { return listing.addLine(line); });
-            }
+            if (auto error = receiveSpooledReply(
+                    connection, request.pcFolder, "DiskFileInfo.txt",
+                    {token::kDiskFileInfoEnd, token::kDiskFileInfoError, Msg::UsbMemoryInfoError},
+                    listing))
+                return endWalk(sink, result, false, error->text);
             result.list.addFolder(path);
             for (const auto& file : listing.files())
                 result.list.addFile(path + "/" + file.name, file.size);
