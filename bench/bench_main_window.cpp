@@ -1,6 +1,6 @@
-#include "app/az_order.h"
 #include "app/channel_search.h"
 #include "app/main_window_model.h"
+#include "channeldb/az_order.h"
 #include "channeldb/channel.h"
 #include "channeldb/record_table.h"
 

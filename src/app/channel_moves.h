@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window_model.h"
-#include "app/move_result.h"
+#include "channeldb/move_result.h"
 
 #include <vector>
 

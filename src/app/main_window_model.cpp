@@ -1,8 +1,8 @@
 #include "app/main_window_model.h"
 
-#include "app/az_order.h"
 #include "base/conversions.h"
 #include "base/text_search.h"
+#include "channeldb/az_order.h"
 #include "channeldb/channel.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/channel_row.h"
 #include "app/undo_stack.h"
 #include "base/name_charset.h"
 #include "channeldb/channel_images.h"
+#include "channeldb/channel_row.h"
 #include "channeldb/sat_cas_lists.h"
 
 #include <array>

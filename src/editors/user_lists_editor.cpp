@@ -1,8 +1,8 @@
 #include "editors/user_lists_editor.h"
 
-#include "app/az_order.h"
 #include "base/name_charset.h"
 #include "base/text_search.h"
+#include "channeldb/az_order.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list_operations.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/channel_row.h"
-#include "app/move_result.h"
 #include "base/name_charset.h"
 #include "base/prompter.h"
 #include "channeldb/channel_images.h"
+#include "channeldb/channel_row.h"
+#include "channeldb/move_result.h"
 #include "channeldb/sat_cas_lists.h"
 #include "channeldb/user_list.h"
 

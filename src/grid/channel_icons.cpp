@@ -1,6 +1,6 @@
 #include "grid/channel_icons.h"
 
-#include "app/channel_row.h"
+#include "channeldb/channel_row.h"
 #include "grid/grid_cell.h"
 
 #include <QFont>

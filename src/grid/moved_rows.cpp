@@ -1,6 +1,6 @@
 #include "grid/moved_rows.h"
 
-#include "app/move_result.h"
+#include "channeldb/move_result.h"
 #include "grid/grid_ctrl.h"
 
 namespace tt {

@@ -1,5 +1,5 @@
-#include "app/az_order.h"
 #include "app/channel_fixture.h"
+#include "channeldb/az_order.h"
 #include "channeldb/menu_data.h"
 #include "editors/list_name_check.h"
 #include "editors/user_lists_editor.h"

@@ -20,9 +20,10 @@ run_case() {
 }
 
 run_case pass src/link/a.cpp '#include "base/conversions.h"\n#include "link/b.h"\n#include <vector>\n'
-run_case pass src/app/a.cpp '#include "editors/b.h"\n#include "channeldb/c.h"\n'
+run_case pass src/app/a.cpp '#include "app/b.h"\n#include "channeldb/c.h"\n'
 run_case pass src/grid/a.cpp '#include "base/x.h"\n#include <QWidget>\n'
-run_case pass src/editors/ui/a.cpp '#include "app/ui/w.h"\n#include "grid/g.h"\n#include <QtWidgets/QDialog>\n'
+run_case pass src/editors/ui/a.cpp '#include "editors/ui/w.h"\n#include "grid/g.h"\n#include <QtWidgets/QDialog>\n'
+run_case pass src/app/ui/a.cpp '#include "editors/ui/e.h"\n#include "filebrowser/ui/f.h"\n'
 run_case pass src/main.cpp '#include "app/ui/main_window.h"\n#include <QApplication>\n'
 run_case pass tools/t/a.cpp '#include "app/ui/x.h"\n'
 run_case fail src/channeldb/a.h '#include "app/conversions.h"\n'
@@ -34,5 +35,9 @@ run_case fail src/app/a.cpp '#include <QString>\n'
 run_case fail src/platform/a.cpp '#include <QtCore/qglobal.h>\n'
 run_case fail tools/t/a.cpp '#include <QCoreApplication>\n'
 run_case fail src/newfolder/a.cpp 'int x;\n'
+run_case fail src/editors/a.cpp '#include "app/az_order.h"\n'
+run_case fail src/app/a.cpp '#include "filebrowser/walk.h"\n'
+run_case fail src/filebrowser/ui/a.cpp '#include "app/ui/busy_cursor.h"\n'
+run_case fail src/editors/ui/a.cpp '#include "filebrowser/ui/x.h"\n'
 run_case fail src/app/a.cpp '#include "support/fake.h"\n'
 exit $status

@@ -1,8 +1,8 @@
 #include "app/ui/qt_prompter.h"
 
-#include "app/ui/busy_cursor.h"
 #include "app/ui/connect_dialog.h"
 #include "app/ui/pin_dialog.h"
+#include "grid/busy_cursor.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "filebrowser/ui/disk_select_dialog.h"
 
-#include "app/ui/app_icon.h"
-#include "app/ui/busy_cursor.h"
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/size_text.h"
+#include "grid/app_icon.h"
+#include "grid/busy_cursor.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 

@@ -1,7 +1,5 @@
 #include "filebrowser/ui/file_browser_window.h"
 
-#include "app/ui/app_icon.h"
-#include "app/ui/busy_cursor.h"
 #include "base/prompter.h"
 #include "filebrowser/browser_paths.h"
 #include "filebrowser/copy_runs.h"
@@ -14,6 +12,8 @@
 #include "filebrowser/ui/delete_directory_window.h"
 #include "filebrowser/ui/file_browser_images.h"
 #include "filebrowser/ui/progress_window.h"
+#include "grid/app_icon.h"
+#include "grid/busy_cursor.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 #include "grid/window_keys.h"

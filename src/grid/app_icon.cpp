@@ -1,4 +1,4 @@
-#include "app/ui/app_icon.h"
+#include "grid/app_icon.h"
 
 #include <QPainter>
 #include <QPixmap>

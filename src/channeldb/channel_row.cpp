@@ -1,4 +1,4 @@
-#include "app/channel_row.h"
+#include "channeldb/channel_row.h"
 
 #include <charconv>
 

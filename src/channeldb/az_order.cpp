@@ -1,4 +1,4 @@
-#include "app/az_order.h"
+#include "channeldb/az_order.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/ui/busy_cursor.h"
+#include "grid/busy_cursor.h"
 
 #include <QApplication>
 #include <QWidget>
