@@ -87,6 +87,40 @@ char32_t foldGreekCyrillic(char32_t c)
     return c;
 }
 
+// The lower-case letter of a Latin, Greek or Cyrillic capital; any other character itself.
+char32_t lowerCase(char32_t c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 0x20;
+    if (c == 0x130)
+        return 'i';
+    if (c == 0x178)
+        return 0xFF;
+    // Latin Extended-A pairs capitals with the next code point: even ones up to U+0137 and
+    // from U+014A, odd ones from U+0139 to U+0148 and from U+0179.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return (c % 2 == 0) ? c + 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c % 2 == 1) ? c + 1 : c;
+    if (c == 0x386)
+        return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A)
+        return c + 0x25;
+    if (c == 0x38C)
+        return 0x3CC;
+    if (c == 0x38E || c == 0x38F)
+        return c + 0x3F;
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2)
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    if (c >= 0x410 && c <= 0x42F)
+        return c + 0x20;
+    return c;
+}
+
 void appendFolded(std::string& out, char32_t c)
 {
     if (c >= 'A' && c <= 'Z')
@@ -130,6 +164,36 @@ std::string foldForSearch(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     foldInto(out, utf8, kBrokenText);
+    return out;
+}
+
+std::string foldCaseTrimmed(std::string_view utf8)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!utf8.empty() && blank(utf8.front()))
+        utf8.remove_prefix(1);
+    while (!utf8.empty() && blank(utf8.back()))
+        utf8.remove_suffix(1);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = utf8At(utf8, i, c);
+        if (length == 0) {
+            // Kept as it is: equal bytes still compare equal.
+            out += utf8[i];
+            ++i;
+        } else {
+            appendUtf8(out, lowerCase(c));
+            i += length;
+        }
+    }
     return out;
 }
 

@@ -11,6 +11,11 @@ namespace tt {
 // broken sequence becomes a byte no folded text holds, so it finds nothing.
 std::string foldForSearch(std::string_view utf8);
 
+// UTF-8 text in lower case only, accents kept ("Éte" -> "éte"), with the blanks and tabs
+// at both ends left out: the form two names are compared in when one channel list is
+// matched against another. Latin, Greek and Cyrillic capitals are lowered.
+std::string foldCaseTrimmed(std::string_view utf8);
+
 // A query as typed, matched against texts as shown (both UTF-8): contained, case and
 // accents ignored. The empty query matches everything.
 class TextMatcher

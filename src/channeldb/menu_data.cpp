@@ -4,6 +4,7 @@
 #include "channeldb/byte_access.h"
 #include "channeldb/db_layout.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace tt {
@@ -73,6 +74,15 @@ void setUserListName(Image& menudata, int k, std::string_view name)
     checkList(menudata, k);
     bytes::putName(menudata.data() + nameOffset(k), layout::kUserListNameSize, name);
     menudata[layout::kUserListFlags + static_cast<std::size_t>(k - 1)] = 1;
+}
+
+void copyUserListName(Image& to, const Image& from, int k)
+{
+    checkList(to, k);
+    checkList(from, k);
+    const std::size_t flag = layout::kUserListFlags + static_cast<std::size_t>(k - 1);
+    to[flag] = from[flag];
+    std::memcpy(to.data() + nameOffset(k), from.data() + nameOffset(k), layout::kUserListNameSize);
 }
 
 } // namespace tt

@@ -24,4 +24,8 @@ std::array<std::string, 10> userListLabels(const Image& menudata);
 // Writes the name (cut to 15 bytes, zero-terminated) and sets the name flag to 1.
 void setUserListName(Image& menudata, int k, std::string_view name);
 
+// Copies user list k's name flag and its whole name field, byte for byte, from another
+// menudata image.
+void copyUserListName(Image& to, const Image& from, int k);
+
 } // namespace tt
