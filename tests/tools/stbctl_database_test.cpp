@@ -288,6 +288,69 @@ TEST(StbctlDatabase, FailuresLeaveFilesIntactAndExitOne)
         EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
 }
 
+TEST(StbctlDatabase, ApplyOrderWritesTheReorderedBackupAndItsReport)
+{
+    TempDir dir;
+    const ChannelImages reference = craftedDatabase();
+    writeFolder(dir.file("ref"), reference);
+    ASSERT_EQ(stbctl(dir, "pack " + dir.file("ref") + " " + dir.file("ref.ech")).status, 0);
+
+    // A rescan: the radio channel first, "News" renamed, "Café TV" gone, a new channel.
+    ChannelImages rescan = reference;
+    const auto chans = channelTable(rescan.chdata);
+    std::vector<std::uint8_t> news(chans[0].data(), chans[0].data() + 64);
+    std::copy_n(chans[2].data(), 64, chans[0].data());
+    std::copy_n(news.data(), 64, chans[1].data());
+    chans[1].setName("\x05News 24");
+    chans[2].setServiceId(99);
+    chans[2].setName("Fresh");
+    for (int k = 1; k <= 10; ++k)
+        userList(rescan.chidx, k).tv().setCount(0);
+    writeFolder(dir.file("rescan"), rescan);
+
+    const std::string out = dir.file("out.ech");
+    CommandRun run = stbctl(dir, "apply-order " + dir.file("ref.ech") + " " + dir.file("rescan") +
+                                     " " + out + " --verbose");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "matched by service: 2\n"
+                       "matched by name: 0\n"
+                       "not in the reference: 1\n"
+                       "reference channels not found: 1\n"
+                       "+ Fresh (19.2E 11494/H sid 99)\n"
+                       "- Caf\xc3\xa9 TV (19.2E 11494/H sid 11)\n");
+    const auto written = importBackup(out);
+    ASSERT_TRUE(written);
+    const auto outChannels = channelTable(written->chdata);
+    EXPECT_EQ(outChannels[0].name(), "\x05News 24");
+    EXPECT_EQ(outChannels[1].name(), "Say \"hi\", all");
+    EXPECT_EQ(outChannels[2].name(), "Fresh");
+    // List 2 was {Café TV, News} and {the radio channel}; Café TV is gone.
+    EXPECT_EQ(userList(written->chidx, 2).tv().positions(), std::vector<std::int32_t>{0});
+    EXPECT_EQ(userList(written->chidx, 2).radio().positions(), std::vector<std::int32_t>{1});
+
+    // The same database in and out gives it back byte for byte.
+    run = stbctl(dir, "apply-order " + dir.file("ref") + " " + dir.file("ref.ech") + " " + out);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(slurp(out), slurp(dir.file("ref.ech")));
+
+    // Unreadable input: exit 1, the message, nothing written.
+    std::ofstream(out) << "older";
+    run = stbctl(dir, "apply-order " + dir.file("missing.ech") + " " + dir.file("ref") + " " + out);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "File open error!\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(slurp(out), "older");
+    fs::create_directory(dir.file("busy.ech"));
+    run = stbctl(dir, "apply-order " + dir.file("ref") + " " + dir.file("ref") + " " +
+                          dir.file("busy.ech"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "File write error!\n");
+
+    for (const char* bad : {"apply-order a b", "apply-order a b c --bogus", "apply-order a b c d",
+                            "apply-order a b c --charset NOPE"})
+        EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
+}
+
 TEST(Stbctl, HelpAndVersionOnStandardOutputUsageErrorsOnStandardError)
 {
     TempDir dir;

@@ -3,6 +3,7 @@
 #include "base/conversions.h"
 #include "base/message_table.h"
 #include "base/name_charset.h"
+#include "channeldb/apply_order.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
@@ -27,6 +28,8 @@ constexpr const char* kMakeDbUsage = "make-db DIR [--seed N] [--full]";
 constexpr const char* kPackUsage = "pack DIR FILE.ech";
 constexpr const char* kUnpackUsage = "unpack FILE.ech DIR";
 constexpr const char* kShowUsage = "show FILE.ech|DIR [--csv] [--charset NAME]";
+constexpr const char* kApplyOrderUsage =
+    "apply-order REFERENCE IN OUT.ech [--order-only] [--verbose] [--charset NAME]";
 
 // The arguments split into positional ones and the flags/options given.
 struct Arguments
@@ -88,6 +91,33 @@ bool writeFolder(const std::string& dir, const ChannelImages& images, Prompter& 
         }
     }
     return true;
+}
+
+// A database given as `show` takes it: a folder with the three files, else a backup file.
+// Read failures are shown through the prompter.
+std::optional<ChannelImages> readDatabase(const std::string& source, Prompter& prompter)
+{
+    std::error_code ec;
+    if (fs::is_directory(source, ec))
+        return readFolder(source, prompter);
+    auto imported = importBackup(source);
+    if (!imported) {
+        prompter.message(imported.failure());
+        return std::nullopt;
+    }
+    return std::move(*imported);
+}
+
+// The set for names without a selector byte: --charset NAME, ISO-8859-1 by default;
+// nullopt (after a line on stderr) for a set that is not known.
+std::optional<NameCharset> chosenCharset(const Arguments& parsed)
+{
+    if (!parsed.charset)
+        return NameCharset::Iso8859_1;
+    const auto chosen = nameCharsetFromName(*parsed.charset);
+    if (!chosen)
+        std::fprintf(stderr, "stbctl: unknown character set \"%s\"\n", parsed.charset->c_str());
+    return chosen;
 }
 
 // The text padded with blanks to `width` characters; UTF-8 sequences count as one.
@@ -262,32 +292,64 @@ int show(const std::vector<std::string>& args)
     if (!parsed.valid || parsed.seed || parsed.positional.size() != 1)
         return usageError(kShowUsage);
     // Names without a selector byte are read in this set.
-    NameCharset charset = NameCharset::Iso8859_1;
-    if (parsed.charset) {
-        const auto chosen = nameCharsetFromName(*parsed.charset);
-        if (!chosen) {
-            std::fprintf(stderr, "stbctl: unknown character set \"%s\"\n", parsed.charset->c_str());
-            return usageError(kShowUsage);
-        }
-        charset = *chosen;
-    }
-    const std::string& source = parsed.positional[0];
+    const auto charset = chosenCharset(parsed);
+    if (!charset)
+        return usageError(kShowUsage);
     TerminalPrompter prompter;
-    std::error_code ec;
-    std::optional<ChannelImages> images;
-    if (fs::is_directory(source, ec)) {
-        images = readFolder(source, prompter);
-    } else if (auto imported = importBackup(source)) {
-        images = std::move(*imported);
-    } else {
-        prompter.message(imported.failure());
-    }
+    const auto images = readDatabase(parsed.positional[0], prompter);
     if (!images)
         return 1;
     if (csv)
-        printCsv(*images, charset);
+        printCsv(*images, *charset);
     else
-        printDatabase(*images, charset);
+        printDatabase(*images, *charset);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int applyOrderCommand(const std::vector<std::string>& args)
+{
+    const Arguments parsed = parse(args);
+    auto lists = UserListSource::Reference;
+    bool verbose = false;
+    for (const auto& flag : parsed.flags) {
+        if (flag == "--order-only")
+            lists = UserListSource::OrderOnly;
+        else if (flag == "--verbose")
+            verbose = true;
+        else
+            return usageError(kApplyOrderUsage);
+    }
+    if (!parsed.valid || parsed.seed || parsed.positional.size() != 3)
+        return usageError(kApplyOrderUsage);
+    const auto charset = chosenCharset(parsed);
+    if (!charset)
+        return usageError(kApplyOrderUsage);
+
+    TerminalPrompter prompter;
+    const auto reference = readDatabase(parsed.positional[0], prompter);
+    if (!reference)
+        return 1;
+    const auto in = readDatabase(parsed.positional[1], prompter);
+    if (!in)
+        return 1;
+    const ChannelIndex referenceIndex(reference->chdata, *charset);
+    const ChannelIndex inIndex(in->chdata, *charset);
+    const auto result = applyOrder(*reference, *in, matchChannels(referenceIndex, inIndex), lists);
+    if (const auto failure = exportBackup(parsed.positional[2], result.images)) {
+        prompter.message(*failure);
+        return 1;
+    }
+
+    std::printf("matched by service: %d\n", result.byService);
+    std::printf("matched by name: %d\n", result.byName);
+    std::printf("not in the reference: %zu\n", result.notInReference.size());
+    std::printf("reference channels not found: %zu\n", result.notFound.size());
+    if (verbose) {
+        for (const int p : result.notInReference)
+            std::printf("+ %s\n", channelPlaceText(inIndex, p).c_str());
+        for (const int p : result.notFound)
+            std::printf("- %s\n", channelPlaceText(referenceIndex, p).c_str());
+    }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -296,6 +358,7 @@ constexpr Command kCommands[] = {
     {"pack", kPackUsage, pack},
     {"unpack", kUnpackUsage, unpack},
     {"show", kShowUsage, show},
+    {"apply-order", kApplyOrderUsage, applyOrderCommand},
 };
 
 } // namespace
