@@ -77,6 +77,8 @@ const char* undoKindName(UndoKind kind)
         return "import";
     case UndoKind::Download:
         return "download";
+    case UndoKind::ApplyOrder:
+        return "apply order";
     }
     return "";
 }

@@ -13,9 +13,9 @@
 namespace tt {
 
 // What a step did, for the menu texts ("Undo move", ...).
-enum class UndoKind { Move, Delete, EditorSession, Import, Download };
+enum class UndoKind { Move, Delete, EditorSession, Import, Download, ApplyOrder };
 
-// "move", "delete", "edit", "import", "download".
+// "move", "delete", "edit", "import", "download", "apply order".
 const char* undoKindName(UndoKind kind);
 
 // Where the user was when a step was made; undo and redo show it again.

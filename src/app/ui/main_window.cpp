@@ -5,7 +5,9 @@
 #include "app/channel_moves.h"
 #include "app/channel_search.h"
 #include "app/editor_start.h"
+#include "app/order_commands.h"
 #include "app/stb_commands.h"
+#include "app/ui/apply_order_dialog.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/undo_commands.h"
@@ -202,6 +204,8 @@ void MainWindow::buildMenus()
     file->addSeparator();
     add(file, QStringLiteral("export data"), &MainWindow::exportData, true);
     add(file, QStringLiteral("import data"), &MainWindow::importData, false);
+    add(file, QStringLiteral("apply order from backup\u2026"), &MainWindow::applyOrderFromBackup,
+        true);
     file->addSeparator();
     add(file, QStringLiteral("exit"), &MainWindow::exitProgram, false);
 
@@ -572,6 +576,33 @@ void MainWindow::importData()
     const auto path = files().chooseOpenPath(m_model.backupPath());
     if (path && tt::importData(m_model, *path, m_ports.prompter))
         refillAll();
+}
+
+void MainWindow::applyOrderFromBackup()
+{
+    if (!m_model.hasMode())
+        return;
+    const auto path = files().chooseOpenPath(m_model.backupPath());
+    if (!path)
+        return;
+    const auto preview =
+        runBlocking([&] { return previewOrder(m_model, *path, m_ports.prompter); });
+    if (!preview)
+        return;
+    ApplyOrderDialog dialog(*preview, QString::fromStdString(modelName()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const UndoView view = currentView();
+    const auto lists =
+        dialog.takeUserLists() ? UserListSource::Reference : UserListSource::OrderOnly;
+    if (applyOrderPreview(m_model, *preview, lists, view)) {
+        // The rows now hold other channels: the list starts again at its top.
+        GridMemory memory;
+        memory.entryRow = m_model.focusedEntry();
+        memory.focusWidget = QApplication::focusWidget();
+        restoreGrids(memory);
+    }
+    updateCommands();
 }
 
 BackupFileChooser& MainWindow::files()

@@ -83,6 +83,9 @@ public:
     void updateStb();
     void exportData();
     void importData();
+    // Reads a backup, shows how the channels match it, and on Apply puts the channel table
+    // (and, if chosen, the user lists) in the backup's order as one undo step.
+    void applyOrderFromBackup();
     void channelNumberDisplay();
     // Chooses the set for names without a selector, remembers it and redraws the lists.
     void characterSet();

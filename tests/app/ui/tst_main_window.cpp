@@ -1,4 +1,5 @@
 #include "app/channel_moves.h"
+#include "app/ui/apply_order_dialog.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/connect_dialog.h"
@@ -7,7 +8,10 @@
 #include "app/ui/qt_prompter.h"
 #include "base/reachability.h"
 #include "base/settings_store.h"
+#include "channeldb/apply_order.h"
+#include "channeldb/backup_file.h"
 #include "channeldb/record_table.h"
+#include "channeldb/user_list.h"
 #include "grid/grid_ctrl.h"
 #include "stb_sim.h"
 #include "support/fake_player_launcher.h"
@@ -17,10 +21,12 @@
 #include "support/ui/ui_support.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,6 +35,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <fstream>
 #include <memory>
 
 using tt::test::button;
@@ -171,6 +178,8 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { tt::test::forgetModalActions(); }
+
     void startsEmptyWithGreyedCommandsAndExitsWithoutQuestion()
     {
         Fixture f("127.51.1.1");
@@ -185,12 +194,13 @@ private slots:
             for (QAction* item : menu->menu()->actions())
                 layout << (item->isSeparator() ? QString("-") : item->text());
         }
-        QCOMPARE(layout, QStringList({"&File", "connect to STB", "update STB", "-", "export data",
-                                      "import data", "-", "exit", "&Edit", "Undo", "Redo", "-",
-                                      "edit user lists", "edit sat lists", "-", "file browser", "-",
-                                      "channel number display", "Character set\u2026"}));
-        for (const char* greyed :
-             {"update STB", "export data", "edit user lists", "edit sat lists"})
+        QCOMPARE(layout.join('|'),
+                 QString("&File|connect to STB|update STB|-|export data|import data|"
+                         "apply order from backup\u2026|-|exit|&Edit|Undo|Redo|-|edit user lists|"
+                         "edit sat lists|-|file browser|-|channel number display|"
+                         "Character set\u2026"));
+        for (const char* greyed : {"update STB", "export data", "apply order from backup\u2026",
+                                   "edit user lists", "edit sat lists"})
             QVERIFY2(!w.action(greyed)->isEnabled(), greyed);
         QVERIFY(!w.undoAction()->isEnabled());
         QVERIFY(!w.redoAction()->isEnabled());
@@ -885,6 +895,98 @@ private slots:
         w.findEdit()->clear();
         clickRow(w.categoryGrid(), 2);
         QVERIFY(!grid->dragAndDrop());
+    }
+
+    void applyOrderFromBackupShowsTheReportAndAppliesAsOneStep()
+    {
+        Fixture f("127.51.11.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        const tt::ChannelImages reference = w.model().images();
+        const std::string referencePath = f.work.file("before-rescan.ech");
+        QVERIFY(!tt::exportBackup(referencePath, reference));
+
+        // A rescan: the channel table reversed, its lists gone, one channel now a new one.
+        tt::ChannelImages rescan = reference;
+        const auto from = tt::channelTable(reference.chdata);
+        const auto to = tt::channelTable(rescan.chdata);
+        const int n = from.count();
+        for (int p = 0; p < n; ++p)
+            std::copy_n(from[n - 1 - p].data(), 64, to[p].data());
+        to[0].setServiceId(static_cast<std::uint16_t>(to[0].serviceId() ^ 0x4000));
+        to[0].setName("Fresh channel");
+        for (int k = 1; k <= 10; ++k)
+            tt::userList(rescan.chidx, k).tv().setCount(0);
+        const std::string rescanPath = f.work.file("rescan.ech");
+        QVERIFY(!tt::exportBackup(rescanPath, rescan));
+        f.files.path = rescanPath;
+        w.action("import data")->trigger();
+        QCOMPARE(w.model().images(), rescan);
+        f.prompter.shown.clear();
+
+        // Cancel changes nothing.
+        f.files.path = referencePath;
+        QAction* apply = w.action(QString("apply order from backup\u2026"));
+        QVERIFY(apply->isEnabled());
+        whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<tt::ApplyOrderDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->cancelButton()->click();
+        });
+        apply->trigger();
+        QCOMPARE(w.model().images(), rescan);
+        QCOMPARE(w.undoAction()->text(), QString("Undo import"));
+
+        // The report, then Apply with the user lists.
+        QStringList counts, notIn, notFound;
+        bool listsChecked = false;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<tt::ApplyOrderDialog*>(modal);
+            QVERIFY(dialog);
+            for (const char* name : {"matched by service:", "matched by name:",
+                                     "not in the reference:", "reference channels not found:"})
+                counts << dialog->findChild<QLabel*>(name)->text();
+            for (int i = 0; i < dialog->notInReferenceList()->count(); ++i)
+                notIn << dialog->notInReferenceList()->item(i)->text();
+            for (int i = 0; i < dialog->notFoundList()->count(); ++i)
+                notFound << dialog->notFoundList()->item(i)->text();
+            listsChecked = dialog->userListsBox()->isChecked();
+            dialog->applyButton()->click();
+        });
+        apply->trigger();
+        QCOMPARE(counts, QStringList({QString::number(n - 1), "0", "1", "1"}));
+        QCOMPARE(notIn.size(), 1);
+        QVERIFY2(notIn[0].startsWith("Fresh channel ("), qPrintable(notIn[0]));
+        QCOMPARE(notFound.size(), 1);
+        QVERIFY(listsChecked);
+        QVERIFY(f.prompter.shown.empty());
+
+        const tt::ChannelImages expected =
+            tt::applyOrder(reference, rescan, tt::UserListSource::Reference,
+                           w.model().nameCharset())
+                .images;
+        QCOMPARE(w.model().images(), expected);
+        QCOMPARE(tt::userList(w.model().images().chidx, 1).tv().positions(),
+                 tt::userList(expected.chidx, 1).tv().positions());
+        QVERIFY(w.model().modified());
+        QCOMPARE(w.undoAction()->text(), QString("Undo apply order"));
+        QCOMPARE(gridTexts(w.channelGrid()).size(), w.model().channelRowCount());
+
+        // One step back gives the rescan, one forward the new order again.
+        w.undoAction()->trigger();
+        QCOMPARE(w.model().images(), rescan);
+        QCOMPARE(w.undoAction()->text(), QString("Undo import"));
+        w.redoAction()->trigger();
+        QCOMPARE(w.model().images(), expected);
+
+        // A file that is no backup gives the import's own message; nothing changes.
+        const std::string bad = f.work.file("bad.ech");
+        std::ofstream(bad) << "not a backup";
+        f.files.path = bad;
+        apply->trigger();
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Version not matching!"});
+        QCOMPARE(w.model().images(), expected);
     }
 };
 

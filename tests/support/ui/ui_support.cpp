@@ -28,6 +28,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 void whenModal(std::function<void(QWidget*)> action, int timeoutMs)
 {
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("whenModal"));
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     timer->setInterval(5);
@@ -45,6 +46,15 @@ void whenModal(std::function<void(QWidget*)> action, int timeoutMs)
         }
     });
     timer->start();
+}
+
+void forgetModalActions()
+{
+    for (QTimer* timer : qApp->findChildren<QTimer*>(QStringLiteral("whenModal"),
+                                                     Qt::FindDirectChildrenOnly)) {
+        timer->stop();
+        delete timer;
+    }
 }
 
 QStringList gridTexts(const CGridCtrl* grid, int column)

@@ -24,6 +24,10 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // so it also works for a dialog opened by exec() inside the code under test).
 void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 
+// Drops every whenModal action still waiting, so one a test did not need (a box that never
+// came) cannot act on a later test's dialog with the earlier test's variables.
+void forgetModalActions();
+
 // The texts of one column of a grid, top to bottom.
 QStringList gridTexts(const CGridCtrl* grid, int column = 0);
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+
+namespace tt {
+
+struct OrderPreview;
+
+// The report of "apply order from backup…" before anything changes: the four counts, the
+// channels not in the backup and the backup's channels not found, and whether the user
+// lists come from the backup too. Apply accepts, Cancel rejects.
+class ApplyOrderDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ApplyOrderDialog(const OrderPreview& preview, const QString& caption,
+                     QWidget* parent = nullptr);
+
+    bool takeUserLists() const;
+
+    QCheckBox* userListsBox() const { return m_userLists; }
+    QListWidget* notInReferenceList() const { return m_notInReference; }
+    QListWidget* notFoundList() const { return m_notFound; }
+    QPushButton* applyButton() const { return m_apply; }
+    QPushButton* cancelButton() const { return m_cancel; }
+
+private:
+    QCheckBox* m_userLists;
+    QListWidget* m_notInReference;
+    QListWidget* m_notFound;
+    QPushButton* m_apply;
+    QPushButton* m_cancel;
+};
+
+} // namespace tt
