@@ -27,11 +27,15 @@ QListWidget* reportList(const std::vector<std::string>& lines, QWidget* parent)
 } // namespace
 
 ApplyOrderDialog::ApplyOrderDialog(const OrderPreview& preview, const QString& caption,
-                                   QWidget* parent)
+                                   const QString& backupName, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
+    auto* heading =
+        new QLabel(QStringLiteral("The channel list matched against %1:").arg(backupName), this);
+    heading->setTextFormat(Qt::PlainText);
+    layout->addWidget(heading);
 
     auto* counts = new QGridLayout;
     const std::pair<const char*, std::size_t> rows[] = {

@@ -18,7 +18,8 @@ class ApplyOrderDialog : public QDialog
     Q_OBJECT
 
 public:
-    ApplyOrderDialog(const OrderPreview& preview, const QString& caption,
+    // backupName names the file the channels were matched against.
+    ApplyOrderDialog(const OrderPreview& preview, const QString& caption, const QString& backupName,
                      QWidget* parent = nullptr);
 
     bool takeUserLists() const;

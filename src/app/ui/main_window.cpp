@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -589,7 +590,8 @@ void MainWindow::applyOrderFromBackup()
         runBlocking([&] { return previewOrder(m_model, *path, m_ports.prompter); });
     if (!preview)
         return;
-    ApplyOrderDialog dialog(*preview, QString::fromStdString(modelName()), this);
+    ApplyOrderDialog dialog(*preview, QString::fromStdString(modelName()),
+                            QFileInfo(QString::fromStdString(*path)).fileName(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const UndoView view = currentView();
