@@ -135,9 +135,11 @@ void appendFolded(std::string& out, char32_t c)
         appendUtf8(out, foldGreekCyrillic(c));
 }
 
-void foldInto(std::string& out, std::string_view text, char broken)
+// Folds UTF-8 text into out: ASCII capitals lowered, every other character through fold,
+// a byte that starts no valid sequence through broken.
+template <typename Fold, typename Broken>
+void foldUtf8(std::string& out, std::string_view text, Fold&& fold, Broken&& broken)
 {
-    out.clear();
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
@@ -148,13 +150,19 @@ void foldInto(std::string& out, std::string_view text, char broken)
         char32_t c = 0;
         const std::size_t length = utf8At(text, i, c);
         if (length == 0) {
-            out += broken;
+            out += broken(text[i]);
             ++i;
         } else {
-            appendFolded(out, c);
+            fold(out, c);
             i += length;
         }
     }
+}
+
+void foldInto(std::string& out, std::string_view text, char broken)
+{
+    out.clear();
+    foldUtf8(out, text, appendFolded, [broken](char) { return broken; });
 }
 
 } // namespace
@@ -176,24 +184,10 @@ std::string foldCaseTrimmed(std::string_view utf8)
         utf8.remove_suffix(1);
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
-            ++i;
-            continue;
-        }
-        char32_t c = 0;
-        const std::size_t length = utf8At(utf8, i, c);
-        if (length == 0) {
-            // Kept as it is: equal bytes still compare equal.
-            out += utf8[i];
-            ++i;
-        } else {
-            appendUtf8(out, lowerCase(c));
-            i += length;
-        }
-    }
+    // A broken byte is kept as it is: equal bytes still compare equal.
+    foldUtf8(
+        out, utf8, [](std::string& to, char32_t c) { appendUtf8(to, lowerCase(c)); },
+        [](char c) { return c; });
     return out;
 }
 

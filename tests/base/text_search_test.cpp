@@ -31,6 +31,26 @@ TEST(TextSearch, FoldsCaseAndAccents)
         EXPECT_EQ(foldForSearch(c.text), c.folded) << c.text;
 }
 
+TEST(TextSearch, FoldsCaseOnlyAndTrimsBlanksForNameMatching)
+{
+    const struct
+    {
+        std::string text;
+        std::string folded;
+    } cases[] = {
+        {"  BBC One \t", "bbc one"},
+        {"T\u00c9L\u00c9 5", "t\u00e9l\u00e9 5"}, // accents stay: "Télé" is not "Tele"
+        {"\u0141\u00d3D\u0179 \u0178", "\u0142\u00f3d\u017a \u00ff"},
+        {"\u041f\u0415\u0420\u0412\u042b\u0419 \u0401",
+         "\u043f\u0435\u0440\u0432\u044b\u0439 \u0451"},
+        {"\u0395\u03a1\u03a4 \u0386", "\u03b5\u03c1\u03c4 \u03ac"},
+        {"a \xff b", "a \xff b"},
+        {"   ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foldCaseTrimmed(c.text), c.folded) << c.text;
+}
+
 TEST(TextSearch, MatchesContainedTextAndNothingBroken)
 {
     const struct
