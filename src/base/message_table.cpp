@@ -80,6 +80,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     "Directory delete failed!",
     "File delete failed!",
     "Character not supported!",
+    "XML error!",
 };
 
 // The second table keeps the English messages; only the first two model names are

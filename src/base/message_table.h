@@ -81,9 +81,10 @@ enum class Msg : int {
     DirectoryDeleteFailed = 71,
     FileDeleteFailed = 72,
     CharacterNotSupported = 73,
+    XmlError = 74,
 };
 
-inline constexpr int kMessageCount = 74;
+inline constexpr int kMessageCount = 75;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

@@ -4,14 +4,11 @@
 #include "channeldb/record_table.h"
 
 namespace tt {
-namespace {
 
 Failure limitReached(Msg what, int limit)
 {
     return Failure::withDetail(what, format("%s : %d", messageText(Msg::Limit).c_str(), limit));
 }
-
-} // namespace
 
 MaybeFailure checkTransponderRoom(const Image& chdata, int satellitePosition)
 {

@@ -8,6 +8,9 @@ namespace tt {
 // Limit of a satellite's one-byte transponder count.
 inline constexpr int kSatelliteTransponderLimit = 255;
 
+// The message with a blank line and "Limit : N".
+Failure limitReached(Msg what, int limit);
+
 // Nothing when one more transponder fits. A full table gives "Max. no. of transponders
 // reached!", a blank line and "Limit : 3000". The satellite at satellitePosition (when
 // given, >= 0) must also be below 255 transponders, as its count is one byte; that case

@@ -1,0 +1,197 @@
+#include "channeldb/transponder_import.h"
+
+#include "base/conversions.h"
+#include "channeldb/channel_matcher.h"
+#include "channeldb/record_table.h"
+#include "channeldb/room_checks.h"
+#include "channeldb/transponder_operations.h"
+#include "channeldb/value_codes.h"
+
+#include <cstdlib>
+#include <unordered_map>
+
+namespace tt {
+
+namespace {
+
+constexpr int kFullCircle = 3600;
+
+int positionDistance(int a, int b)
+{
+    const int d = std::abs(a - b) % kFullCircle;
+    return std::min(d, kFullCircle - d);
+}
+
+// A transponder a file transponder may match: one of the table, or one the merge adds.
+struct Candidate
+{
+    int existing = -1; // table position, or -1 for an addition
+    TransponderValues values;
+    bool taken = false;
+};
+
+bool horizontal(std::uint8_t polarisation)
+{
+    return polarisation != 0;
+}
+
+TransponderValues valuesOf(ConstTransponder tp)
+{
+    return {tp.frequency(), tp.symbolRate(), tp.fec(), tp.polarisation(), tp.pilot()};
+}
+
+// The nearest candidate of the polarisation within kSameFrequencyMhz; of several equally
+// near, the first not yet taken. nullptr when there is none; *allTaken tells whether the
+// nearest ones were all taken by earlier file transponders.
+Candidate* nearest(std::vector<Candidate>& candidates, const TransponderValues& wanted,
+                   bool& allTaken)
+{
+    Candidate* best = nullptr;
+    int bestDistance = kSameFrequencyMhz + 1;
+    allTaken = false;
+    for (Candidate& c : candidates) {
+        if (horizontal(c.values.polarisation) != horizontal(wanted.polarisation))
+            continue;
+        const int distance = std::abs(c.values.frequency - wanted.frequency);
+        if (distance > kSameFrequencyMhz)
+            continue;
+        if (distance < bestDistance || (distance == bestDistance && best->taken && !c.taken)) {
+            best = &c;
+            bestDistance = distance;
+        }
+    }
+    if (best && best->taken) {
+        allTaken = true;
+        return nullptr;
+    }
+    return best;
+}
+
+} // namespace
+
+std::string transponderValuesText(const TransponderValues& values)
+{
+    return format("%u/%u/%s %s %s", values.frequency, values.symbolRate,
+                  polarisationText(values.polarisation).c_str(), fecText(values.fec).c_str(),
+                  pilotText(values.pilot).c_str());
+}
+
+Result<TransponderImport> importTransponders(const Image& chdata, const SatellitesFile& file,
+                                             std::optional<int> onlySatellite)
+{
+    TransponderImport result;
+    result.chdata = chdata;
+    const auto sats = satelliteTable(chdata);
+    const auto tps = transponderTable(chdata);
+
+    std::unordered_map<std::uint16_t, std::vector<int>> transpondersById;
+    for (int t = 0; t < tps.count(); ++t)
+        transpondersById[tps[t].satelliteId()].push_back(t);
+    std::vector<std::vector<Candidate>> candidates(static_cast<std::size_t>(sats.count()));
+    for (int s = 0; s < sats.count(); ++s) {
+        if (onlySatellite && *onlySatellite != s)
+            continue;
+        const auto found = transpondersById.find(sats[s].id());
+        if (found == transpondersById.end())
+            continue;
+        for (const int t : found->second)
+            candidates[static_cast<std::size_t>(s)].push_back({t, valuesOf(tps[t]), false});
+    }
+    std::vector<bool> takenInTable(static_cast<std::size_t>(tps.count()), false);
+    // Additions per satellite, for the room check.
+    std::vector<int> additions(static_cast<std::size_t>(sats.count()), 0);
+
+    for (const FileSatellite& fileSatellite : file) {
+        std::vector<int> matches;
+        for (int s = 0; s < sats.count() && fileSatellite.position; ++s) {
+            if ((!onlySatellite || *onlySatellite == s) &&
+                positionDistance(sats[s].position(), *fileSatellite.position) <=
+                    kSamePositionTenths)
+                matches.push_back(s);
+        }
+        if (matches.empty()) {
+            ++result.satellitesNotInDatabase;
+            continue;
+        }
+        ++result.satellitesMatched;
+
+        for (const FileTransponder& fileTransponder : fileSatellite.transponders) {
+            TransponderUpdate update;
+            update.fileText = fileTransponderText(fileTransponder.attributes);
+            SkipReason reason{};
+            const auto converted = convertTransponder(fileTransponder.attributes, &reason);
+            if (!converted) {
+                update.change = TransponderChange::Skipped;
+                update.satellitePosition = matches.front();
+                update.skipReason = skipReasonText(reason, fileTransponder.attributes);
+                result.updates.push_back(std::move(update));
+                ++result.skipped;
+                continue;
+            }
+            for (const int s : matches) {
+                TransponderUpdate u = update;
+                u.satellitePosition = s;
+                auto& own = candidates[static_cast<std::size_t>(s)];
+                bool allTaken = false;
+                Candidate* match = nearest(own, converted->values, allTaken);
+                if (allTaken) {
+                    u.change = TransponderChange::Skipped;
+                    u.skipReason = "matches a transponder an earlier one of the file took";
+                    ++result.skipped;
+                } else if (!match) {
+                    u.change = TransponderChange::Added;
+                    u.after = converted->values;
+                    own.push_back({-1, u.after, true});
+                    ++additions[static_cast<std::size_t>(s)];
+                    ++result.added;
+                } else {
+                    match->taken = true;
+                    takenInTable[static_cast<std::size_t>(match->existing)] = true;
+                    u.transponderPosition = match->existing;
+                    u.before = match->values;
+                    u.after = u.before;
+                    u.after.frequency = converted->values.frequency;
+                    u.after.symbolRate = converted->values.symbolRate;
+                    u.after.fec = converted->values.fec;
+                    if (converted->pilotGiven)
+                        u.after.pilot = converted->values.pilot;
+                    const bool same = u.after.frequency == u.before.frequency &&
+                                      u.after.symbolRate == u.before.symbolRate &&
+                                      u.after.fec == u.before.fec &&
+                                      u.after.pilot == u.before.pilot;
+                    u.change = same ? TransponderChange::Unchanged : TransponderChange::Changed;
+                    ++(same ? result.unchanged : result.changed);
+                }
+                result.updates.push_back(std::move(u));
+            }
+        }
+    }
+
+    // All or nothing: the additions must fit the table and each satellite's count.
+    if (tps.count() + result.added > tps.capacity())
+        return limitReached(Msg::MaxTranspondersReached, tps.capacity());
+    for (int s = 0; s < sats.count(); ++s) {
+        if (sats[s].transponderCount() + additions[static_cast<std::size_t>(s)] >
+            kSatelliteTransponderLimit)
+            return limitReached(Msg::MaxTranspondersReached, kSatelliteTransponderLimit);
+    }
+
+    for (TransponderUpdate& u : result.updates) {
+        if (u.change == TransponderChange::Changed)
+            updateTransponder(result.chdata, u.transponderPosition, u.after);
+        else if (u.change == TransponderChange::Added)
+            u.transponderPosition = *addTransponder(result.chdata, u.satellitePosition, u.after);
+    }
+    for (int t = 0; t < tps.count(); ++t) {
+        if (takenInTable[static_cast<std::size_t>(t)])
+            continue;
+        if (onlySatellite &&
+            (!sats.contains(*onlySatellite) || tps[t].satelliteId() != sats[*onlySatellite].id()))
+            continue;
+        result.notInFilePositions.push_back(t);
+    }
+    result.notInFile = static_cast<int>(result.notInFilePositions.size());
+    return result;
+}
+
+} // namespace tt
