@@ -351,6 +351,82 @@ TEST(StbctlDatabase, ApplyOrderWritesTheReorderedBackupAndItsReport)
         EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
 }
 
+TEST(StbctlDatabase, TranspondersGoToSatellitesXmlAndComeBackMerged)
+{
+    TempDir dir;
+    writeFolder(dir.file("db"), craftedDatabase());
+    const std::string xml = dir.file("satellites.xml");
+    CommandRun run = stbctl(dir, "export-transponders " + dir.file("db") + " " + xml);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(slurp(xml).find("<sat name=\"Astra 19.2E\" flags=\"0\" position=\"192\">"),
+              std::string::npos);
+    EXPECT_NE(slurp(xml).find("<sat name=\"Thor\" flags=\"0\" position=\"-8\""), std::string::npos);
+    EXPECT_NE(slurp(xml).find("<transponder frequency=\"11494000\" symbol_rate=\"22000000\" "
+                              "polarization=\"0\" fec_inner=\"1\" system=\"1\" "
+                              "modulation=\"1\" pilot=\"1\""),
+              std::string::npos);
+
+    // Its own export changes nothing.
+    const std::string out = dir.file("out.ech");
+    run = stbctl(dir, "import-transponders " + dir.file("db") + " " + xml + " " + out);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "satellites matched: 2\n"
+                       "satellites not in the database: 0\n"
+                       "transponders added: 0\n"
+                       "transponders changed: 0\n"
+                       "transponders unchanged: 1\n"
+                       "transponders not in the file: 0\n"
+                       "transponders skipped: 0\n");
+    ASSERT_EQ(stbctl(dir, "pack " + dir.file("db") + " " + dir.file("db.ech")).status, 0);
+    EXPECT_EQ(slurp(out), slurp(dir.file("db.ech")));
+
+    // A newer list: the transponder moved to DVB-S2 8PSK, one new, one the table cannot hold.
+    std::ofstream(xml) << "<satellites>\n<sat name=\"Astra\" position=\"192\">\n"
+                          "<transponder frequency=\"11493000\" symbol_rate=\"22000000\" "
+                          "polarization=\"0\" fec_inner=\"2\" system=\"1\" modulation=\"2\"/>\n"
+                          "<transponder frequency=\"12603000\" symbol_rate=\"22000000\" "
+                          "polarization=\"3\" fec_inner=\"3\" system=\"0\" pilot=\"0\"/>\n"
+                          "<transponder frequency=\"12604000\" symbol_rate=\"22000000\" "
+                          "polarization=\"1\" fec_inner=\"2\" system=\"1\" modulation=\"4\"/>\n"
+                          "</sat>\n<sat name=\"Far away\" position=\"1000\"/>\n</satellites>\n";
+    run =
+        stbctl(dir, "import-transponders " + dir.file("db") + " " + xml + " " + out + " --verbose");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "satellites matched: 1\n"
+                       "satellites not in the database: 1\n"
+                       "transponders added: 1\n"
+                       "transponders changed: 1\n"
+                       "transponders unchanged: 0\n"
+                       "transponders not in the file: 0\n"
+                       "transponders skipped: 1\n"
+                       "~ Astra 19.2E: 11494/22000/H QPSK 1/2 On -> 11493/22000/H 8PSK 2/3 On\n"
+                       "+ Astra 19.2E: 12603/22000/V 3/4 Off\n"
+                       "! Astra 19.2E: 12604000/22000000/V skipped: modulation 4\n");
+    const auto written = importBackup(out);
+    ASSERT_TRUE(written);
+    const auto tps = transponderTable(written->chdata);
+    ASSERT_EQ(tps.count(), 2);
+    EXPECT_EQ(tps[0].fec(), 15);
+    EXPECT_EQ(tps[1].id(), 0xFFFF);
+    EXPECT_EQ(satelliteTable(written->chdata)[0].transponderCount(), 1);
+
+    // Malformed XML: exit 1, the line, nothing written.
+    std::ofstream(out) << "older";
+    std::ofstream(xml) << "<satellites>\n<sat name=\"A\">\n</satellite>\n";
+    run = stbctl(dir, "import-transponders " + dir.file("db") + " " + xml + " " + out);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "XML error!\n\nLine 3: Start-end tags mismatch\n");
+    EXPECT_EQ(slurp(out), "older");
+    run = stbctl(dir,
+                 "import-transponders " + dir.file("db") + " " + dir.file("none.xml") + " " + out);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(slurp(out), "older");
+
+    for (const char* bad : {"import-transponders a b", "import-transponders a b c --bogus",
+                            "export-transponders a", "export-transponders a b --verbose"})
+        EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
+}
+
 TEST(Stbctl, HelpAndVersionOnStandardOutputUsageErrorsOnStandardError)
 {
     TempDir dir;

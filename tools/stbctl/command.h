@@ -22,7 +22,8 @@ inline constexpr int kUsageStatus = 2;
 // Writes "usage: stbctl <usage>" to standard error; returns kUsageStatus.
 int usageError(const char* usage);
 
-// Database commands (make-db, pack, unpack, show, apply-order).
+// Database commands (make-db, pack, unpack, show, apply-order, import-transponders,
+// export-transponders).
 std::span<const Command> databaseCommands();
 // Receiver commands (ping, download, upload, stream).
 std::span<const Command> receiverCommands();

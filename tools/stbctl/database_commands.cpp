@@ -7,6 +7,8 @@
 #include "channeldb/backup_file.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
+#include "channeldb/satellites_xml.h"
+#include "channeldb/transponder_import.h"
 #include "channeldb/user_list.h"
 #include "channeldb/value_codes.h"
 #include "sample_db/sample_database.h"
@@ -28,6 +30,9 @@ constexpr const char* kMakeDbUsage = "make-db DIR [--seed N] [--full]";
 constexpr const char* kPackUsage = "pack DIR FILE.ech";
 constexpr const char* kUnpackUsage = "unpack FILE.ech DIR";
 constexpr const char* kShowUsage = "show FILE.ech|DIR [--csv] [--charset NAME]";
+constexpr const char* kImportTranspondersUsage =
+    "import-transponders IN SATELLITES.xml OUT.ech [--verbose] [--charset NAME]";
+constexpr const char* kExportTranspondersUsage = "export-transponders IN OUT.xml [--charset NAME]";
 constexpr const char* kApplyOrderUsage =
     "apply-order REFERENCE IN OUT.ech [--order-only] [--verbose] [--charset NAME]";
 
@@ -353,12 +358,108 @@ int applyOrderCommand(const std::vector<std::string>& args)
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// "Astra 19.2E", the name of the satellite at a table position, decoded.
+std::string satelliteNameAt(const Image& chdata, int position, NameCharset charset)
+{
+    const auto sats = satelliteTable(chdata);
+    return sats.contains(position) ? decodeText(sats[position].name(), charset) : "?";
+}
+
+int importTranspondersCommand(const std::vector<std::string>& args)
+{
+    const Arguments parsed = parse(args);
+    bool verbose = false;
+    for (const auto& flag : parsed.flags) {
+        if (flag != "--verbose")
+            return usageError(kImportTranspondersUsage);
+        verbose = true;
+    }
+    if (!parsed.valid || parsed.seed || parsed.positional.size() != 3)
+        return usageError(kImportTranspondersUsage);
+    const auto charset = chosenCharset(parsed);
+    if (!charset)
+        return usageError(kImportTranspondersUsage);
+
+    TerminalPrompter prompter;
+    auto images = readDatabase(parsed.positional[0], prompter);
+    if (!images)
+        return 1;
+    const auto file = readSatellitesXml(parsed.positional[1]);
+    if (!file) {
+        prompter.message(file.failure());
+        return 1;
+    }
+    auto merged = importTransponders(images->chdata, *file);
+    if (!merged) {
+        prompter.message(merged.failure());
+        return 1;
+    }
+    images->chdata = merged->chdata;
+    if (const auto failure = exportBackup(parsed.positional[2], *images)) {
+        prompter.message(*failure);
+        return 1;
+    }
+
+    std::printf("satellites matched: %d\n", merged->satellitesMatched);
+    std::printf("satellites not in the database: %d\n", merged->satellitesNotInDatabase);
+    std::printf("transponders added: %d\n", merged->added);
+    std::printf("transponders changed: %d\n", merged->changed);
+    std::printf("transponders unchanged: %d\n", merged->unchanged);
+    std::printf("transponders not in the file: %d\n", merged->notInFile);
+    std::printf("transponders skipped: %d\n", merged->skipped);
+    if (verbose) {
+        for (const TransponderUpdate& u : merged->updates) {
+            const std::string satellite =
+                satelliteNameAt(images->chdata, u.satellitePosition, *charset);
+            switch (u.change) {
+            case TransponderChange::Added:
+                std::printf("+ %s: %s\n", satellite.c_str(),
+                            transponderValuesText(u.after).c_str());
+                break;
+            case TransponderChange::Changed:
+                std::printf("~ %s: %s -> %s\n", satellite.c_str(),
+                            transponderValuesText(u.before).c_str(),
+                            transponderValuesText(u.after).c_str());
+                break;
+            case TransponderChange::Skipped:
+                std::printf("! %s: %s skipped: %s\n", satellite.c_str(), u.fileText.c_str(),
+                            u.skipReason.c_str());
+                break;
+            case TransponderChange::Unchanged:
+                break;
+            }
+        }
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int exportTranspondersCommand(const std::vector<std::string>& args)
+{
+    const Arguments parsed = parse(args);
+    if (!parsed.valid || parsed.seed || !parsed.flags.empty() || parsed.positional.size() != 2)
+        return usageError(kExportTranspondersUsage);
+    const auto charset = chosenCharset(parsed);
+    if (!charset)
+        return usageError(kExportTranspondersUsage);
+    TerminalPrompter prompter;
+    const auto images = readDatabase(parsed.positional[0], prompter);
+    if (!images)
+        return 1;
+    if (const auto failure = exportSatellitesXml(parsed.positional[1], images->chdata, *charset)) {
+        prompter.message(*failure);
+        return 1;
+    }
+    return 0;
+}
+
 constexpr Command kCommands[] = {
     {"make-db", kMakeDbUsage, makeDb},
     {"pack", kPackUsage, pack},
     {"unpack", kUnpackUsage, unpack},
     {"show", kShowUsage, show},
     {"apply-order", kApplyOrderUsage, applyOrderCommand},
+    {"import-transponders", kImportTranspondersUsage, importTranspondersCommand},
+    {"export-transponders", kExportTranspondersUsage, exportTranspondersCommand},
 };
 
 } // namespace
