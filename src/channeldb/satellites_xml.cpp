@@ -228,7 +228,6 @@ Result<SatellitesFile> parseSatellitesXml(std::string_view xml)
         }
         for (const pugi::xml_node tp : sat.children("transponder")) {
             FileTransponder transponder;
-            transponder.line = lineAt(xml, tp.offset_debug());
             TransponderAttributes& a = transponder.attributes;
             a.frequency = readNumber(tp.attribute("frequency"), a.notANumber);
             a.symbolRate = readNumber(tp.attribute("symbol_rate"), a.notANumber);

@@ -62,7 +62,6 @@ std::string skipReasonText(SkipReason reason, const TransponderAttributes& attri
 struct FileTransponder
 {
     TransponderAttributes attributes;
-    int line = 0;
 };
 
 struct FileSatellite
