@@ -79,6 +79,8 @@ const char* undoKindName(UndoKind kind)
         return "download";
     case UndoKind::ApplyOrder:
         return "apply order";
+    case UndoKind::TransponderUpdate:
+        return "update transponders";
     }
     return "";
 }

@@ -13,9 +13,18 @@
 namespace tt {
 
 // What a step did, for the menu texts ("Undo move", ...).
-enum class UndoKind { Move, Delete, EditorSession, Import, Download, ApplyOrder };
+enum class UndoKind {
+    Move,
+    Delete,
+    EditorSession,
+    Import,
+    Download,
+    ApplyOrder,
+    TransponderUpdate
+};
 
-// "move", "delete", "edit", "import", "download", "apply order".
+// "move", "delete", "edit", "import", "download", "apply order",
+// "update transponders".
 const char* undoKindName(UndoKind kind);
 
 // Where the user was when a step was made; undo and redo show it again.

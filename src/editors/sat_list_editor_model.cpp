@@ -158,6 +158,20 @@ int SatListEditorModel::addTransponder(const TransponderValues& values)
     return transponderCount() - 1;
 }
 
+Result<TransponderImport> SatListEditorModel::previewTransponders(const SatellitesFile& file) const
+{
+    return importTransponders(m_images.chdata, file, m_satelliteRow);
+}
+
+int SatListEditorModel::applyTransponders(const TransponderImport& merge)
+{
+    if (merge.chdata != m_images.chdata) {
+        m_images.chdata = merge.chdata;
+        m_modified = true;
+    }
+    return showSatellite(m_satelliteRow);
+}
+
 std::string SatListEditorModel::addedTransponderMessage(int row) const
 {
     return format("%s\n\n%s", messageText(Msg::AddTransponder).c_str(),

@@ -4,6 +4,7 @@
 #include "base/prompter.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/record_values.h"
+#include "channeldb/transponder_import.h"
 
 #include <cstdint>
 #include <string>
@@ -40,7 +41,8 @@ public:
 
     const ChannelImages& images() const { return m_images; }
     NameCharset nameCharset() const { return m_nameCharset; }
-    // Whether a channel was added or channels deleted: the main window's modified flag.
+    // Whether a channel was added or channels deleted, or transponders were taken from a
+    // satellites.xml: the main window's modified flag.
     bool modifiedChannels() const { return m_modified; }
 
     // Satellite grid: one row per satellite in table order. Texts are UTF-8, names decoded.
@@ -91,6 +93,13 @@ public:
     // Deletes the transponder of a row with its channels; the transponder rows are refilled
     // and the row to select is returned as by showSatellite.
     int deleteTransponder(int row);
+
+    // A satellites.xml merged into the focused satellite's transponders, for review; the
+    // merge's own failure when its additions do not fit.
+    Result<TransponderImport> previewTransponders(const SatellitesFile& file) const;
+    // Takes a reviewed merge and refills the transponder rows; returns the row to select as
+    // showSatellite does. A merge that changes nothing leaves the modified flag alone.
+    int applyTransponders(const TransponderImport& merge);
 
     bool channelRoom(Prompter& prompter) const;
     void updateChannel(int row, const ChannelValues& values);

@@ -7,14 +7,24 @@ namespace tt {
 
 namespace {
 
-std::optional<std::string> choose(QWidget* parent, const std::string& start, bool save)
+struct FileKind
 {
-    QFileDialog dialog(parent, QStringLiteral("Channel Backup File"));
-    dialog.setNameFilter(QStringLiteral("Channel Backup File(*.ech)"));
+    const char* title;
+    const char* filter;
+    const char* suffix;
+};
+constexpr FileKind kBackup = {"Channel Backup File", "Channel Backup File(*.ech)", "ech"};
+constexpr FileKind kSatellitesXml = {"Transponder List", "satellites.xml (*.xml)", "xml"};
+
+std::optional<std::string> choose(QWidget* parent, const std::string& start, bool save,
+                                  const FileKind& kind = kBackup)
+{
+    QFileDialog dialog(parent, QString::fromLatin1(kind.title));
+    dialog.setNameFilter(QString::fromLatin1(kind.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
-        dialog.setDefaultSuffix(QStringLiteral("ech"));
+        dialog.setDefaultSuffix(QString::fromLatin1(kind.suffix));
     const QFileInfo startInfo(QString::fromStdString(start));
     if (startInfo.isDir()) {
         dialog.setDirectory(startInfo.absoluteFilePath());
@@ -37,6 +47,16 @@ std::optional<std::string> QtBackupFileChooser::chooseSavePath(const std::string
 std::optional<std::string> QtBackupFileChooser::chooseOpenPath(const std::string& start)
 {
     return choose(m_parent, start, false);
+}
+
+std::optional<std::string> QtBackupFileChooser::chooseXmlSavePath(const std::string& start)
+{
+    return choose(m_parent, start, true, kSatellitesXml);
+}
+
+std::optional<std::string> QtBackupFileChooser::chooseXmlOpenPath(const std::string& start)
+{
+    return choose(m_parent, start, false, kSatellitesXml);
 }
 
 } // namespace tt

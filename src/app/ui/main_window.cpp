@@ -7,6 +7,7 @@
 #include "app/editor_start.h"
 #include "app/order_commands.h"
 #include "app/stb_commands.h"
+#include "app/transponder_commands.h"
 #include "app/ui/apply_order_dialog.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/channel_number_dialog.h"
@@ -18,6 +19,7 @@
 #include "base/working_folder.h"
 #include "editors/editor_files.h"
 #include "editors/ui/sat_list_editor.h"
+#include "editors/ui/transponder_import_dialog.h"
 #include "editors/ui/user_lists_editor_window.h"
 #include "filebrowser/ui/file_browser_start.h"
 #include "grid/app_icon.h"
@@ -207,6 +209,10 @@ void MainWindow::buildMenus()
     add(file, QStringLiteral("import data"), &MainWindow::importData, false);
     add(file, QStringLiteral("apply order from backup\u2026"), &MainWindow::applyOrderFromBackup,
         true);
+    file->addSeparator();
+    add(file, QStringLiteral("update transponders from satellites.xml\u2026"),
+        &MainWindow::updateTransponders, true);
+    add(file, QStringLiteral("export satellites.xml\u2026"), &MainWindow::exportTransponders, true);
     file->addSeparator();
     add(file, QStringLiteral("exit"), &MainWindow::exitProgram, false);
 
@@ -607,6 +613,39 @@ void MainWindow::applyOrderFromBackup()
     updateCommands();
 }
 
+void MainWindow::updateTransponders()
+{
+    if (!m_model.hasMode())
+        return;
+    const auto path = files().chooseXmlOpenPath(m_satellitesXmlPath);
+    if (!path)
+        return;
+    m_satellitesXmlPath = *path;
+    const auto merge =
+        runBlocking([&] { return previewTransponderUpdate(m_model, *path, m_ports.prompter); });
+    if (!merge)
+        return;
+    TransponderImportDialog dialog(*merge, m_model.images().chdata, m_model.nameCharset(),
+                                   QString::fromStdString(modelName()),
+                                   QFileInfo(QString::fromStdString(*path)).fileName(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const GridMemory memory = rememberGrids();
+    if (applyTransponderUpdate(m_model, *merge, currentView()))
+        restoreGrids(memory);
+    updateCommands();
+}
+
+void MainWindow::exportTransponders()
+{
+    if (!m_model.hasMode())
+        return;
+    if (const auto path = files().chooseXmlSavePath(m_satellitesXmlPath)) {
+        m_satellitesXmlPath = *path;
+        tt::exportTransponders(m_model, *path, m_ports.prompter);
+    }
+}
+
 BackupFileChooser& MainWindow::files()
 {
     if (m_ports.files)
@@ -725,6 +764,12 @@ void MainWindow::editSatLists()
         start.visibleRows = m_model.visibleRows();
         start.ids = {ids.satelliteId, ids.transponderId, ids.channelId};
         start.nameCharset = m_model.nameCharset();
+        start.chooseSatellitesXml = [this]() -> std::optional<std::string> {
+            auto path = files().chooseXmlOpenPath(m_satellitesXmlPath);
+            if (path)
+                m_satellitesXmlPath = *path;
+            return path;
+        };
         SatListEditor editor(std::move(start), m_ports.prompter, this);
         if (!editor.load())
             return;

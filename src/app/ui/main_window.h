@@ -86,6 +86,10 @@ public:
     // Reads a backup, shows how the channels match it, and on Apply puts the channel table
     // (and, if chosen, the user lists) in the backup's order as one undo step.
     void applyOrderFromBackup();
+    // Reads a satellites.xml, shows the merge for review and on Apply takes it as one undo
+    // step; the export writes every satellite and transponder as a satellites.xml.
+    void updateTransponders();
+    void exportTransponders();
     void channelNumberDisplay();
     // Chooses the set for names without a selector, remembers it and redraws the lists.
     void characterSet();
@@ -156,6 +160,8 @@ private:
 
     MainWindowPorts m_ports;
     std::unique_ptr<BackupFileChooser> m_qtFiles;
+    // Where the satellites.xml dialogs start: the file last chosen.
+    std::string m_satellitesXmlPath;
     std::unique_ptr<Clock> m_systemClock;
     MainWindowModel m_model;
 

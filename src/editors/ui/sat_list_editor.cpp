@@ -3,6 +3,7 @@
 #include "base/message_table.h"
 #include "base/prompter.h"
 #include "channeldb/record_table.h"
+#include "channeldb/satellites_xml.h"
 #include "editors/channel_form.h"
 #include "editors/editor_files.h"
 #include "editors/satellite_form.h"
@@ -12,12 +13,15 @@
 #include "editors/ui/sat_editor_icons.h"
 #include "editors/ui/satellite_dialog.h"
 #include "editors/ui/transponder_dialog.h"
+#include "editors/ui/transponder_import_dialog.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 #include "grid/window_keys.h"
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -74,6 +78,9 @@ SatListEditor::SatListEditor(SatEditorStart start, Prompter& prompter, QWidget* 
     m_transponderMenu = new QMenu(this);
     addActions(m_transponderMenu, "Transponder", &SatListEditor::editTransponder,
                &SatListEditor::addTransponder, &SatListEditor::deleteTransponder);
+    m_transponderMenu->addSeparator();
+    connect(m_transponderMenu->addAction(QStringLiteral("Update transponders\u2026")),
+            &QAction::triggered, this, &SatListEditor::updateTransponders);
     m_channelMenu = new QMenu(this);
     addActions(m_channelMenu, "Channel", &SatListEditor::editChannel, &SatListEditor::addChannel,
                &SatListEditor::deleteChannel);
@@ -326,6 +333,42 @@ void SatListEditor::deleteTransponder()
         !m_prompter.question(m_model->deleteTransponderQuestion(row)))
         return;
     m_model->deleteTransponder(row);
+    m_model->setCommandRow(-1);
+    fillTransponders(m_model->satelliteRow());
+}
+
+void SatListEditor::updateTransponders()
+{
+    if (m_model->satellitePosition(m_model->satelliteRow()) < 0)
+        return;
+    std::optional<std::string> path;
+    if (m_start.chooseSatellitesXml) {
+        path = m_start.chooseSatellitesXml();
+    } else {
+        const QString chosen =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Transponder List"), QString(),
+                                         QStringLiteral("satellites.xml (*.xml)"));
+        if (!chosen.isEmpty())
+            path = chosen.toStdString();
+    }
+    if (!path)
+        return;
+    const auto file = readSatellitesXml(*path);
+    if (!file) {
+        m_prompter.message(file.failure());
+        return;
+    }
+    const auto merge = m_model->previewTransponders(*file);
+    if (!merge) {
+        m_prompter.message(merge.failure());
+        return;
+    }
+    TransponderImportDialog dialog(*merge, m_model->images().chdata, m_model->nameCharset(),
+                                   QString::fromStdString(modelName()),
+                                   QFileInfo(QString::fromStdString(*path)).fileName(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_model->applyTransponders(*merge);
     m_model->setCommandRow(-1);
     fillTransponders(m_model->satelliteRow());
 }

@@ -5,7 +5,9 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -25,6 +27,9 @@ struct SatEditorStart
     int visibleRows = 10; // 10 to 30
     SatEditorStartIds ids;
     NameCharset nameCharset = NameCharset::Iso8859_1; // for names without a selector
+    // Asks for a satellites.xml ("Update transponders…"); nullopt when cancelled. Without
+    // one, a plain file dialog asks.
+    std::function<std::optional<std::string>()> chooseSatellitesXml;
 };
 
 // "edit sat lists": the satellites, the transponders of the focused satellite and the
@@ -54,7 +59,8 @@ public:
     QLabel* satelliteCounter() const { return m_counters[0]; }
     QLabel* transponderCounter() const { return m_counters[1]; }
     QLabel* channelCounter() const { return m_counters[2]; }
-    // The popups of the transponder and channel grids: Edit, Add, Delete.
+    // The popups of the transponder and channel grids: Edit, Add, Delete; the transponder
+    // popup also offers "Update transponders…" for the focused satellite.
     QMenu* transponderMenu() const { return m_transponderMenu; }
     QMenu* channelMenu() const { return m_channelMenu; }
 
@@ -62,6 +68,8 @@ public:
     void editTransponder();
     void addTransponder();
     void deleteTransponder();
+    // Merges a satellites.xml into the focused satellite's transponders after a review.
+    void updateTransponders();
     void editChannel();
     void addChannel();
     void deleteChannel();

@@ -6,12 +6,17 @@
 #include "app/ui/ipv4_edit.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_prompter.h"
+#include "base/file_io.h"
 #include "base/reachability.h"
 #include "base/settings_store.h"
 #include "channeldb/apply_order.h"
 #include "channeldb/backup_file.h"
+#include "channeldb/database_views.h"
 #include "channeldb/record_table.h"
+#include "channeldb/satellites_xml.h"
+#include "channeldb/transponder_import.h"
 #include "channeldb/user_list.h"
+#include "editors/ui/transponder_import_dialog.h"
 #include "grid/grid_ctrl.h"
 #include "stb_sim.h"
 #include "support/fake_player_launcher.h"
@@ -88,6 +93,16 @@ public:
         return path;
     }
     std::optional<std::string> chooseOpenPath(const std::string& start) override
+    {
+        starts.push_back(start);
+        return path;
+    }
+    std::optional<std::string> chooseXmlSavePath(const std::string& start) override
+    {
+        starts.push_back(start);
+        return path;
+    }
+    std::optional<std::string> chooseXmlOpenPath(const std::string& start) override
     {
         starts.push_back(start);
         return path;
@@ -194,13 +209,18 @@ private slots:
             for (QAction* item : menu->menu()->actions())
                 layout << (item->isSeparator() ? QString("-") : item->text());
         }
-        QCOMPARE(layout.join('|'),
-                 QString("&File|connect to STB|update STB|-|export data|import data|"
-                         "apply order from backup\u2026|-|exit|&Edit|Undo|Redo|-|edit user lists|"
-                         "edit sat lists|-|file browser|-|channel number display|"
-                         "Character set\u2026"));
-        for (const char* greyed : {"update STB", "export data", "apply order from backup\u2026",
-                                   "edit user lists", "edit sat lists"})
+        QCOMPARE(
+            layout.join('|'),
+            QString("&File|connect to STB|update STB|-|export data|import data|"
+                    "apply order from backup\u2026|-|"
+                    "update transponders from satellites.xml\u2026|export satellites.xml\u2026|-|"
+                    "exit|&Edit|Undo|Redo|-|edit user lists|"
+                    "edit sat lists|-|file browser|-|channel number display|"
+                    "Character set\u2026"));
+        for (const char* greyed :
+             {"update STB", "export data", "apply order from backup\u2026",
+              "update transponders from satellites.xml\u2026", "export satellites.xml\u2026",
+              "edit user lists", "edit sat lists"})
             QVERIFY2(!w.action(greyed)->isEnabled(), greyed);
         QVERIFY(!w.undoAction()->isEnabled());
         QVERIFY(!w.redoAction()->isEnabled());
@@ -987,6 +1007,77 @@ private slots:
         apply->trigger();
         QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Version not matching!"});
         QCOMPARE(w.model().images(), expected);
+    }
+
+    void transpondersFromSatellitesXmlAreReviewedAndAppliedAsOneStep()
+    {
+        Fixture f("127.51.12.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        const tt::ChannelImages before = w.model().images();
+
+        // The export is a satellites.xml that changes nothing when read back.
+        const std::string exported = f.work.file("mine.xml");
+        f.files.path = exported;
+        w.action(QString("export satellites.xml\u2026"))->trigger();
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Data exported!\n\n" + exported});
+        f.prompter.shown.clear();
+
+        // A newer list: the first satellite's first transponder a MHz up, one more.
+        const auto sat = tt::satelliteTable(before.chdata)[0];
+        const auto tp = tt::transponderTable(
+            before.chdata)[tt::transpondersOfSatellite(before.chdata, sat.id())[0]];
+        const std::string xml = f.work.file("satellites.xml");
+        std::ofstream(xml) << "<satellites><sat name=\"S\" position=\"" << sat.position()
+                           << "\"><transponder frequency=\"" << (tp.frequency() + 1) * 1000
+                           << "\" symbol_rate=\"" << tp.symbolRate() * 1000 << "\" polarization=\""
+                           << (tp.polarisation() ? 0 : 1)
+                           << "\" fec_inner=\"3\" system=\"0\"/><transponder "
+                              "frequency=\"3000000\" symbol_rate=\"2000000\" "
+                              "polarization=\"1\"/></sat></satellites>";
+        const auto file = tt::parseSatellitesXml(tt::readWholeFile(xml).value_or(""));
+        QVERIFY(file);
+        const auto expected = tt::importTransponders(before.chdata, *file);
+        QVERIFY(expected);
+
+        f.files.path = xml;
+        QAction* update = w.action(QString("update transponders from satellites.xml\u2026"));
+        whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<tt::TransponderImportDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->cancelButton()->click();
+        });
+        update->trigger();
+        QCOMPARE(w.model().images(), before);
+
+        QString added, changed;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<tt::TransponderImportDialog*>(modal);
+            QVERIFY(dialog);
+            added = dialog->findChild<QLabel*>("transponders added:")->text();
+            changed = dialog->findChild<QLabel*>("transponders changed:")->text();
+            dialog->applyButton()->click();
+        });
+        update->trigger();
+        QCOMPARE(added, QString("1"));
+        QCOMPARE(changed, QString("1"));
+        QCOMPARE(w.model().images().chdata, expected->chdata);
+        QCOMPARE(w.model().images().chidx, before.chidx);
+        QVERIFY(w.model().modified());
+        QCOMPARE(w.undoAction()->text(), QString("Undo update transponders"));
+        w.undoAction()->trigger();
+        QCOMPARE(w.model().images(), before);
+        QVERIFY(!w.model().modified());
+        QVERIFY(f.prompter.shown.empty());
+
+        // Malformed XML names the line; nothing changes.
+        std::ofstream(xml) << "<satellites>\n<sat>\n</satellites>\n";
+        update->trigger();
+        QCOMPARE(f.prompter.texts(),
+                 std::vector<std::string>{"XML error!\n\nLine 3: Start-end tags mismatch"});
+        QCOMPARE(w.model().images(), before);
+        QVERIFY(std::filesystem::exists(exported));
     }
 };
 

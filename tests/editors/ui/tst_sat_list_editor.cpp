@@ -9,6 +9,7 @@
 #include "editors/ui/sat_list_editor.h"
 #include "editors/ui/satellite_dialog.h"
 #include "editors/ui/transponder_dialog.h"
+#include "editors/ui/transponder_import_dialog.h"
 #include "grid/grid_ctrl.h"
 #include "sample_db/sample_database.h"
 #include "support/editor_database.h"
@@ -24,8 +25,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 using tt::CGridCtrl;
@@ -134,6 +137,8 @@ struct EditorRun
     TempDir dir;
     ScriptedPrompter prompter;
     std::unique_ptr<SatListEditor> editor;
+    // What "Update transponders…" is given as the chosen satellites.xml.
+    std::optional<std::string> satellitesXml;
 
     explicit EditorRun(const ChannelImages& images, tt::SatEditorStartIds ids = {}, int rows = 10,
                        tt::NameCharset nameCharset = tt::NameCharset::Iso8859_1)
@@ -145,6 +150,7 @@ struct EditorRun
         start.visibleRows = rows;
         start.ids = ids;
         start.nameCharset = nameCharset;
+        start.chooseSatellitesXml = [this] { return satellitesXml; };
         editor = std::make_unique<SatListEditor>(start, prompter);
     }
 };
@@ -209,6 +215,7 @@ private slots:
     void namesShowInTheirCharacterSets();
     void typedNamesAreStoredInTheSetOfTheNameTheyReplace();
     void savedUnchangedEveryNameKeepsItsBytes();
+    void updateTranspondersReviewsTheFileForTheFocusedSatellite();
 };
 
 void TestSatListEditor::opensWithStartIdentifiersAndDeletesTheFiles()
@@ -367,9 +374,9 @@ void TestSatListEditor::popupEnablingFollowsTheClickedRow()
     MenuState onRow;
     pickFromPopup({}, &onRow);
     rightClickRow(*e.transponderGrid(), 1);
-    QCOMPARE(onRow.texts,
-             (QStringList{"Edit Transponder", "Add Transponder", "Delete Transponder"}));
-    QCOMPARE(onRow.enabled, (QList<bool>{true, true, true}));
+    QCOMPARE(onRow.texts, (QStringList{"Edit Transponder", "Add Transponder", "Delete Transponder",
+                                       "", "Update transponders\u2026"}));
+    QCOMPARE(onRow.enabled, (QList<bool>{true, true, true, true, true}));
     QCOMPARE(selectedRows(*e.transponderGrid()), QList<int>{1});
     QCOMPARE(gridTexts(*e.channelGrid()), QStringList{"   Arte"});
 
@@ -377,7 +384,7 @@ void TestSatListEditor::popupEnablingFollowsTheClickedRow()
     MenuState onEmpty;
     pickFromPopup({}, &onEmpty);
     rightClickEmpty(*e.transponderGrid());
-    QCOMPARE(onEmpty.enabled, (QList<bool>{true, true, true}));
+    QCOMPARE(onEmpty.enabled, (QList<bool>{true, true, true, true, true}));
 
     // Without any focused channel row, Edit and Delete are off.
     MenuState channelEmpty;
@@ -396,7 +403,7 @@ void TestSatListEditor::popupEnablingFollowsTheClickedRow()
     MenuState noTransponders;
     pickFromPopup({}, &noTransponders);
     rightClickEmpty(*e.transponderGrid());
-    QCOMPARE(noTransponders.enabled, (QList<bool>{false, true, false}));
+    QCOMPARE(noTransponders.enabled, (QList<bool>{false, true, false, true, true}));
     // And no channel popup without a focused transponder.
     bool shown = false;
     QTimer* watch = whenPopup([&shown](QMenu* menu) {
@@ -961,6 +968,77 @@ void TestSatListEditor::savedUnchangedEveryNameKeepsItsBytes()
     const ChannelImages saved = readBack(run.dir);
     QVERIFY(saved.chdata == images.chdata);
     QVERIFY(saved.chidx == images.chidx);
+}
+
+void TestSatListEditor::updateTranspondersReviewsTheFileForTheFocusedSatellite()
+{
+    EditorRun run(tt::test::editorDatabase());
+    run.satellitesXml = run.dir.file("satellites.xml");
+    // Astra: 11493 H one MHz off with its pilot off now, and a new 10714 V; Hotbird, not
+    // focused, gets a new one that must not arrive.
+    std::ofstream(*run.satellitesXml)
+        << "<satellites>\n<sat name=\"Astra 1KX (19.2E)\" flags=\"0\" position=\"192\">\n"
+           "<transponder frequency=\"11494000\" symbol_rate=\"22000000\" polarization=\"0\" "
+           "fec_inner=\"3\" system=\"0\" modulation=\"1\" pilot=\"0\"/>\n"
+           "<transponder frequency=\"10714000\" symbol_rate=\"22000000\" polarization=\"1\" "
+           "fec_inner=\"4\" system=\"0\" modulation=\"1\"/>\n</sat>\n"
+           "<sat name=\"Hot Bird\" position=\"130\"><transponder frequency=\"11000000\" "
+           "symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\"/></sat>\n"
+           "</satellites>\n";
+    QVERIFY(run.editor->load());
+    run.editor->show();
+    SatListEditor& e = *run.editor;
+
+    // Cancel first: nothing changes.
+    bool cancelled = false;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<tt::TransponderImportDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->cancelButton()->click();
+        cancelled = true;
+    });
+    pickFromPopup("Update transponders\u2026");
+    rightClickRow(*e.transponderGrid(), 0);
+    QVERIFY(tt::test::waitUntil([&] { return cancelled; }));
+    QCOMPARE(gridTexts(*e.transponderGrid()), (QStringList{"11493/22000/H", "12603/22000/V"}));
+    QVERIFY(!e.modifiedChannels());
+
+    QStringList counts, lines;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<tt::TransponderImportDialog*>(modal);
+        QVERIFY(dialog);
+        for (const char* name :
+             {"transponders added:", "transponders changed:", "transponders not in the file:",
+              "satellites not in the database:"})
+            counts << dialog->findChild<QLabel*>(name)->text();
+        QTreeWidget* changes = dialog->changes();
+        QCOMPARE(changes->topLevelItemCount(), 1);
+        lines << changes->topLevelItem(0)->text(0);
+        for (int i = 0; i < changes->topLevelItem(0)->childCount(); ++i)
+            lines << changes->topLevelItem(0)->child(i)->text(0) + " " +
+                         changes->topLevelItem(0)->child(i)->text(1);
+        dialog->applyButton()->click();
+    });
+    pickFromPopup("Update transponders\u2026");
+    rightClickRow(*e.transponderGrid(), 1);
+    QVERIFY(tt::test::waitUntil([&] { return e.modifiedChannels(); }));
+    QCOMPARE(counts, (QStringList{"1", "1", "1", "1"}));
+    QCOMPARE(lines, (QStringList{"Astra 19.2E (19.2E): 1 added, 1 changed, 1 not in the file",
+                                 "changed 11493/22000/H 3/4 On  \u2192  11494/22000/H 3/4 Off",
+                                 "added 10714/22000/V 5/6 Ignore",
+                                 "not in the file 12603/22000/V QPSK 3/4 Ignore"}));
+    QCOMPARE(gridTexts(*e.transponderGrid()),
+             (QStringList{"11494/22000/H", "12603/22000/V", "10714/22000/V"}));
+    QVERIFY(e.modifiedChannels());
+    QVERIFY(run.prompter.shown.empty());
+
+    e.close();
+    const ChannelImages saved = readBack(run.dir);
+    const auto tps = tt::transponderTable(saved.chdata);
+    QCOMPARE(tps.count(), 4);
+    QCOMPARE(tps[2].frequency(), std::uint16_t{10971});
+    QCOMPARE(tps[3].satelliteId(), std::uint16_t{10});
+    QCOMPARE(tt::satelliteTable(saved.chdata)[0].transponderCount(), std::uint8_t{3});
 }
 
 QTEST_MAIN(TestSatListEditor)

@@ -1,0 +1,153 @@
+#include "editors/ui/transponder_import_dialog.h"
+
+#include "channeldb/channel_matcher.h"
+#include "channeldb/record_table.h"
+#include "channeldb/transponder_import.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace tt {
+
+namespace {
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// Per satellite (table position) the lines under its heading, and how many of each kind.
+struct SatelliteChanges
+{
+    std::vector<std::pair<QString, QString>> lines;
+    int added = 0;
+    int changed = 0;
+    int notInFile = 0;
+    int skipped = 0;
+};
+
+QString headingOf(const QString& name, const SatelliteChanges& c)
+{
+    QStringList parts;
+    if (c.added)
+        parts << QStringLiteral("%1 added").arg(c.added);
+    if (c.changed)
+        parts << QStringLiteral("%1 changed").arg(c.changed);
+    if (c.notInFile)
+        parts << QStringLiteral("%1 not in the file").arg(c.notInFile);
+    if (c.skipped)
+        parts << QStringLiteral("%1 skipped").arg(c.skipped);
+    return QStringLiteral("%1: %2").arg(name, parts.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+TransponderImportDialog::TransponderImportDialog(const TransponderImport& merge,
+                                                 const Image& chdata, NameCharset nameCharset,
+                                                 const QString& caption, const QString& fileName,
+                                                 QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Transponders from %1:").arg(fileName), this);
+    heading->setTextFormat(Qt::PlainText);
+    layout->addWidget(heading);
+
+    auto* counts = new QGridLayout;
+    const std::pair<const char*, int> rows[] = {
+        {"satellites matched:", merge.satellitesMatched},
+        {"satellites not in the database:", merge.satellitesNotInDatabase},
+        {"transponders added:", merge.added},
+        {"transponders changed:", merge.changed},
+        {"transponders unchanged:", merge.unchanged},
+        {"transponders not in the file:", merge.notInFile},
+        {"transponders skipped:", merge.skipped}};
+    int row = 0;
+    for (const auto& [label, count] : rows) {
+        counts->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
+        auto* number = new QLabel(QString::number(count), this);
+        number->setObjectName(QString::fromLatin1(label));
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        counts->addWidget(number, row++, 1);
+    }
+    counts->setColumnStretch(2, 1);
+    layout->addLayout(counts);
+
+    std::map<int, SatelliteChanges> bySatellite;
+    for (const TransponderUpdate& u : merge.updates) {
+        SatelliteChanges& c = bySatellite[u.satellitePosition];
+        switch (u.change) {
+        case TransponderChange::Added:
+            c.lines.emplace_back(QStringLiteral("added"), text(transponderValuesText(u.after)));
+            ++c.added;
+            break;
+        case TransponderChange::Changed:
+            c.lines.emplace_back(QStringLiteral("changed"),
+                                 text(transponderValuesText(u.before) + "  \u2192  " +
+                                      transponderValuesText(u.after)));
+            ++c.changed;
+            break;
+        case TransponderChange::Skipped:
+            c.lines.emplace_back(QStringLiteral("skipped"), text(u.fileText + ": " + u.skipReason));
+            ++c.skipped;
+            break;
+        case TransponderChange::Unchanged:
+            break;
+        }
+    }
+    const auto sats = satelliteTable(chdata);
+    const auto tps = transponderTable(chdata);
+    for (const int t : merge.notInFilePositions) {
+        const auto tp = tps[t];
+        int satellite = -1;
+        for (int s = 0; s < sats.count() && satellite < 0; ++s) {
+            if (sats[s].id() == tp.satelliteId())
+                satellite = s;
+        }
+        SatelliteChanges& c = bySatellite[satellite];
+        c.lines.emplace_back(QStringLiteral("not in the file"),
+                             text(transponderValuesText({tp.frequency(), tp.symbolRate(), tp.fec(),
+                                                         tp.polarisation(), tp.pilot()})));
+        ++c.notInFile;
+    }
+
+    m_changes = new QTreeWidget(this);
+    m_changes->setColumnCount(2);
+    m_changes->setHeaderLabels(
+        {QStringLiteral("Satellite / change"), QStringLiteral("Transponder")});
+    m_changes->setRootIsDecorated(true);
+    m_changes->setUniformRowHeights(true);
+    m_changes->setMinimumSize(620, 300);
+    for (const auto& [satellite, c] : bySatellite) {
+        const QString name = sats.contains(satellite)
+                                 ? text(decodeText(sats[satellite].name(), nameCharset) + " (" +
+                                        shortPositionText(sats[satellite].position()) + ")")
+                                 : QStringLiteral("(no satellite)");
+        auto* top = new QTreeWidgetItem(m_changes, {headingOf(name, c)});
+        top->setFirstColumnSpanned(true);
+        for (const auto& [kind, line] : c.lines)
+            new QTreeWidgetItem(top, {kind, line});
+        // The changes are what is to be reviewed; what the file lacks stays folded.
+        top->setExpanded(c.added + c.changed + c.skipped > 0);
+    }
+    m_changes->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    layout->addWidget(m_changes, 1);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_apply = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::AcceptRole);
+    m_cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    m_apply->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+} // namespace tt
