@@ -183,7 +183,12 @@ std::string skipReasonText(SkipReason reason, const TransponderAttributes& a)
         const std::string rate = fec >= 0 && fec < kFecInnerCount
                                      ? kFecInnerTexts[static_cast<std::size_t>(fec)]
                                      : "fec_inner " + std::to_string(fec);
-        return "FEC " + rate + " not in the table";
+        const bool s2 = a.system.value_or(kSystemDvbS) == kSystemDvbS2;
+        const std::string kind = !s2 ? "DVB-S"
+                                 : a.modulation.value_or(kModulationAuto) == kModulation8psk
+                                     ? "DVB-S2 8PSK"
+                                     : "DVB-S2 QPSK";
+        return kind + " " + rate + " not in the table";
     }
     case SkipReason::FrequencyRange:
         return "frequency out of range";
