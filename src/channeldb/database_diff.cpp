@@ -1,0 +1,323 @@
+#include "channeldb/database_diff.h"
+
+#include "base/conversions.h"
+#include "channeldb/channel_matcher.h"
+#include "channeldb/menu_data.h"
+#include "channeldb/record_table.h"
+#include "channeldb/user_list.h"
+#include "channeldb/value_codes.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+namespace tt {
+
+namespace {
+
+// Indexes into `values` of one longest strictly increasing subsequence, in order.
+std::vector<std::size_t> increasingRun(const std::vector<int>& values)
+{
+    std::vector<std::size_t> tails; // tails[k]: index ending the best run of length k + 1
+    std::vector<std::size_t> previous(values.size(), SIZE_MAX);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto at = std::lower_bound(tails.begin(), tails.end(), values[i],
+                                         [&](std::size_t t, int v) { return values[t] < v; });
+        if (at != tails.begin())
+            previous[i] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<std::size_t> run;
+    for (std::size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = previous[i])
+        run.push_back(i);
+    std::reverse(run.begin(), run.end());
+    return run;
+}
+
+void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet,
+                     DatabaseDiff& diff)
+{
+    const ChannelIndex ia(a.chdata, defaultSet);
+    const ChannelIndex ib(b.chdata, defaultSet);
+    const ChannelMatch match = matchChannels(ia, ib);
+
+    for (int r = 0; r < ia.count(); ++r) {
+        if (match.inOf[static_cast<std::size_t>(r)] < 0) {
+            ++diff.channelsRemoved;
+            diff.lines.push_back("- " + channelPlaceText(ia, r));
+        }
+    }
+    for (int i = 0; i < ib.count(); ++i) {
+        if (match.referenceOf[static_cast<std::size_t>(i)] < 0) {
+            ++diff.channelsAdded;
+            diff.lines.push_back("+ " + channelPlaceText(ib, i));
+        }
+    }
+
+    // Matched channels in A's order; those outside one longest run in B's order moved.
+    std::vector<int> fromA, toB;
+    for (int r = 0; r < ia.count(); ++r) {
+        const int i = match.inOf[static_cast<std::size_t>(r)];
+        if (i >= 0) {
+            fromA.push_back(r);
+            toB.push_back(i);
+        }
+    }
+    std::vector<bool> stays(toB.size(), false);
+    for (const std::size_t k : increasingRun(toB))
+        stays[k] = true;
+    for (std::size_t k = 0; k < toB.size(); ++k) {
+        if (!stays[k]) {
+            ++diff.channelsMoved;
+            diff.lines.push_back(
+                format("> %s: %d -> %d", ib.name(toB[k]).c_str(), fromA[k], toB[k]));
+        }
+    }
+
+    const auto tableA = channelTable(a.chdata);
+    const auto tableB = channelTable(b.chdata);
+    for (std::size_t k = 0; k < toB.size(); ++k) {
+        const auto ca = tableA[fromA[k]];
+        const auto cb = tableB[toB[k]];
+        const std::string& name = ib.name(toB[k]);
+        if (ia.name(fromA[k]) != name) {
+            ++diff.channelsRenamed;
+            diff.lines.push_back(format("~ %s: name \"%s\" -> \"%s\"", name.c_str(),
+                                        ia.name(fromA[k]).c_str(), name.c_str()));
+        }
+        const std::pair<const char*, std::pair<unsigned, unsigned>> fields[] = {
+            {"service_id", {ca.serviceId(), cb.serviceId()}},
+            {"pmt_pid", {ca.pmtPid(), cb.pmtPid()}},
+            {"video_pid", {ca.videoPid(), cb.videoPid()}},
+            {"audio_pid", {ca.audioPid(), cb.audioPid()}},
+            {"pcr_pid", {ca.pcrPid(), cb.pcrPid()}},
+            {"cas_mask", {ca.casMask(), cb.casMask()}},
+            {"service_type", {ca.serviceType(), cb.serviceType()}},
+            {"lock", {ca.lock(), cb.lock()}}};
+        bool changed = false;
+        for (const auto& [field, values] : fields) {
+            if (values.first != values.second) {
+                changed = true;
+                diff.lines.push_back(
+                    format("~ %s: %s %u -> %u", name.c_str(), field, values.first, values.second));
+            }
+        }
+        diff.channelsChanged += changed ? 1 : 0;
+    }
+
+    // User lists: each A entry taken to its partner in B must give B's part exactly.
+    constexpr std::int32_t kNoPartner = INT_MIN;
+    for (int k = 1; k <= layout::kUserListCount; ++k) {
+        std::vector<std::string> reasons;
+        const std::string labelA = decodeText(userListLabel(a.menudata, k), defaultSet);
+        const std::string labelB = decodeText(userListLabel(b.menudata, k), defaultSet);
+        if (labelA != labelB)
+            reasons.push_back(format("name \"%s\" -> \"%s\"", labelA.c_str(), labelB.c_str()));
+        for (const auto part : {ListPart::Tv, ListPart::Radio}) {
+            std::vector<std::int32_t> mapped;
+            for (const std::int32_t p : userList(a.chidx, k).part(part).positions()) {
+                const bool valid = p >= 0 && p < ia.count();
+                const int partner = valid ? match.inOf[static_cast<std::size_t>(p)] : -1;
+                mapped.push_back(partner >= 0 ? partner : kNoPartner);
+            }
+            const auto inB = userList(b.chidx, k).part(part).positions();
+            if (mapped != inB) {
+                reasons.push_back(format("%s part %zu -> %zu entries",
+                                         part == ListPart::Tv ? "TV" : "radio", mapped.size(),
+                                         inB.size()));
+            }
+        }
+        if (!reasons.empty()) {
+            ++diff.userListsChanged;
+            std::string line = format("= list %d:", k);
+            for (std::size_t n = 0; n < reasons.size(); ++n)
+                line += (n ? ", " : " ") + reasons[n];
+            diff.lines.push_back(line);
+        }
+    }
+}
+
+struct TransponderKey
+{
+    bool known = false;
+    std::uint16_t orbitalPosition = 0;
+    bool horizontal = false;
+};
+
+std::vector<TransponderKey> transponderKeys(const Image& chdata)
+{
+    const auto sats = satelliteTable(chdata);
+    std::unordered_map<std::uint16_t, std::uint16_t> positionOf;
+    for (int s = 0; s < sats.count(); ++s)
+        positionOf.emplace(sats[s].id(), sats[s].position());
+    const auto tps = transponderTable(chdata);
+    std::vector<TransponderKey> keys(static_cast<std::size_t>(tps.count()));
+    for (int t = 0; t < tps.count(); ++t) {
+        const auto found = positionOf.find(tps[t].satelliteId());
+        if (found != positionOf.end())
+            keys[static_cast<std::size_t>(t)] = {true, found->second, tps[t].polarisation() != 0};
+    }
+    return keys;
+}
+
+std::string transponderText(const TransponderKey& key, ConstTransponder tp)
+{
+    return format("transponder %s %s",
+                  key.known ? shortPositionText(key.orbitalPosition).c_str() : "?",
+                  transponderRowText(tp).c_str());
+}
+
+void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
+{
+    const auto keysA = transponderKeys(a);
+    const auto keysB = transponderKeys(b);
+    const auto tpsA = transponderTable(a);
+    const auto tpsB = transponderTable(b);
+    std::map<std::pair<std::uint16_t, bool>, std::vector<int>> byPlace;
+    for (int t = 0; t < tpsA.count(); ++t) {
+        const auto& key = keysA[static_cast<std::size_t>(t)];
+        if (key.known)
+            byPlace[{key.orbitalPosition, key.horizontal}].push_back(t);
+    }
+    std::vector<bool> usedA(static_cast<std::size_t>(tpsA.count()), false);
+    for (int t = 0; t < tpsB.count(); ++t) {
+        const auto& key = keysB[static_cast<std::size_t>(t)];
+        const auto tb = tpsB[t];
+        int best = -1;
+        if (key.known) {
+            const auto bucket = byPlace.find({key.orbitalPosition, key.horizontal});
+            int bestDistance = kSameFrequencyMhz + 1;
+            for (const int candidate :
+                 bucket == byPlace.end() ? std::vector<int>{} : bucket->second) {
+                const int distance = std::abs(tpsA[candidate].frequency() - tb.frequency());
+                if (!usedA[static_cast<std::size_t>(candidate)] && distance < bestDistance) {
+                    best = candidate;
+                    bestDistance = distance;
+                }
+            }
+        }
+        if (best < 0) {
+            ++diff.transpondersAdded;
+            diff.lines.push_back("+ " + transponderText(key, tb));
+            continue;
+        }
+        usedA[static_cast<std::size_t>(best)] = true;
+        const auto ta = tpsA[best];
+        if (ta.symbolRate() != tb.symbolRate() || ta.fec() != tb.fec() ||
+            ta.pilot() != tb.pilot()) {
+            ++diff.transpondersChanged;
+            diff.lines.push_back(
+                format("~ %s: %u %s %s -> %u %s %s", transponderText(key, tb).c_str(),
+                       ta.symbolRate(), fecText(ta.fec()).c_str(), pilotText(ta.pilot()).c_str(),
+                       tb.symbolRate(), fecText(tb.fec()).c_str(), pilotText(tb.pilot()).c_str()));
+        }
+    }
+    for (int t = 0; t < tpsA.count(); ++t) {
+        if (!usedA[static_cast<std::size_t>(t)]) {
+            ++diff.transpondersRemoved;
+            diff.lines.push_back("- " +
+                                 transponderText(keysA[static_cast<std::size_t>(t)], tpsA[t]));
+        }
+    }
+}
+
+void compareSatellites(const Image& a, const Image& b, NameCharset defaultSet, DatabaseDiff& diff)
+{
+    const auto satsA = satelliteTable(a);
+    const auto satsB = satelliteTable(b);
+    std::vector<bool> usedA(static_cast<std::size_t>(satsA.count()), false);
+    for (int s = 0; s < satsB.count(); ++s) {
+        const auto sb = satsB[s];
+        int match = -1;
+        for (int r = 0; r < satsA.count() && match < 0; ++r) {
+            if (!usedA[static_cast<std::size_t>(r)] && satsA[r].position() == sb.position())
+                match = r;
+        }
+        const std::string nameB = decodeText(sb.name(), defaultSet);
+        if (match < 0) {
+            diff.lines.push_back(format("+ satellite %s (%s)", nameB.c_str(),
+                                        shortPositionText(sb.position()).c_str()));
+            continue;
+        }
+        usedA[static_cast<std::size_t>(match)] = true;
+        const auto sa = satsA[match];
+        const std::string nameA = decodeText(sa.name(), defaultSet);
+        std::vector<std::string> reasons;
+        if (nameA != nameB)
+            reasons.push_back(format("name \"%s\" -> \"%s\"", nameA.c_str(), nameB.c_str()));
+        if (sa.lnbType() != sb.lnbType() || sa.lof1() != sb.lof1() || sa.lof2() != sb.lof2() ||
+            sa.lnbPower() != sb.lnbPower())
+            reasons.push_back(format("LNB %s %s -> %s %s",
+                                     lnbText(sa.lnbType(), sa.lof1(), sa.lof2()).c_str(),
+                                     lnbPowerText(sa.lnbPower()).c_str(),
+                                     lnbText(sb.lnbType(), sb.lof1(), sb.lof2()).c_str(),
+                                     lnbPowerText(sb.lnbPower()).c_str()));
+        if (sa.tone() != sb.tone())
+            reasons.push_back(
+                format("22kHz %s -> %s", toneText(sa.tone()).c_str(), toneText(sb.tone()).c_str()));
+        if (sa.diseqc() != sb.diseqc() || sa.diseqc11() != sb.diseqc11())
+            reasons.push_back(format("DiSEqC %s %s -> %s %s", diseqcText(sa.diseqc()).c_str(),
+                                     diseqc11Text(sa.diseqc11()).c_str(),
+                                     diseqcText(sb.diseqc()).c_str(),
+                                     diseqc11Text(sb.diseqc11()).c_str()));
+        if (sa.motorPosition() != sb.motorPosition())
+            reasons.push_back(format("motor %u -> %u", sa.motorPosition(), sb.motorPosition()));
+        if (!reasons.empty()) {
+            ++diff.satellitesChanged;
+            std::string line = format("~ satellite %s (%s):", nameB.c_str(),
+                                      shortPositionText(sb.position()).c_str());
+            for (std::size_t n = 0; n < reasons.size(); ++n)
+                line += (n ? ", " : " ") + reasons[n];
+            diff.lines.push_back(line);
+        }
+    }
+    for (int r = 0; r < satsA.count(); ++r) {
+        if (!usedA[static_cast<std::size_t>(r)])
+            diff.lines.push_back(format("- satellite %s (%s)",
+                                        decodeText(satsA[r].name(), defaultSet).c_str(),
+                                        shortPositionText(satsA[r].position()).c_str()));
+    }
+}
+
+} // namespace
+
+std::size_t longestIncreasingRun(const std::vector<int>& values)
+{
+    return increasingRun(values).size();
+}
+
+bool DatabaseDiff::empty() const
+{
+    return lines.empty();
+}
+
+DatabaseDiff diffDatabases(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet)
+{
+    DatabaseDiff diff;
+    compareChannels(a, b, defaultSet, diff);
+    compareTransponders(a.chdata, b.chdata, diff);
+    compareSatellites(a.chdata, b.chdata, defaultSet, diff);
+    return diff;
+}
+
+std::vector<std::string> diffCountLines(const DatabaseDiff& diff)
+{
+    return {format("channels added: %d", diff.channelsAdded),
+            format("channels removed: %d", diff.channelsRemoved),
+            format("channels moved: %d", diff.channelsMoved),
+            format("channels renamed: %d", diff.channelsRenamed),
+            format("channels changed: %d", diff.channelsChanged),
+            format("transponders added: %d", diff.transpondersAdded),
+            format("transponders removed: %d", diff.transpondersRemoved),
+            format("transponders changed: %d", diff.transpondersChanged),
+            format("satellites changed: %d", diff.satellitesChanged),
+            format("user lists changed: %d", diff.userListsChanged)};
+}
+
+} // namespace tt

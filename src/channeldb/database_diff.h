@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/name_charset.h"
+#include "channeldb/channel_images.h"
+
+#include <string>
+#include <vector>
+
+namespace tt {
+
+// What changed from database A to database B. Channels match as apply-order matches them
+// (by service, then by name); transponders by their satellite's orbital position,
+// polarisation and a frequency within 2 MHz (the nearest); satellites by orbital position.
+struct DatabaseDiff
+{
+    int channelsAdded = 0;
+    int channelsRemoved = 0;
+    // The fewest matched channels that must move to turn A's order into B's: the matched
+    // channels less the longest run that keeps its order.
+    int channelsMoved = 0;
+    int channelsRenamed = 0;
+    // Another field of the record differs: service id, PIDs, CA mask, type, lock.
+    int channelsChanged = 0;
+    int transpondersAdded = 0;
+    int transpondersRemoved = 0;
+    // Symbol rate, FEC or pilot differ.
+    int transpondersChanged = 0;
+    // Name, LNB, 22 kHz, DiSEqC, motor position differ.
+    int satellitesChanged = 0;
+    // Lists 1..10 whose label, TV part or radio part (as matched channels, in order) differ.
+    int userListsChanged = 0;
+    // One line per change: "+ Name (19.2E 10729/V sid 61)", "- …", "~ Name: video_pid 511
+    // -> 512", "> Name: 12 -> 40", "= list 3: …", and the same for transponders and
+    // satellites.
+    std::vector<std::string> lines;
+
+    bool empty() const;
+};
+
+DatabaseDiff diffDatabases(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet);
+
+// "channels added: N" … "user lists changed: N", one line each in that order.
+std::vector<std::string> diffCountLines(const DatabaseDiff& diff);
+
+// The length of the longest strictly increasing subsequence, in O(n log n).
+std::size_t longestIncreasingRun(const std::vector<int>& values);
+
+} // namespace tt
