@@ -1,4 +1,6 @@
 #include "channeldb/apply_order.h"
+#include "channeldb/database_check.h"
+#include "channeldb/database_diff.h"
 #include "channeldb/record_table.h"
 #include "sample_db/sample_database.h"
 
@@ -54,6 +56,31 @@ void BM_ApplyOrder9999Rescan(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ApplyOrder9999Rescan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// stbctl diff's work on the same pair: both matched, the moves counted, every field,
+// transponder, satellite and user list compared; the second argument adds the verbose
+// lines (about 9000 of them here, as nearly every channel moved).
+void BM_Diff9999Against9999(benchmark::State& state)
+{
+    const Pair pair = rescanPair(state.range(0) != 0);
+    for (auto _ : state) {
+        auto diff = tt::diffDatabases(pair.reference, pair.in, tt::NameCharset::Iso8859_1,
+                                      state.range(1) != 0);
+        benchmark::DoNotOptimize(diff);
+    }
+}
+BENCHMARK(BM_Diff9999Against9999)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// stbctl check on the full database.
+void BM_Check9999(benchmark::State& state)
+{
+    const tt::ChannelImages images = tt::makeSampleDatabase(5, true);
+    for (auto _ : state) {
+        auto problems = tt::checkDatabase(images, tt::NameCharset::Iso8859_1);
+        benchmark::DoNotOptimize(problems);
+    }
+}
+BENCHMARK(BM_Check9999)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

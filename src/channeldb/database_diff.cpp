@@ -50,13 +50,15 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
     for (int r = 0; r < ia.count(); ++r) {
         if (match.inOf[static_cast<std::size_t>(r)] < 0) {
             ++diff.channelsRemoved;
-            diff.lines.push_back("- " + channelPlaceText(ia, r));
+            if (diff.keepLines)
+                diff.lines.push_back("- " + channelPlaceText(ia, r));
         }
     }
     for (int i = 0; i < ib.count(); ++i) {
         if (match.referenceOf[static_cast<std::size_t>(i)] < 0) {
             ++diff.channelsAdded;
-            diff.lines.push_back("+ " + channelPlaceText(ib, i));
+            if (diff.keepLines)
+                diff.lines.push_back("+ " + channelPlaceText(ib, i));
         }
     }
 
@@ -75,8 +77,9 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
     for (std::size_t k = 0; k < toB.size(); ++k) {
         if (!stays[k]) {
             ++diff.channelsMoved;
-            diff.lines.push_back(
-                format("> %s: %d -> %d", ib.name(toB[k]).c_str(), fromA[k], toB[k]));
+            if (diff.keepLines)
+                diff.lines.push_back(
+                    format("> %s: %d -> %d", ib.name(toB[k]).c_str(), fromA[k], toB[k]));
         }
     }
 
@@ -88,8 +91,9 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         const std::string& name = ib.name(toB[k]);
         if (ia.name(fromA[k]) != name) {
             ++diff.channelsRenamed;
-            diff.lines.push_back(format("~ %s: name \"%s\" -> \"%s\"", name.c_str(),
-                                        ia.name(fromA[k]).c_str(), name.c_str()));
+            if (diff.keepLines)
+                diff.lines.push_back(format("~ %s: name \"%s\" -> \"%s\"", name.c_str(),
+                                            ia.name(fromA[k]).c_str(), name.c_str()));
         }
         const std::pair<const char*, std::pair<unsigned, unsigned>> fields[] = {
             {"service_id", {ca.serviceId(), cb.serviceId()}},
@@ -104,8 +108,9 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         for (const auto& [field, values] : fields) {
             if (values.first != values.second) {
                 changed = true;
-                diff.lines.push_back(
-                    format("~ %s: %s %u -> %u", name.c_str(), field, values.first, values.second));
+                if (diff.keepLines)
+                    diff.lines.push_back(format("~ %s: %s %u -> %u", name.c_str(), field,
+                                                values.first, values.second));
             }
         }
         diff.channelsChanged += changed ? 1 : 0;
@@ -138,7 +143,8 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
             std::string line = format("= list %d:", k);
             for (std::size_t n = 0; n < reasons.size(); ++n)
                 line += (n ? ", " : " ") + reasons[n];
-            diff.lines.push_back(line);
+            if (diff.keepLines)
+                diff.lines.push_back(line);
         }
     }
 }
@@ -204,7 +210,8 @@ void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
         }
         if (best < 0) {
             ++diff.transpondersAdded;
-            diff.lines.push_back("+ " + transponderText(key, tb));
+            if (diff.keepLines)
+                diff.lines.push_back("+ " + transponderText(key, tb));
             continue;
         }
         usedA[static_cast<std::size_t>(best)] = true;
@@ -212,17 +219,19 @@ void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
         if (ta.symbolRate() != tb.symbolRate() || ta.fec() != tb.fec() ||
             ta.pilot() != tb.pilot()) {
             ++diff.transpondersChanged;
-            diff.lines.push_back(
-                format("~ %s: %u %s %s -> %u %s %s", transponderText(key, tb).c_str(),
-                       ta.symbolRate(), fecText(ta.fec()).c_str(), pilotText(ta.pilot()).c_str(),
-                       tb.symbolRate(), fecText(tb.fec()).c_str(), pilotText(tb.pilot()).c_str()));
+            if (diff.keepLines)
+                diff.lines.push_back(format(
+                    "~ %s: %u %s %s -> %u %s %s", transponderText(key, tb).c_str(), ta.symbolRate(),
+                    fecText(ta.fec()).c_str(), pilotText(ta.pilot()).c_str(), tb.symbolRate(),
+                    fecText(tb.fec()).c_str(), pilotText(tb.pilot()).c_str()));
         }
     }
     for (int t = 0; t < tpsA.count(); ++t) {
         if (!usedA[static_cast<std::size_t>(t)]) {
             ++diff.transpondersRemoved;
-            diff.lines.push_back("- " +
-                                 transponderText(keysA[static_cast<std::size_t>(t)], tpsA[t]));
+            if (diff.keepLines)
+                diff.lines.push_back("- " +
+                                     transponderText(keysA[static_cast<std::size_t>(t)], tpsA[t]));
         }
     }
 }
@@ -241,8 +250,10 @@ void compareSatellites(const Image& a, const Image& b, NameCharset defaultSet, D
         }
         const std::string nameB = decodeText(sb.name(), defaultSet);
         if (match < 0) {
-            diff.lines.push_back(format("+ satellite %s (%s)", nameB.c_str(),
-                                        shortPositionText(sb.position()).c_str()));
+            ++diff.satellitesAddedOrRemoved;
+            if (diff.keepLines)
+                diff.lines.push_back(format("+ satellite %s (%s)", nameB.c_str(),
+                                            shortPositionText(sb.position()).c_str()));
             continue;
         }
         usedA[static_cast<std::size_t>(match)] = true;
@@ -274,11 +285,15 @@ void compareSatellites(const Image& a, const Image& b, NameCharset defaultSet, D
                                       shortPositionText(sb.position()).c_str());
             for (std::size_t n = 0; n < reasons.size(); ++n)
                 line += (n ? ", " : " ") + reasons[n];
-            diff.lines.push_back(line);
+            if (diff.keepLines)
+                diff.lines.push_back(line);
         }
     }
     for (int r = 0; r < satsA.count(); ++r) {
-        if (!usedA[static_cast<std::size_t>(r)])
+        if (usedA[static_cast<std::size_t>(r)])
+            continue;
+        ++diff.satellitesAddedOrRemoved;
+        if (diff.keepLines)
             diff.lines.push_back(format("- satellite %s (%s)",
                                         decodeText(satsA[r].name(), defaultSet).c_str(),
                                         shortPositionText(satsA[r].position()).c_str()));
@@ -294,12 +309,17 @@ std::size_t longestIncreasingRun(const std::vector<int>& values)
 
 bool DatabaseDiff::empty() const
 {
-    return lines.empty();
+    return channelsAdded == 0 && channelsRemoved == 0 && channelsMoved == 0 &&
+           channelsRenamed == 0 && channelsChanged == 0 && transpondersAdded == 0 &&
+           transpondersRemoved == 0 && transpondersChanged == 0 && satellitesChanged == 0 &&
+           userListsChanged == 0 && satellitesAddedOrRemoved == 0;
 }
 
-DatabaseDiff diffDatabases(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet)
+DatabaseDiff diffDatabases(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet,
+                           bool withLines)
 {
     DatabaseDiff diff;
+    diff.keepLines = withLines;
     compareChannels(a, b, defaultSet, diff);
     compareTransponders(a.chdata, b.chdata, diff);
     compareSatellites(a.chdata, b.chdata, defaultSet, diff);

@@ -29,15 +29,20 @@ struct DatabaseDiff
     int satellitesChanged = 0;
     // Lists 1..10 whose label, TV part or radio part (as matched channels, in order) differ.
     int userListsChanged = 0;
+    // Satellites only one database has; no count of their own, but a difference.
+    int satellitesAddedOrRemoved = 0;
     // One line per change: "+ Name (19.2E 10729/V sid 61)", "- …", "~ Name: video_pid 511
     // -> 512", "> Name: 12 -> 40", "= list 3: …", and the same for transponders and
     // satellites.
+    // Made only when asked for: they cost more than the counts.
     std::vector<std::string> lines;
+    bool keepLines = true;
 
     bool empty() const;
 };
 
-DatabaseDiff diffDatabases(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet);
+DatabaseDiff diffDatabases(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet,
+                           bool withLines = true);
 
 // "channels added: N" … "user lists changed: N", one line each in that order.
 std::vector<std::string> diffCountLines(const DatabaseDiff& diff);

@@ -427,6 +427,69 @@ TEST(StbctlDatabase, TranspondersGoToSatellitesXmlAndComeBackMerged)
         EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
 }
 
+TEST(StbctlDatabase, DiffCountsChangesAndExitsLikeDiff)
+{
+    TempDir dir;
+    const ChannelImages a = craftedDatabase();
+    writeFolder(dir.file("a"), a);
+    ChannelImages b = a;
+    channelTable(b.chdata)[1].setName("Caf\xe9 TV HD");
+    channelTable(b.chdata)[1].setAudioPid(301);
+    writeFolder(dir.file("b"), b);
+
+    CommandRun run = stbctl(dir, "diff " + dir.file("a") + " " + dir.file("a"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "channels added: 0\nchannels removed: 0\nchannels moved: 0\n"
+                       "channels renamed: 0\nchannels changed: 0\ntransponders added: 0\n"
+                       "transponders removed: 0\ntransponders changed: 0\n"
+                       "satellites changed: 0\nuser lists changed: 0\n");
+    run = stbctl(dir, "diff " + dir.file("a") + " " + dir.file("b") + " --verbose");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("channels renamed: 1\nchannels changed: 1\n"), std::string::npos);
+    EXPECT_NE(run.out.find("~ Caf\xc3\xa9 TV HD: name \"Caf\xc3\xa9 TV\" -> \"Caf\xc3\xa9 TV HD\"\n"
+                           "~ Caf\xc3\xa9 TV HD: audio_pid 300 -> 301\n"),
+              std::string::npos)
+        << run.out;
+    run = stbctl(dir, "diff " + dir.file("a") + " " + dir.file("missing.ech"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "File open error!\n");
+    EXPECT_EQ(stbctl(dir, "diff " + dir.file("a")).status, 2);
+}
+
+TEST(StbctlDatabase, CheckListsProblemsAndFixWritesTheCleanDatabase)
+{
+    TempDir dir;
+    ChannelImages images = craftedDatabase();
+    // Channel 3 duplicates channel 0; list 2 holds both, list 4 an entry past the table.
+    const auto chans = channelTable(images.chdata);
+    std::copy_n(chans[0].data(), 64, chans[3].data());
+    chans.setCount(4);
+    userList(images.chidx, 2).tv().assign({3, 1, 0});
+    userList(images.chidx, 4).tv().assign({9});
+    writeFolder(dir.file("db"), images);
+
+    CommandRun run = stbctl(dir, "check " + dir.file("db"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "duplicate channel 3: News (19.2E 11494/H sid 10), same as 0\n"
+                       "list 4 TV entry 0: 9 is outside the channel table\n"
+                       "problems: 2\n");
+    const std::string fixed = dir.file("fixed.ech");
+    run = stbctl(dir, "check " + dir.file("db") + " --fix " + fixed);
+    EXPECT_EQ(run.status, 1);
+    const auto written = importBackup(fixed);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(channelTable(written->chdata).count(), 3);
+    EXPECT_EQ(userList(written->chidx, 2).tv().positions(), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(userList(written->chidx, 4).tv().positions(), std::vector<std::int32_t>{});
+
+    run = stbctl(dir, "check " + fixed + " --fix " + dir.file("again.ech"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "problems: 0\n");
+    EXPECT_EQ(slurp(dir.file("again.ech")), slurp(fixed));
+    EXPECT_EQ(stbctl(dir, "check " + dir.file("none")).status, 2);
+    EXPECT_EQ(stbctl(dir, "check a --fix").status, 2);
+}
+
 TEST(Stbctl, HelpAndVersionOnStandardOutputUsageErrorsOnStandardError)
 {
     TempDir dir;

@@ -23,7 +23,7 @@ inline constexpr int kUsageStatus = 2;
 int usageError(const char* usage);
 
 // Database commands (make-db, pack, unpack, show, apply-order, import-transponders,
-// export-transponders).
+// export-transponders, diff, check).
 std::span<const Command> databaseCommands();
 // Receiver commands (ping, download, upload, stream).
 std::span<const Command> receiverCommands();

@@ -5,6 +5,8 @@
 #include "base/name_charset.h"
 #include "channeldb/apply_order.h"
 #include "channeldb/backup_file.h"
+#include "channeldb/database_check.h"
+#include "channeldb/database_diff.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/satellites_xml.h"
@@ -33,6 +35,8 @@ constexpr const char* kShowUsage = "show FILE.ech|DIR [--csv] [--charset NAME]";
 constexpr const char* kImportTranspondersUsage =
     "import-transponders IN SATELLITES.xml OUT.ech [--verbose] [--charset NAME]";
 constexpr const char* kExportTranspondersUsage = "export-transponders IN OUT.xml [--charset NAME]";
+constexpr const char* kDiffUsage = "diff A B [--verbose] [--charset NAME]";
+constexpr const char* kCheckUsage = "check IN [--fix OUT.ech] [--charset NAME]";
 constexpr const char* kApplyOrderUsage =
     "apply-order REFERENCE IN OUT.ech [--order-only] [--verbose] [--charset NAME]";
 
@@ -43,6 +47,7 @@ struct Arguments
     std::vector<std::string> flags;
     std::optional<std::string> seed;
     std::optional<std::string> charset;
+    std::optional<std::string> fix;
     bool valid = true;
 };
 
@@ -50,8 +55,10 @@ Arguments parse(const std::vector<std::string>& args)
 {
     Arguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--seed" || args[i] == "--charset") {
-            auto& value = args[i] == "--seed" ? parsed.seed : parsed.charset;
+        if (args[i] == "--seed" || args[i] == "--charset" || args[i] == "--fix") {
+            auto& value = args[i] == "--seed"      ? parsed.seed
+                          : args[i] == "--charset" ? parsed.charset
+                                                   : parsed.fix;
             if (i + 1 >= args.size())
                 parsed.valid = false;
             else
@@ -250,7 +257,7 @@ int makeDb(const std::vector<std::string>& args)
         if (ec != std::errc() || end != text.data() + text.size())
             return usageError(kMakeDbUsage);
     }
-    if (!parsed.valid || parsed.charset || parsed.positional.size() != 1)
+    if (!parsed.valid || parsed.charset || parsed.fix || parsed.positional.size() != 1)
         return usageError(kMakeDbUsage);
     TerminalPrompter prompter;
     return writeFolder(parsed.positional[0], makeSampleDatabase(seed, full), prompter) ? 0 : 1;
@@ -294,7 +301,7 @@ int show(const std::vector<std::string>& args)
             return usageError(kShowUsage);
         csv = true;
     }
-    if (!parsed.valid || parsed.seed || parsed.positional.size() != 1)
+    if (!parsed.valid || parsed.seed || parsed.fix || parsed.positional.size() != 1)
         return usageError(kShowUsage);
     // Names without a selector byte are read in this set.
     const auto charset = chosenCharset(parsed);
@@ -324,7 +331,7 @@ int applyOrderCommand(const std::vector<std::string>& args)
         else
             return usageError(kApplyOrderUsage);
     }
-    if (!parsed.valid || parsed.seed || parsed.positional.size() != 3)
+    if (!parsed.valid || parsed.seed || parsed.fix || parsed.positional.size() != 3)
         return usageError(kApplyOrderUsage);
     const auto charset = chosenCharset(parsed);
     if (!charset)
@@ -374,7 +381,7 @@ int importTranspondersCommand(const std::vector<std::string>& args)
             return usageError(kImportTranspondersUsage);
         verbose = true;
     }
-    if (!parsed.valid || parsed.seed || parsed.positional.size() != 3)
+    if (!parsed.valid || parsed.seed || parsed.fix || parsed.positional.size() != 3)
         return usageError(kImportTranspondersUsage);
     const auto charset = chosenCharset(parsed);
     if (!charset)
@@ -436,7 +443,8 @@ int importTranspondersCommand(const std::vector<std::string>& args)
 int exportTranspondersCommand(const std::vector<std::string>& args)
 {
     const Arguments parsed = parse(args);
-    if (!parsed.valid || parsed.seed || !parsed.flags.empty() || parsed.positional.size() != 2)
+    if (!parsed.valid || parsed.seed || parsed.fix || !parsed.flags.empty() ||
+        parsed.positional.size() != 2)
         return usageError(kExportTranspondersUsage);
     const auto charset = chosenCharset(parsed);
     if (!charset)
@@ -452,12 +460,77 @@ int exportTranspondersCommand(const std::vector<std::string>& args)
     return 0;
 }
 
+// The exit status of diff and check when a file cannot be read or written, as diff(1) has.
+constexpr int kTroubleStatus = 2;
+
+int diffCommand(const std::vector<std::string>& args)
+{
+    const Arguments parsed = parse(args);
+    bool verbose = false;
+    for (const auto& flag : parsed.flags) {
+        if (flag != "--verbose")
+            return usageError(kDiffUsage);
+        verbose = true;
+    }
+    if (!parsed.valid || parsed.seed || parsed.fix || parsed.positional.size() != 2)
+        return usageError(kDiffUsage);
+    const auto charset = chosenCharset(parsed);
+    if (!charset)
+        return usageError(kDiffUsage);
+    TerminalPrompter prompter;
+    const auto a = readDatabase(parsed.positional[0], prompter);
+    if (!a)
+        return kTroubleStatus;
+    const auto b = readDatabase(parsed.positional[1], prompter);
+    if (!b)
+        return kTroubleStatus;
+    const DatabaseDiff diff = diffDatabases(*a, *b, *charset, verbose);
+    for (const auto& line : diffCountLines(diff))
+        std::printf("%s\n", line.c_str());
+    if (verbose) {
+        for (const auto& line : diff.lines)
+            std::printf("%s\n", line.c_str());
+    }
+    if (std::fflush(stdout) != 0)
+        return kTroubleStatus;
+    return diff.empty() ? 0 : 1;
+}
+
+int checkCommand(const std::vector<std::string>& args)
+{
+    const Arguments parsed = parse(args);
+    if (!parsed.valid || parsed.seed || !parsed.flags.empty() || parsed.positional.size() != 1)
+        return usageError(kCheckUsage);
+    const auto charset = chosenCharset(parsed);
+    if (!charset)
+        return usageError(kCheckUsage);
+    TerminalPrompter prompter;
+    const auto images = readDatabase(parsed.positional[0], prompter);
+    if (!images)
+        return kTroubleStatus;
+    const DatabaseProblems problems = checkDatabase(*images, *charset);
+    if (parsed.fix) {
+        if (const auto failure = exportBackup(*parsed.fix, fixDatabase(*images, problems))) {
+            prompter.message(*failure);
+            return kTroubleStatus;
+        }
+    }
+    for (const auto& line : problems.lines)
+        std::printf("%s\n", line.c_str());
+    std::printf("problems: %d\n", problems.count());
+    if (std::fflush(stdout) != 0)
+        return kTroubleStatus;
+    return problems.count() == 0 ? 0 : 1;
+}
+
 constexpr Command kCommands[] = {
     {"make-db", kMakeDbUsage, makeDb},
     {"pack", kPackUsage, pack},
     {"unpack", kUnpackUsage, unpack},
     {"show", kShowUsage, show},
     {"apply-order", kApplyOrderUsage, applyOrderCommand},
+    {"diff", kDiffUsage, diffCommand},
+    {"check", kCheckUsage, checkCommand},
     {"import-transponders", kImportTranspondersUsage, importTranspondersCommand},
     {"export-transponders", kExportTranspondersUsage, exportTranspondersCommand},
 };
