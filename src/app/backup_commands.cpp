@@ -40,6 +40,7 @@ void showImportedDatabase(MainWindowModel& model, ChannelImages images)
     model.reset();
     model.setAddress("");
     model.images() = std::move(images);
+    model.setBaseline(model.images());
     model.setPin(receiverPin(model.images().menudata));
     model.satList() = rebuildSatList(model.images());
     model.casList() = fixedCasList();

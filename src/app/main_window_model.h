@@ -68,6 +68,9 @@ public:
     NameCharset nameCharset() const { return m_nameCharset; }
     // Decodes the channel names again; the entry rows follow at their next rebuild.
     void setNameCharset(NameCharset charset);
+    // The database as last downloaded or imported: what "update STB" shows changes against.
+    const ChannelImages& baseline() const { return m_baseline; }
+    void setBaseline(const ChannelImages& images) { m_baseline = images; }
     const std::string& backupPath() const { return m_backupPath; }
     void setBackupPath(std::string path) { m_backupPath = std::move(path); }
 
@@ -135,6 +138,7 @@ private:
     std::string m_workingFolder;
     int m_visibleRows = 10;
     std::string m_backupPath;
+    ChannelImages m_baseline;
     NameCharset m_nameCharset = NameCharset::Iso8859_1;
     int m_mode = kModeNone;
 

@@ -5,6 +5,7 @@
 #include "base/prompter.h"
 #include "base/settings_store.h"
 #include "channeldb/channel.h"
+#include "channeldb/database_diff.h"
 #include "link/channel_download.h"
 #include "link/channel_upload.h"
 #include "link/live_stream.h"
@@ -45,6 +46,7 @@ bool connectToStb(MainWindowModel& model, Prompter& prompter, Reachability& reac
         return true;
     }
     model.images() = std::move(result.images);
+    model.setBaseline(model.images());
     model.setPin(result.pin);
     if (result.outcome == DownloadOutcome::ParseFailed) {
         // No lists, no window to go back to: the history ends here.
@@ -63,7 +65,9 @@ void updateStb(MainWindowModel& model, Prompter& prompter, Reachability& reachab
 {
     if (!model.hasMode())
         return;
-    if (!prompter.question(Msg::UpdateStbQuestion))
+    if (!prompter.questionWithDetails(
+            messageText(Msg::UpdateStbQuestion),
+            changesText(model.baseline(), model.images(), model.nameCharset())))
         return;
     std::string address = model.address();
     if (address.empty()) {

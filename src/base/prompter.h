@@ -22,6 +22,13 @@ public:
     virtual void information(const std::string& text) = 0;
     // A question with Yes and No; true for Yes.
     virtual bool question(const std::string& text) = 0;
+    // The same question with a "Show changes" area holding details (lines of text); a
+    // prompter that cannot show them asks the plain question.
+    virtual bool questionWithDetails(const std::string& text, const std::string& details)
+    {
+        (void)details;
+        return question(text);
+    }
     // The Connect dialog pre-filled with an address; nullopt when the user chose Exit.
     virtual std::optional<std::string> connectAddress(const std::string& prefilled) = 0;
     // The Enter PIN dialog; true once the exact PIN was typed, false when cancelled.

@@ -340,4 +340,18 @@ std::vector<std::string> diffCountLines(const DatabaseDiff& diff)
             format("user lists changed: %d", diff.userListsChanged)};
 }
 
+std::string changesText(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet)
+{
+    const DatabaseDiff diff = diffDatabases(a, b, defaultSet);
+    if (diff.empty())
+        return "No changes.";
+    std::string text;
+    for (const auto& line : diffCountLines(diff))
+        text += line + "\n";
+    text += "\n";
+    for (const auto& line : diff.lines)
+        text += line + "\n";
+    return text;
+}
+
 } // namespace tt

@@ -47,6 +47,10 @@ DatabaseDiff diffDatabases(const ChannelImages& a, const ChannelImages& b, NameC
 // "channels added: N" … "user lists changed: N", one line each in that order.
 std::vector<std::string> diffCountLines(const DatabaseDiff& diff);
 
+// The report of the changes from a to b: the count lines, a blank line and the change
+// lines, or "No changes." when the databases hold the same.
+std::string changesText(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet);
+
 // The length of the longest strictly increasing subsequence, in O(n log n).
 std::size_t longestIncreasingRun(const std::vector<int>& values);
 

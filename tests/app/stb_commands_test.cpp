@@ -2,6 +2,7 @@
 #include "base/settings_store.h"
 #include "channeldb/channel.h"
 #include "channeldb/menu_data.h"
+#include "channeldb/record_table.h"
 #include "link/channel_data_parser.h"
 #include "sample_db/sample_database.h"
 #include "sim_database.h"
@@ -174,6 +175,21 @@ TEST_F(StbFixture, UpdateAsksFirstAndUsesTheRememberedAddress)
     updateStb(model, prompter, reachability, settings, quickLink());
     EXPECT_EQ(prompter.allTexts(), Texts{"Update STB?"});
     EXPECT_TRUE(model.modified());
+    // The question's details hold the changes against the download: none yet, then a
+    // renamed channel.
+    ASSERT_EQ(prompter.details.size(), 1u);
+    EXPECT_EQ(prompter.details[0], "No changes.");
+    channelTable(model.images().chdata)[0].setName("Renamed");
+    prompter.answers = {false};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    ASSERT_EQ(prompter.details.size(), 2u);
+    EXPECT_EQ(prompter.details[1].rfind("channels added: 0\nchannels removed: 0\n"
+                                        "channels moved: 0\nchannels renamed: 1\n",
+                                        0),
+              0u)
+        << prompter.details[1];
+    EXPECT_NE(prompter.details[1].find("\n\n~ Renamed: name \""), std::string::npos);
+    model.images() = served;
 
     prompter.shown.clear();
     prompter.answers = {true};

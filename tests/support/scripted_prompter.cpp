@@ -22,6 +22,12 @@ bool ScriptedPrompter::question(const std::string& text)
     return answer;
 }
 
+bool ScriptedPrompter::questionWithDetails(const std::string& text, const std::string& details)
+{
+    this->details.push_back(details);
+    return question(text);
+}
+
 std::optional<std::string> ScriptedPrompter::connectAddress(const std::string& prefilled)
 {
     shown.push_back({Shown::Kind::Connect, prefilled});

@@ -9,6 +9,7 @@
 #include "support/test_paths.h"
 #include "support/ui/ui_support.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -207,6 +208,30 @@ private slots:
         capture(QMessageBox::No);
         QVERIFY(!prompter.question(tt::Msg::UpdateStbQuestion));
         QCOMPARE(text, QString("Update STB?"));
+
+        // With details: the same question and buttons, and a "Show changes" area.
+        QString details, closed, opened;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            text = box->text();
+            buttons = box->standardButtons();
+            details = box->detailedText();
+            for (QAbstractButton* b : box->buttons()) {
+                if (box->buttonRole(b) == QMessageBox::ActionRole) {
+                    closed = b->text();
+                    b->click();
+                    opened = b->text();
+                }
+            }
+            box->button(QMessageBox::Yes)->click();
+        });
+        QVERIFY(prompter.questionWithDetails("Update STB?", "channels moved: 1\n\n> A: 0 -> 1\n"));
+        QCOMPARE(text, QString("Update STB?"));
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(details, QString("channels moved: 1\n\n> A: 0 -> 1\n"));
+        QCOMPARE(closed, QString("Show changes"));
+        QCOMPARE(opened, QString("Hide changes"));
     }
 
     void qtPrompterPinDialogShowsWrongPinOverItself()
