@@ -3,6 +3,7 @@
 #include "app/undo_commands.h"
 #include "base/prompter.h"
 #include "channeldb/backup_file.h"
+#include "channeldb/database_diff.h"
 
 namespace tt {
 
@@ -28,6 +29,29 @@ std::optional<OrderPreview> previewOrder(const MainWindowModel& model, const std
             preview.notFound.push_back(channelPlaceText(referenceIndex, static_cast<int>(r)));
     }
     return preview;
+}
+
+std::optional<std::string> compareWithBackupFile(const MainWindowModel& model,
+                                                 const std::string& path, Prompter& prompter)
+{
+    const auto imported = importBackup(path);
+    if (!imported) {
+        prompter.message(imported.failure());
+        return std::nullopt;
+    }
+    return changesText(*imported, model.images(), model.nameCharset());
+}
+
+bool deleteDuplicates(MainWindowModel& model, const DatabaseProblems& problems, UndoView view)
+{
+    ChannelImages fixed = fixDatabase(model.images(), problems);
+    if (fixed == model.images())
+        return false;
+    const UndoDocument before = model.document();
+    model.images() = std::move(fixed);
+    model.setModified(true);
+    recordChange(model, UndoKind::DeleteDuplicates, before, std::move(view));
+    return true;
 }
 
 bool applyOrderPreview(MainWindowModel& model, const OrderPreview& preview, UserListSource lists,

@@ -3,6 +3,7 @@
 #include "app/main_window_model.h"
 #include "app/undo_stack.h"
 #include "channeldb/apply_order.h"
+#include "channeldb/database_check.h"
 
 #include <optional>
 #include <string>
@@ -28,6 +29,17 @@ struct OrderPreview
 // message and gives nullopt.
 std::optional<OrderPreview> previewOrder(const MainWindowModel& model, const std::string& path,
                                          Prompter& prompter);
+
+// "compare with backup…": the changes from the backup to the shown database as a report
+// (counts, then one line per change). A file that is not a channel backup shows the
+// import's own message and gives nullopt.
+std::optional<std::string> compareWithBackupFile(const MainWindowModel& model,
+                                                 const std::string& path, Prompter& prompter);
+
+// "Delete duplicates": every duplicate but the first of its group deleted, its user list
+// entries taken to the kept channel and invalid entries dropped, as stbctl check --fix
+// does; one undo step that sets the modified flag. True when something changed.
+bool deleteDuplicates(MainWindowModel& model, const DatabaseProblems& problems, UndoView view);
 
 // Puts the channel table into the backup's order, with the backup's user lists and names
 // or with the window's own lists following their channels. One undo step ("apply order");

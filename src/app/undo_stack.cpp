@@ -81,6 +81,8 @@ const char* undoKindName(UndoKind kind)
         return "apply order";
     case UndoKind::TransponderUpdate:
         return "update transponders";
+    case UndoKind::DeleteDuplicates:
+        return "delete duplicates";
     }
     return "";
 }

@@ -20,11 +20,12 @@ enum class UndoKind {
     Import,
     Download,
     ApplyOrder,
-    TransponderUpdate
+    TransponderUpdate,
+    DeleteDuplicates
 };
 
 // "move", "delete", "edit", "import", "download", "apply order",
-// "update transponders".
+// "update transponders", "delete duplicates".
 const char* undoKindName(UndoKind kind);
 
 // Where the user was when a step was made; undo and redo show it again.

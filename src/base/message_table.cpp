@@ -81,6 +81,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     "File delete failed!",
     "Character not supported!",
     "XML error!",
+    "No duplicates found.",
 };
 
 // The second table keeps the English messages; only the first two model names are

@@ -82,9 +82,10 @@ enum class Msg : int {
     FileDeleteFailed = 72,
     CharacterNotSupported = 73,
     XmlError = 74,
+    NoDuplicatesFound = 75,
 };
 
-inline constexpr int kMessageCount = 75;
+inline constexpr int kMessageCount = 76;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

@@ -59,4 +59,23 @@ std::optional<std::string> QtBackupFileChooser::chooseXmlOpenPath(const std::str
     return choose(m_parent, start, false, kSatellitesXml);
 }
 
+std::optional<std::string> QtBackupFileChooser::chooseListSavePath(const std::string& start)
+{
+    QFileDialog dialog(m_parent, QStringLiteral("Channel List"));
+    const QString csv = QStringLiteral("CSV (*.csv)");
+    const QString html = QStringLiteral("HTML (*.html *.htm)");
+    dialog.setNameFilters({csv, html});
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(filter == html ? QStringLiteral("html") : QStringLiteral("csv"));
+    });
+    if (!start.empty())
+        dialog.setDirectory(QFileInfo(QString::fromStdString(start)).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
 } // namespace tt

@@ -2,6 +2,7 @@
 
 #include "app/backup_commands.h"
 #include "app/channel_delete.h"
+#include "app/channel_list_export.h"
 #include "app/channel_moves.h"
 #include "app/channel_search.h"
 #include "app/editor_start.h"
@@ -10,7 +11,9 @@
 #include "app/transponder_commands.h"
 #include "app/ui/apply_order_dialog.h"
 #include "app/ui/backup_file_chooser.h"
+#include "app/ui/changes_dialog.h"
 #include "app/ui/channel_number_dialog.h"
+#include "app/ui/duplicates_dialog.h"
 #include "app/undo_commands.h"
 #include "app/window_commands.h"
 #include "base/prompter.h"
@@ -42,9 +45,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -209,10 +215,14 @@ void MainWindow::buildMenus()
     add(file, QStringLiteral("import data"), &MainWindow::importData, false);
     add(file, QStringLiteral("apply order from backup\u2026"), &MainWindow::applyOrderFromBackup,
         true);
+    add(file, QStringLiteral("compare with backup\u2026"), &MainWindow::compareWithBackup, true);
     file->addSeparator();
     add(file, QStringLiteral("update transponders from satellites.xml\u2026"),
         &MainWindow::updateTransponders, true);
     add(file, QStringLiteral("export satellites.xml\u2026"), &MainWindow::exportTransponders, true);
+    file->addSeparator();
+    add(file, QStringLiteral("print channel list\u2026"), &MainWindow::printChannelList, true);
+    add(file, QStringLiteral("export channel list\u2026"), &MainWindow::exportChannelList, true);
     file->addSeparator();
     add(file, QStringLiteral("exit"), &MainWindow::exitProgram, false);
 
@@ -226,6 +236,7 @@ void MainWindow::buildMenus()
     edit->addSeparator();
     add(edit, QStringLiteral("edit user lists"), &MainWindow::editUserLists, true);
     add(edit, QStringLiteral("edit sat lists"), &MainWindow::editSatLists, true);
+    add(edit, QStringLiteral("Find duplicates\u2026"), &MainWindow::findDuplicates, true);
     edit->addSeparator();
     add(edit, QStringLiteral("file browser"), &MainWindow::fileBrowser, false);
     edit->addSeparator();
@@ -611,6 +622,72 @@ void MainWindow::applyOrderFromBackup()
         restoreGrids(memory);
     }
     updateCommands();
+}
+
+void MainWindow::findDuplicates()
+{
+    if (!m_model.hasMode())
+        return;
+    const DatabaseProblems problems = checkDatabase(m_model.images(), m_model.nameCharset());
+    if (problems.duplicates.empty()) {
+        m_ports.prompter.information(Msg::NoDuplicatesFound);
+        return;
+    }
+    DuplicatesDialog dialog(problems.duplicates, QString::fromStdString(modelName()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const UndoView view = currentView();
+    if (deleteDuplicates(m_model, problems, view)) {
+        GridMemory memory;
+        memory.entryRow = m_model.focusedEntry();
+        memory.focusWidget = QApplication::focusWidget();
+        restoreGrids(memory);
+    }
+    updateCommands();
+}
+
+void MainWindow::printChannelList()
+{
+    if (!m_model.hasMode())
+        return;
+    const QString html = QString::fromStdString(channelListHtml(shownChannelList(m_model)));
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("print channel list"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&html](QPrinter* target) {
+        QTextDocument document;
+        document.setHtml(html);
+        document.print(target);
+    });
+    preview.exec();
+}
+
+void MainWindow::exportChannelList()
+{
+    if (!m_model.hasMode())
+        return;
+    if (const auto path = files().chooseListSavePath(m_channelListPath)) {
+        m_channelListPath = *path;
+        tt::exportChannelList(m_model, *path, m_ports.prompter);
+    }
+}
+
+void MainWindow::compareWithBackup()
+{
+    if (!m_model.hasMode())
+        return;
+    const auto path = files().chooseOpenPath(m_model.backupPath());
+    if (!path)
+        return;
+    const auto report =
+        runBlocking([&] { return compareWithBackupFile(m_model, *path, m_ports.prompter); });
+    if (!report)
+        return;
+    ChangesDialog dialog(QString::fromStdString(modelName()),
+                         QStringLiteral("Changes from %1 to the list shown:")
+                             .arg(QFileInfo(QString::fromStdString(*path)).fileName()),
+                         QString::fromStdString(*report), this);
+    dialog.exec();
 }
 
 void MainWindow::updateTransponders()

@@ -86,6 +86,12 @@ public:
     // Reads a backup, shows how the channels match it, and on Apply puts the channel table
     // (and, if chosen, the user lists) in the backup's order as one undo step.
     void applyOrderFromBackup();
+    // Reads a backup and shows what changed from it to the database shown.
+    void compareWithBackup();
+    // The channel list shown (category and entry as its title): printed through Qt's print
+    // preview and print dialog, or written as CSV or HTML.
+    void printChannelList();
+    void exportChannelList();
     // Reads a satellites.xml, shows the merge for review and on Apply takes it as one undo
     // step; the export writes every satellite and transponder as a satellites.xml.
     void updateTransponders();
@@ -96,6 +102,9 @@ public:
     // The two editors, each with its hand-off through the working folder.
     void editUserLists();
     void editSatLists();
+    // Lists groups of duplicate channels; "Delete duplicates" keeps the first of each as
+    // one undo step. With none, "No duplicates found.".
+    void findDuplicates();
     // Connect dialog, disk selection and the file browser; the address is remembered after.
     void fileBrowser();
     // Asks "Exit program?" when a mode is set; closes the window unless answered No.
@@ -162,6 +171,7 @@ private:
     std::unique_ptr<BackupFileChooser> m_qtFiles;
     // Where the satellites.xml dialogs start: the file last chosen.
     std::string m_satellitesXmlPath;
+    std::string m_channelListPath;
     std::unique_ptr<Clock> m_systemClock;
     MainWindowModel m_model;
 

@@ -1,8 +1,10 @@
 #include "app/channel_moves.h"
 #include "app/ui/apply_order_dialog.h"
 #include "app/ui/backup_file_chooser.h"
+#include "app/ui/changes_dialog.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/connect_dialog.h"
+#include "app/ui/duplicates_dialog.h"
 #include "app/ui/ipv4_edit.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_prompter.h"
@@ -35,10 +37,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <fstream>
 #include <memory>
@@ -103,6 +108,11 @@ public:
         return path;
     }
     std::optional<std::string> chooseXmlOpenPath(const std::string& start) override
+    {
+        starts.push_back(start);
+        return path;
+    }
+    std::optional<std::string> chooseListSavePath(const std::string& start) override
     {
         starts.push_back(start);
         return path;
@@ -209,18 +219,19 @@ private slots:
             for (QAction* item : menu->menu()->actions())
                 layout << (item->isSeparator() ? QString("-") : item->text());
         }
-        QCOMPARE(
-            layout.join('|'),
-            QString("&File|connect to STB|update STB|-|export data|import data|"
-                    "apply order from backup\u2026|-|"
-                    "update transponders from satellites.xml\u2026|export satellites.xml\u2026|-|"
-                    "exit|&Edit|Undo|Redo|-|edit user lists|"
-                    "edit sat lists|-|file browser|-|channel number display|"
-                    "Character set\u2026"));
+        QCOMPARE(layout.join('|'),
+                 QString("&File|connect to STB|update STB|-|export data|import data|"
+                         "apply order from backup\u2026|compare with backup\u2026|-|"
+                         "update transponders from satellites.xml\u2026|"
+                         "export satellites.xml\u2026|-|print channel list\u2026|"
+                         "export channel list\u2026|-|exit|&Edit|Undo|Redo|-|edit user lists|"
+                         "edit sat lists|Find duplicates\u2026|-|file browser|-|"
+                         "channel number display|Character set\u2026"));
         for (const char* greyed :
              {"update STB", "export data", "apply order from backup\u2026",
               "update transponders from satellites.xml\u2026", "export satellites.xml\u2026",
-              "edit user lists", "edit sat lists"})
+              "compare with backup\u2026", "print channel list\u2026", "export channel list\u2026",
+              "edit user lists", "edit sat lists", "Find duplicates\u2026"})
             QVERIFY2(!w.action(greyed)->isEnabled(), greyed);
         QVERIFY(!w.undoAction()->isEnabled());
         QVERIFY(!w.redoAction()->isEnabled());
@@ -1078,6 +1089,92 @@ private slots:
                  std::vector<std::string>{"XML error!\n\nLine 3: Start-end tags mismatch"});
         QCOMPARE(w.model().images(), before);
         QVERIFY(std::filesystem::exists(exported));
+    }
+
+    void duplicatesComparisonPrintAndExportOfTheList()
+    {
+        Fixture f("127.51.13.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        const tt::ChannelImages downloaded = w.model().images();
+        w.action(QString("Find duplicates\u2026"))->trigger();
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{"No duplicates found."});
+        f.prompter.shown.clear();
+
+        // A backup with channel 0 twice: imported, compared with the download, then cleaned.
+        const std::string original = f.work.file("original.ech");
+        QVERIFY(!tt::exportBackup(original, downloaded));
+        tt::ChannelImages twice = downloaded;
+        const auto chans = tt::channelTable(twice.chdata);
+        const int n = chans.count();
+        std::copy_n(chans[0].data(), 64, chans[n].data());
+        chans.setCount(n + 1);
+        const std::string doubled = f.work.file("doubled.ech");
+        QVERIFY(!tt::exportBackup(doubled, twice));
+        f.files.path = doubled;
+        w.action("import data")->trigger();
+        QCOMPARE(w.model().images(), twice);
+
+        QString report;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<tt::ChangesDialog*>(modal);
+            QVERIFY(dialog);
+            report = dialog->report()->toPlainText();
+            dialog->reject();
+        });
+        f.files.path = original;
+        w.action(QString("compare with backup\u2026"))->trigger();
+        QVERIFY2(report.startsWith("channels added: 1\nchannels removed: 0\n"), qPrintable(report));
+        QVERIFY2(report.contains("\n\n+ "), qPrintable(report));
+
+        QStringList groups;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<tt::DuplicatesDialog*>(modal);
+            QVERIFY(dialog);
+            for (int i = 0; i < dialog->groups()->topLevelItemCount(); ++i)
+                groups << dialog->groups()->topLevelItem(i)->text(1);
+            dialog->deleteButton()->click();
+        });
+        w.action(QString("Find duplicates\u2026"))->trigger();
+        QCOMPARE(groups, QStringList{QString("0, %1").arg(n)});
+        QCOMPARE(tt::channelTable(w.model().images().chdata).count(), n);
+        QCOMPARE(w.undoAction()->text(), QString("Undo delete duplicates"));
+        QVERIFY(w.model().modified());
+        w.undoAction()->trigger();
+        QCOMPARE(w.model().images(), twice);
+        w.redoAction()->trigger();
+
+        // The print preview opens on the list shown.
+        bool previewed = false;
+        whenModal([&](QWidget* modal) {
+            previewed = qobject_cast<QPrintPreviewDialog*>(modal) != nullptr;
+            modal->close();
+        });
+        w.action(QString("print channel list\u2026"))->trigger();
+        QVERIFY(previewed);
+
+        // The export: CSV or HTML by the extension.
+        const QStringList rows = gridTexts(w.channelGrid());
+        QVERIFY(!rows.isEmpty());
+        // "  %4d    %s": the name starts at column 10.
+        const QString firstName = rows[0].mid(10);
+        f.prompter.shown.clear();
+        const std::string csv = f.work.file("list.csv");
+        f.files.path = csv;
+        w.action(QString("export channel list\u2026"))->trigger();
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Data exported!\n\n" + csv});
+        const QStringList lines =
+            QString::fromStdString(tt::readWholeFile(csv).value_or("")).split('\n');
+        QCOMPARE(lines[0], QString("number,name,type,satellite,transponder,lock"));
+        QCOMPARE(lines.size(), rows.size() + 2);
+        QVERIFY2(lines[1].startsWith("1," + firstName + ","), qPrintable(lines[1]));
+        const std::string html = f.work.file("list.html");
+        f.files.path = html;
+        w.action(QString("export channel list\u2026"))->trigger();
+        const QString page = QString::fromStdString(tt::readWholeFile(html).value_or(""));
+        QVERIFY2(page.contains("<h1>SAT - All</h1>"), qPrintable(page.left(300)));
+        QCOMPARE(page.count("<tr>"), rows.size() + 1);
     }
 };
 

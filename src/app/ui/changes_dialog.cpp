@@ -1,0 +1,32 @@
+#include "app/ui/changes_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tt {
+
+ChangesDialog::ChangesDialog(const QString& caption, const QString& heading, const QString& report,
+                             QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(heading, this);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    m_report = new QPlainTextEdit(report, this);
+    m_report->setReadOnly(true);
+    m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_report->setMinimumSize(620, 360);
+    layout->addWidget(m_report, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+} // namespace tt
