@@ -127,7 +127,8 @@ std::string channelListHtml(const ChannelListTable& table)
     std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                        htmlText(table.title) + "</title>\n</head>\n<body>\n<h1>" +
                        htmlText(table.title) +
-                       "</h1>\n<table border=\"1\" cellspacing=\"0\" "
+                       "</h1>\n<table width=\"100%\" border=\"1\" "
+                       "cellspacing=\"0\" "
                        "cellpadding=\"3\">\n<tr>";
     for (const char* column : kColumns)
         html += std::string("<th>") + column + "</th>";
