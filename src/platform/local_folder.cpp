@@ -64,7 +64,8 @@ std::optional<std::uint64_t> localFreeSpace(const std::string& path)
     };
     if (statvfs(path.c_str(), &vfs) != 0)
         return std::nullopt;
-    return static_cast<std::uint64_t>(vfs.f_bfree) * static_cast<std::uint64_t>(vfs.f_frsize);
+    // What the user may still write: blocks reserved for root are left out.
+    return static_cast<std::uint64_t>(vfs.f_bavail) * static_cast<std::uint64_t>(vfs.f_frsize);
 }
 
 } // namespace tt

@@ -29,8 +29,8 @@ struct LocalListing
 // be read gives an empty listing (no ".." either), as an empty one does.
 LocalListing listLocalFolder(const std::string& folder, bool withParent);
 
-// The volume's free bytes (all of them, not only those a normal user may take) of the
-// file system holding `path`; nullopt when it cannot be asked.
+// The bytes the user may still write on the file system holding `path` (blocks reserved
+// for root are not among them); nullopt when it cannot be asked.
 std::optional<std::uint64_t> localFreeSpace(const std::string& path);
 
 } // namespace tt

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/statvfs.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -81,8 +83,23 @@ TEST(LocalFolder, SizesAreSixtyFourBit)
 TEST(LocalFolder, FreeSpaceOfAnExistingFolderOnly)
 {
     test::TempDir dir;
-    EXPECT_TRUE(localFreeSpace(dir.str()).has_value());
+    const auto free = localFreeSpace(dir.str());
+    ASSERT_TRUE(free.has_value());
     EXPECT_FALSE(localFreeSpace(dir.file("missing")).has_value());
+    // The space available to the user, not the blocks reserved for root as well.
+    struct statvfs vfs
+    {
+    };
+    ASSERT_EQ(statvfs(dir.str().c_str(), &vfs), 0);
+    const std::uint64_t available = std::uint64_t{vfs.f_bavail} * vfs.f_frsize;
+    const std::uint64_t all = std::uint64_t{vfs.f_bfree} * vfs.f_frsize;
+    // Other processes write meanwhile: a margin of 64 MiB either way.
+    const std::uint64_t margin = std::uint64_t{64} << 20;
+    EXPECT_LE(*free, available + margin);
+    EXPECT_GE(*free + margin, available);
+    if (all > available + 2 * margin) {
+        EXPECT_LT(*free, all - margin);
+    }
 }
 
 } // namespace
