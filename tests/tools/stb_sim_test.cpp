@@ -831,6 +831,22 @@ TEST(StbSimDisk, MkdirAndRemove)
     EXPECT_TRUE(fs::exists(root / "Music" / "Live" / "song.mp3"));
     EXPECT_EQ(run(R"(rm -rf "/mnt/link_to_pc/Movies")"), "SIG_COMMAND_SUCCESS");
     EXPECT_FALSE(fs::exists(root / "Movies"));
+
+    // mv renames and replaces a file in the way, never a folder, never out of the partition.
+    std::ofstream(root / "new.ts.part") << "new";
+    std::ofstream(root / "new.ts") << "old";
+    EXPECT_EQ(run(R"(mv -f "/mnt/link_to_pc/new.ts.part" "/mnt/link_to_pc/new.ts")"),
+              "SIG_COMMAND_SUCCESS");
+    EXPECT_FALSE(fs::exists(root / "new.ts.part"));
+    EXPECT_EQ(test::readFile((root / "new.ts").string()), "new");
+    EXPECT_EQ(run(R"(mv "/mnt/link_to_pc/New folder" "/mnt/link_to_pc/Renamed")"),
+              "SIG_COMMAND_SUCCESS");
+    EXPECT_TRUE(fs::is_directory(root / "Renamed"));
+    EXPECT_EQ(run(R"(mv -f "/mnt/link_to_pc/new.ts" "/mnt/link_to_pc/Renamed")"),
+              "SIG_COMMAND_ERROR");
+    EXPECT_EQ(run(R"(mv -f "/mnt/link_to_pc/missing" "/mnt/link_to_pc/x")"), "SIG_COMMAND_ERROR");
+    EXPECT_EQ(run(R"(mv -f "/mnt/link_to_pc/new.ts" "/mnt/link_to_pc/../x")"), "SIG_COMMAND_ERROR");
+    EXPECT_TRUE(fs::exists(root / "new.ts"));
 }
 
 TEST(StbSimDisk, CommandsLeavingThePartitionOrNotParsedAreRefused)
@@ -888,6 +904,9 @@ TEST(StbSimDisk, ShellCommandParsing)
         {"mkdir /mnt/link_to_pc/x", Kind::Mkdir, "/mnt/link_to_pc/x"},
         {R"(rm -f  "/mnt/link_to_pc/x")", Kind::RemoveFile, "/mnt/link_to_pc/x"},
         {R"(rm -fr "/mnt/link_to_pc/x")", Kind::RemoveTree, "/mnt/link_to_pc/x"},
+        {R"(mv -f "/mnt/link_to_pc/a b.part" "/mnt/link_to_pc/a b")", Kind::Move,
+         "/mnt/link_to_pc/a b.part"},
+        {R"(mv "/mnt/link_to_pc/old" "/mnt/link_to_pc/new")", Kind::Move, "/mnt/link_to_pc/old"},
     };
     for (const auto& [line, kind, argument] : good) {
         const auto command = parseShellCommand(line);
@@ -895,9 +914,11 @@ TEST(StbSimDisk, ShellCommandParsing)
         EXPECT_EQ(command->kind, kind) << line;
         EXPECT_EQ(command->argument, argument) << line;
     }
+    EXPECT_EQ(parseShellCommand(R"(mv -f "/a.part" "/a")")->target, "/a");
     for (const char* bad :
          {"df", "df a b", "du", R"(mkdir "a"b)", R"(mkdir "a" "b")", "rm -rf", "rm x", "rm -f a b",
-          "echo x", R"(mkdir "a$b")", "du a;b", "du a&", "du $HOME"})
+          "echo x", R"(mkdir "a$b")", "du a;b", "du a&", "du $HOME", "mv a", R"(mv -f "a")",
+          R"(mv "a" "b" "c")", R"(mv "a" "b`x`")"})
         EXPECT_FALSE(parseShellCommand(bad)) << bad;
 }
 

@@ -75,7 +75,7 @@ std::optional<ShellCommand> parseShellCommand(std::string_view line)
                 if (isShellSpecial(c) || isControl(c))
                     return std::nullopt;
             }
-            return ShellCommand{Kind::Du, std::string(rest)};
+            return ShellCommand{Kind::Du, std::string(rest), {}};
         }
     }
     const auto parts = words(line);
@@ -83,15 +83,19 @@ std::optional<ShellCommand> parseShellCommand(std::string_view line)
         return std::nullopt;
     const auto& w = *parts;
     if (w.size() == 2 && w[0] == "df")
-        return ShellCommand{Kind::Df, w[1]};
+        return ShellCommand{Kind::Df, w[1], {}};
     if (w.size() == 2 && w[0] == "du")
-        return ShellCommand{Kind::Du, w[1]};
+        return ShellCommand{Kind::Du, w[1], {}};
     if (w.size() == 2 && w[0] == "mkdir")
-        return ShellCommand{Kind::Mkdir, w[1]};
+        return ShellCommand{Kind::Mkdir, w[1], {}};
     if (w.size() == 3 && w[0] == "rm" && w[1] == "-f")
-        return ShellCommand{Kind::RemoveFile, w[2]};
+        return ShellCommand{Kind::RemoveFile, w[2], {}};
     if (w.size() == 3 && w[0] == "rm" && (w[1] == "-rf" || w[1] == "-fr"))
-        return ShellCommand{Kind::RemoveTree, w[2]};
+        return ShellCommand{Kind::RemoveTree, w[2], {}};
+    if (w.size() == 4 && w[0] == "mv" && w[1] == "-f")
+        return ShellCommand{Kind::Move, w[2], w[3]};
+    if (w.size() == 3 && w[0] == "mv" && !w[1].starts_with("-"))
+        return ShellCommand{Kind::Move, w[1], w[2]};
     return std::nullopt;
 }
 

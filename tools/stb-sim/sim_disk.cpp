@@ -353,6 +353,10 @@ std::optional<std::string> SimDisk::run(std::string_view commandLine)
         if (!remove(command->argument, command->kind == ShellCommand::Kind::RemoveTree))
             return std::nullopt;
         return std::string();
+    case ShellCommand::Kind::Move:
+        if (!move(command->argument, command->target))
+            return std::nullopt;
+        return std::string();
     }
     return std::nullopt;
 }
@@ -404,6 +408,19 @@ bool SimDisk::makeDirectory(std::string_view receiverPath) const
     if (::mkdir(path->c_str(), 0755) == 0)
         return true;
     return false;
+}
+
+bool SimDisk::move(std::string_view from, std::string_view to) const
+{
+    const auto source = resolve(from, false);
+    const auto target = resolve(to, false);
+    if (!source || !target)
+        return false;
+    // A file replaces a file, as mv does; a folder is never replaced.
+    struct stat st;
+    if (::lstat(target->c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return false;
+    return ::rename(source->c_str(), target->c_str()) == 0;
 }
 
 bool SimDisk::remove(std::string_view receiverPath, bool recursive) const

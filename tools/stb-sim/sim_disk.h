@@ -60,6 +60,8 @@ private:
     std::string df(const std::string& device) const;
     std::optional<std::string> du(std::string_view receiverPath) const;
     bool makeDirectory(std::string_view receiverPath) const;
+    // Renames a file or folder inside the mounted partition; a file in the way is replaced.
+    bool move(std::string_view from, std::string_view to) const;
     bool remove(std::string_view receiverPath, bool recursive) const;
 
     std::filesystem::path m_root;
