@@ -94,7 +94,7 @@ std::string nameOf(std::string_view path)
 struct Run
 {
     Run(const CopyRequest& request, TransferSink& sink, Clock& clock, const LinkOptions& options)
-        : request(request), sink(sink), clock(clock), connection(options),
+        : request(request), sink(sink), clock(clock), options(options), connection(options),
           progress(sink, clock, request.list.totalBytes, request.list.fileCount),
           mode(request.overwrite)
     {
@@ -181,9 +181,40 @@ struct Run
         return leadingDecimal64(info.text);
     }
 
+    // "SIG_COMMAND_START|rm -f "path"" on a connection; true when the receiver said it
+    // succeeded.
+    static bool removeOn(ReceiverConnection& on, const std::string& path)
+    {
+        if (on.command(std::string(token::kCommandStart) + "|rm -f \"" + path + "\""))
+            return false;
+        const auto removed = on.receiveToken(token::kCommandSuccess);
+        return removed.result > 0 && removed.text == token::kCommandSuccess;
+    }
+
+    // Removes the .part of a file that was not sent whole: on the run's connection while it
+    // is still in step, else (a file cut off mid-way closes it, as the protocol cannot abort
+    // one) over a new connection. When that fails the .part stays, and a message names it.
+    void removePart(const std::string& part, bool connectionInStep, Reachability& reachability)
+    {
+        bool removed = false;
+        if (connectionInStep) {
+            removed = removeOn(connection, part);
+        } else {
+            connection.close();
+            ReceiverConnection fresh(options);
+            removed =
+                !tt::openAndMount(fresh, request.address, request.mountArgument, reachability) &&
+                removeOn(fresh, part);
+            fresh.close();
+        }
+        if (!removed)
+            sink.message(detailedMessage(Msg::FileDeleteFailed, part.substr(kMountPoint.size())));
+    }
+
     const CopyRequest& request;
     TransferSink& sink;
     Clock& clock;
+    const LinkOptions& options;
     ReceiverConnection connection;
     TransferProgress progress;
     OverwriteChoice mode;
@@ -396,29 +427,19 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         run.progress.beginFile(name, item.size);
         const std::string local = walked ? item.path : joinPath(pcRoot, item.path);
         const std::string receiverPath = joinPath(current, name);
-        if (!isSafeListedName(name) || !isShellSafe(receiverPath)) {
+        if (!isSafeListedName(name) || !isShellSafe(receiverPath + ".part")) {
             run.fileFailed(item, detailedMessage(Msg::SendError, local));
             continue;
         }
 
+        // The bytes go to name.part; only the final mv replaces an existing target.
+        const std::string part = receiverPath + ".part";
         const auto existing = run.remoteSize(receiverPath);
         if (!existing)
             return run.fail(existing.failure());
-        if (*existing > 0) {
-            if (run.decideOverwrite(item, receiverPath.substr(kMountPoint.size())) ==
-                Run::Decision::Leave)
-                continue;
-            if (auto error = run.connection.command(std::string(token::kCommandStart) +
-                                                    "|rm -f \"" + receiverPath + "\""))
-                return run.fail(error->text);
-            const auto removed = run.connection.receiveToken(token::kCommandSuccess);
-            if (removed.result <= 0)
-                return run.fail(run.replyFailure(removed, Msg::DataError));
-            if (removed.text != token::kCommandSuccess) {
-                run.fileFailed(item, messageText(Msg::FileOverwriteError));
-                continue;
-            }
-        }
+        if (*existing > 0 && run.decideOverwrite(item, receiverPath.substr(kMountPoint.size())) ==
+                                 Run::Decision::Leave)
+            continue;
 
         File file(std::fopen(local.c_str(), "rb"));
         struct stat st
@@ -431,8 +452,8 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
             continue;
         }
         const std::int64_t size = std::max<std::int64_t>(0, item.size);
-        if (auto error = run.connection.command(std::string(token::kSetFileStart) + "|" +
-                                                receiverPath + "|" + std::to_string(size)))
+        if (auto error = run.connection.command(std::string(token::kSetFileStart) + "|" + part +
+                                                "|" + std::to_string(size)))
             return run.fail(error->text);
         const std::string ok = token::kSetFileOk;
         const auto accepted = run.connection.receiveToken(ok);
@@ -441,6 +462,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         // With nothing to send, the receiver's two acknowledgements may come as one read.
         const bool bothAcknowledged = size == 0 && accepted.text == ok + ok;
         if (accepted.text != ok && !bothAcknowledged) {
+            run.removePart(part, true, reachability);
             run.fileFailed(item, messageText(Msg::SendError));
             continue;
         }
@@ -469,18 +491,42 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         const bool longer =
             !sendFailed && !cancelled && sent == size && std::fgetc(file.get()) != EOF;
         file.reset();
-        if (cancelled)
-            return run.fail();
-        if (sendFailed)
-            return run.fail(messageText(Msg::ServerDisconnected));
-        if (sent != size || longer)
+        // A file cut off mid-way leaves the connection out of step: the .part goes over a
+        // new one.
+        if (cancelled || sendFailed || sent != size || longer) {
+            run.removePart(part, false, reachability);
+            if (cancelled)
+                return run.fail();
+            if (sendFailed)
+                return run.fail(messageText(Msg::ServerDisconnected));
             return run.fail(detailedMessage(Msg::SendError, local));
+        }
         if (!bothAcknowledged) {
             const auto stored = run.connection.receiveToken(ok);
-            if (stored.result <= 0)
+            if (stored.result <= 0) {
+                run.removePart(part, false, reachability);
                 return run.fail(run.replyFailure(stored, Msg::DataError));
-            if (stored.text != ok)
+            }
+            if (stored.text != ok) {
+                run.removePart(part, true, reachability);
                 return run.fail(detailedMessage(Msg::SendError, local));
+            }
+        }
+        if (auto error = run.connection.command(std::string(token::kCommandStart) + "|mv -f \"" +
+                                                part + "\" \"" + receiverPath + "\"")) {
+            run.removePart(part, false, reachability);
+            return run.fail(error->text);
+        }
+        const auto moved = run.connection.receiveToken(token::kCommandSuccess);
+        if (moved.result <= 0) {
+            run.removePart(part, false, reachability);
+            return run.fail(run.replyFailure(moved, Msg::DataError));
+        }
+        if (moved.text != token::kCommandSuccess) {
+            run.removePart(part, true, reachability);
+            run.fileFailed(item, detailedMessage(Msg::FileOverwriteError,
+                                                 receiverPath.substr(kMountPoint.size())));
+            continue;
         }
         ++run.report.copied;
         run.progress.endFile(size, true);

@@ -197,42 +197,57 @@ TEST(CopyToReceiverPeer, ExactCommandsAndAcknowledgements)
     writeFile(pc.file("g.txt"), "ggg");
     fs::create_directory(pc.path() / "Sub");
     writeFile(pc.file("Sub/h.txt"), "h");
-    ScriptedPeer peer(address(140),
-                      mounted({
-                          S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/Video/a b.txt"),
-                          S::send("-1"),
-                          S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/Video/a b.txt|3"),
-                          S::send("SIG_SET_FILE_OK"),
-                          S::expectBytes(3),
-                          S::send("SIG_SET_FILE_OK"),
-                          // An empty file: both acknowledgements may arrive in one read.
-                          S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/Video/e.dat"),
-                          S::send("0"),
-                          S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/Video/e.dat|0"),
-                          S::send("SIG_SET_FILE_OKSIG_SET_FILE_OK"),
-                          // An existing file replaced: rm -f between the two exchanges.
-                          S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/Video/f.txt"),
-                          S::send("7"),
-                          S::expect("SIG_COMMAND_START|rm -f \"/mnt/link_to_pc/Video/f.txt\""),
-                          S::send("SIG_COMMAND_SUCCESS"),
-                          S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/Video/f.txt|2"),
-                          S::send("SIG_SET_FILE_OK"),
-                          S::expectBytes(2),
-                          S::send("SIG_SET_FILE_OK"),
-                          // The receiver refuses a file: "Send error!", the run goes on.
-                          S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/Video/g.txt"),
-                          S::send("-1"),
-                          S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/Video/g.txt|3"),
-                          S::send("SIG_SET_FILE_FAIL"),
-                          S::expect("SIG_COMMAND_START|mkdir \"/mnt/link_to_pc/Video/Sub\""),
-                          S::send("SIG_COMMAND_SUCCESS"),
-                          S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/Video/Sub/h.txt"),
-                          S::send("-1"),
-                          S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/Video/Sub/h.txt|1"),
-                          S::send("SIG_SET_FILE_OK"),
-                          S::expectBytes(1),
-                          S::send("SIG_SET_FILE_OK"),
-                      }));
+    ScriptedPeer peer(
+        address(140),
+        mounted({
+            // Each file goes to name.part, then mv -f puts it in place.
+            S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/Video/a b.txt"),
+            S::send("-1"),
+            S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/Video/a b.txt.part|3"),
+            S::send("SIG_SET_FILE_OK"),
+            S::expectBytes(3),
+            S::send("SIG_SET_FILE_OK"),
+            S::expect("SIG_COMMAND_START|mv -f \"/mnt/link_to_pc/Video/a b.txt.part\" "
+                      "\"/mnt/link_to_pc/Video/a b.txt\""),
+            S::send("SIG_COMMAND_SUCCESS"),
+            // An empty file: both acknowledgements may arrive in one read.
+            S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/Video/e.dat"),
+            S::send("0"),
+            S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/Video/e.dat.part|0"),
+            S::send("SIG_SET_FILE_OKSIG_SET_FILE_OK"),
+            S::expect("SIG_COMMAND_START|mv -f \"/mnt/link_to_pc/Video/e.dat.part\" "
+                      "\"/mnt/link_to_pc/Video/e.dat\""),
+            S::send("SIG_COMMAND_SUCCESS"),
+            // An existing file replaced: nothing removed before, mv -f after.
+            S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/Video/f.txt"),
+            S::send("7"),
+            S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/Video/f.txt.part|2"),
+            S::send("SIG_SET_FILE_OK"),
+            S::expectBytes(2),
+            S::send("SIG_SET_FILE_OK"),
+            S::expect("SIG_COMMAND_START|mv -f \"/mnt/link_to_pc/Video/f.txt.part\" "
+                      "\"/mnt/link_to_pc/Video/f.txt\""),
+            S::send("SIG_COMMAND_SUCCESS"),
+            // The receiver refuses a file: "Send error!", its .part removed, the
+            // run goes on.
+            S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/Video/g.txt"),
+            S::send("-1"),
+            S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/Video/g.txt.part|3"),
+            S::send("SIG_SET_FILE_FAIL"),
+            S::expect("SIG_COMMAND_START|rm -f \"/mnt/link_to_pc/Video/g.txt.part\""),
+            S::send("SIG_COMMAND_SUCCESS"),
+            S::expect("SIG_COMMAND_START|mkdir \"/mnt/link_to_pc/Video/Sub\""),
+            S::send("SIG_COMMAND_SUCCESS"),
+            S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/Video/Sub/h.txt"),
+            S::send("-1"),
+            S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/Video/Sub/h.txt.part|1"),
+            S::send("SIG_SET_FILE_OK"),
+            S::expectBytes(1),
+            S::send("SIG_SET_FILE_OK"),
+            S::expect("SIG_COMMAND_START|mv -f \"/mnt/link_to_pc/Video/Sub/h.txt.part\" "
+                      "\"/mnt/link_to_pc/Video/Sub/h.txt\""),
+            S::send("SIG_COMMAND_SUCCESS"),
+        }));
     TransferList list;
     list.addFile("a b.txt", 3);
     list.addFile("e.dat", 0);
@@ -255,7 +270,7 @@ TEST(CopyToReceiverPeer, ExactCommandsAndAcknowledgements)
     const auto received = peer.received();
     ASSERT_GE(received.size(), 13u);
     EXPECT_EQ(received[3], "abc");
-    EXPECT_EQ(received[9], "ff");
+    EXPECT_EQ(received[10], "ff");
 }
 
 TEST(CopyAbove4GiB, SizesStay64BitBothWays)
@@ -288,8 +303,10 @@ TEST(CopyAbove4GiB, SizesStay64BitBothWays)
         ScriptedPeer peer(
             address(171),
             mounted({S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/up.ts"), S::send("-1"),
-                     S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/up.ts|" + sizeText),
-                     S::send("SIG_SET_FILE_FULL")}));
+                     S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/up.ts.part|" + sizeText),
+                     S::send("SIG_SET_FILE_FULL"),
+                     S::expect("SIG_COMMAND_START|rm -f \"/mnt/link_to_pc/up.ts.part\""),
+                     S::send("SIG_COMMAND_SUCCESS")}));
         TransferList list;
         list.addFile("up.ts", kSize);
         ScriptedTransferSink sink;
@@ -313,8 +330,11 @@ TEST(CopyToReceiverPeer, FaultsEndTheRun)
     };
     const auto start = std::vector<ScriptedPeer::Step>{
         S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/a.txt"), S::send("-1"),
-        S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/a.txt|3"), S::send("SIG_SET_FILE_OK"),
+        S::expect("SIG_SET_FILE_START|/mnt/link_to_pc/a.txt.part|3"), S::send("SIG_SET_FILE_OK"),
         S::expectBytes(3)};
+    const auto move = S::expect(
+        "SIG_COMMAND_START|mv -f \"/mnt/link_to_pc/a.txt.part\" \"/mnt/link_to_pc/a.txt\"");
+    const auto removePart = S::expect("SIG_COMMAND_START|rm -f \"/mnt/link_to_pc/a.txt.part\"");
     auto with = [&](std::vector<ScriptedPeer::Step> more) {
         auto steps = start;
         steps.insert(steps.end(), more.begin(), more.end());
@@ -327,12 +347,18 @@ TEST(CopyToReceiverPeer, FaultsEndTheRun)
         {"file info silent",
          mounted({S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/a.txt")}),
          {"Recv error!"}},
-        {"final acknowledgement silent", with({}), {"Recv error!"}},
+        // The connection is out of step and a new one cannot be had: the .part is named.
+        {"final acknowledgement silent",
+         with({}),
+         {"File delete failed!\n\n/a.txt.part", "Recv error!"}},
         {"final acknowledgement wrong",
-         with({S::send("SIG_SET_FILE_FAIL")}),
+         with({S::send("SIG_SET_FILE_FAIL"), removePart, S::send("SIG_COMMAND_SUCCESS")}),
          {"Send error!\n\n{LOCAL}"}},
+        {"mv silent",
+         with({S::send("SIG_SET_FILE_OK"), move}),
+         {"File delete failed!\n\n/a.txt.part", "Recv error!"}},
         {"mkdir refused",
-         with({S::send("SIG_SET_FILE_OK"),
+         with({S::send("SIG_SET_FILE_OK"), move, S::send("SIG_COMMAND_SUCCESS"),
                S::expect("SIG_COMMAND_START|mkdir \"/mnt/link_to_pc/D\""),
                S::send("SIG_COMMAND_ERROR")}),
          {"Error!"}},

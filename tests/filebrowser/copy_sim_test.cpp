@@ -143,10 +143,14 @@ TEST(CopySim, FolderTreeToPcAndBackWithExactCommands)
               (std::vector<std::string>{
                   "SIG_MOUNT_START|/dev/sda1",
                   "SIG_GET_FILE_INFO|/mnt/link_to_pc/Photos/readme.txt",
-                  "SIG_SET_FILE_START|/mnt/link_to_pc/Photos/readme.txt|120",
+                  "SIG_SET_FILE_START|/mnt/link_to_pc/Photos/readme.txt.part|120",
+                  "SIG_COMMAND_START|mv -f \"/mnt/link_to_pc/Photos/readme.txt.part\" "
+                  "\"/mnt/link_to_pc/Photos/readme.txt\"",
                   "SIG_COMMAND_START|mkdir \"/mnt/link_to_pc/Photos/Movies\"",
-                  "SIG_GET_FILE_INFO|/mnt/link_to_pc/Photos/Movies/My Movie.ts",
               }));
+    EXPECT_FALSE(fs::is_empty(f.disk.path() / "sda1/Photos/Movies/Series"));
+    for (const auto& entry : fs::recursive_directory_iterator(f.disk.path() / "sda1/Photos"))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
     EXPECT_NE(std::find(upload.begin(), upload.end(),
                         "SIG_COMMAND_START|mkdir \"/mnt/link_to_pc/Photos/Movies/Series\""),
               upload.end());
@@ -251,8 +255,14 @@ TEST(CopySim, ExistingTargetsWithEachOverwriteChoice)
                   c.replaced ? "pc trailer" : "receiver trailer")
             << c.name;
         const auto commands = f.newCommands();
+        // Nothing is removed before: the new file replaces the old one by its final mv.
         EXPECT_EQ(std::count(commands.begin(), commands.end(),
                              "SIG_COMMAND_START|rm -f \"/mnt/link_to_pc/Photos/trailer.ts\""),
+                  0)
+            << c.name;
+        EXPECT_EQ(std::count(commands.begin(), commands.end(),
+                             "SIG_COMMAND_START|mv -f \"/mnt/link_to_pc/Photos/trailer.ts.part\" "
+                             "\"/mnt/link_to_pc/Photos/trailer.ts\""),
                   c.replaced ? 1 : 0)
             << c.name;
         const auto upEvents = upSink.events();
@@ -262,6 +272,40 @@ TEST(CopySim, ExistingTargetsWithEachOverwriteChoice)
                 << c.name;
         }
     }
+}
+
+TEST(CopySim, CancelledUploadLeavesNoPartAndKeepsTheTarget)
+{
+    SimFixture f(102);
+    const fs::path target = f.disk.path() / "sda1/Photos/big.ts";
+    writeFile(target, "the receiver's own big.ts");
+    writeFile(f.pc.path() / "big.ts", std::string(std::size_t{4} << 20, 'p'));
+    TransferList list;
+    list.addFile("big.ts", std::int64_t{4} << 20);
+    ScriptedTransferSink sink;
+    // Cancelled after two positions of the file bar: in the middle of the file.
+    sink.cancelAfterFilePositions = 2;
+    sink.answers = {true}; // "Cancel?"
+    auto request = f.request(list, "/Photos");
+    request.overwrite = OverwriteChoice::AllOverwrite;
+    LinkOptions link = f.link;
+    link.rawReadBuffer = 64 * 1024;
+    const auto report = copyToReceiver(request, sink, f.reach, f.clock, link);
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(sink.messages(), std::vector<std::string>{});
+    EXPECT_TRUE(readFile(target) == "the receiver's own big.ts");
+    EXPECT_FALSE(fs::exists(f.disk.path() / "sda1/Photos/big.ts.part"));
+    // The cut-off connection cannot be used again: the .part goes over a new one.
+    const auto commands = f.newCommands();
+    const auto removal =
+        std::find(commands.begin(), commands.end(),
+                  "SIG_COMMAND_START|rm -f \"/mnt/link_to_pc/Photos/big.ts.part\"");
+    ASSERT_NE(removal, commands.end());
+    EXPECT_EQ(*(removal - 1), "SIG_MOUNT_START|/dev/sda1");
+    EXPECT_EQ(std::count(commands.begin(), commands.end(),
+                         "SIG_COMMAND_START|mv -f \"/mnt/link_to_pc/Photos/big.ts.part\" "
+                         "\"/mnt/link_to_pc/Photos/big.ts\""),
+              0);
 }
 
 TEST(CopySim, HostileNamesFromThePcAreNeverSent)
