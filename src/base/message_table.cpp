@@ -82,6 +82,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     "Character not supported!",
     "XML error!",
     "No duplicates found.",
+    "Name not supported!",
 };
 
 // The second table keeps the English messages; only the first two model names are

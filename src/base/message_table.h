@@ -83,9 +83,10 @@ enum class Msg : int {
     CharacterNotSupported = 73,
     XmlError = 74,
     NoDuplicatesFound = 75,
+    NameNotSupported = 76,
 };
 
-inline constexpr int kMessageCount = 76;
+inline constexpr int kMessageCount = 77;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

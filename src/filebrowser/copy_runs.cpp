@@ -288,7 +288,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
                                              ? item.path
                                              : receiverChildPath(request.receiverDir, item.path);
         if (!isCommandSafe(receiverPath)) {
-            run.fileFailed(item, detailedMessage(Msg::DataError, receiverPath));
+            run.fileFailed(item, nameNotSupportedText(isCommandSafe(name) ? receiverPath : name));
             continue;
         }
         const auto remote = run.remoteSize(receiverPath);
@@ -408,7 +408,14 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
                 }
             }
             if (!safe) {
-                sink.message(detailedMessage(Msg::Error, item.path));
+                // A name the receiver's shell could misread is never sent; say which.
+                std::string bad;
+                for (const auto& part : parts.value_or(std::vector<std::string>{})) {
+                    if (bad.empty() && !isShellSafe(part))
+                        bad = part;
+                }
+                sink.message(bad.empty() ? detailedMessage(Msg::Error, item.path)
+                                         : nameNotSupportedText(bad));
                 refusedFolder = item.path;
                 continue;
             }
@@ -427,7 +434,11 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         run.progress.beginFile(name, item.size);
         const std::string local = walked ? item.path : joinPath(pcRoot, item.path);
         const std::string receiverPath = joinPath(current, name);
-        if (!isSafeListedName(name) || !isShellSafe(receiverPath + ".part")) {
+        if (!isShellSafe(receiverPath + ".part")) {
+            run.fileFailed(item, nameNotSupportedText(isShellSafe(name) ? receiverPath : name));
+            continue;
+        }
+        if (!isSafeListedName(name)) {
             run.fileFailed(item, detailedMessage(Msg::SendError, local));
             continue;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filebrowser/transfer_list.h"
 #include "base/transfer_sink.h"
+#include "filebrowser/transfer_list.h"
 #include "link/link_options.h"
 
 #include <string>

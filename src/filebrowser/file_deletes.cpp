@@ -42,7 +42,12 @@ DeleteReport deleteOnReceiver(const ReceiverDeleteRequest& request, TransferSink
         if (stopRequested(sink))
             return endDelete(sink, report, false);
         const auto path = receiverChildPath(request.receiverDir, row.name);
-        if (!isSafeListedName(row.name) || !isShellSafe(path)) {
+        if (!isShellSafe(path)) {
+            sink.message(nameNotSupportedText(isShellSafe(row.name) ? path : row.name));
+            ++report.failed;
+            continue;
+        }
+        if (!isSafeListedName(row.name)) {
             sink.message(detailedMessage(failureOf(row), path));
             ++report.failed;
             continue;

@@ -47,7 +47,12 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
         if (stopRequested(sink))
             return endWalk(sink, result, false);
         const auto folder = receiverChildPath(request.receiverDir, name);
-        if (!isSafeListedName(name) || !isShellSafe(folder)) {
+        if (!isShellSafe(folder)) {
+            sink.message(nameNotSupportedText(isShellSafe(name) ? folder : name));
+            ++result.refused;
+            continue;
+        }
+        if (!isSafeListedName(name)) {
             sink.message(detailedMessage(Msg::Error, folder));
             ++result.refused;
             continue;

@@ -1,5 +1,8 @@
 #include "filebrowser/receiver_paths.h"
 
+#include "base/conversions.h"
+#include "base/message_table.h"
+
 namespace tt {
 
 std::string receiverFolderPath(std::string_view receiverDir)
@@ -33,6 +36,36 @@ bool isShellSafe(std::string_view text)
             return false;
     }
     return isCommandSafe(text);
+}
+
+std::string unsendableCharacters(std::string_view text)
+{
+    std::string shown;
+    std::string seen;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool control = u < 0x20 || u == 0x7f;
+        const bool special = c == '"' || c == '`' || c == '$' || c == '\\' || c == '|';
+        if ((!control && !special) || seen.find(c) != std::string::npos)
+            continue;
+        seen += c;
+        if (!shown.empty())
+            shown += ' ';
+        shown += control ? format("0x%02X", u) : std::string(1, c);
+    }
+    return shown;
+}
+
+std::string nameNotSupportedText(std::string_view name)
+{
+    std::string printable(name);
+    for (char& c : printable) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f)
+            c = '?';
+    }
+    return messageText(Msg::NameNotSupported) + "\n\n" + printable +
+           "\n\nCharacters that cannot be sent: " + unsendableCharacters(name);
 }
 
 } // namespace tt

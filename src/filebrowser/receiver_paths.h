@@ -20,4 +20,12 @@ bool isCommandSafe(std::string_view text);
 // '"', '`', '$' or '\'. A name that is not is refused and nothing is sent for it.
 bool isShellSafe(std::string_view text);
 
+// The characters that keep a text out of a quoted receiver command, each once, in the
+// order found: '"', '`', '$', '\', '|' as they are, control bytes as "0x0A".
+std::string unsendableCharacters(std::string_view text);
+
+// "Name not supported!", the name (control bytes shown as '?') and the characters of it
+// that cannot be sent.
+std::string nameNotSupportedText(std::string_view name);
+
 } // namespace tt

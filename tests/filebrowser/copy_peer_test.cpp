@@ -407,7 +407,8 @@ TEST(ReceiverWalkPeer, DuPathsOutsideTheFolderAreRefused)
     EXPECT_TRUE(walk.ok);
     EXPECT_EQ(sink.messages(), (std::vector<std::string>{
                                    "Data error!\n\n/etc",
-                                   "Error!\n\n/mnt/link_to_pc/A b/x\"y",
+                                   "Name not supported!\n\nx\"y\n\n"
+                                   "Characters that cannot be sent: \"",
                                }));
     EXPECT_EQ(walk.refused, 2);
     ASSERT_EQ(walk.list.items.size(), 2u);

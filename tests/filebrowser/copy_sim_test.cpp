@@ -276,7 +276,7 @@ TEST(CopySim, ExistingTargetsWithEachOverwriteChoice)
 
 TEST(CopySim, CancelledUploadLeavesNoPartAndKeepsTheTarget)
 {
-    SimFixture f(102);
+    SimFixture f(105);
     const fs::path target = f.disk.path() / "sda1/Photos/big.ts";
     writeFile(target, "the receiver's own big.ts");
     writeFile(f.pc.path() / "big.ts", std::string(std::size_t{4} << 20, 'p'));
@@ -330,12 +330,14 @@ TEST(CopySim, HostileNamesFromThePcAreNeverSent)
     EXPECT_TRUE(report.ok);
     EXPECT_EQ(report.copied, 2);
     EXPECT_EQ(report.failed, 4);
-    const auto pc = f.pc.str();
+    // Each refusal names the name and what in it cannot be sent.
+    const std::string refused = "Name not supported!\n\n";
+    const std::string characters = "\n\nCharacters that cannot be sent: ";
     EXPECT_EQ(sink.messages(), (std::vector<std::string>{
-                                   "Send error!\n\n" + pc + "/a\"b.txt",
-                                   "Send error!\n\n" + pc + "/c$(reboot).txt",
-                                   "Error!\n\n" + pc + "/bad`dir",
-                                   "Send error!\n\n" + pc + "/good/x\\y.txt",
+                                   refused + "a\"b.txt" + characters + "\"",
+                                   refused + "c$(reboot).txt" + characters + "$",
+                                   refused + "bad`dir" + characters + "`",
+                                   refused + "x\\y.txt" + characters + "\\",
                                }));
     for (const auto& command : f.newCommands()) {
         EXPECT_EQ(command.find_first_of("`$\\"), std::string::npos) << command;
@@ -363,7 +365,8 @@ TEST(CopySim, ReceiverDeleteGoesRowByRow)
     EXPECT_EQ(report.deleted, 3); // rm -rf of a missing file succeeds
     EXPECT_EQ(report.failed, 1);
     EXPECT_EQ(sink.messages(),
-              std::vector<std::string>{"File delete failed!\n\n/mnt/link_to_pc/q\"uote.ts"});
+              std::vector<std::string>{
+                  "Name not supported!\n\nq\"uote.ts\n\nCharacters that cannot be sent: \""});
     EXPECT_EQ(f.newCommands(), (std::vector<std::string>{
                                    "SIG_COMMAND_START|rm -rf \"/mnt/link_to_pc/readme.txt\"",
                                    "SIG_COMMAND_START|rm -rf \"/mnt/link_to_pc/missing.ts\"",

@@ -115,8 +115,8 @@ TEST(DiskExchanges, MountFailures)
         test::TempDir dir;
         ScriptedPrompter prompter;
         FakeReachability reach;
-        const auto result = mountDisk(address(n++), "/dev/sda1", dir.str(), prompter, reach,
-                                      test::quickLink(1s));
+        const auto result =
+            mountDisk(address(n++), "/dev/sda1", dir.str(), prompter, reach, test::quickLink(1s));
         EXPECT_FALSE(result.mounted) << c.name;
         EXPECT_EQ(prompter.texts(), std::vector<std::string>{c.message}) << c.name;
         EXPECT_TRUE(peer.scriptMatched()) << c.name;

@@ -2,6 +2,7 @@
 #include "filebrowser/disk_table.h"
 #include "filebrowser/du_parser.h"
 #include "filebrowser/listing_parser.h"
+#include "filebrowser/receiver_paths.h"
 #include "filebrowser/size_text.h"
 #include "filebrowser/spooled_lines.h"
 
@@ -226,6 +227,30 @@ TEST(SpooledLines, LongLinesComeInPiecesOf1022)
         return true;
     });
     EXPECT_EQ(sizes, (std::vector<std::size_t>{1022, 979, 6}));
+}
+
+TEST(ReceiverPaths, RefusedNamesSayWhichCharactersCannotBeSent)
+{
+    const struct
+    {
+        std::string name;
+        std::string characters;
+    } cases[] = {
+        {"plain name.ts", ""},
+        {"a\"b", "\""},
+        {"a`b`", "`"},
+        {"$HOME", "$"},
+        {"a\\b", "\\"},
+        {"a|b", "|"},
+        {std::string("line\nfeed\x7f"), "0x0A 0x7F"},
+        {"$`\"\\|$", "$ ` \" \\ |"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(unsendableCharacters(c.name), c.characters) << c.name;
+        EXPECT_EQ(isShellSafe(c.name), c.characters.empty()) << c.name;
+    }
+    EXPECT_EQ(nameNotSupportedText("line\nfeed|x"),
+              "Name not supported!\n\nline?feed|x\n\nCharacters that cannot be sent: 0x0A |");
 }
 
 TEST(SizeText, BothForms)
