@@ -83,6 +83,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     "XML error!",
     "No duplicates found.",
     "Name not supported!",
+    "Names left out!",
 };
 
 // The second table keeps the English messages; only the first two model names are

@@ -84,9 +84,10 @@ enum class Msg : int {
     XmlError = 74,
     NoDuplicatesFound = 75,
     NameNotSupported = 76,
+    NamesLeftOut = 77,
 };
 
-inline constexpr int kMessageCount = 77;
+inline constexpr int kMessageCount = 78;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

@@ -120,6 +120,8 @@ listReceiverDirectory(const std::string& address, const std::string& receiverDir
         entries.push_back(PaneEntry::parent());
     entries.insert(entries.end(), reader.folders().begin(), reader.folders().end());
     entries.insert(entries.end(), reader.files().begin(), reader.files().end());
+    if (!reader.refusedNames().empty())
+        prompter.message(leftOutText(reader.refusedNames()));
     return entries;
 }
 

@@ -88,6 +88,10 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
                     {token::kDiskFileInfoEnd, token::kDiskFileInfoError, Msg::UsbMemoryInfoError},
                     listing))
                 return endWalk(sink, result, false, error->text);
+            if (!listing.refusedNames().empty()) {
+                sink.message(leftOutText(listing.refusedNames()));
+                result.refused += static_cast<int>(listing.refusedNames().size());
+            }
             result.list.addFolder(path);
             for (const auto& file : listing.files())
                 result.list.addFile(path + "/" + file.name, file.size);

@@ -1,6 +1,7 @@
 #include "filebrowser/listing_parser.h"
 
 #include "base/conversions.h"
+#include "base/message_table.h"
 #include "filebrowser/spooled_lines.h"
 #include "link/protocol_tokens.h"
 
@@ -32,6 +33,24 @@ bool isSafeListedName(std::string_view name)
 {
     return !name.empty() && name != "." && name != ".." &&
            name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+std::string leftOutText(const std::vector<std::string>& names)
+{
+    std::string text =
+        messageText(Msg::NamesLeftOut) + "\n\n" +
+        format("%zu %s of the listing cannot be %s and %s left out:", names.size(),
+               names.size() == 1 ? "name" : "names", names.size() == 1 ? "a file" : "files",
+               names.size() == 1 ? "was" : "were");
+    for (std::string name : names) {
+        for (char& c : name) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u == 0x7f)
+                c = '?';
+        }
+        text += "\n" + name;
+    }
+    return text;
 }
 
 bool ListingReader::addLine(std::string_view raw)

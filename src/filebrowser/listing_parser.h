@@ -25,6 +25,10 @@ std::optional<ListingLine> parseListingLine(std::string_view line);
 // or "..", no "/" and no zero byte. Anything else from the receiver is never used.
 bool isSafeListedName(std::string_view name);
 
+// "Names left out!", how many listing names could not be files and each of them on a line
+// of its own (control bytes shown as '?').
+std::string leftOutText(const std::vector<std::string>& names);
+
 // Reads the listing stream line by line (line feeds removed) up to the end token line.
 // Folders and files are kept apart in the receiver's order; unsafe names are counted and
 // dropped.

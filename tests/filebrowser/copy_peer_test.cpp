@@ -405,12 +405,15 @@ TEST(ReceiverWalkPeer, DuPathsOutsideTheFolderAreRefused)
     const auto walk = walkReceiverFolders({address(150), pc.str(), "/A b", {"My Dir", "x\"y"}},
                                           sink, reach, test::quickLink(1s));
     EXPECT_TRUE(walk.ok);
+    // The listing's ".." is left out and named.
     EXPECT_EQ(sink.messages(), (std::vector<std::string>{
                                    "Data error!\n\n/etc",
+                                   "Names left out!\n\n1 name of the listing cannot be a file "
+                                   "and was left out:\n..",
                                    "Name not supported!\n\nx\"y\n\n"
                                    "Characters that cannot be sent: \"",
                                }));
-    EXPECT_EQ(walk.refused, 2);
+    EXPECT_EQ(walk.refused, 3);
     ASSERT_EQ(walk.list.items.size(), 2u);
     EXPECT_EQ(walk.list.items[1].text(), "1|/mnt/link_to_pc/A b/My Dir/my file.ts|5");
     EXPECT_TRUE(fs::is_empty(pc.path()));

@@ -165,6 +165,14 @@ TEST(DiskExchanges, ListingCommandsOrderAndFailures)
          {S::send(kListing)},
          {"Recv error!"},
          {}},
+        {"names that cannot be files: left out, then named in one message",
+         "/",
+         "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/",
+         {S::send(kListing + "drwxr-xr-x 2 root root 4096 Jan  1 00:00 .\n"
+                             "-rw-r--r-- 1 root root 9 Jan  1 00:00 a/b\n"
+                             "SIG_DISK_FILE_INFO_END")},
+         {"Names left out!\n\n2 names of the listing cannot be files and were left out:\n.\na/b"},
+         {"0|Photos|4096", "1|My Movie.ts|1048576"}},
     };
     int n = 40;
     for (const auto& c : cases) {
@@ -181,7 +189,7 @@ TEST(DiskExchanges, ListingCommandsOrderAndFailures)
         for (const auto& entry : listing.value_or(std::vector<PaneEntry>{}))
             texts.push_back(entry.text());
         EXPECT_EQ(texts, c.entries) << c.name;
-        EXPECT_EQ(listing.has_value(), c.messages.empty()) << c.name;
+        EXPECT_EQ(listing.has_value(), c.messages.empty() || !c.entries.empty()) << c.name;
         EXPECT_TRUE(peer.scriptMatched()) << c.name;
         expectEmpty(dir);
     }
