@@ -84,6 +84,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     "No duplicates found.",
     "Name not supported!",
     "Names left out!",
+    "Free space unknown!",
 };
 
 // The second table keeps the English messages; only the first two model names are

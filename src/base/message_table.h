@@ -85,9 +85,10 @@ enum class Msg : int {
     NoDuplicatesFound = 75,
     NameNotSupported = 76,
     NamesLeftOut = 77,
+    FreeSpaceUnknown = 78,
 };
 
-inline constexpr int kMessageCount = 78;
+inline constexpr int kMessageCount = 79;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

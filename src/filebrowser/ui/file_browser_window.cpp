@@ -210,11 +210,13 @@ void FileBrowserWindow::listPcFolder()
 {
     runBlocking([&] {
         m_pcEntries = localPaneEntries(listLocalFolder(m_pcFolder, true));
-        m_pcFreeBytes = static_cast<double>(localFreeSpace(m_pcFolder).value_or(0));
+        const auto free = localFreeSpace(m_pcFolder);
+        m_pcFreeBytes = free ? std::optional<double>(static_cast<double>(*free)) : std::nullopt;
     });
     fillPane(Pane::Pc);
     m_pcPath->setText(text(m_pcFolder));
-    m_pcFree->setText(text(freeSpaceText(m_pcFreeBytes)));
+    m_pcFree->setText(m_pcFreeBytes ? text(freeSpaceText(*m_pcFreeBytes))
+                                    : QStringLiteral("Free Space : "));
 }
 
 void FileBrowserWindow::clearReceiverPane()
@@ -244,8 +246,8 @@ void FileBrowserWindow::showReceiverEntries(std::vector<PaneEntry> entries)
 
 void FileBrowserWindow::showReceiverFreeSpace(std::optional<std::int64_t> bytes)
 {
-    m_receiverFreeBytes = bytes ? static_cast<double>(*bytes) : 0;
-    m_receiverFree->setText(bytes ? text(freeSpaceText(m_receiverFreeBytes))
+    m_receiverFreeBytes = bytes ? std::optional<double>(static_cast<double>(*bytes)) : std::nullopt;
+    m_receiverFree->setText(bytes ? text(freeSpaceText(*m_receiverFreeBytes))
                                   : QStringLiteral("Free Space : "));
 }
 
@@ -345,7 +347,8 @@ void FileBrowserWindow::runProgress(const TransferWindow::Job& job)
     window.run(job);
 }
 
-std::optional<TransferList> FileBrowserWindow::listToCopy(Pane from, double freeBytes,
+std::optional<TransferList> FileBrowserWindow::listToCopy(Pane from,
+                                                          std::optional<double> freeBytes,
                                                           const FolderWalk& walkFolders)
 {
     if (grid(from)->selectedCellRange().maxRow <= 0) {
@@ -367,7 +370,11 @@ std::optional<TransferList> FileBrowserWindow::listToCopy(Pane from, double free
         m_ports.prompter.message(Msg::SelectFile);
         return std::nullopt;
     }
-    if (static_cast<double>(collected.list.totalBytes) > freeBytes) {
+    // Unmeasured free space is not a full disk: the user decides.
+    if (!freeBytes) {
+        if (!m_ports.prompter.question(messageText(Msg::FreeSpaceUnknown) + "\n\nCopy anyway?"))
+            return std::nullopt;
+    } else if (static_cast<double>(collected.list.totalBytes) > *freeBytes) {
         m_ports.prompter.message(Msg::DiskFull);
         return std::nullopt;
     }

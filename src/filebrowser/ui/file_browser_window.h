@@ -128,7 +128,7 @@ private:
     // What a copy button sends from a pane: its selected files and, walked, the files of its
     // selected folders. None once a refusal was shown or the walk failed; freeBytes is the
     // room on the other side.
-    std::optional<TransferList> listToCopy(Pane from, double freeBytes,
+    std::optional<TransferList> listToCopy(Pane from, std::optional<double> freeBytes,
                                            const FolderWalk& walkFolders);
 
     FileBrowserPorts m_ports;
@@ -139,8 +139,9 @@ private:
     std::vector<DiskEntry> m_diskEntries;
     std::vector<PaneEntry> m_pcEntries;
     std::vector<PaneEntry> m_receiverEntries;
-    double m_pcFreeBytes = 0;
-    double m_receiverFreeBytes = 0;
+    // Free bytes of each side; none when they could not be measured.
+    std::optional<double> m_pcFreeBytes;
+    std::optional<double> m_receiverFreeBytes;
     Pane m_menuPane = Pane::Pc;
     bool m_closing = false;
 

@@ -92,7 +92,8 @@ void doubleClick(CGridCtrl* grid, int row)
 // the window, opened on the second partition.
 struct Fixture
 {
-    explicit Fixture(const std::string& address, std::uint64_t sda2Bytes = 64ull << 20)
+    explicit Fixture(const std::string& address, std::uint64_t sda2Bytes = 64ull << 20,
+                     std::vector<tt::sim::Fault> faults = {})
     {
         writeFile(pc.path() / "Movies" / "m.ts", 10);
         writeFile(pc.path() / "a.ts", 1536);
@@ -102,7 +103,9 @@ struct Fixture
         writeFile(disk.path() / "sda2" / "Video" / "Deep" / "d.ts", 7);
         writeFile(disk.path() / "sda2" / "top.ts", 2048);
         std::ofstream(disk.path() / "sda2.size") << sda2Bytes;
-        sim = std::make_unique<tt::sim::StbSim>(diskReceiver(address, disk));
+        auto options = diskReceiver(address, disk);
+        options.faults = std::move(faults);
+        sim = std::make_unique<tt::sim::StbSim>(options);
         std::string error;
         started = sim->start(&error);
         if (!started)
@@ -249,6 +252,26 @@ private slots:
         QCOMPARE(f.prompter.texts(), (std::vector<std::string>{"Select file!", "Select file!",
                                                                "Select file!", "Disk full!"}));
         QCOMPARE(f.commandCount(), before);
+    }
+
+    void unmeasuredFreeSpaceAsksInsteadOfSayingTheDiskIsFull()
+    {
+        // df fails on the receiver: its free space is unknown, not zero.
+        Fixture f("127.207.1.9", 64ull << 20,
+                  {tt::sim::Fault::replaceReply("SIG_COMMAND_START|df", "SIG_COMMAND_ERROR")});
+        QVERIFY(f.started);
+        QCOMPARE(f.window->freeSpace(Pane::Receiver)->text(), QStringLiteral("Free Space : "));
+        f.prompter.shown.clear();
+        selectRows(f.pcGrid(), {rowOf(f.pcGrid(), "a.ts")});
+        f.prompter.answers = {false};
+        const auto before = f.commandCount();
+        f.window->copyToReceiverButton()->click();
+        QCOMPARE(f.prompter.allTexts(),
+                 std::vector<std::string>{"Free space unknown!\n\nCopy anyway?"});
+        QCOMPARE(f.commandCount(), before);
+        f.prompter.answers = {true};
+        f.window->copyToReceiverButton()->click();
+        QVERIFY(tt::test::waitUntil([&] { return fs::exists(f.disk.path() / "sda2" / "a.ts"); }));
     }
 
     void copiesBothWays()
