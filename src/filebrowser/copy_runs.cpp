@@ -4,6 +4,7 @@
 #include "base/conversions.h"
 #include "base/file_io.h"
 #include "base/working_folder.h"
+#include "filebrowser/cancel_watch.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/listing_parser.h"
@@ -98,7 +99,12 @@ struct Run
           progress(sink, clock, request.list.totalBytes, request.list.fileCount),
           mode(request.overwrite)
     {
+        // A receive the receiver is slow to answer still lets the user cancel.
+        connection.setInterruption(watch.check());
     }
+
+    // True once the user confirmed "Cancel?", asked when the cancel button was pressed.
+    bool stop() { return watch.stop(); }
 
     // The receiver connection with the run's own mount command.
     bool openAndMount(Reachability& reachability)
@@ -112,8 +118,9 @@ struct Run
 
     CopyReport fail(std::optional<std::string> text = std::nullopt)
     {
-        if (text)
-            sink.message(*text);
+        // A receive abandoned for a cancel fails, but the cancel is what happened.
+        if (const auto shown = watch.unlessCancelled(std::move(text)))
+            sink.message(*shown);
         connection.close();
         report.ok = false;
         sink.requestClose(false);
@@ -219,6 +226,7 @@ struct Run
     TransferProgress progress;
     OverwriteChoice mode;
     CopyReport report;
+    CancelWatch watch{sink};
 };
 
 std::size_t bufferSize(const LinkOptions& options)
@@ -241,7 +249,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
     std::vector<char> buffer(bufferSize(options));
 
     for (const auto& item : request.list.items) {
-        if (stopRequested(sink))
+        if (run.stop())
             return run.fail();
         // Where the item goes on the PC: a bare name in the PC folder, a walked path below
         // the receiver folder at the same place below the PC folder, never anywhere else.
@@ -330,7 +338,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
                 break;
             received += last;
             run.progress.update(received, size);
-            if (stopRequested(sink)) {
+            if (run.stop()) {
                 cancelled = true;
                 break;
             }
@@ -339,7 +347,8 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
         }
         written = file.close() && written;
 
-        if (cancelled) {
+        // Cancelled between two reads, or while a read waited for the receiver.
+        if (cancelled || run.watch.cancelled()) {
             std::remove(part.c_str());
             return run.fail();
         }
@@ -386,7 +395,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
     std::vector<char> buffer(bufferSize(options));
 
     for (const auto& item : request.list.items) {
-        if (stopRequested(sink))
+        if (run.stop())
             return run.fail();
         if (refusedFolder && item.path.starts_with(*refusedFolder + "/")) {
             if (!item.folder) {
@@ -493,7 +502,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
             }
             sent += static_cast<std::int64_t>(n);
             run.progress.update(sent, size);
-            if (stopRequested(sink)) {
+            if (run.stop()) {
                 cancelled = true;
                 break;
             }

@@ -1,4 +1,5 @@
 #include "filebrowser/file_deletes.h"
+#include "filebrowser/cancel_watch.h"
 
 #include "base/transfer_sink.h"
 #include "filebrowser/detailed_message.h"
@@ -34,12 +35,14 @@ DeleteReport deleteOnReceiver(const ReceiverDeleteRequest& request, TransferSink
 {
     DeleteReport report;
     ReceiverConnection connection(options);
+    CancelWatch watch(sink);
+    connection.setInterruption(watch.check());
     if (auto error = connection.open(request.address, reachability))
         return endDelete(sink, report, false, error);
     for (const auto& row : request.rows) {
         if (row.isParent())
             continue;
-        if (stopRequested(sink))
+        if (watch.stop())
             return endDelete(sink, report, false);
         const auto path = receiverChildPath(request.receiverDir, row.name);
         if (!isShellSafe(path)) {
@@ -54,12 +57,13 @@ DeleteReport deleteOnReceiver(const ReceiverDeleteRequest& request, TransferSink
         }
         if (auto error =
                 connection.command(std::string(token::kCommandStart) + "|rm -rf \"" + path + "\""))
-            return endDelete(sink, report, false, error);
+            return endDelete(sink, report, false, watch.unlessCancelled(error));
         const auto reply = connection.receiveToken(token::kCommandSuccess);
         if (reply.result == 0)
-            return endDelete(sink, report, false, Msg::ServerDisconnected);
+            return endDelete(sink, report, false,
+                             watch.unlessCancelled(Failure(Msg::ServerDisconnected)));
         if (reply.result < 0)
-            return endDelete(sink, report, false, Msg::RecvError);
+            return endDelete(sink, report, false, watch.unlessCancelled(Failure(Msg::RecvError)));
         if (reply.text != token::kCommandSuccess) {
             sink.message(detailedMessage(failureOf(row), path));
             ++report.failed;

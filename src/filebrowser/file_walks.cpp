@@ -1,4 +1,5 @@
 #include "filebrowser/file_walks.h"
+#include "filebrowser/cancel_watch.h"
 
 #include "base/transfer_sink.h"
 #include "base/working_folder.h"
@@ -40,11 +41,13 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
 {
     WalkResult result;
     ReceiverConnection connection(options);
+    CancelWatch watch(sink);
+    connection.setInterruption(watch.check());
     if (auto error = connection.open(request.address, reachability))
-        return endWalk(sink, result, false, error->text);
+        return endWalk(sink, result, false, watch.unlessCancelled(error->text));
 
     for (const auto& name : request.folders) {
-        if (stopRequested(sink))
+        if (watch.stop())
             return endWalk(sink, result, false);
         const auto folder = receiverChildPath(request.receiverDir, name);
         if (!isShellSafe(folder)) {
@@ -60,20 +63,20 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
         DuReader du(folder);
         if (auto error =
                 connection.command(std::string(token::kCommandStart) + "|du \"" + folder + "\""))
-            return endWalk(sink, result, false, error->text);
+            return endWalk(sink, result, false, watch.unlessCancelled(error->text));
         if (auto error = receiveSpooledReply(
                 connection, request.pcFolder, "DiskTreeInfo.txt",
                 {token::kCommandSuccess, token::kCommandError, Msg::DataError}, du))
-            return endWalk(sink, result, false, error->text);
+            return endWalk(sink, result, false, watch.unlessCancelled(error->text));
         if (!du.ended())
-            return endWalk(sink, result, false, messageText(Msg::DataError));
+            return endWalk(sink, result, false, watch.unlessCancelled(messageText(Msg::DataError)));
         for (const auto& path : du.refusedPaths()) {
             sink.message(detailedMessage(Msg::DataError, path));
             ++result.refused;
         }
 
         for (const auto& path : du.folders()) {
-            if (stopRequested(sink))
+            if (watch.stop())
                 return endWalk(sink, result, false);
             if (!isCommandSafe(path)) {
                 sink.message(detailedMessage(Msg::DataError, path));
@@ -81,13 +84,13 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
                 continue;
             }
             if (auto error = connection.command(commandWith(token::kGetDiskFileInfo, path)))
-                return endWalk(sink, result, false, error->text);
+                return endWalk(sink, result, false, watch.unlessCancelled(error->text));
             ListingReader listing;
             if (auto error = receiveSpooledReply(
                     connection, request.pcFolder, "DiskFileInfo.txt",
                     {token::kDiskFileInfoEnd, token::kDiskFileInfoError, Msg::UsbMemoryInfoError},
                     listing))
-                return endWalk(sink, result, false, error->text);
+                return endWalk(sink, result, false, watch.unlessCancelled(error->text));
             if (!listing.refusedNames().empty()) {
                 sink.message(leftOutText(listing.refusedNames()));
                 result.refused += static_cast<int>(listing.refusedNames().size());
@@ -96,7 +99,8 @@ WalkResult walkReceiverFolders(const ReceiverWalkRequest& request, TransferSink&
             for (const auto& file : listing.files())
                 result.list.addFile(path + "/" + file.name, file.size);
             if (!listing.ended())
-                return endWalk(sink, result, false, messageText(Msg::DataError));
+                return endWalk(sink, result, false,
+                               watch.unlessCancelled(messageText(Msg::DataError)));
         }
     }
     return endWalk(sink, result, true);

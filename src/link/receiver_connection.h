@@ -6,6 +6,7 @@
 #include "platform/tcp_socket.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,11 @@ public:
                                 std::string_view errorToken = {}, Msg errorMessage = Msg::Error);
 
     void close() { m_socket.close(); }
+    // Asked while a receive waits (see TcpSocket::setInterruption): true abandons it.
+    void setInterruption(std::function<bool()> check)
+    {
+        m_socket.setInterruption(std::move(check));
+    }
     const LinkOptions& options() const { return m_options; }
 
 private:

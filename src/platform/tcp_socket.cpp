@@ -1,5 +1,6 @@
 #include "platform/tcp_socket.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -49,7 +50,8 @@ TcpSocket::~TcpSocket()
 }
 
 TcpSocket::TcpSocket(TcpSocket&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_ioLimit(other.m_ioLimit)
+    : m_fd(std::exchange(other.m_fd, -1)), m_ioLimit(other.m_ioLimit),
+      m_interruption(std::move(other.m_interruption))
 {
 }
 
@@ -59,6 +61,7 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept
         close();
         m_fd = std::exchange(other.m_fd, -1);
         m_ioLimit = other.m_ioLimit;
+        m_interruption = std::move(other.m_interruption);
     }
     return *this;
 }
@@ -128,13 +131,33 @@ long long TcpSocket::receive(void* data, std::size_t size)
         return -1;
     // Bytes already waiting are taken at once; only an empty socket is waited on.
     for (bool waited = false;; waited = true) {
-        if (waited && !waitFor(m_fd, POLLIN, m_ioLimit))
+        if (waited && !waitToReceive())
             return -1;
         const auto n = ::recv(m_fd, data, size, MSG_DONTWAIT);
         if (n >= 0)
             return n;
         if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
             return -1;
+    }
+}
+
+bool TcpSocket::waitToReceive()
+{
+    if (!m_interruption)
+        return waitFor(m_fd, POLLIN, m_ioLimit);
+    // In slices, with the check between them; the check's own time moves the deadline.
+    auto deadline = std::chrono::steady_clock::now() + m_ioLimit;
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        if (waitFor(m_fd, POLLIN, std::min(left, kInterruptionCheck)))
+            return true;
+        const auto asked = std::chrono::steady_clock::now();
+        if (m_interruption())
+            return false;
+        deadline += std::chrono::steady_clock::now() - asked;
     }
 }
 

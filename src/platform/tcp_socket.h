@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tt {
@@ -37,9 +38,18 @@ public:
     bool isConnected() const { return m_fd >= 0; }
     void close();
 
+    // Asked at least every kInterruptionCheck while a receive waits for bytes: true abandons
+    // the receive (it fails). The time the check itself takes (a question to the user, say)
+    // does not count against the I/O limit.
+    void setInterruption(std::function<bool()> check) { m_interruption = std::move(check); }
+    static constexpr std::chrono::milliseconds kInterruptionCheck{200};
+
 private:
+    bool waitToReceive();
+
     int m_fd = -1;
     std::chrono::milliseconds m_ioLimit{10000};
+    std::function<bool()> m_interruption;
 };
 
 } // namespace tt

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace tt {
 namespace {
@@ -186,6 +187,45 @@ TEST(CopyToPcFaults, CancelRemovesThePartialFileAndNoGoesOn)
         const auto files = sink.positions(ProgressBar::File);
         EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
     }
+}
+
+TEST(CopyToPcPeer, CancelWhileTheReceiverIsSlowInsideAReplyIsAskedAtOnce)
+{
+    // The receiver sends a little, then nothing for a long time (well inside the receive
+    // limit): the cancel pressed meanwhile is asked about and ends the run then.
+    ScriptedPeer peer(
+        address(133),
+        mounted({S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/slow.ts"), S::send("100000"),
+                 S::expect("SIG_GET_FILE_START|/mnt/link_to_pc/slow.ts"),
+                 S::send(std::string(1000, 's')), S::pause(60s)}));
+    test::TempDir pc;
+    TransferList list;
+    list.addFile("slow.ts", 100000);
+    ScriptedTransferSink sink;
+    sink.answers = {true};
+    FakeReachability reach;
+    FakeClock clock;
+    CopyReport report;
+    std::thread run([&] {
+        report = copyToPc({address(133), pc.str(), "/", "/dev/sda1", list}, sink, reach, clock,
+                          test::quickLink(120s));
+    });
+    // Cancel once the first bytes arrived, while the next read waits.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    auto firstBytesIn = [&] {
+        const auto positions = sink.positions(ProgressBar::File);
+        return !positions.empty() && positions.back() > 0;
+    };
+    while (!firstBytesIn() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    sink.cancel = true;
+    run.join();
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(sink.messages(), std::vector<std::string>{});
+    const auto events = sink.events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "question: Cancel?"), 1);
+    EXPECT_EQ(events.back(), "close: cancel");
+    EXPECT_FALSE(fs::exists(pc.path() / "slow.ts.part"));
 }
 
 TEST(CopyToReceiverPeer, ExactCommandsAndAcknowledgements)

@@ -24,6 +24,32 @@ TEST(TcpSocket, ReceiveWaitsAtMostTheLimit)
     EXPECT_LT(waited, 6s);
 }
 
+TEST(TcpSocket, InterruptionIsAskedWhileAReceiveWaitsAndCanAbandonIt)
+{
+    // The peer says nothing for far longer than the test runs; the limit is longer still.
+    ScriptedPeer peer("127.43.5.1", {ScriptedPeer::pause(120s)});
+    TcpSocket socket;
+    socket.connect("127.43.5.1", 7777, 2s, 300s);
+    ASSERT_TRUE(socket.isConnected());
+    int asked = 0;
+    socket.setInterruption([&asked] { return ++asked == 3; });
+    char buffer[16];
+    EXPECT_EQ(socket.receive(buffer, sizeof buffer), -1);
+    EXPECT_EQ(asked, 3);
+
+    // Not abandoned: bytes that come are received as ever.
+    ScriptedPeer talking("127.43.6.1", {ScriptedPeer::pause(300ms), ScriptedPeer::send("ok")});
+    TcpSocket other;
+    other.connect("127.43.6.1", 7777, 2s, 300s);
+    int checks = 0;
+    other.setInterruption([&checks] {
+        ++checks;
+        return false;
+    });
+    EXPECT_EQ(other.receive(buffer, sizeof buffer), 2);
+    EXPECT_GE(checks, 1);
+}
+
 TEST(TcpSocket, PeerClosingGivesZero)
 {
     ScriptedPeer peer("127.43.2.1", {ScriptedPeer::close()});
