@@ -100,11 +100,20 @@ struct Run
           mode(request.overwrite)
     {
         // A receive the receiver is slow to answer still lets the user cancel.
-        connection.setInterruption(watch.check());
+        connection.setInterruption([this] { return stop(); });
     }
 
-    // True once the user confirmed "Cancel?", asked when the cancel button was pressed.
-    bool stop() { return watch.stop(); }
+    // True once the user confirmed "Cancel?", asked when the cancel button was pressed. The
+    // rate pauses while the question is open.
+    bool stop()
+    {
+        if (watch.cancelled() || !sink.cancelRequested())
+            return watch.cancelled();
+        progress.pause();
+        const bool stopped = watch.stop();
+        progress.resume();
+        return stopped;
+    }
 
     // The receiver connection with the run's own mount command.
     bool openAndMount(Reachability& reachability)
@@ -153,7 +162,9 @@ struct Run
     Decision decideOverwrite(const TransferItem& item, const std::string& shownPath)
     {
         if (mode == OverwriteChoice::None) {
+            progress.pause();
             const auto answer = sink.askOverwrite(shownPath);
+            progress.resume();
             if (!answer.yes) {
                 ++report.declined;
                 progress.endFile(item.size, false);

@@ -12,6 +12,8 @@ namespace tt {
 namespace {
 
 constexpr std::chrono::milliseconds kRateInterval{250};
+// Files smaller than this move too fast for a rate worth showing.
+constexpr std::int64_t kSmallestRatedFile = std::int64_t{1} << 20;
 
 std::string percentText(int percent)
 {
@@ -77,6 +79,9 @@ void TransferProgress::beginFile(const std::string& name, std::int64_t listedSiz
     header.append(sizeTextOneDecimal(static_cast<double>(listedSize))).append(")");
     m_sink.setHeader(header);
     m_filePercent = 0;
+    m_smallFile = listedSize < kSmallestRatedFile;
+    if (m_smallFile)
+        clearRate();
     m_sink.setPosition(ProgressBar::File, 0);
     m_sink.setPercentText(ProgressBar::File, percentText(0));
     showTotal(0);
@@ -130,8 +135,37 @@ void TransferProgress::showTotal(std::int64_t current)
     }
 }
 
+void TransferProgress::pause()
+{
+    if (m_paused)
+        return;
+    m_paused = true;
+    m_pausedAt = m_clock.now();
+    clearRate();
+}
+
+void TransferProgress::resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    // The pause is left out of the rate's elapsed time.
+    const auto paused = m_clock.now() - m_pausedAt;
+    m_started += paused;
+    m_lastRate += paused;
+}
+
+void TransferProgress::clearRate()
+{
+    if (m_rateShown)
+        m_sink.setRate(std::string());
+    m_rateShown = false;
+}
+
 void TransferProgress::showRate(std::int64_t current, bool force)
 {
+    if (m_paused || (m_smallFile && !force))
+        return;
     const auto now = m_clock.now();
     if (!force && now - m_lastRate < kRateInterval)
         return;
@@ -139,8 +173,10 @@ void TransferProgress::showRate(std::int64_t current, bool force)
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_started);
     const auto text = rateText(saturatingSum(m_moved, current), elapsed,
                                m_total - saturatingSum(m_done, current));
-    if (!text.empty())
+    if (!text.empty()) {
         m_sink.setRate(text);
+        m_rateShown = true;
+    }
 }
 
 } // namespace tt

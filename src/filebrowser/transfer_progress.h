@@ -19,7 +19,8 @@ std::string rateText(std::int64_t moved, std::chrono::milliseconds elapsed, std:
 
 // The bars, labels, header line and rate of one copy run. Bars and labels move only
 // forward and are touched only when their integer percentage rises; the rate line is
-// refreshed at most four times a second.
+// refreshed at most four times a second, and stays blank while a file under 1 MiB moves
+// (too short to measure) and while the run is paused.
 class TransferProgress
 {
 public:
@@ -35,10 +36,15 @@ public:
     void endFile(std::int64_t bytes, bool arrived);
     // The run succeeded: the total shows 100 %.
     void finish();
+    // A question is open or the run waits: the rate line goes blank, and the time until
+    // resume() does not count for the rate.
+    void pause();
+    void resume();
 
 private:
     void showTotal(std::int64_t current);
     void showRate(std::int64_t current, bool force);
+    void clearRate();
 
     TransferSink& m_sink;
     Clock& m_clock;
@@ -51,6 +57,10 @@ private:
     int m_totalPercent = 0;
     std::chrono::steady_clock::time_point m_started;
     std::chrono::steady_clock::time_point m_lastRate;
+    std::chrono::steady_clock::time_point m_pausedAt;
+    bool m_paused = false;
+    bool m_smallFile = false;
+    bool m_rateShown = false;
 };
 
 } // namespace tt
