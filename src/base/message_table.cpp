@@ -85,6 +85,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     "Name not supported!",
     "Names left out!",
     "Free space unknown!",
+    "Files not copied!",
 };
 
 // The second table keeps the English messages; only the first two model names are

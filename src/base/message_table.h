@@ -86,9 +86,10 @@ enum class Msg : int {
     NameNotSupported = 76,
     NamesLeftOut = 77,
     FreeSpaceUnknown = 78,
+    FilesNotCopied = 79,
 };
 
-inline constexpr int kMessageCount = 79;
+inline constexpr int kMessageCount = 80;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

@@ -130,6 +130,8 @@ struct Run
         // A receive abandoned for a cancel fails, but the cancel is what happened.
         if (const auto shown = watch.unlessCancelled(std::move(text)))
             sink.message(*shown);
+        if (!watch.cancelled())
+            showNotCopied();
         connection.close();
         report.ok = false;
         sink.requestClose(false);
@@ -138,8 +140,16 @@ struct Run
 
     CopyReport fail(const Failure& failure) { return fail(failure.text); }
 
+    // One message at the end listing the files that were not copied.
+    void showNotCopied()
+    {
+        if (!report.notCopied.empty())
+            sink.message(notCopiedText(report.notCopied));
+    }
+
     CopyReport succeed()
     {
+        showNotCopied();
         connection.close();
         progress.finish();
         report.ok = true;
@@ -153,6 +163,7 @@ struct Run
         if (text)
             sink.message(*text);
         ++report.failed;
+        report.notCopied.push_back(nameOf(item.path) + ": failed");
         progress.endFile(item.size, false);
     }
 
@@ -167,6 +178,7 @@ struct Run
             progress.resume();
             if (!answer.yes) {
                 ++report.declined;
+                report.notCopied.push_back(nameOf(item.path) + ": not replaced");
                 progress.endFile(item.size, false);
                 return Decision::Leave;
             }
@@ -175,6 +187,7 @@ struct Run
         if (mode == OverwriteChoice::AllSkip) {
             clock.sleepFor(kSkipWait);
             ++report.skipped;
+            report.notCopied.push_back(nameOf(item.path) + ": skipped");
             progress.endFile(item.size, false);
             return Decision::Leave;
         }
@@ -246,6 +259,21 @@ std::size_t bufferSize(const LinkOptions& options)
 }
 
 } // namespace
+
+std::string notCopiedText(const std::vector<std::string>& notCopied)
+{
+    if (notCopied.empty())
+        return {};
+    constexpr std::size_t kListed = 20;
+    std::string text = messageText(Msg::FilesNotCopied) + "\n\n" +
+                       format("%zu %s not copied:", notCopied.size(),
+                              notCopied.size() == 1 ? "file was" : "files were");
+    for (std::size_t i = 0; i < notCopied.size() && i < kListed; ++i)
+        text += "\n" + notCopied[i];
+    if (notCopied.size() > kListed)
+        text += format("\nand %zu more", notCopied.size() - kListed);
+    return text;
+}
 
 CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability& reachability,
                     Clock& clock, const LinkOptions& options)

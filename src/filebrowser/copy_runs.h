@@ -5,6 +5,7 @@
 #include "link/link_options.h"
 
 #include <string>
+#include <vector>
 
 namespace tt {
 
@@ -31,10 +32,16 @@ struct CopyReport
     int failed = 0;   // files that were not copied because of an error (message shown)
     int declined = 0; // existing targets left alone after the question was answered No
     int skipped = 0;  // existing targets left alone by "All skip"
+    // "name: failed", "name: not replaced", "name: skipped", in the order they happened.
+    std::vector<std::string> notCopied;
 
     // Everything asked was done (stbctl's exit status).
     bool complete() const { return ok && failed == 0 && declined == 0; }
 };
+
+// "Files not copied!" and the files of a run that were not copied, at most 20 of them and
+// then "and N more"; empty when every file was copied.
+std::string notCopiedText(const std::vector<std::string>& notCopied);
 
 // Receiver to PC (progress window, from the receiver). Each file is written to
 // "name.part" beside its target and renamed over it only when exactly the announced size

@@ -77,7 +77,7 @@ TEST(CopyToPcFaults, PartFileKeepsTheTargetSafe)
         {"more bytes than announced",
          {S::send(bytes + "XY")},
          true,
-         {"Data error!\n\n{LOCAL}"},
+         {"Data error!\n\n{LOCAL}", "Files not copied!\n\n1 file was not copied:\na b.ts: failed"},
          false,
          "old"},
     };
@@ -147,6 +147,8 @@ TEST(CopyToPcFaults, AbsentFilesAndHostileReceiverPaths)
                                    "Data error!\n\n../evil.ts",
                                    "Data error!\n\n/mnt/link_to_pc/../../etc",
                                    "Data error!\n\n/mnt/link_to_pc/../../etc/passwd",
+                                   "Files not copied!\n\n4 files were not copied:\nzero.ts: "
+                                   "failed\ngone.ts: failed\nevil.ts: failed\npasswd: failed",
                                }));
     EXPECT_EQ(readFile(pc.path() / "x/c.ts"), "cc");
     EXPECT_FALSE(fs::exists(pc.path().parent_path() / "evil.ts"));
@@ -304,7 +306,9 @@ TEST(CopyToReceiverPeer, ExactCommandsAndAcknowledgements)
     EXPECT_TRUE(report.ok);
     EXPECT_EQ(report.copied, 4);
     EXPECT_EQ(report.failed, 1);
-    EXPECT_EQ(sink.messages(), std::vector<std::string>{"Send error!"});
+    EXPECT_EQ(sink.messages(),
+              (std::vector<std::string>{
+                  "Send error!", "Files not copied!\n\n1 file was not copied:\ng.txt: failed"}));
     EXPECT_EQ(sink.events().back(), "close: ok");
     EXPECT_TRUE(peer.scriptMatched()) << peer.unexpected();
     const auto received = peer.received();
@@ -356,7 +360,10 @@ TEST(CopyAbove4GiB, SizesStay64BitBothWays)
                                            reach, clock, test::quickLink(1s));
         EXPECT_TRUE(peer.scriptMatched());
         EXPECT_EQ(report.failed, 1);
-        EXPECT_EQ(sink.messages(), std::vector<std::string>{"Send error!"});
+        EXPECT_EQ(
+            sink.messages(),
+            (std::vector<std::string>{
+                "Send error!", "Files not copied!\n\n1 file was not copied:\nup.ts: failed"}));
     }
 }
 

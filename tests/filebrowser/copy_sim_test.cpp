@@ -338,6 +338,9 @@ TEST(CopySim, HostileNamesFromThePcAreNeverSent)
                                    refused + "c$(reboot).txt" + characters + "$",
                                    refused + "bad`dir" + characters + "`",
                                    refused + "x\\y.txt" + characters + "\\",
+                                   "Files not copied!\n\n4 files were not copied:\na\"b.txt: "
+                                   "failed\nc$(reboot).txt: failed\ninside.txt: failed\n"
+                                   "x\\y.txt: failed",
                                }));
     for (const auto& command : f.newCommands()) {
         EXPECT_EQ(command.find_first_of("`$\\"), std::string::npos) << command;

@@ -1,3 +1,4 @@
+#include "filebrowser/copy_runs.h"
 #include "filebrowser/transfer_progress.h"
 #include "support/fake_clock.h"
 #include "support/scripted_transfer_sink.h"
@@ -48,6 +49,20 @@ TEST(TransferProgress, RateStaysBlankForSmallFilesAndWhilePaused)
     progress.endFile(10 * kMiB, true);
     progress.beginFile("small2.txt", 10);
     EXPECT_EQ(sink.rates().back(), "");
+}
+
+TEST(CopySummary, ListsUpToTwentyFilesThenHowManyMore)
+{
+    EXPECT_EQ(notCopiedText({}), "");
+    EXPECT_EQ(notCopiedText({"a.ts: skipped"}),
+              "Files not copied!\n\n1 file was not copied:\na.ts: skipped");
+    std::vector<std::string> many;
+    for (int i = 1; i <= 25; ++i)
+        many.push_back("f" + std::to_string(i) + ".ts: failed");
+    const std::string text = notCopiedText(many);
+    EXPECT_EQ(text.rfind("Files not copied!\n\n25 files were not copied:\nf1.ts: failed\n", 0), 0u);
+    EXPECT_NE(text.find("\nf20.ts: failed\nand 5 more"), std::string::npos) << text;
+    EXPECT_EQ(text.find("f21.ts"), std::string::npos);
 }
 
 } // namespace
