@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 
 #include <dirent.h>
@@ -66,6 +67,21 @@ std::optional<std::uint64_t> localFreeSpace(const std::string& path)
         return std::nullopt;
     // What the user may still write: blocks reserved for root are left out.
     return static_cast<std::uint64_t>(vfs.f_bavail) * static_cast<std::uint64_t>(vfs.f_frsize);
+}
+
+bool renameLocalEntry(const std::string& from, const std::string& to)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, ec)))
+        return false;
+    std::filesystem::rename(from, to, ec);
+    return !ec;
+}
+
+bool makeLocalFolder(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::create_directory(path, ec) && !ec;
 }
 
 } // namespace tt

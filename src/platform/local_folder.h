@@ -33,4 +33,10 @@ LocalListing listLocalFolder(const std::string& folder, bool withParent);
 // for root are not among them); nullopt when it cannot be asked.
 std::optional<std::uint64_t> localFreeSpace(const std::string& path);
 
+// Renames a file or folder; false when it cannot be done or `to` exists already (nothing
+// is ever replaced).
+bool renameLocalEntry(const std::string& from, const std::string& to);
+// Makes one folder; false when it cannot be made or something has that name.
+bool makeLocalFolder(const std::string& path);
+
 } // namespace tt

@@ -1,6 +1,7 @@
 #include "filebrowser/df_parser.h"
 #include "filebrowser/disk_table.h"
 #include "filebrowser/du_parser.h"
+#include "filebrowser/entry_names.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_paths.h"
 #include "filebrowser/size_text.h"
@@ -251,6 +252,34 @@ TEST(ReceiverPaths, RefusedNamesSayWhichCharactersCannotBeSent)
     }
     EXPECT_EQ(nameNotSupportedText("line\nfeed|x"),
               "Name not supported!\n\nline?feed|x\n\nCharacters that cannot be sent: 0x0A |");
+}
+
+TEST(EntryNames, TypedNamesAreCheckedBeforeAnythingIsDone)
+{
+    const std::vector<PaneEntry> entries = {
+        PaneEntry::parent(), {true, "Movies", 0}, {false, "a.ts", 5}};
+    const struct
+    {
+        const char* typed;
+        NameSide side;
+        const char* renamed;
+        const char* result; // the name, or the message's first line
+    } cases[] = {
+        {"  New folder ", NameSide::Receiver, "", "New folder"},
+        {"   ", NameSide::Pc, "", "Insert new name."},
+        {"Movies", NameSide::Pc, "", "Name already exists!"},
+        {"a.ts", NameSide::Receiver, "a.ts", "a.ts"}, // a rename to its own name
+        {"..", NameSide::Pc, "", "Name not supported!"},
+        {"x/y", NameSide::Pc, "", "Name not supported!"},
+        {"a$b", NameSide::Receiver, "", "Name not supported!"},
+        {"a$b", NameSide::Pc, "", "a$b"}, // the PC's file system takes it
+    };
+    for (const auto& c : cases) {
+        const auto name = checkNewName(c.typed, entries, c.side, c.renamed);
+        const std::string got =
+            name ? *name : name.failure().text.substr(0, name.failure().text.find('\n'));
+        EXPECT_EQ(got, c.result) << c.typed;
+    }
 }
 
 TEST(SizeText, BothForms)

@@ -121,5 +121,40 @@ TEST(StbctlDisk, RmDeletesWhatExists)
     EXPECT_EQ(sim.run({"rm", "/dev/sda1"}).exitCode, 2) << "a usage error";
 }
 
+TEST(StbctlDisk, MvAndMkdirSendTheirCommandsAndCheckTheName)
+{
+    DiskSim sim(4);
+    auto run = sim.run({"mv", "/dev/sda1", "Movies/trailer.ts", "Trailer 2.ts"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::exists(sim.disk.path() / "sda1/Movies/Trailer 2.ts"));
+    EXPECT_FALSE(fs::exists(sim.disk.path() / "sda1/Movies/trailer.ts"));
+    run = sim.run({"mkdir", "/dev/sda1", "Movies/New folder"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_directory(sim.disk.path() / "sda1/Movies/New folder"));
+    const auto commands = sim.newCommands();
+    for (const char* expected : {"SIG_COMMAND_START|mv \"/mnt/link_to_pc/Movies/trailer.ts\" "
+                                 "\"/mnt/link_to_pc/Movies/Trailer 2.ts\"",
+                                 "SIG_COMMAND_START|mkdir \"/mnt/link_to_pc/Movies/New folder\""})
+        EXPECT_NE(std::find(commands.begin(), commands.end(), expected), commands.end())
+            << expected;
+    EXPECT_EQ(commands.back(), "SIG_MOUNT_END");
+
+    // A name that exists, an empty one, one the receiver's shell could misread: refused,
+    // nothing sent for it.
+    run = sim.run({"mv", "/dev/sda1", "Movies/Trailer 2.ts", "New folder"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Name already exists!\n");
+    run = sim.run({"mkdir", "/dev/sda1", "Movies/ "});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Insert new name.\n");
+    run = sim.run({"mv", "/dev/sda1", "Movies/Trailer 2.ts", "a$b"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Name not supported!\n\na$b\n\nCharacters that cannot be sent: $\n");
+    for (const auto& command : sim.newCommands())
+        EXPECT_EQ(command.find("mv "), std::string::npos) << command;
+    EXPECT_EQ(sim.run({"mv", "/dev/sda1", "Movies/x"}).exitCode, 2) << "a usage error";
+    EXPECT_EQ(sim.run({"mkdir", "/dev/sda1"}).exitCode, 2) << "a usage error";
+}
+
 } // namespace
 } // namespace tt

@@ -5,6 +5,7 @@
 #include "filebrowser/copy_runs.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/disk_exchanges.h"
+#include "filebrowser/entry_names.h"
 #include "filebrowser/file_deletes.h"
 #include "filebrowser/file_walks.h"
 #include "filebrowser/listing_parser.h"
@@ -29,6 +30,8 @@ constexpr const char* kDfUsage = "df ADDR DEVICE";
 constexpr const char* kGetUsage = "get ADDR DEVICE [--overwrite|--skip] REMOTE... LOCALDIR";
 constexpr const char* kPutUsage = "put ADDR DEVICE [--overwrite|--skip] LOCAL... REMOTEDIR";
 constexpr const char* kRmUsage = "rm ADDR DEVICE REMOTE...";
+constexpr const char* kMvUsage = "mv ADDR DEVICE REMOTE NEWNAME";
+constexpr const char* kMkdirUsage = "mkdir ADDR DEVICE REMOTEDIR";
 
 // A receiver path relative to the mount point as the panes hold it: "/" or "/a/b". Empty
 // components go; "." or ".." make it unusable.
@@ -329,9 +332,64 @@ int rm(const std::vector<std::string>& args)
     return complete ? 0 : 1;
 }
 
+int mv(const std::vector<std::string>& args)
+{
+    if (args.size() != 4)
+        return usageError(kMvUsage);
+    DiskSession session(args[0], args[1]);
+    if (!session.mount())
+        return 1;
+    const auto found = session.find(args[2]);
+    if (!found)
+        return 1;
+    const auto entries = session.list(found->remote.dir);
+    if (!entries)
+        return 1;
+    const auto name = checkNewName(args[3], *entries, NameSide::Receiver, found->entry.name);
+    if (!name) {
+        session.prompter().message(name.failure());
+        return 1;
+    }
+    if (*name == found->entry.name)
+        return 0;
+    if (const auto failure = renameOnReceiver(session.address(), found->remote.dir,
+                                              found->entry.name, *name, session.reachability())) {
+        session.prompter().message(*failure);
+        return 1;
+    }
+    return 0;
+}
+
+int mkdir(const std::vector<std::string>& args)
+{
+    if (args.size() != 3)
+        return usageError(kMkdirUsage);
+    const auto remote = remoteEntry(args[2]);
+    if (!remote)
+        return usageError(kMkdirUsage);
+    DiskSession session(args[0], args[1]);
+    if (!session.mount())
+        return 1;
+    const auto entries = session.list(remote->dir);
+    if (!entries)
+        return 1;
+    const auto name = checkNewName(remote->name, *entries, NameSide::Receiver);
+    if (!name) {
+        session.prompter().message(name.failure());
+        return 1;
+    }
+    if (const auto failure =
+            makeFolderOnReceiver(session.address(), remote->dir, *name, session.reachability())) {
+        session.prompter().message(*failure);
+        return 1;
+    }
+    return 0;
+}
+
 constexpr Command kCommands[] = {
-    {"disks", kDisksUsage, disks}, {"ls", kLsUsage, ls},    {"df", kDfUsage, df},
-    {"get", kGetUsage, get},       {"put", kPutUsage, put}, {"rm", kRmUsage, rm},
+    {"disks", kDisksUsage, disks}, {"ls", kLsUsage, ls},          {"df", kDfUsage, df},
+    {"get", kGetUsage, get},       {"put", kPutUsage, put},       {"rm", kRmUsage, rm},
+    {"mv", kMvUsage, mv},          {"mkdir", kMkdirUsage, mkdir},
 };
 
 } // namespace
