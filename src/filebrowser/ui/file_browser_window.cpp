@@ -1,4 +1,5 @@
 #include "filebrowser/ui/file_browser_window.h"
+#include "filebrowser/entry_names.h"
 
 #include "base/prompter.h"
 #include "filebrowser/browser_paths.h"
@@ -26,6 +27,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,11 +118,15 @@ void FileBrowserWindow::buildLayout()
         b->setAutoDefault(false);
     }
     m_pcButton->setAutoDefault(false);
+    m_refresh = new QPushButton(QStringLiteral("Refresh"), box);
+    m_refresh->setToolTip(QStringLiteral("List both folders again (F5)"));
+    m_refresh->setAutoDefault(false);
     middle->addStretch();
     middle->addWidget(m_toPc);
     middle->addSpacing(12);
     middle->addWidget(m_toReceiver);
     middle->addStretch();
+    middle->addWidget(m_refresh);
     grid->addLayout(middle, 1, 1);
 
     auto statusRow = [&](QLabel*& summaryLabel, QLabel*& freeLabel, int column) {
@@ -141,8 +147,17 @@ void FileBrowserWindow::buildLayout()
     grid->setRowStretch(1, 1);
 
     m_menu = new QMenu(this);
-    QAction* remove = m_menu->addAction(QStringLiteral("delete"));
-    connect(remove, &QAction::triggered, this, [this] { deleteSelected(m_menuPane); });
+    m_deleteAction = m_menu->addAction(QStringLiteral("delete"));
+    connect(m_deleteAction, &QAction::triggered, this, [this] { deleteSelected(m_menuPane); });
+    m_renameAction = m_menu->addAction(QStringLiteral("Rename"));
+    m_renameAction->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(m_renameAction, &QAction::triggered, this, [this] { renameSelected(m_menuPane); });
+    QAction* folder = m_menu->addAction(QStringLiteral("New folder"));
+    folder->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(folder, &QAction::triggered, this, [this] { newFolder(m_menuPane); });
+    connect(m_refresh, &QPushButton::clicked, this, &FileBrowserWindow::refresh);
+    for (CGridCtrl* pane : {m_pcGrid, m_receiverGrid})
+        pane->installEventFilter(this);
 
     connect(m_pcButton, &QPushButton::clicked, this, &FileBrowserWindow::choosePcFolder);
     connect(m_toPc, &QPushButton::clicked, this, &FileBrowserWindow::copyFromReceiver);
@@ -445,10 +460,119 @@ void FileBrowserWindow::onNotify(Pane pane, int code, int row, int)
 {
     if (code == GridNotify::DoubleClick) {
         openRow(pane, row);
-    } else if (code == GridNotify::RightClick && row >= 1 &&
-               grid(pane)->selectedCellRange().maxRow >= 1) {
+    } else if (code == GridNotify::RightClick) {
+        // New folder is always offered; delete and Rename need rows to act on.
         m_menuPane = pane;
+        const auto rows = selectedDataRows(pane);
+        const bool selection = row >= 1 && !rows.empty();
+        m_deleteAction->setEnabled(selection);
+        m_renameAction->setEnabled(selection && rows.size() == 1 &&
+                                   !entries(pane)[static_cast<std::size_t>(rows[0])].isParent());
         m_menu->popup(QCursor::pos());
+    }
+}
+
+std::optional<std::string> FileBrowserWindow::askName(const std::string& label,
+                                                      const std::string& initial)
+{
+    if (m_ports.askName)
+        return m_ports.askName(label, initial);
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, QString::fromStdString(modelName()),
+                                                text(label), QLineEdit::Normal, text(initial), &ok);
+    if (!ok)
+        return std::nullopt;
+    return typed.toStdString();
+}
+
+void FileBrowserWindow::renameSelected(Pane pane)
+{
+    const auto rows = selectedDataRows(pane);
+    if (rows.size() != 1)
+        return;
+    const PaneEntry entry = entries(pane)[static_cast<std::size_t>(rows[0])];
+    if (entry.isParent())
+        return;
+    const auto typed = askName("New name:", entry.name);
+    if (!typed)
+        return;
+    const auto name = checkNewName(
+        *typed, entries(pane), pane == Pane::Pc ? NameSide::Pc : NameSide::Receiver, entry.name);
+    if (!name) {
+        m_ports.prompter.message(name.failure());
+        return;
+    }
+    if (*name == entry.name)
+        return;
+    const MaybeFailure failure = runBlocking([&] {
+        return pane == Pane::Pc ? renameOnPc(m_pcFolder, entry.name, *name)
+                                : renameOnReceiver(m_address, m_receiverDir, entry.name, *name,
+                                                   m_ports.reachability, m_ports.link);
+    });
+    if (failure)
+        m_ports.prompter.message(*failure);
+    pane == Pane::Pc ? listPcFolder() : listReceiverDirectory();
+}
+
+void FileBrowserWindow::newFolder(Pane pane)
+{
+    const auto typed = askName("Folder name:", "New folder");
+    if (!typed)
+        return;
+    const auto name =
+        checkNewName(*typed, entries(pane), pane == Pane::Pc ? NameSide::Pc : NameSide::Receiver);
+    if (!name) {
+        m_ports.prompter.message(name.failure());
+        return;
+    }
+    const MaybeFailure failure = runBlocking([&] {
+        return pane == Pane::Pc ? makeFolderOnPc(m_pcFolder, *name)
+                                : makeFolderOnReceiver(m_address, m_receiverDir, *name,
+                                                       m_ports.reachability, m_ports.link);
+    });
+    if (failure)
+        m_ports.prompter.message(*failure);
+    pane == Pane::Pc ? listPcFolder() : listReceiverDirectory();
+}
+
+void FileBrowserWindow::refresh()
+{
+    listPcFolder();
+    listReceiverDirectory();
+    measureReceiverFreeSpace();
+}
+
+bool FileBrowserWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != m_pcGrid && watched != m_receiverGrid))
+        return QDialog::eventFilter(watched, event);
+    const Pane pane = watched == m_pcGrid ? Pane::Pc : Pane::Receiver;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QDialog::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        openRow(pane, grid(pane)->focusCell().row);
+        return true;
+    case Qt::Key_Delete:
+        deleteSelected(pane);
+        return true;
+    case Qt::Key_F2:
+        renameSelected(pane);
+        return true;
+    case Qt::Key_F7:
+        newFolder(pane);
+        return true;
+    case Qt::Key_F5:
+        refresh();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        grid(pane == Pane::Pc ? Pane::Receiver : Pane::Pc)->setFocus(Qt::TabFocusReason);
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
     }
 }
 

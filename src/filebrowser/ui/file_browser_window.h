@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -43,6 +44,10 @@ struct FileBrowserPorts
     std::function<std::optional<std::string>(const std::string& current)> chooseFolder;
     // The overwrite question of the copy runs; empty shows the "Overwrite" window.
     TransferWindow::OverwriteAsker askOverwrite;
+    // Asks for a name (rename, new folder) with a label and a first text; nullopt when
+    // cancelled. Empty uses a Qt input dialog.
+    std::function<std::optional<std::string>(const std::string& label, const std::string& text)>
+        askName;
 };
 
 // What the start sequence hands the window.
@@ -78,6 +83,12 @@ public:
     void copyFromReceiver();
     void copyToReceiver();
     void deleteSelected(Pane pane);
+    // F2 and the popup's "Rename": the one selected entry of a pane gets a new name.
+    void renameSelected(Pane pane);
+    // F7 and the popup's "New folder".
+    void newFolder(Pane pane);
+    // F5 and "Refresh": both panes listed again, the free space measured again.
+    void refresh();
     // Unmounts and closes.
     void closeBrowser();
     // Shows a listing in the receiver pane with its summary.
@@ -93,6 +104,7 @@ public:
     QLabel* summary(Pane pane) const { return pane == Pane::Pc ? m_pcSummary : m_receiverSummary; }
     QLabel* freeSpace(Pane pane) const { return pane == Pane::Pc ? m_pcFree : m_receiverFree; }
     QMenu* contextMenu() const { return m_menu; }
+    QPushButton* refreshButton() const { return m_refresh; }
 
     const std::string& pcFolder() const { return m_pcFolder; }
     const std::string& receiverDir() const { return m_receiverDir; }
@@ -106,6 +118,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The panes' own keys: Enter, Delete, F2, F5, F7 and Tab.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -121,6 +135,7 @@ private:
     std::vector<int> selectedDataRows(Pane pane) const;
     void onNotify(Pane pane, int code, int row, int column);
     bool runBusy(const TransferWindow::Job& job);
+    std::optional<std::string> askName(const std::string& label, const std::string& initial);
     void runProgress(const TransferWindow::Job& job);
     // Walks the named folders of a pane behind the busy window.
     using FolderWalk =
@@ -158,6 +173,9 @@ private:
     QLabel* m_receiverSummary = nullptr;
     QLabel* m_receiverFree = nullptr;
     QMenu* m_menu = nullptr;
+    QAction* m_deleteAction = nullptr;
+    QAction* m_renameAction = nullptr;
+    QPushButton* m_refresh = nullptr;
 };
 
 } // namespace tt

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -120,6 +121,14 @@ struct Fixture
             overwriteAsked.push_back(path);
             return overwriteAnswer;
         };
+        ports.askName = [this](const std::string&, const std::string&) {
+            std::optional<std::string> name;
+            if (!names.empty()) {
+                name = names.front();
+                names.pop_front();
+            }
+            return name;
+        };
         window = std::make_unique<FileBrowserWindow>(
             ports, tt::FileBrowserStart{address,
                                         pc.str(),
@@ -150,6 +159,8 @@ struct Fixture
     std::string chooserOpenedAt;
     std::vector<std::string> overwriteAsked;
     tt::OverwriteAnswer overwriteAnswer;
+    // What the rename and new folder name questions are answered, in order.
+    std::deque<std::string> names;
     std::unique_ptr<FileBrowserWindow> window;
 };
 
@@ -318,6 +329,69 @@ private slots:
         selectRows(f.receiverGrid(), {rowOf(f.receiverGrid(), "top.ts")});
         f.window->copyToPcButton()->click();
         QCOMPARE(readFile(f.pc.path() / "top.ts").size(), std::size_t{2048});
+    }
+
+    void keysRenameAndNewFolderOnBothSides()
+    {
+        Fixture f("127.207.1.10");
+        QVERIFY(f.started);
+        CGridCtrl* receiver = f.receiverGrid();
+        CGridCtrl* pc = f.pcGrid();
+
+        // F2 on the receiver: mv with both paths quoted.
+        selectRows(receiver, {rowOf(receiver, "top.ts")});
+        receiver->setFocus();
+        const auto before = f.commandCount();
+        f.names = {"renamed top.ts"};
+        QTest::keyClick(receiver, Qt::Key_F2);
+        QVERIFY(fs::exists(f.disk.path() / "sda2" / "renamed top.ts"));
+        QVERIFY(!fs::exists(f.disk.path() / "sda2" / "top.ts"));
+        QVERIFY(rowOf(receiver, "renamed top.ts") > 0);
+        const auto commands = f.commandsSince(before);
+        QVERIFY(std::find(commands.begin(), commands.end(),
+                          "SIG_COMMAND_START|mv \"/mnt/link_to_pc/top.ts\" "
+                          "\"/mnt/link_to_pc/renamed top.ts\"") != commands.end());
+
+        // F7 on the receiver, then a name that exists and an empty one: refused.
+        f.names = {"Clips", "Video", "  "};
+        QTest::keyClick(receiver, Qt::Key_F7);
+        QVERIFY(fs::is_directory(f.disk.path() / "sda2" / "Clips"));
+        QTest::keyClick(receiver, Qt::Key_F7);
+        QTest::keyClick(receiver, Qt::Key_F7);
+        QCOMPARE(f.prompter.texts(),
+                 (std::vector<std::string>{"Name already exists!", "Insert new name."}));
+        f.prompter.shown.clear();
+
+        // Tab to the PC pane; F7 and F2 there go through the PC's file system.
+        QTest::keyClick(receiver, Qt::Key_Tab);
+        QVERIFY(pc->hasFocus());
+        f.names = {"Fresh", "b.ts"};
+        QTest::keyClick(pc, Qt::Key_F7);
+        QVERIFY(fs::is_directory(f.pc.path() / "Fresh"));
+        selectRows(pc, {rowOf(pc, "a.ts")});
+        QTest::keyClick(pc, Qt::Key_F2);
+        QVERIFY(fs::exists(f.pc.path() / "b.ts"));
+        QVERIFY(!fs::exists(f.pc.path() / "a.ts"));
+
+        // Enter opens the focused folder, ".." included; Delete asks as the popup does.
+        selectRows(pc, {rowOf(pc, "Movies")});
+        QTest::keyClick(pc, Qt::Key_Return);
+        QCOMPARE(f.window->pcFolder(), (f.pc.path() / "Movies").string());
+        selectRows(pc, {1});
+        QTest::keyClick(pc, Qt::Key_Return);
+        QCOMPARE(f.window->pcFolder(), f.pc.str());
+        selectRows(pc, {rowOf(pc, "b.ts")});
+        f.prompter.answers = {true};
+        QTest::keyClick(pc, Qt::Key_Delete);
+        QVERIFY(!fs::exists(f.pc.path() / "b.ts"));
+
+        // F5 lists both panes again: a file made behind the window's back appears.
+        writeFile(f.pc.path() / "later.ts", 3);
+        writeFile(f.disk.path() / "sda2" / "later on stb.ts", 3);
+        QTest::keyClick(pc, Qt::Key_F5);
+        QVERIFY(rowOf(pc, "later.ts") > 0);
+        QVERIFY(rowOf(receiver, "later on stb.ts") > 0);
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
     }
 
     void deleteOnBothSides()
