@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -476,6 +479,44 @@ void CGridCtrl::paintEvent(QPaintEvent* event)
         drawDropLine(painter, m_dropRow);
     if (m_incomingDropRow >= 0)
         drawDropLine(painter, m_incomingDropRow);
+    if (hasFocus()) {
+        // Inside the edge, so that no cell covers it, in the colour selections have.
+        painter.setClipping(false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void CGridCtrl::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CGridCtrl::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+bool CGridCtrl::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const GridCellId cell = cellAt(help->pos());
+    const QString label =
+        cell.row >= 0 && cell.column >= 0 ? itemText(cell.row, cell.column) : QString();
+    const QRect rect = label.isEmpty() ? QRect() : cellRect(cell.row, cell.column);
+    // The cell draws its text inside a margin on either side.
+    const int room = rect.width() - 2 * fontMetrics().averageCharWidth();
+    if (!label.isEmpty() && (itemFormat(cell.row, cell.column) & GridFormat::EndEllipsis) &&
+        fontMetrics().horizontalAdvance(label.trimmed()) > room)
+        QToolTip::showText(help->globalPos(), label.trimmed(), viewport(), rect);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void CGridCtrl::drawDropLine(QPainter& painter, int row)

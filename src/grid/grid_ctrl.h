@@ -216,6 +216,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // The focused grid shows a frame inside its edge.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // A cell whose text is cut with an ellipsis shows it whole as a tooltip.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // What a held left button selects; None once it is released.

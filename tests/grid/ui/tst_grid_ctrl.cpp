@@ -3,10 +3,12 @@
 #include "support/ui/ui_support.h"
 
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -153,6 +155,7 @@ private slots:
     void refillSetsApplicationValues();
     void drawsSelectionFocusHeadersAndLines();
     void headerClickSelectsColumnWhenEnabled();
+    void focusedGridShowsAFrameAndCutNamesATooltip();
     void rowSourceFillsRowsWhenNeeded();
 };
 
@@ -702,7 +705,50 @@ void TestGridCtrl::drawsSelectionFocusHeadersAndLines()
     // Grid lines on the right and bottom edge of each cell, white outside the cells.
     QCOMPARE(pixel(plain.right(), plain.center().y()), qRgb(0xC0, 0xC0, 0xC0));
     QCOMPARE(pixel(plain.left() + 1, plain.bottom()), qRgb(0xC0, 0xC0, 0xC0));
-    QCOMPARE(pixel(plain.left() + 1, image.height() - 1), qRgb(0xFF, 0xFF, 0xFF));
+    QCOMPARE(pixel(plain.left() + 1, image.height() - 2), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+void TestGridCtrl::focusedGridShowsAFrameAndCutNamesATooltip()
+{
+    QWidget window;
+    auto* grid = new CGridCtrl(&window);
+    auto* other = new QLineEdit(&window);
+    grid->setGeometry(0, 0, 200, 120);
+    other->setGeometry(0, 130, 100, 20);
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->setColumnCount(1);
+    grid->setRowCount(2);
+    grid->setColumnWidth(0, 80);
+    grid->setItemText(0, 0, QStringLiteral("short"));
+    grid->setItemText(1, 0, QStringLiteral("A recording with a very long name.ts"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // A dotted frame in the highlight colour along the edge while focused, none without.
+    const QRgb highlight = grid->palette().color(QPalette::Highlight).rgb();
+    auto edgeHighlighted = [&] {
+        const QImage image = grid->viewport()->grab().toImage();
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, image.height() - 1) == highlight ? 1 : 0;
+        return count;
+    };
+    other->setFocus();
+    QVERIFY(tt::test::waitUntil([&] { return other->hasFocus(); }));
+    QCOMPARE(edgeHighlighted(), 0);
+    grid->setFocus();
+    QVERIFY(tt::test::waitUntil([&] { return grid->hasFocus(); }));
+    QVERIFY(edgeHighlighted() > grid->viewport()->width() / 4);
+
+    // The tooltip: the whole text of a cut cell, nothing over one that fits.
+    auto tooltipAt = [&](int row) {
+        const QPoint at = grid->cellRect(row, 0).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tooltipAt(0), QString());
+    QCOMPARE(tooltipAt(1), QStringLiteral("A recording with a very long name.ts"));
 }
 
 void TestGridCtrl::headerClickSelectsColumnWhenEnabled()
