@@ -1,5 +1,6 @@
 #include "app/channel_list_export.h"
 
+#include "base/conversions.h"
 #include "base/file_io.h"
 #include "base/prompter.h"
 #include "channeldb/backup_file.h"
@@ -13,19 +14,6 @@
 namespace tt {
 
 namespace {
-
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + "\"";
-}
 
 std::string htmlText(const std::string& text)
 {

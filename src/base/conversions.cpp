@@ -101,4 +101,18 @@ std::string format(const char* fmt, ...)
     return out;
 }
 
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos && !text.empty() &&
+        text.front() != ' ' && text.back() != ' ')
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
 } // namespace tt

@@ -29,4 +29,8 @@ std::uint32_t hexField(std::string_view text);
 // printf-style formatting into a std::string.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// A CSV field: as it is, or in double quotes (quotes doubled) when it is empty, holds a
+// comma, quote or line break, or starts or ends with a blank.
+std::string csvField(const std::string& text);
+
 } // namespace tt

@@ -143,20 +143,6 @@ std::string padded(std::string text, std::size_t width)
     return text;
 }
 
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos && !text.empty() &&
-        text.front() != ' ' && text.back() != ' ')
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + "\"";
-}
-
 void printCsv(const ChannelImages& images, NameCharset charset)
 {
     std::printf("position,satellite_id,transponder_id,channel_id,service_id,pmt_pid,video_pid,"

@@ -1,6 +1,7 @@
 #include "app/ui/apply_order_dialog.h"
 
 #include "app/order_commands.h"
+#include "grid/report_widgets.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -37,22 +38,12 @@ ApplyOrderDialog::ApplyOrderDialog(const OrderPreview& preview, const QString& c
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
 
-    auto* counts = new QGridLayout;
-    const std::pair<const char*, std::size_t> rows[] = {
-        {"matched by service:", static_cast<std::size_t>(preview.match.byService)},
-        {"matched by name:", static_cast<std::size_t>(preview.match.byName)},
-        {"not in the reference:", preview.notInReference.size()},
-        {"reference channels not found:", preview.notFound.size()}};
-    int row = 0;
-    for (const auto& [label, count] : rows) {
-        counts->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
-        auto* number = new QLabel(QString::number(count), this);
-        number->setObjectName(QString::fromLatin1(label));
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        counts->addWidget(number, row++, 1);
-    }
-    counts->setColumnStretch(2, 1);
-    layout->addLayout(counts);
+    layout->addLayout(countRows(
+        this,
+        {{"matched by service:", preview.match.byService},
+         {"matched by name:", preview.match.byName},
+         {"not in the reference:", static_cast<long long>(preview.notInReference.size())},
+         {"reference channels not found:", static_cast<long long>(preview.notFound.size())}}));
 
     auto* lists = new QGridLayout;
     m_notInReference = reportList(preview.notInReference, this);
@@ -72,13 +63,7 @@ ApplyOrderDialog::ApplyOrderDialog(const OrderPreview& preview, const QString& c
     m_userLists->setChecked(true);
     layout->addWidget(m_userLists);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_apply = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::AcceptRole);
-    m_cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    m_apply->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(applyCancelButtons(*this, m_apply, m_cancel));
 }
 
 bool ApplyOrderDialog::takeUserLists() const

@@ -614,14 +614,18 @@ void MainWindow::applyOrderFromBackup()
     const UndoView view = currentView();
     const auto lists =
         dialog.takeUserLists() ? UserListSource::Reference : UserListSource::OrderOnly;
-    if (applyOrderPreview(m_model, *preview, lists, view)) {
-        // The rows now hold other channels: the list starts again at its top.
-        GridMemory memory;
-        memory.entryRow = m_model.focusedEntry();
-        memory.focusWidget = QApplication::focusWidget();
-        restoreGrids(memory);
-    }
+    if (applyOrderPreview(m_model, *preview, lists, view))
+        showFromTheTop();
     updateCommands();
+}
+
+void MainWindow::showFromTheTop()
+{
+    // The rows now hold other channels: the list starts again at its top, nothing selected.
+    GridMemory memory;
+    memory.entryRow = m_model.focusedEntry();
+    memory.focusWidget = QApplication::focusWidget();
+    restoreGrids(memory);
 }
 
 void MainWindow::findDuplicates()
@@ -637,12 +641,8 @@ void MainWindow::findDuplicates()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const UndoView view = currentView();
-    if (deleteDuplicates(m_model, problems, view)) {
-        GridMemory memory;
-        memory.entryRow = m_model.focusedEntry();
-        memory.focusWidget = QApplication::focusWidget();
-        restoreGrids(memory);
-    }
+    if (deleteDuplicates(m_model, problems, view))
+        showFromTheTop();
     updateCommands();
 }
 

@@ -162,6 +162,9 @@ private:
     GridMemory rememberGrids() const;
     void restoreGrids(const GridMemory& memory);
     void showUndoView(const UndoView& view);
+    // After a change that reorders or removes channels: the entry kept, the list from its
+    // top with nothing selected.
+    void showFromTheTop();
     UndoView currentView() const;
     bool writeHandoff(std::initializer_list<const char*> files);
     bool readBack(std::initializer_list<const char*> files);

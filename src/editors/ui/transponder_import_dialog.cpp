@@ -3,6 +3,7 @@
 #include "channeldb/channel_matcher.h"
 #include "channeldb/record_table.h"
 #include "channeldb/transponder_import.h"
+#include "grid/report_widgets.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -61,25 +62,14 @@ TransponderImportDialog::TransponderImportDialog(const TransponderImport& merge,
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
 
-    auto* counts = new QGridLayout;
-    const std::pair<const char*, int> rows[] = {
-        {"satellites matched:", merge.satellitesMatched},
-        {"satellites not in the database:", merge.satellitesNotInDatabase},
-        {"transponders added:", merge.added},
-        {"transponders changed:", merge.changed},
-        {"transponders unchanged:", merge.unchanged},
-        {"transponders not in the file:", merge.notInFile},
-        {"transponders skipped:", merge.skipped}};
-    int row = 0;
-    for (const auto& [label, count] : rows) {
-        counts->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
-        auto* number = new QLabel(QString::number(count), this);
-        number->setObjectName(QString::fromLatin1(label));
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        counts->addWidget(number, row++, 1);
-    }
-    counts->setColumnStretch(2, 1);
-    layout->addLayout(counts);
+    layout->addLayout(
+        countRows(this, {{"satellites matched:", merge.satellitesMatched},
+                         {"satellites not in the database:", merge.satellitesNotInDatabase},
+                         {"transponders added:", merge.added},
+                         {"transponders changed:", merge.changed},
+                         {"transponders unchanged:", merge.unchanged},
+                         {"transponders not in the file:", merge.notInFile},
+                         {"transponders skipped:", merge.skipped}}));
 
     std::map<int, SatelliteChanges> bySatellite;
     for (const TransponderUpdate& u : merge.updates) {
@@ -141,13 +131,7 @@ TransponderImportDialog::TransponderImportDialog(const TransponderImport& merge,
     m_changes->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     layout->addWidget(m_changes, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_apply = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::AcceptRole);
-    m_cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    m_apply->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(applyCancelButtons(*this, m_apply, m_cancel));
 }
 
 } // namespace tt
