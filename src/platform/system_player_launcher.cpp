@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +29,12 @@ std::optional<std::string> findPlayer()
     return std::nullopt;
 }
 
-bool startDetached(const std::string& program, const std::vector<std::string>& arguments)
+namespace {
+
+// Starts program with the arguments in a session of its own, its standard input `input`
+// (or /dev/null for -1); the child in between ends at once, so nothing is left to reap.
+bool spawn(const std::string& program, const std::vector<std::string>& arguments, int input,
+           int keepClosed)
 {
     // Everything the child needs is prepared before fork: only exec-safe calls follow.
     std::vector<std::string> owned;
@@ -47,9 +53,11 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
         ::setsid();
         // The grandchild runs the player; the child ends at once so init adopts it.
         if (::fork() == 0) {
+            if (keepClosed >= 0)
+                ::close(keepClosed);
             const int devNull = ::open("/dev/null", O_RDWR);
             if (devNull >= 0) {
-                ::dup2(devNull, 0);
+                ::dup2(input >= 0 ? input : devNull, 0);
                 ::dup2(devNull, 1);
                 ::dup2(devNull, 2);
             }
@@ -62,6 +70,30 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return true;
+}
+
+} // namespace
+
+bool startDetached(const std::string& program, const std::vector<std::string>& arguments)
+{
+    return spawn(program, arguments, -1, -1);
+}
+
+int startWithInput(const std::string& program, const std::vector<std::string>& arguments)
+{
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return -1;
+    // The player only reads; this side only writes.
+    ::shutdown(ends[0], SHUT_RD);
+    ::shutdown(ends[1], SHUT_WR);
+    const bool started = spawn(program, arguments, ends[1], ends[0]);
+    ::close(ends[1]);
+    if (!started) {
+        ::close(ends[0]);
+        return -1;
+    }
+    return ends[0];
 }
 
 } // namespace tt

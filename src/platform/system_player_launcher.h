@@ -16,6 +16,10 @@ std::optional<std::string> findPlayer();
 // nothing is left to reap. False only when the process could not be created.
 bool startDetached(const std::string& program, const std::vector<std::string>& arguments);
 
+// The same with the program's standard input the other end of the returned socket; -1 when
+// the process could not be created.
+int startWithInput(const std::string& program, const std::vector<std::string>& arguments);
+
 // The launcher the program uses: the two functions above.
 class SystemPlayerLauncher : public PlayerLauncher
 {
@@ -25,6 +29,11 @@ public:
                        const std::vector<std::string>& arguments) override
     {
         return tt::startDetached(program, arguments);
+    }
+    int startWithInput(const std::string& program,
+                       const std::vector<std::string>& arguments) override
+    {
+        return tt::startWithInput(program, arguments);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/player_launcher.h"
+#include "platform/system_player_launcher.h"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,15 @@ public:
         starts.push_back({started, arguments});
         return true;
     }
+    // Fed players are started for real (a stand-in script in tests), or refused with -1
+    // when refuseInput is set.
+    int startWithInput(const std::string& started,
+                       const std::vector<std::string>& arguments) override
+    {
+        starts.push_back({started, arguments});
+        return refuseInput ? -1 : tt::startWithInput(started, arguments);
+    }
+    bool refuseInput = false;
 
     std::optional<std::string> program;
     std::vector<Start> starts;

@@ -1,11 +1,13 @@
 #include "support/child_process.h"
 #include "support/sample_disk_receiver.h"
+#include "support/scoped_env.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace tt {
 namespace {
@@ -154,6 +156,64 @@ TEST(StbctlDisk, MvAndMkdirSendTheirCommandsAndCheckTheName)
         EXPECT_EQ(command.find("mv "), std::string::npos) << command;
     EXPECT_EQ(sim.run({"mv", "/dev/sda1", "Movies/x"}).exitCode, 2) << "a usage error";
     EXPECT_EQ(sim.run({"mkdir", "/dev/sda1"}).exitCode, 2) << "a usage error";
+}
+
+// Waits until the file holds `size` bytes (a detached player stand-in writes it).
+bool fileReaches(const fs::path& file, std::uintmax_t size)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::error_code ec;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (fs::exists(file, ec) && fs::file_size(file, ec) == size)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(StbctlDisk, PlayFeedsThePlayersInputAsTheFileArrives)
+{
+    DiskSim sim(5);
+    test::TempDir players;
+    const auto standIn = [&](const std::string& name, const std::string& reader) {
+        const std::string path = players.file(name);
+        std::ofstream(path) << "#!/bin/sh\n" << reader << " > \"$0.out\"\n";
+        fs::permissions(path, fs::perms::owner_all);
+        return path;
+    };
+    const fs::path source = sim.disk.path() / "sda1/Movies/My Movie.ts";
+    const std::string whole = standIn("whole", "cat");
+    {
+        const test::ScopedEnv player("TORIN_TWIN_PLAYER", whole.c_str());
+        const auto run = sim.run({"play", "/dev/sda1", "Movies/My Movie.ts"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+    }
+    ASSERT_TRUE(fileReaches(whole + ".out", fs::file_size(source)));
+    EXPECT_TRUE(readFile(whole + ".out") == readFile(source.string()));
+    const auto commands = sim.newCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(),
+                        "SIG_GET_FILE_START|/mnt/link_to_pc/Movies/My Movie.ts"),
+              commands.end());
+
+    // A player that stops reading early ends the run quietly.
+    const std::string early = standIn("early", "head -c 1000");
+    {
+        const test::ScopedEnv player("TORIN_TWIN_PLAYER", early.c_str());
+        const auto run = sim.run({"play", "/dev/sda1", "Movies/My Movie.ts"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+    ASSERT_TRUE(fileReaches(early + ".out", 1000));
+
+    // No player: "Install VLC!".
+    {
+        const test::ScopedEnv player("TORIN_TWIN_PLAYER", "");
+        const test::ScopedEnv path("PATH", players.str().c_str());
+        const auto run = sim.run({"play", "/dev/sda1", "Movies/My Movie.ts"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Install VLC!\n");
+    }
+    EXPECT_EQ(sim.run({"play", "/dev/sda1"}).exitCode, 2) << "a usage error";
 }
 
 } // namespace

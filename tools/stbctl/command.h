@@ -27,7 +27,7 @@ int usageError(const char* usage);
 std::span<const Command> databaseCommands();
 // Receiver commands (ping, download, upload, stream).
 std::span<const Command> receiverCommands();
-// Receiver disk commands (disks, ls, df, get, put, rm, mv, mkdir).
+// Receiver disk commands (disks, ls, df, get, put, rm, mv, mkdir, play).
 std::span<const Command> diskCommands();
 
 } // namespace tt::stbctl

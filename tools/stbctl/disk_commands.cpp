@@ -9,8 +9,10 @@
 #include "filebrowser/file_deletes.h"
 #include "filebrowser/file_walks.h"
 #include "filebrowser/listing_parser.h"
+#include "filebrowser/play_run.h"
 #include "link/icmp_reachability.h"
 #include "platform/system_clock.h"
+#include "platform/system_player_launcher.h"
 #include "terminal_prompter.h"
 
 #include <cinttypes>
@@ -32,6 +34,7 @@ constexpr const char* kPutUsage = "put ADDR DEVICE [--overwrite|--skip] LOCAL...
 constexpr const char* kRmUsage = "rm ADDR DEVICE REMOTE...";
 constexpr const char* kMvUsage = "mv ADDR DEVICE REMOTE NEWNAME";
 constexpr const char* kMkdirUsage = "mkdir ADDR DEVICE REMOTEDIR";
+constexpr const char* kPlayUsage = "play ADDR DEVICE REMOTE";
 
 // A receiver path relative to the mount point as the panes hold it: "/" or "/a/b". Empty
 // components go; "." or ".." make it unusable.
@@ -386,10 +389,30 @@ int mkdir(const std::vector<std::string>& args)
     return 0;
 }
 
+int play(const std::vector<std::string>& args)
+{
+    if (args.size() != 3)
+        return usageError(kPlayUsage);
+    const auto remote = remoteEntry(args[2]);
+    if (!remote)
+        return usageError(kPlayUsage);
+    DiskSession session(args[0], args[1]);
+    if (!session.mount())
+        return 1;
+    SystemPlayerLauncher launcher;
+    const auto report = playFromReceiver({session.address(), args[1], remote->dir, remote->name},
+                                         launcher, session.reachability());
+    if (report.failure) {
+        session.prompter().message(*report.failure);
+        return 1;
+    }
+    return 0;
+}
+
 constexpr Command kCommands[] = {
     {"disks", kDisksUsage, disks}, {"ls", kLsUsage, ls},          {"df", kDfUsage, df},
     {"get", kGetUsage, get},       {"put", kPutUsage, put},       {"rm", kRmUsage, rm},
-    {"mv", kMvUsage, mv},          {"mkdir", kMkdirUsage, mkdir},
+    {"mv", kMvUsage, mv},          {"mkdir", kMkdirUsage, mkdir}, {"play", kPlayUsage, play},
 };
 
 } // namespace
