@@ -63,6 +63,9 @@ PlayReport playFromReceiver(const PlayRequest& request, PlayerLauncher& launcher
     }
 
     ReceiverConnection connection(options);
+    // A stop ends a receive that waits for a slow receiver too.
+    if (stop)
+        connection.setInterruption([stop] { return stop->load(); });
     if (auto error =
             openAndMount(connection, request.address, request.mountArgument, reachability)) {
         report.failure = error;

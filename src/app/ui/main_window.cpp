@@ -347,6 +347,7 @@ void MainWindow::fileBrowser()
     }
     FileBrowserPorts ports(m_ports.prompter, m_ports.reachability, *m_ports.clock);
     ports.link = m_ports.link;
+    ports.player = &m_ports.player;
     const std::string prefilled =
         m_model.address().empty() ? readLastConnectIp(m_ports.settings) : m_model.address();
     const auto address = runFileBrowser(ports, prefilled, m_model.workingFolder(), this);

@@ -1,5 +1,6 @@
 #include "filebrowser/ui/file_browser_window.h"
 #include "filebrowser/entry_names.h"
+#include "platform/system_player_launcher.h"
 
 #include "base/prompter.h"
 #include "filebrowser/browser_paths.h"
@@ -72,7 +73,10 @@ FileBrowserWindow::FileBrowserWindow(FileBrowserPorts ports, FileBrowserStart st
     buildLayout();
 }
 
-FileBrowserWindow::~FileBrowserWindow() = default;
+FileBrowserWindow::~FileBrowserWindow()
+{
+    stopPlaying();
+}
 
 void FileBrowserWindow::buildLayout()
 {
@@ -152,6 +156,9 @@ void FileBrowserWindow::buildLayout()
     m_renameAction = m_menu->addAction(QStringLiteral("Rename"));
     m_renameAction->setShortcut(QKeySequence(Qt::Key_F2));
     connect(m_renameAction, &QAction::triggered, this, [this] { renameSelected(m_menuPane); });
+    m_playAction = m_menu->addAction(QStringLiteral("Play"));
+    m_playAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_playAction, &QAction::triggered, this, &FileBrowserWindow::playSelected);
     QAction* folder = m_menu->addAction(QStringLiteral("New folder"));
     folder->setShortcut(QKeySequence(Qt::Key_F7));
     connect(folder, &QAction::triggered, this, [this] { newFolder(m_menuPane); });
@@ -466,8 +473,11 @@ void FileBrowserWindow::onNotify(Pane pane, int code, int row, int)
         const auto rows = selectedDataRows(pane);
         const bool selection = row >= 1 && !rows.empty();
         m_deleteAction->setEnabled(selection);
-        m_renameAction->setEnabled(selection && rows.size() == 1 &&
-                                   !entries(pane)[static_cast<std::size_t>(rows[0])].isParent());
+        const bool one = selection && rows.size() == 1;
+        const PaneEntry* entry = one ? &entries(pane)[static_cast<std::size_t>(rows[0])] : nullptr;
+        m_renameAction->setEnabled(entry && !entry->isParent());
+        m_playAction->setVisible(pane == Pane::Receiver);
+        m_playAction->setEnabled(entry && !entry->folder && !playing());
         m_menu->popup(QCursor::pos());
     }
 }
@@ -535,6 +545,49 @@ void FileBrowserWindow::newFolder(Pane pane)
     pane == Pane::Pc ? listPcFolder() : listReceiverDirectory();
 }
 
+void FileBrowserWindow::playSelected()
+{
+    if (playing())
+        return;
+    const auto rows = selectedDataRows(Pane::Receiver);
+    if (rows.size() != 1)
+        return;
+    const PaneEntry entry = m_receiverEntries[static_cast<std::size_t>(rows[0])];
+    if (entry.folder)
+        return;
+    PlayerLauncher* launcher = m_ports.player;
+    if (!launcher) {
+        if (!m_systemPlayer)
+            m_systemPlayer = std::make_unique<SystemPlayerLauncher>();
+        launcher = m_systemPlayer.get();
+    }
+    m_stopPlay = false;
+    m_receiverSummary->setText(QStringLiteral("Playing %1\u2026").arg(text(entry.name)));
+    const PlayRequest request{m_address, m_mountArgument, m_receiverDir, entry.name};
+    m_playThread = std::thread([this, request, launcher] {
+        const PlayReport report =
+            playFromReceiver(request, *launcher, m_ports.reachability, m_ports.link, &m_stopPlay);
+        QMetaObject::invokeMethod(
+            this, [this, report] { playEnded(report); }, Qt::QueuedConnection);
+    });
+}
+
+void FileBrowserWindow::playEnded(const PlayReport& report)
+{
+    if (m_playThread.joinable())
+        m_playThread.join();
+    fillPane(Pane::Receiver);
+    if (report.failure && !m_stopPlay)
+        m_ports.prompter.message(*report.failure);
+}
+
+void FileBrowserWindow::stopPlaying()
+{
+    m_stopPlay = true;
+    if (m_playThread.joinable())
+        m_playThread.join();
+}
+
 void FileBrowserWindow::refresh()
 {
     listPcFolder();
@@ -548,6 +601,11 @@ bool FileBrowserWindow::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     const Pane pane = watched == m_pcGrid ? Pane::Pc : Pane::Receiver;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (pane == Pane::Receiver && key->key() == Qt::Key_P &&
+        key->modifiers() == Qt::ControlModifier) {
+        playSelected();
+        return true;
+    }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return QDialog::eventFilter(watched, event);
     switch (key->key()) {
@@ -578,6 +636,7 @@ bool FileBrowserWindow::eventFilter(QObject* watched, QEvent* event)
 
 void FileBrowserWindow::closeBrowser()
 {
+    stopPlaying();
     runBlocking([&] { unmountDisk(m_address, m_ports.reachability, m_ports.link); });
     m_closing = true;
     QDialog::reject();

@@ -2,15 +2,19 @@
 
 #include "filebrowser/disk_table.h"
 #include "filebrowser/pane_entry.h"
+#include "filebrowser/play_run.h"
 #include "filebrowser/transfer_list.h"
 #include "filebrowser/ui/transfer_window.h"
 #include "link/link_options.h"
 
 #include <QDialog>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QAction;
@@ -24,6 +28,7 @@ namespace tt {
 
 class CGridCtrl;
 class Clock;
+class PlayerLauncher;
 class Prompter;
 class Reachability;
 
@@ -44,6 +49,8 @@ struct FileBrowserPorts
     std::function<std::optional<std::string>(const std::string& current)> chooseFolder;
     // The overwrite question of the copy runs; empty shows the "Overwrite" window.
     TransferWindow::OverwriteAsker askOverwrite;
+    // The player "Play" feeds; none uses the system's (TORIN_TWIN_PLAYER, else vlc).
+    PlayerLauncher* player = nullptr;
     // Asks for a name (rename, new folder) with a label and a first text; nullopt when
     // cancelled. Empty uses a Qt input dialog.
     std::function<std::optional<std::string>(const std::string& label, const std::string& text)>
@@ -89,6 +96,10 @@ public:
     void newFolder(Pane pane);
     // F5 and "Refresh": both panes listed again, the free space measured again.
     void refresh();
+    // Ctrl+P and the receiver popup's "Play": the one selected receiver file goes to the
+    // player as it arrives, on a thread of its own; the pane says "Playing …" meanwhile.
+    void playSelected();
+    bool playing() const { return m_playThread.joinable(); }
     // Unmounts and closes.
     void closeBrowser();
     // Shows a listing in the receiver pane with its summary.
@@ -136,6 +147,8 @@ private:
     void onNotify(Pane pane, int code, int row, int column);
     bool runBusy(const TransferWindow::Job& job);
     std::optional<std::string> askName(const std::string& label, const std::string& initial);
+    void playEnded(const PlayReport& report);
+    void stopPlaying();
     void runProgress(const TransferWindow::Job& job);
     // Walks the named folders of a pane behind the busy window.
     using FolderWalk =
@@ -175,6 +188,10 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_deleteAction = nullptr;
     QAction* m_renameAction = nullptr;
+    QAction* m_playAction = nullptr;
+    std::unique_ptr<PlayerLauncher> m_systemPlayer;
+    std::thread m_playThread;
+    std::atomic<bool> m_stopPlay{false};
     QPushButton* m_refresh = nullptr;
 };
 

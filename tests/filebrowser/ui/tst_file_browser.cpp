@@ -121,6 +121,7 @@ struct Fixture
             overwriteAsked.push_back(path);
             return overwriteAnswer;
         };
+        ports.player = &player;
         ports.askName = [this](const std::string&, const std::string&) {
             std::optional<std::string> name;
             if (!names.empty()) {
@@ -161,6 +162,8 @@ struct Fixture
     tt::OverwriteAnswer overwriteAnswer;
     // What the rename and new folder name questions are answered, in order.
     std::deque<std::string> names;
+    // "Play" starts this program for real (a stand-in that writes what it reads).
+    tt::test::FakePlayerLauncher player{std::nullopt};
     std::unique_ptr<FileBrowserWindow> window;
 };
 
@@ -392,6 +395,42 @@ private slots:
         QVERIFY(rowOf(pc, "later.ts") > 0);
         QVERIFY(rowOf(receiver, "later on stb.ts") > 0);
         QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
+    }
+
+    void playFeedsThePlayerWhileTheWindowStaysUsable()
+    {
+        Fixture f("127.207.1.11");
+        QVERIFY(f.started);
+        const std::string standIn = (f.pc.path() / "player.sh").string();
+        std::ofstream(standIn) << "#!/bin/sh\ncat > \"$0.out\"\n";
+        fs::permissions(standIn, fs::perms::owner_all);
+        f.player.program = standIn;
+
+        CGridCtrl* receiver = f.receiverGrid();
+        selectRows(receiver, {rowOf(receiver, "top.ts")});
+        receiver->setFocus();
+        QTest::keyClick(receiver, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(f.window->summary(Pane::Receiver)->text().startsWith("Playing top.ts") ||
+                !f.window->playing());
+        QVERIFY(tt::test::waitUntil([&] { return !f.window->playing(); }, 20000));
+        QCOMPARE(f.player.starts.size(), std::size_t{1});
+        QCOMPARE(f.player.starts[0].arguments, std::vector<std::string>{"-"});
+        QVERIFY(tt::test::waitUntil(
+            [&] {
+                std::error_code ec;
+                return fs::file_size(standIn + ".out", ec) == 2048;
+            },
+            20000));
+        QVERIFY(!f.window->summary(Pane::Receiver)->text().startsWith("Playing"));
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
+
+        // No player: "Install VLC!".
+        f.player.program.reset();
+        selectRows(receiver, {rowOf(receiver, "top.ts")});
+        receiver->setFocus();
+        QTest::keyClick(receiver, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(tt::test::waitUntil([&] { return !f.window->playing(); }, 20000));
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Install VLC!"});
     }
 
     void deleteOnBothSides()
