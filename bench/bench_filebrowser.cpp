@@ -4,10 +4,12 @@
 #include "filebrowser/copy_runs.h"
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/listing_parser.h"
+#include "filebrowser/play_run.h"
 #include "filebrowser/spooled_lines.h"
 #include "platform/system_clock.h"
 #include "sim_socket.h"
 #include "stb_sim.h"
+#include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
 #include "support/link_test_support.h"
 
@@ -273,6 +275,50 @@ void BM_CopyToReceiver1GiB(benchmark::State& state)
     compareWithPlainTcp(state, Direction::ToReceiver, "127.206.250.3", "127.206.250.4");
 }
 BENCHMARK(BM_CopyToReceiver1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+
+// Play: 1 GiB fed to a player stand-in that reads everything (`cat > /dev/null`), against a
+// copy of the same file to the PC in alternating rounds. "ratio" is copy time / play time
+// (1.0: the player is fed as fast as a copy runs); "first_ms" the median time from the call
+// to the first bytes handed to the player.
+void BM_Play1GiB(benchmark::State& state)
+{
+    SimWithFile setup("127.206.250.5", kGiB);
+    const fs::path standIn = setup.pc / "player.sh";
+    std::ofstream(standIn) << "#!/bin/sh\ncat > /dev/null\n";
+    fs::permissions(standIn, fs::perms::owner_all);
+    tt::test::FakeReachability reach;
+    tt::SystemClock clock;
+    tt::test::FakePlayerLauncher player(standIn.string());
+
+    std::vector<double> ratios;
+    std::vector<double> firsts;
+    std::vector<double> plays;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto report = tt::playFromReceiver(
+            {setup.options.address, "/dev/sda1", "/", "big.bin"}, player, reach);
+        const double play = std::chrono::duration<double>(Clock::now() - start).count();
+        if (report.failure || report.delivered != kGiB)
+            state.SkipWithError("play failed");
+        clearTarget(setup.pc / "big.bin");
+        NullSink sink;
+        tt::TransferList list;
+        list.addFile("big.bin", kGiB);
+        const auto copyStart = Clock::now();
+        tt::copyToPc(setup.request(list), sink, reach, clock);
+        const double copy = std::chrono::duration<double>(Clock::now() - copyStart).count();
+        clearTarget(setup.pc / "big.bin");
+        state.SetIterationTime(play);
+        plays.push_back(play);
+        ratios.push_back(copy / play);
+        firsts.push_back(std::chrono::duration<double, std::milli>(report.firstBytesAfter).count());
+    }
+    state.SetBytesProcessed(state.iterations() * kGiB);
+    state.counters["play_MBps"] = static_cast<double>(kGiB) / median(plays) / 1e6;
+    state.counters["ratio"] = median(ratios);
+    state.counters["first_ms"] = median(firsts);
+}
+BENCHMARK(BM_Play1GiB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // Peak resident memory of `stbctl get` / `stbctl put` of one file, in KiB.
 long stbctlPeakKiB(const std::vector<std::string>& args)

@@ -51,6 +51,7 @@ PlayReport playFromReceiver(const PlayRequest& request, PlayerLauncher& launcher
                             const std::atomic<bool>* stop)
 {
     PlayReport report;
+    const auto started = std::chrono::steady_clock::now();
     const std::string path = receiverChildPath(request.receiverDir, request.name);
     if (!isCommandSafe(path)) {
         report.failure = Failure(Msg::NameNotSupported, nameNotSupportedText(request.name));
@@ -115,6 +116,8 @@ PlayReport playFromReceiver(const PlayRequest& request, PlayerLauncher& launcher
             report.playerClosed = true;
             break;
         }
+        if (report.delivered == 0)
+            report.firstBytesAfter = std::chrono::steady_clock::now() - started;
         report.delivered += got;
     }
     connection.close();

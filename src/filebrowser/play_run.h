@@ -4,6 +4,7 @@
 #include "link/link_options.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -26,7 +27,9 @@ struct PlayReport
     std::int64_t size = 0;      // as the receiver announced it
     std::int64_t delivered = 0; // bytes the player took
     bool playerClosed = false;  // the player stopped reading before the end
-    MaybeFailure failure;       // what went wrong, to show; none when it ended well
+    // From the call to the first bytes handed to the player.
+    std::chrono::steady_clock::duration firstBytesAfter{};
+    MaybeFailure failure; // what went wrong, to show; none when it ended well
 };
 
 // Starts the player as `PLAYER -` with its standard input fed by this run, then fetches

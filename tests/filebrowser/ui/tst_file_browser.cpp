@@ -328,6 +328,10 @@ private slots:
         f.window->copyToPcButton()->click();
         QCOMPARE(f.overwriteAsked.size(), std::size_t{1});
         QCOMPARE(readFile(f.pc.path() / "top.ts").size(), std::size_t{5});
+        // The run ends with the summary of what it left out.
+        QCOMPARE(f.prompter.texts(),
+                 std::vector<std::string>{
+                     "Files not copied!\n\n1 file was not copied:\ntop.ts: not replaced"});
         f.overwriteAnswer = {true, tt::OverwriteChoice::None};
         selectRows(f.receiverGrid(), {rowOf(f.receiverGrid(), "top.ts")});
         f.window->copyToPcButton()->click();
