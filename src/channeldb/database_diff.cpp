@@ -198,9 +198,9 @@ void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
         int best = -1;
         if (key.known) {
             const auto bucket = byPlace.find({key.orbitalPosition, key.horizontal});
+            const std::vector<int> none;
             int bestDistance = kSameFrequencyMhz + 1;
-            for (const int candidate :
-                 bucket == byPlace.end() ? std::vector<int>{} : bucket->second) {
+            for (const int candidate : bucket == byPlace.end() ? none : bucket->second) {
                 const int distance = std::abs(tpsA[candidate].frequency() - tb.frequency());
                 if (!usedA[static_cast<std::size_t>(candidate)] && distance < bestDistance) {
                     best = candidate;

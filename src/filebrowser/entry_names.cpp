@@ -2,7 +2,6 @@
 
 #include "base/conversions.h"
 #include "base/working_folder.h"
-#include "filebrowser/detailed_message.h"
 #include "filebrowser/listing_parser.h"
 #include "filebrowser/receiver_paths.h"
 #include "link/protocol_tokens.h"
@@ -79,7 +78,7 @@ MaybeFailure renameOnPc(const std::string& folder, const std::string& from, cons
 {
     const std::string target = joinPath(folder, to);
     if (!renameLocalEntry(joinPath(folder, from), target))
-        return Failure(Msg::Error, detailedMessage(Msg::Error, target));
+        return Failure::withDetail(Msg::Error, target);
     return std::nullopt;
 }
 
@@ -87,7 +86,7 @@ MaybeFailure makeFolderOnPc(const std::string& folder, const std::string& name)
 {
     const std::string path = joinPath(folder, name);
     if (!makeLocalFolder(path))
-        return Failure(Msg::Error, detailedMessage(Msg::Error, path));
+        return Failure::withDetail(Msg::Error, path);
     return std::nullopt;
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/conversions.h"
 #include "base/player_launcher.h"
-#include "filebrowser/detailed_message.h"
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/receiver_paths.h"
 #include "link/protocol_tokens.h"
@@ -83,7 +82,7 @@ PlayReport playFromReceiver(const PlayRequest& request, PlayerLauncher& launcher
     }
     report.size = leadingDecimal64(info.text);
     if (report.size <= 0) {
-        report.failure = Failure(Msg::FileNotExist, detailedMessage(Msg::FileNotExist, path));
+        report.failure = Failure::withDetail(Msg::FileNotExist, path);
         return report;
     }
 

@@ -6,7 +6,6 @@
 #include "grid/report_widgets.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
