@@ -3,7 +3,7 @@
 #include "filebrowser/df_parser.h"
 #include "filebrowser/du_parser.h"
 #include "filebrowser/listing_parser.h"
-#include "filebrowser/spooled_lines.h"
+#include "spooled_input.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,11 +11,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
     tt::DfReader df("/dev/sda1");
     const std::string folder = "/mnt/link_to_pc/a b";
     tt::DuReader du(folder);
-    tt::forEachTextLine(text, [&](std::string_view line) {
+    tt::fuzz::forEachSpooledInputLine(data, size, [&](std::string_view line) {
         df.addLine(line);
         du.addLine(line);
         return true;

@@ -1,7 +1,7 @@
 // A directory listing as a receiver might send it. No name that could leave the listed
 // folder may come out, and every entry comes from a line of its own.
 #include "filebrowser/listing_parser.h"
-#include "filebrowser/spooled_lines.h"
+#include "spooled_input.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,10 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
     tt::ListingReader reader;
     std::size_t lines = 0;
-    tt::forEachTextLine(text, [&](std::string_view line) {
+    tt::fuzz::forEachSpooledInputLine(data, size, [&](std::string_view line) {
         ++lines;
         return reader.addLine(line);
     });

@@ -16,6 +16,13 @@ bool forEachSpooledLine(const std::string& path, const LineHandler& handler)
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
+    forEachSpooledLine(file, handler);
+    std::fclose(file);
+    return true;
+}
+
+void forEachSpooledLine(std::FILE* file, const LineHandler& handler)
+{
     std::string piece;
     for (;;) {
         // fgets would stop at a zero byte inside a line; read byte by byte into pieces.
@@ -26,25 +33,8 @@ bool forEachSpooledLine(const std::string& path, const LineHandler& handler)
             if (c == '\n')
                 break;
         }
-        if (piece.empty())
-            break;
-        if (!handler(piece))
-            break;
-    }
-    std::fclose(file);
-    return true;
-}
-
-void forEachTextLine(std::string_view text, const LineHandler& handler)
-{
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
-        if (length > kLinePiece)
-            length = kLinePiece;
-        if (!handler(text.substr(0, length)))
+        if (piece.empty() || !handler(piece))
             return;
-        text.remove_prefix(length);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ using LineHandler = std::function<bool(std::string_view line)>;
 
 // False when the file cannot be opened.
 bool forEachSpooledLine(const std::string& path, const LineHandler& handler);
-void forEachTextLine(std::string_view text, const LineHandler& handler);
+// The lines from the file's read position to its end.
+void forEachSpooledLine(std::FILE* file, const LineHandler& handler);
 
 // The line without any of its line feed characters.
 std::string withoutLineFeeds(std::string_view line);

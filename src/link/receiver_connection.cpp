@@ -58,7 +58,7 @@ bool ReceiverConnection::sendCommand(std::string_view text)
 {
     if (text.size() > kReceiveChunk)
         return false;
-    return m_socket.send(text.data(), text.size()) == static_cast<long long>(text.size());
+    return sendSome(text.data(), text.size()) == static_cast<long long>(text.size());
 }
 
 LinkError ReceiverConnection::command(std::string_view text)
@@ -72,19 +72,19 @@ Reply ReceiverConnection::receive()
 {
     Reply reply;
     reply.text.resize(kReceiveChunk);
-    reply.result = m_socket.receive(reply.text.data(), kReceiveChunk);
+    reply.result = receiveSome(reply.text.data(), kReceiveChunk);
     reply.text.resize(reply.result > 0 ? static_cast<std::size_t>(reply.result) : 0);
     return reply;
 }
 
 long long ReceiverConnection::receiveBytes(char* data, std::size_t size)
 {
-    return m_socket.receive(data, size);
+    return receiveSome(data, size);
 }
 
 long long ReceiverConnection::sendBytes(const char* data, std::size_t size)
 {
-    return m_socket.send(data, size);
+    return sendSome(data, size);
 }
 
 Reply ReceiverConnection::receiveToken(std::string_view token)
@@ -138,7 +138,7 @@ LinkError ReceiverConnection::receiveRawToFile(const std::string& path, std::int
         if (remaining > static_cast<std::int64_t>(kReceiveChunk))
             ask = static_cast<std::size_t>(
                 std::min<std::int64_t>(static_cast<std::int64_t>(bufferSize), remaining - 1));
-        const auto n = m_socket.receive(buffer.data(), ask);
+        const auto n = receiveSome(buffer.data(), ask);
         if (n <= 0)
             break;
         if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(n), file.get()) !=
@@ -164,7 +164,7 @@ LinkError ReceiverConnection::sendRawFromFile(const std::string& path)
         const auto n = std::fread(buffer.data(), 1, buffer.size(), file.get());
         if (n == 0)
             break;
-        if (m_socket.send(buffer.data(), n) != static_cast<long long>(n))
+        if (sendSome(buffer.data(), n) != static_cast<long long>(n))
             break;
     }
     // A file that opened but could not be read (a folder, an I/O error) was not sent.
@@ -207,6 +207,16 @@ LinkError ReceiverConnection::receiveTextStream(const std::string& path, std::st
     if (std::fclose(file.release()) != 0)
         return Msg::FileWriteError;
     return std::nullopt;
+}
+
+long long ReceiverConnection::receiveSome(void* data, std::size_t size)
+{
+    return m_transport ? m_transport->receive(data, size) : m_socket.receive(data, size);
+}
+
+long long ReceiverConnection::sendSome(const void* data, std::size_t size)
+{
+    return m_transport ? m_transport->send(data, size) : m_socket.send(data, size);
 }
 
 std::string commandWith(std::string_view token, long long argument)

@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "base/message_table.h"
+#include "link/byte_transport.h"
 #include "link/link_options.h"
 #include "platform/tcp_socket.h"
 
@@ -99,9 +100,17 @@ public:
     }
     const LinkOptions& options() const { return m_options; }
 
+    // Sends and receives through the transport instead of the socket from now on (nullptr
+    // goes back to the socket). The transport must outlive its use here.
+    void useTransport(ByteTransport* transport) { m_transport = transport; }
+
 private:
+    long long receiveSome(void* data, std::size_t size);
+    long long sendSome(const void* data, std::size_t size);
+
     LinkOptions m_options;
     TcpSocket m_socket;
+    ByteTransport* m_transport = nullptr;
 };
 
 // "%s|%d" and "%s|%s" commands.

@@ -7,6 +7,7 @@
 #include "filebrowser/size_text.h"
 #include "filebrowser/spooled_lines.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace tt {
@@ -22,6 +23,18 @@ void PrintTo(const PaneEntry& e, std::ostream* os)
 }
 
 namespace {
+
+// Splits the text as the spooled reply files are split: through a temporary file and the
+// program's own reader.
+void forEachTextLine(std::string_view text, const LineHandler& handler)
+{
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
+    std::rewind(file);
+    forEachSpooledLine(file, handler);
+    std::fclose(file);
+}
 
 template <typename Reader> void feed(Reader& reader, std::string_view text)
 {
