@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 namespace tt {
@@ -149,11 +150,20 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
     }
 }
 
+// Where a transponder is: its satellite's orbital position, or, for one whose satellite
+// is missing, the satellite identifier it carries, so such a transponder still matches
+// its copy in the other database.
 struct TransponderKey
 {
     bool known = false;
     std::uint16_t orbitalPosition = 0;
     bool horizontal = false;
+    std::uint16_t satelliteId = 0;
+
+    std::tuple<bool, std::uint16_t, bool> place() const
+    {
+        return {known, known ? orbitalPosition : satelliteId, horizontal};
+    }
 };
 
 std::vector<TransponderKey> transponderKeys(const Image& chdata)
@@ -166,8 +176,9 @@ std::vector<TransponderKey> transponderKeys(const Image& chdata)
     std::vector<TransponderKey> keys(static_cast<std::size_t>(tps.count()));
     for (int t = 0; t < tps.count(); ++t) {
         const auto found = positionOf.find(tps[t].satelliteId());
-        if (found != positionOf.end())
-            keys[static_cast<std::size_t>(t)] = {true, found->second, tps[t].polarisation() != 0};
+        const bool known = found != positionOf.end();
+        keys[static_cast<std::size_t>(t)] = {known, known ? found->second : std::uint16_t{0},
+                                             tps[t].polarisation() != 0, tps[t].satelliteId()};
     }
     return keys;
 }
@@ -185,27 +196,22 @@ void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
     const auto keysB = transponderKeys(b);
     const auto tpsA = transponderTable(a);
     const auto tpsB = transponderTable(b);
-    std::map<std::pair<std::uint16_t, bool>, std::vector<int>> byPlace;
-    for (int t = 0; t < tpsA.count(); ++t) {
-        const auto& key = keysA[static_cast<std::size_t>(t)];
-        if (key.known)
-            byPlace[{key.orbitalPosition, key.horizontal}].push_back(t);
-    }
+    std::map<std::tuple<bool, std::uint16_t, bool>, std::vector<int>> byPlace;
+    for (int t = 0; t < tpsA.count(); ++t)
+        byPlace[keysA[static_cast<std::size_t>(t)].place()].push_back(t);
     std::vector<bool> usedA(static_cast<std::size_t>(tpsA.count()), false);
     for (int t = 0; t < tpsB.count(); ++t) {
         const auto& key = keysB[static_cast<std::size_t>(t)];
         const auto tb = tpsB[t];
         int best = -1;
-        if (key.known) {
-            const auto bucket = byPlace.find({key.orbitalPosition, key.horizontal});
-            const std::vector<int> none;
-            int bestDistance = kSameFrequencyMhz + 1;
-            for (const int candidate : bucket == byPlace.end() ? none : bucket->second) {
-                const int distance = std::abs(tpsA[candidate].frequency() - tb.frequency());
-                if (!usedA[static_cast<std::size_t>(candidate)] && distance < bestDistance) {
-                    best = candidate;
-                    bestDistance = distance;
-                }
+        const auto bucket = byPlace.find(key.place());
+        const std::vector<int> none;
+        int bestDistance = kSameFrequencyMhz + 1;
+        for (const int candidate : bucket == byPlace.end() ? none : bucket->second) {
+            const int distance = std::abs(tpsA[candidate].frequency() - tb.frequency());
+            if (!usedA[static_cast<std::size_t>(candidate)] && distance < bestDistance) {
+                best = candidate;
+                bestDistance = distance;
             }
         }
         if (best < 0) {

@@ -153,6 +153,31 @@ TEST(DatabaseDiff, CountsPerKindOfChange)
     }
 }
 
+TEST(DatabaseDiff, TranspondersWithoutTheirSatelliteMatchTheirCopy)
+{
+    // A database whose first satellite record is gone: its transponders keep only the
+    // satellite identifier. Compared with itself nothing changed; a symbol rate changed on
+    // one of them is a change, not one transponder removed and one added.
+    ChannelImages a = makeSampleDatabase(2);
+    const auto sats = satelliteTable(a.chdata);
+    const std::uint16_t lost = sats[0].id();
+    sats[0].setId(0xFFFE);
+    int orphan = -1;
+    const auto tps = transponderTable(a.chdata);
+    for (int t = 0; t < tps.count() && orphan < 0; ++t) {
+        if (tps[t].satelliteId() == lost)
+            orphan = t;
+    }
+    ASSERT_GE(orphan, 0);
+    EXPECT_TRUE(diffDatabases(a, a, NameCharset::Iso8859_1).empty());
+
+    ChannelImages b = a;
+    const auto retuned = transponderTable(b.chdata)[orphan];
+    retuned.setSymbolRate(static_cast<std::uint16_t>(retuned.symbolRate() + 1));
+    EXPECT_EQ(countsOf(diffDatabases(a, b, NameCharset::Iso8859_1)),
+              (Counts{0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+}
+
 TEST(DatabaseDiff, LongestIncreasingRun)
 {
     EXPECT_EQ(longestIncreasingRun({}), 0u);

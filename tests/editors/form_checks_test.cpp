@@ -290,6 +290,22 @@ TEST(TransponderForm, ChecksInOrder)
     }
 }
 
+TEST(TransponderForm, AcceptsTheBoundsThemselves)
+{
+    const auto images = editorDatabase();
+    for (const auto& [frequency, symbolRate] :
+         {std::pair{"1000", "1000"}, std::pair{"65535", "65535"}, std::pair{"1000", "65535"},
+          std::pair{"65535", "1000"}}) {
+        TransponderForm form = validTransponder();
+        form.frequency = frequency;
+        form.symbolRate = symbolRate;
+        const auto check = checkTransponderForm(form, images.chdata, 10, {});
+        ASSERT_TRUE(check.accepted()) << frequency << "/" << symbolRate;
+        EXPECT_EQ(check.values().frequency, std::stoi(frequency));
+        EXPECT_EQ(check.values().symbolRate, std::stoi(symbolRate));
+    }
+}
+
 TEST(TransponderForm, FecCodesAcrossBothSystems)
 {
     const auto images = editorDatabase();
@@ -372,6 +388,26 @@ TEST(ChannelForm, ChecksInOrder)
             checkChannelForm(c.form, images.chdata, c.own, channelName(images.chdata, c.own));
         ASSERT_FALSE(check.accepted()) << c.refusal;
         EXPECT_EQ(check.refusal(), (FormRefusal{c.refusal, c.focus}));
+    }
+}
+
+TEST(ChannelForm, AcceptsTheBoundsOfEveryNumber)
+{
+    const auto images = editorDatabase();
+    for (const char* bound : {"1", "65535"}) {
+        for (int field = 0; field < 5; ++field) {
+            ChannelForm form = validChannel();
+            std::string* fields[] = {&form.serviceId, &form.pmtPid, &form.videoPid, &form.audioPid,
+                                     &form.pcrPid};
+            *fields[field] = bound;
+            const auto check =
+                checkChannelForm(form, images.chdata, 0, channelName(images.chdata, 0));
+            ASSERT_TRUE(check.accepted()) << field << ": " << bound;
+            const auto& v = check.values();
+            const std::uint16_t stored[] = {v.serviceId, v.pmtPid, v.videoPid, v.audioPid,
+                                            v.pcrPid};
+            EXPECT_EQ(stored[field], std::stoi(bound)) << field;
+        }
     }
 }
 
