@@ -6,19 +6,25 @@ _stbctl_charsets="ISO-8859-1 ISO-8859-2 ISO-8859-3 ISO-8859-4 ISO-8859-5 ISO-885
 ISO-8859-7 ISO-8859-8 ISO-8859-9 ISO-8859-10 ISO-8859-11 ISO-8859-13 ISO-8859-14
 ISO-8859-15 ISO_6937 WINDOWS-1250 WINDOWS-1251 WINDOWS-1252 UTF-8"
 
+# Adds the lines the command prints to COMPREPLY, whatever characters they hold.
+_stbctl_add()
+{
+    mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <("$@")
+}
+
 # Adds the names for the word being completed: folders, and files matching the glob (every
 # file for "*", none for "").
 _stbctl_paths()
 {
-    local cur=$1 glob=$2 IFS=$'\n'
+    local cur=$1 glob=$2
     compopt -o filenames 2>/dev/null
     if [[ $glob == "*" ]]; then
-        COMPREPLY+=($(compgen -f -- "$cur"))
+        _stbctl_add compgen -f -- "$cur"
         return
     fi
-    COMPREPLY+=($(compgen -d -- "$cur"))
+    _stbctl_add compgen -d -- "$cur"
     if [[ -n $glob ]]; then
-        COMPREPLY+=($(compgen -f -X "!$glob" -- "$cur"))
+        _stbctl_add compgen -f -X "!$glob" -- "$cur"
     fi
 }
 
@@ -27,14 +33,14 @@ _stbctl()
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
     COMPREPLY=()
     if ((COMP_CWORD == 1)); then
-        COMPREPLY=($(compgen -W "$_stbctl_commands --help --version" -- "$cur"))
+        _stbctl_add compgen -W "$_stbctl_commands --help --version" -- "$cur"
         return
     fi
     local command=${COMP_WORDS[1]}
 
     case $prev in
     --charset)
-        COMPREPLY=($(compgen -W "$_stbctl_charsets" -- "$cur"))
+        _stbctl_add compgen -W "$_stbctl_charsets" -- "$cur"
         return
         ;;
     --fix)
@@ -57,7 +63,7 @@ _stbctl()
     get | put) options="--overwrite --skip" ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        _stbctl_add compgen -W "$options" -- "$cur"
         return
     fi
 
@@ -88,7 +94,8 @@ _stbctl()
     put) kinds="- - file..." ;;
     *) kinds="" ;;
     esac
-    local -a list=($kinds)
+    local -a list
+    read -ra list <<<"$kinds"
     local kind=${list[argument]-}
     # The last kind ending in "..." stands for every argument after it.
     if [[ -z $kind && ${#list[@]} -gt 0 && ${list[${#list[@]} - 1]} == *... ]]; then

@@ -65,6 +65,15 @@ expect "db recordings" stbctl get 192.168.1.20 /dev/sda1 Movies ""
 expect "after.ech before.ech db notes.txt recordings satellites.xml" \
   stbctl put 192.168.1.20 /dev/sda1 --skip notes.txt ""
 
+# A name with a blank is one offer, and a name like a glob stays as it is.
+touch "old list.ech" "[x].ech" x.ech
+offers stbctl unpack o >/dev/null
+[ ${#COMPREPLY[@]} -eq 1 ] && [ "${COMPREPLY[0]}" = "old list.ech" ] ||
+  fail "'stbctl unpack o': expected one offer 'old list.ech', got ${COMPREPLY[*]@Q}"
+offers stbctl unpack [ >/dev/null
+[ "${COMPREPLY[*]-}" = "[x].ech" ] || fail "'stbctl unpack [': got ${COMPREPLY[*]@Q}"
+rm -f "old list.ech" "[x].ech" x.ech
+
 if command -v zsh >/dev/null; then
   zsh -n "$dir/_stbctl" || fail "zsh cannot read _stbctl"
 fi
