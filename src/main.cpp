@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName("torin-twin");
+    QGuiApplication::setDesktopFileName("io.github.torintwin.TorinTwin");
     tt::FileSettingsStore settings(tt::FileSettingsStore::defaultPath());
     tt::IcmpReachability reachability;
     tt::QtPrompter prompter;

@@ -30,4 +30,16 @@ QWidget* keyPressTarget(const QWidget& window, QObject* watched, const QEvent& e
     return widget && widget->window() == &window ? widget : nullptr;
 }
 
+QString withoutMnemonic(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
 } // namespace tt

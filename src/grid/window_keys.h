@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -16,5 +18,9 @@ bool eatDialogKey(QKeyEvent& key, const QObject* target = nullptr, QLineEdit* fi
 // For a window's application-wide key filter: the widget inside `window` a key press goes
 // to, or null for every other event.
 QWidget* keyPressTarget(const QWidget& window, QObject* watched, const QEvent& event);
+
+// A menu or button text as it reads: without the '&' before its mnemonic letter ("&&" is a
+// plain '&').
+QString withoutMnemonic(const QString& text);
 
 } // namespace tt

@@ -208,46 +208,47 @@ void MainWindow::buildMenus()
             m_needMode.append(a);
     };
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    add(file, QStringLiteral("connect to STB"), &MainWindow::connectToStb, false);
-    add(file, QStringLiteral("update STB"), &MainWindow::updateStb, true);
+    add(file, QStringLiteral("&connect to STB"), &MainWindow::connectToStb, false);
+    add(file, QStringLiteral("&update STB"), &MainWindow::updateStb, true);
     file->addSeparator();
-    add(file, QStringLiteral("export data"), &MainWindow::exportData, true);
-    add(file, QStringLiteral("import data"), &MainWindow::importData, false);
-    add(file, QStringLiteral("apply order from backup\u2026"), &MainWindow::applyOrderFromBackup,
+    add(file, QStringLiteral("&export data"), &MainWindow::exportData, true);
+    add(file, QStringLiteral("&import data"), &MainWindow::importData, false);
+    add(file, QStringLiteral("&apply order from backup\u2026"), &MainWindow::applyOrderFromBackup,
         true);
-    add(file, QStringLiteral("compare with backup\u2026"), &MainWindow::compareWithBackup, true);
+    add(file, QStringLiteral("c&ompare with backup\u2026"), &MainWindow::compareWithBackup, true);
     file->addSeparator();
-    add(file, QStringLiteral("update transponders from satellites.xml\u2026"),
+    add(file, QStringLiteral("update &transponders from satellites.xml\u2026"),
         &MainWindow::updateTransponders, true);
-    add(file, QStringLiteral("export satellites.xml\u2026"), &MainWindow::exportTransponders, true);
+    add(file, QStringLiteral("export &satellites.xml\u2026"), &MainWindow::exportTransponders,
+        true);
     file->addSeparator();
-    add(file, QStringLiteral("print channel list\u2026"), &MainWindow::printChannelList, true);
-    add(file, QStringLiteral("export channel list\u2026"), &MainWindow::exportChannelList, true);
+    add(file, QStringLiteral("&print channel list\u2026"), &MainWindow::printChannelList, true);
+    add(file, QStringLiteral("export c&hannel list\u2026"), &MainWindow::exportChannelList, true);
     file->addSeparator();
-    add(file, QStringLiteral("exit"), &MainWindow::exitProgram, false);
+    add(file, QStringLiteral("e&xit"), &MainWindow::exitProgram, false);
 
     // The two editors and the file browser come with their own windows.
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    m_undoAction = edit->addAction(QStringLiteral("Undo"), this, &MainWindow::undo);
+    m_undoAction = edit->addAction(QStringLiteral("&Undo"), this, &MainWindow::undo);
     m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redoAction = edit->addAction(QStringLiteral("Redo"), this, &MainWindow::redo);
+    m_redoAction = edit->addAction(QStringLiteral("&Redo"), this, &MainWindow::redo);
     m_redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addSeparator();
-    add(edit, QStringLiteral("edit user lists"), &MainWindow::editUserLists, true);
-    add(edit, QStringLiteral("edit sat lists"), &MainWindow::editSatLists, true);
-    add(edit, QStringLiteral("Find duplicates\u2026"), &MainWindow::findDuplicates, true);
+    add(edit, QStringLiteral("edit user &lists"), &MainWindow::editUserLists, true);
+    add(edit, QStringLiteral("edit &sat lists"), &MainWindow::editSatLists, true);
+    add(edit, QStringLiteral("&Find duplicates\u2026"), &MainWindow::findDuplicates, true);
     edit->addSeparator();
-    add(edit, QStringLiteral("file browser"), &MainWindow::fileBrowser, false);
+    add(edit, QStringLiteral("file &browser"), &MainWindow::fileBrowser, false);
     edit->addSeparator();
-    add(edit, QStringLiteral("channel number display"), &MainWindow::channelNumberDisplay, false);
-    add(edit, QStringLiteral("Character set\u2026"), &MainWindow::characterSet, false);
+    add(edit, QStringLiteral("channel &number display"), &MainWindow::channelNumberDisplay, false);
+    add(edit, QStringLiteral("&Character set\u2026"), &MainWindow::characterSet, false);
 }
 
 QAction* MainWindow::action(const QString& text) const
 {
     for (QAction* a : m_actions) {
-        if (a->text() == text)
+        if (withoutMnemonic(a->text()) == text)
             return a;
     }
     return nullptr;
@@ -259,9 +260,10 @@ void MainWindow::updateCommands()
         a->setEnabled(m_model.hasMode());
     const UndoStack& stack = m_model.undoStack();
     m_undoAction->setEnabled(stack.canUndo());
-    m_undoAction->setText(QString::fromStdString(stack.undoText()));
+    // Alt+E, U and Alt+E, R whatever the step is called.
+    m_undoAction->setText(QLatin1Char('&') + QString::fromStdString(stack.undoText()));
     m_redoAction->setEnabled(stack.canRedo());
-    m_redoAction->setText(QString::fromStdString(stack.redoText()));
+    m_redoAction->setText(QLatin1Char('&') + QString::fromStdString(stack.redoText()));
 }
 
 void MainWindow::syncModeButtons()

@@ -73,9 +73,9 @@ public:
     QLineEdit* findEdit() const { return m_findEdit; }
     QLabel* findCount() const { return m_findCount; }
 
-    // The menu commands, by their texts ("connect to STB", ...).
+    // The menu commands, by their texts as they read ("connect to STB", ...).
     QAction* action(const QString& text) const;
-    // Edit > Undo / Redo, whose texts name the step ("Undo move").
+    // Edit > Undo / Redo, whose texts name the step ("&Undo move").
     QAction* undoAction() const { return m_undoAction; }
     QAction* redoAction() const { return m_redoAction; }
 

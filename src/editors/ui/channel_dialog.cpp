@@ -73,9 +73,14 @@ ChannelDialog::ChannelDialog(const std::optional<ChannelForm>& form, const Image
 
 void ChannelDialog::typeChosen(int type)
 {
+    // A radio channel has no video PID; what was typed comes back with a TV type.
     const bool radio = type == kTypeRadio;
-    if (radio)
+    if (radio && m_videoPid->isEnabled()) {
+        m_setAsideVideoPid = m_videoPid->text();
         m_videoPid->clear();
+    } else if (!radio && !m_videoPid->isEnabled()) {
+        m_videoPid->setText(m_setAsideVideoPid);
+    }
     m_videoPid->setEnabled(!radio);
 }
 

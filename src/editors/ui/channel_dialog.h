@@ -20,7 +20,8 @@ namespace tt {
 class Prompter;
 
 // "Edit Channel Info", or "Add Channel" with an "Add" button and a choosable type when no
-// form is given. The video PID field is disabled and empty while the type is "Radio".
+// form is given. The video PID field is disabled and empty while the type is "Radio"; a
+// TV type again brings back the PID typed before.
 // The save button checks the input in its order; unlocking a locked channel also needs
 // the receiver PIN.
 class ChannelDialog : public QDialog
@@ -63,6 +64,8 @@ private:
     // A stored type the list cannot show is kept as it is.
     int m_storedType = kServiceSd;
     ChannelValues m_values;
+    // The video PID typed before the type became "Radio", shown again when it changes back.
+    QString m_setAsideVideoPid;
 
     QLineEdit* m_name;
     QComboBox* m_type;

@@ -41,6 +41,12 @@ constexpr int kBaseRows = 10;
 constexpr int kFindCountWidth = 110;
 constexpr int kRowGap = 6;
 
+// True when the key went to the grid or to a widget inside it (its viewport).
+bool isIn(const QWidget* widget, const CGridCtrl* grid)
+{
+    return widget == grid || grid->isAncestorOf(widget);
+}
+
 // The grid makes the rows it shows only, each from rowOf when first needed.
 void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ChannelRow>(int)> rowOf)
 {
@@ -377,10 +383,20 @@ bool UserListsEditorWindow::eventFilter(QObject* watched, QEvent* event)
     if (eatDialogKey(*key, watched, m_findEdit))
         return true;
     if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
-        (key->modifiers() & Qt::ControlModifier) &&
-        (widget == m_leftGrid || m_leftGrid->isAncestorOf(widget))) {
+        (key->modifiers() & Qt::ControlModifier) && isIn(widget, m_leftGrid)) {
         moveChannels(key->key() == Qt::Key_Up);
         return true;
+    }
+    // The keys for the two buttons between the grids, each where its rows are chosen.
+    if (key->modifiers() == Qt::NoModifier) {
+        if (key->key() == Qt::Key_Insert && isIn(widget, m_rightGrid)) {
+            addChannels();
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete && isIn(widget, m_leftGrid)) {
+            deleteChannels();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

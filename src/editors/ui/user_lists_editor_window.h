@@ -18,7 +18,8 @@ class CGridCtrl;
 class Prompter;
 
 // "edit user lists": one user list on the left, a choice of channels on the right, "<<" and
-// "X" between them, Ctrl+Up / Ctrl+Down in the left grid, "Rename" and "Exit". It works on its
+// "X" between them (Insert in the right grid, Delete in the left one), Ctrl+Up / Ctrl+Down in
+// the left grid, "Rename" and "Exit". It works on its
 // own copy of the images, taken from the working folder by load() and given back on closing.
 // Find as you type narrows the right grid; rows dragged in the left grid move there, rows
 // dragged from the right grid onto the left one are added where they are dropped.

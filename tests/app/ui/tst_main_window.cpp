@@ -20,6 +20,7 @@
 #include "channeldb/user_list.h"
 #include "editors/ui/transponder_import_dialog.h"
 #include "grid/grid_ctrl.h"
+#include "grid/window_keys.h"
 #include "stb_sim.h"
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,12 +44,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <fstream>
 #include <memory>
 
+using tt::withoutMnemonic;
 using tt::test::button;
 using tt::test::gridTexts;
 using tt::test::ScriptedPrompter;
@@ -215,16 +219,16 @@ private slots:
         QVERIFY(bar);
         QStringList layout;
         for (QAction* menu : bar->actions()) {
-            layout << menu->text();
+            layout << withoutMnemonic(menu->text());
             for (QAction* item : menu->menu()->actions())
-                layout << (item->isSeparator() ? QString("-") : item->text());
+                layout << (item->isSeparator() ? QString("-") : withoutMnemonic(item->text()));
         }
         QCOMPARE(layout.join('|'),
-                 QString("&File|connect to STB|update STB|-|export data|import data|"
+                 QString("File|connect to STB|update STB|-|export data|import data|"
                          "apply order from backup\u2026|compare with backup\u2026|-|"
                          "update transponders from satellites.xml\u2026|"
                          "export satellites.xml\u2026|-|print channel list\u2026|"
-                         "export channel list\u2026|-|exit|&Edit|Undo|Redo|-|edit user lists|"
+                         "export channel list\u2026|-|exit|Edit|Undo|Redo|-|edit user lists|"
                          "edit sat lists|Find duplicates\u2026|-|file browser|-|"
                          "channel number display|Character set\u2026"));
         for (const char* greyed :
@@ -435,6 +439,42 @@ private slots:
         w.action("exit")->trigger();
         QVERIFY(!w.isVisible());
         QCOMPARE(f.prompter.allTexts(), std::vector<std::string>(3, "Exit program?"));
+    }
+
+    void everyMenuEntryHasItsOwnAltKey()
+    {
+        Fixture f("127.51.14.1");
+        tt::MainWindow& w = *f.window;
+        auto* bar = w.findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QSet<QKeySequence> menuKeys;
+        for (QAction* menu : bar->actions()) {
+            menuKeys << QKeySequence::mnemonic(menu->text());
+            QSet<QKeySequence> keys;
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(item->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(item->text()));
+                QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+                keys << key;
+            }
+        }
+        QCOMPARE(menuKeys, (QSet<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_F),
+                                               QKeySequence(Qt::ALT | Qt::Key_E)}));
+
+        // Alt+E, then N, as a user without a mouse opens "channel number display".
+        QVERIFY(f.activate());
+        bool opened = false;
+        whenModal([&opened](QWidget* modal) {
+            opened = qobject_cast<tt::ChannelNumberDialog*>(modal) != nullptr;
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(tt::test::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+        QVERIFY(tt::test::waitUntil([&opened] { return opened; }));
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void channelNumberDisplayResizesFromTheTenRowLayout()
@@ -772,12 +812,12 @@ private slots:
         clickRow(grid, 2);
         QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
         QVERIFY(undo->isEnabled());
-        QCOMPARE(undo->text(), QString("Undo move"));
+        QCOMPARE(undo->text(), QString("&Undo move"));
         QVERIFY(!redo->isEnabled());
         clickRow(grid, 5);
         f.prompter.answers = {true};
         QTest::keyClick(grid, Qt::Key_Delete);
-        QCOMPARE(undo->text(), QString("Undo delete"));
+        QCOMPARE(withoutMnemonic(undo->text()), QString("Undo delete"));
         const QStringList changed = gridTexts(grid);
         const tt::ChannelImages changedImages = w.model().images();
 
@@ -786,13 +826,13 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.model().focusedCategory(), 0);
         QCOMPARE(selectedRows(grid), std::vector<int>{5});
-        QCOMPARE(undo->text(), QString("Undo move"));
-        QCOMPARE(redo->text(), QString("Redo delete"));
+        QCOMPARE(withoutMnemonic(undo->text()), QString("Undo move"));
+        QCOMPARE(withoutMnemonic(redo->text()), QString("Redo delete"));
         QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(gridTexts(grid), original);
         QCOMPARE(selectedRows(grid), std::vector<int>{2});
         QVERIFY(!undo->isEnabled());
-        QCOMPARE(undo->text(), QString("Undo"));
+        QCOMPARE(withoutMnemonic(undo->text()), QString("Undo"));
         // Back to what the receiver holds: nothing to update before streaming.
         QVERIFY(!w.model().modified());
         QCOMPARE(w.model().images(), f.sim->images());
@@ -810,7 +850,7 @@ private slots:
         clickRow(grid, 7);
         QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
         QVERIFY(!redo->isEnabled());
-        QCOMPARE(redo->text(), QString("Redo"));
+        QCOMPARE(withoutMnemonic(redo->text()), QString("Redo"));
     }
 
     void findNarrowsTheChannelListKeepingRowNumbers()
@@ -913,7 +953,7 @@ private slots:
         QCOMPARE(w.model().images(), expected.images());
         QCOMPARE(selectedRows(grid), (std::vector<int>{5, 6}));
         QCOMPARE(w.model().undoStack().stepCount(), std::size_t{1});
-        QCOMPARE(w.undoAction()->text(), QString("Undo move"));
+        QCOMPARE(withoutMnemonic(w.undoAction()->text()), QString("Undo move"));
         w.undoAction()->trigger();
         QCOMPARE(w.model().images(), f.sim->images());
 
@@ -967,7 +1007,7 @@ private slots:
         });
         apply->trigger();
         QCOMPARE(w.model().images(), rescan);
-        QCOMPARE(w.undoAction()->text(), QString("Undo import"));
+        QCOMPARE(withoutMnemonic(w.undoAction()->text()), QString("Undo import"));
 
         // The report, then Apply with the user lists.
         QStringList counts, notIn, notFound;
@@ -1001,13 +1041,13 @@ private slots:
         QCOMPARE(tt::userList(w.model().images().chidx, 1).tv().positions(),
                  tt::userList(expected.chidx, 1).tv().positions());
         QVERIFY(w.model().modified());
-        QCOMPARE(w.undoAction()->text(), QString("Undo apply order"));
+        QCOMPARE(withoutMnemonic(w.undoAction()->text()), QString("Undo apply order"));
         QCOMPARE(gridTexts(w.channelGrid()).size(), w.model().channelRowCount());
 
         // One step back gives the rescan, one forward the new order again.
         w.undoAction()->trigger();
         QCOMPARE(w.model().images(), rescan);
-        QCOMPARE(w.undoAction()->text(), QString("Undo import"));
+        QCOMPARE(withoutMnemonic(w.undoAction()->text()), QString("Undo import"));
         w.redoAction()->trigger();
         QCOMPARE(w.model().images(), expected);
 
@@ -1076,7 +1116,7 @@ private slots:
         QCOMPARE(w.model().images().chdata, expected->chdata);
         QCOMPARE(w.model().images().chidx, before.chidx);
         QVERIFY(w.model().modified());
-        QCOMPARE(w.undoAction()->text(), QString("Undo update transponders"));
+        QCOMPARE(withoutMnemonic(w.undoAction()->text()), QString("Undo update transponders"));
         w.undoAction()->trigger();
         QCOMPARE(w.model().images(), before);
         QVERIFY(!w.model().modified());
@@ -1139,7 +1179,7 @@ private slots:
         w.action(QString("Find duplicates\u2026"))->trigger();
         QCOMPARE(groups, QStringList{QString("0, %1").arg(n)});
         QCOMPARE(tt::channelTable(w.model().images().chdata).count(), n);
-        QCOMPARE(w.undoAction()->text(), QString("Undo delete duplicates"));
+        QCOMPARE(withoutMnemonic(w.undoAction()->text()), QString("Undo delete duplicates"));
         QVERIFY(w.model().modified());
         w.undoAction()->trigger();
         QCOMPARE(w.model().images(), twice);

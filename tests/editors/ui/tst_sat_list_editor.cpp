@@ -837,10 +837,20 @@ void TestSatListEditor::channelDialogModes()
     for (int i = 0; i < add.typeList()->count(); ++i)
         types << add.typeList()->itemText(i);
     QCOMPARE(types, (QStringList{"SDTV", "Radio", "HDTV"}));
+    // Radio empties the video PID; a TV type brings back what was typed, also after HDTV.
+    add.videoPidField()->setText("512");
     add.typeList()->setCurrentIndex(1);
     QVERIFY(!add.videoPidField()->isEnabled());
+    QVERIFY(add.videoPidField()->text().isEmpty());
+    add.typeList()->setCurrentIndex(2);
+    QVERIFY(add.videoPidField()->isEnabled());
+    QCOMPARE(add.videoPidField()->text(), QString("512"));
+    add.typeList()->setCurrentIndex(1);
+    QVERIFY(add.videoPidField()->text().isEmpty());
     add.typeList()->setCurrentIndex(0);
     QVERIFY(add.videoPidField()->isEnabled());
+    QCOMPARE(add.videoPidField()->text(), QString("512"));
+    add.videoPidField()->clear();
     add.show();
     add.nameField()->setText("Fresh");
     add.serviceIdField()->setText("5");

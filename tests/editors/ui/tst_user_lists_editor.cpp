@@ -230,6 +230,32 @@ private slots:
         QCOMPARE(o.prompter.shown.size(), std::size_t(2));
     }
 
+    void insertAndDeleteWorkAsTheButtonsInTheirOwnGrids()
+    {
+        Opened o(smallDatabase(), 0, 10, 1);
+        auto& w = *o.window;
+        clickRow(w.rightGrid(), 1);
+        clickRow(w.rightGrid(), 2, Qt::ShiftModifier);
+        QTest::keyClick(w.rightGrid(), Qt::Key_Insert);
+        QCOMPARE(gridTexts(w.leftGrid()), (QStringList{"     1    Bravo", "     2    Charlie"}));
+        QCOMPARE(selectedRows(w.leftGrid()), (std::vector<int>{0, 1}));
+        // Each key only where its rows are chosen: Insert on the list, Delete on the choice.
+        QTest::keyClick(w.leftGrid(), Qt::Key_Insert);
+        QTest::keyClick(w.rightGrid(), Qt::Key_Delete);
+        QCOMPARE(w.leftGrid()->rowCount(), 2);
+        QVERIFY(o.prompter.shown.empty());
+
+        clickRow(w.leftGrid(), 0);
+        o.prompter.answers = {false};
+        QTest::keyClick(w.leftGrid(), Qt::Key_Delete);
+        QCOMPARE(w.leftGrid()->rowCount(), 2);
+        o.prompter.answers = {true};
+        QTest::keyClick(w.leftGrid(), Qt::Key_Delete);
+        QCOMPARE(gridTexts(w.leftGrid()), QStringList{"     1    Charlie"});
+        QCOMPARE(o.prompter.allTexts(),
+                 (std::vector<std::string>{"Delete channels?", "Delete channels?"}));
+    }
+
     void ctrlUpAndDownMoveTheSelectedRows()
     {
         Opened o(smallDatabase());
