@@ -31,7 +31,6 @@
 namespace {
 
 using namespace tt;
-using fuzz::failAt;
 
 constexpr NameCharset kSet = NameCharset::Iso8859_1;
 

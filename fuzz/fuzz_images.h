@@ -6,27 +6,17 @@
 #include "channeldb/db_layout.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list.h"
+#include "fuzz_check.h"
 #include "sample_db/sample_database.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <unordered_set>
 #include <vector>
 
 namespace tt::fuzz {
-
-[[noreturn]] inline void failAt(const char* file, int line)
-{
-    std::fprintf(stderr, "check failed at %s:%d\n", file, line);
-    std::abort();
-}
-
-// The place of a failed check is printed with the crash.
-#define FUZZ_CHECK(condition) ((condition) ? (void)0 : ::tt::fuzz::failAt(__FILE__, __LINE__))
 
 // The sample database cut to its first channels; the records beyond the count still hold
 // channels for damaged counts to reach.

@@ -4,6 +4,8 @@
 #include "base/name_charset.h"
 #include "base/utf8.h"
 
+#include "fuzz_check.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -14,12 +16,6 @@
 namespace {
 
 using namespace tt;
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool validUtf8(std::string_view text)
 {
@@ -47,34 +43,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = in.ConsumeRandomLengthString(64);
 
     for (const NameCharset each : choices) {
-        check(validUtf8(decodeText(bytes, each)));
-        check(validUtf8(decodeName(bytes, each)));
+        FUZZ_CHECK(validUtf8(decodeText(bytes, each)));
+        FUZZ_CHECK(validUtf8(decodeName(bytes, each)));
     }
 
     // The typed text is either refused or stored within the limit, its selector kept, and
     // shown again exactly as typed.
     const std::string typed = in.ConsumeRemainingBytesAsString();
     if (const auto stored = encodeName(typed, replaced, set, limit)) {
-        check(stored->size() <= limit);
+        FUZZ_CHECK(stored->size() <= limit);
         const auto first = replaced.empty() ? 0 : static_cast<unsigned char>(replaced[0]);
         const bool selector = first > 0 && first < kNameSelectorEnd;
         if (selector)
-            check(!stored->empty() && static_cast<unsigned char>((*stored)[0]) == first);
+            FUZZ_CHECK(!stored->empty() && static_cast<unsigned char>((*stored)[0]) == first);
         // A selector with no set here shows as a replacement character in front.
         const bool unknown = selector && !selectorCharset(first);
-        check(decodeName(*stored, set) == (unknown ? std::string(kReplacement) : "") + typed);
+        FUZZ_CHECK(decodeName(*stored, set) == (unknown ? std::string(kReplacement) : "") + typed);
     }
 
     // A cut is a start of the name within the limit; of a name that decodes cleanly it
     // leaves whole characters only.
     const std::string_view cut = cutName(bytes, set, limit);
-    check(cut.size() <= limit || cut.size() == bytes.size());
-    check(std::string_view(bytes).substr(0, cut.size()) == cut);
+    FUZZ_CHECK(cut.size() <= limit || cut.size() == bytes.size());
+    FUZZ_CHECK(std::string_view(bytes).substr(0, cut.size()) == cut);
     const std::string whole = decodeName(bytes, set);
     if (whole.find(kReplacement) == std::string::npos) {
         const std::string part = decodeName(cut, set);
-        check(whole.compare(0, part.size(), part) == 0);
-        check(part.find(kReplacement) == std::string::npos);
+        FUZZ_CHECK(whole.compare(0, part.size(), part) == 0);
+        FUZZ_CHECK(part.find(kReplacement) == std::string::npos);
     }
     return 0;
 }

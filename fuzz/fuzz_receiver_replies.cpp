@@ -7,6 +7,9 @@
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
 
+#include "fuzz_check.h"
+#include "scratch_file.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -16,21 +19,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace tt;
-
-void failAt(int line)
-{
-    std::fprintf(stderr, "check failed at line %d\n", line);
-    std::abort();
-}
-
-// The line of a failed check is printed with the crash.
-#define check(condition) ((condition) ? (void)0 : failAt(__LINE__))
 
 // Serves the reply bytes in receives of the sizes given, cycling through them; a size of
 // 0 is a failed receive. When the bytes run out, the peer closes or the receive fails.
@@ -46,7 +39,7 @@ public:
 
     long long receive(void* data, std::size_t size) override
     {
-        check(size > 0);
+        FUZZ_CHECK(size > 0);
         if (m_stopped)
             return m_ending;
         const std::size_t wanted = m_sizes[m_next++ % m_sizes.size()];
@@ -78,18 +71,7 @@ private:
     std::vector<std::size_t> m_chunks;
 };
 
-const std::string& scratchPath()
-{
-    static const std::string path = [] {
-        std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
-        pattern += "/fuzz-replies-XXXXXX";
-        const int fd = mkstemp(pattern.data());
-        check(fd >= 0);
-        close(fd);
-        return pattern;
-    }();
-    return path;
-}
+using tt::fuzz::scratchPath;
 
 std::string fileBytes(const std::string& path)
 {
@@ -127,21 +109,21 @@ void tokenReply(FuzzedDataProvider& in, ServedReply& reply, ReceiverConnection& 
 {
     const std::string token = pickToken(in);
     const auto result = connection.receiveToken(token);
-    check(result.result <= 0 || static_cast<std::size_t>(result.result) == result.text.size());
-    check(reply.taken().substr(0, result.text.size()) == result.text);
+    FUZZ_CHECK(result.result <= 0 || static_cast<std::size_t>(result.result) == result.text.size());
+    FUZZ_CHECK(reply.taken().substr(0, result.text.size()) == result.text);
     if (result.text == token)
-        check(reply.bytes().compare(0, token.size(), token) == 0);
+        FUZZ_CHECK(reply.bytes().compare(0, token.size(), token) == 0);
     if (tokenArrivesWhole(reply, token))
-        check(result.text == token);
+        FUZZ_CHECK(result.text == token);
 }
 
 void numberReply(ServedReply& reply, ReceiverConnection& connection)
 {
     const auto number = connection.receiveNumber();
     if (number)
-        check(*number == leadingDecimal(reply.taken()));
+        FUZZ_CHECK(*number == leadingDecimal(reply.taken()));
     else
-        check(reply.taken().empty());
+        FUZZ_CHECK(reply.taken().empty());
 }
 
 void rawReply(FuzzedDataProvider& in, ServedReply& reply, ReceiverConnection& connection)
@@ -150,11 +132,11 @@ void rawReply(FuzzedDataProvider& in, ServedReply& reply, ReceiverConnection& co
     const auto error = connection.receiveRawToFile(scratchPath(), size);
     const auto taken = reply.taken();
     // Only the read that can reach the end may ask for more than is left.
-    check(static_cast<std::int64_t>(taken.size()) <= size + std::int64_t{1022});
-    check(fileBytes(scratchPath()) == taken);
-    check(!error == (static_cast<std::int64_t>(taken.size()) == size));
+    FUZZ_CHECK(static_cast<std::int64_t>(taken.size()) <= size + std::int64_t{1022});
+    FUZZ_CHECK(fileBytes(scratchPath()) == taken);
+    FUZZ_CHECK(!error == (static_cast<std::int64_t>(taken.size()) == size));
     if (error)
-        check(*error == Msg::DataError);
+        FUZZ_CHECK(*error == Msg::DataError);
 }
 
 void textStreamReply(FuzzedDataProvider& in, ServedReply& reply, ReceiverConnection& connection,
@@ -169,25 +151,27 @@ void textStreamReply(FuzzedDataProvider& in, ServedReply& reply, ReceiverConnect
     if (!error) {
         // The stream ends with the receive that completes the end token, not before (the
         // receives that open the stream as the start of the error token count as one).
-        check(!chunks.empty());
-        check(fileBytes(scratchPath()) == taken);
+        FUZZ_CHECK(!chunks.empty());
+        FUZZ_CHECK(fileBytes(scratchPath()) == taken);
         const std::size_t before = taken.size() - chunks.back();
-        check(taken.find(endToken) != std::string_view::npos);
-        check(taken.substr(0, before).find(endToken) == std::string_view::npos ||
-              std::string_view(errorToken).substr(0, before) == taken.substr(0, before));
-        check(static_cast<std::int64_t>(before) <= limit);
+        FUZZ_CHECK(taken.find(endToken) != std::string_view::npos);
+        FUZZ_CHECK(taken.substr(0, before).find(endToken) == std::string_view::npos ||
+                   std::string_view(errorToken).substr(0, before) == taken.substr(0, before));
+        FUZZ_CHECK(static_cast<std::int64_t>(before) <= limit);
         return;
     }
-    check(taken.find(endToken) == std::string_view::npos || *error == Msg::UsbMemoryInfoError);
+    FUZZ_CHECK(taken.find(endToken) == std::string_view::npos || *error == Msg::UsbMemoryInfoError);
     if (*error == Msg::DataError)
-        check(static_cast<std::int64_t>(taken.size()) > limit);
+        FUZZ_CHECK(static_cast<std::int64_t>(taken.size()) > limit);
     else if (*error == Msg::UsbMemoryInfoError)
         // Any receive that is exactly the error token ends the stream; at the start the token
         // may also come split.
-        check(!errorToken.empty() && !chunks.empty() &&
-              (taken == errorToken || taken.substr(taken.size() - chunks.back()) == errorToken));
+        FUZZ_CHECK(
+            !errorToken.empty() && !chunks.empty() &&
+            (taken == errorToken || taken.substr(taken.size() - chunks.back()) == errorToken));
     else
-        check((*error == Msg::ServerDisconnected || *error == Msg::RecvError) && reply.stopped());
+        FUZZ_CHECK((*error == Msg::ServerDisconnected || *error == Msg::RecvError) &&
+                   reply.stopped());
 }
 
 } // namespace

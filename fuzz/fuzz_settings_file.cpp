@@ -4,6 +4,9 @@
 #include "base/settings_store.h"
 #include "platform/file_settings_store.h"
 
+#include "fuzz_check.h"
+#include "scratch_file.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -12,30 +15,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-const std::string& scratchPath()
-{
-    static const std::string path = [] {
-        std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
-        pattern += "/fuzz-settings-XXXXXX";
-        const int fd = mkstemp(pattern.data());
-        check(fd >= 0);
-        close(fd);
-        return pattern;
-    }();
-    return path;
-}
-
-} // namespace
+using tt::fuzz::scratchPath;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -49,18 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tt::FileSettingsStore store(scratchPath());
 
     const int rows = tt::readGridRowCount(store);
-    check(rows >= tt::kMinGridRowCount && rows <= tt::kMaxGridRowCount);
+    FUZZ_CHECK(rows >= tt::kMinGridRowCount && rows <= tt::kMaxGridRowCount);
     const auto charset = tt::readNameCharset(store);
     const auto choices = tt::defaultNameCharsets();
-    check(std::find(choices.begin(), choices.end(), charset) != choices.end());
+    FUZZ_CHECK(std::find(choices.begin(), choices.end(), charset) != choices.end());
     const std::string address = tt::readLastConnectIp(store);
-    check(address.size() <= 1023 && address.find('\n') == std::string::npos);
+    FUZZ_CHECK(address.size() <= 1023 && address.find('\n') == std::string::npos);
 
     store.write(tt::kLastConnectIp, written);
     if (written.find_first_of("\r\n") != std::string::npos)
         return 0;
-    check(tt::readLastConnectIp(store) == written.substr(0, 1023));
-    check(tt::readGridRowCount(store) == rows);
-    check(tt::readNameCharset(store) == charset);
+    FUZZ_CHECK(tt::readLastConnectIp(store) == written.substr(0, 1023));
+    FUZZ_CHECK(tt::readGridRowCount(store) == rows);
+    FUZZ_CHECK(tt::readNameCharset(store) == charset);
     return 0;
 }
