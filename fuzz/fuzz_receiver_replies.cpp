@@ -149,14 +149,20 @@ void textStreamReply(FuzzedDataProvider& in, ServedReply& reply, ReceiverConnect
     const auto taken = reply.taken();
     const auto& chunks = reply.chunks();
     if (!error) {
-        // The stream ends with the receive that completes the end token, not before (the
-        // receives that open the stream as the start of the error token count as one).
+        // The stream ends with the chunk that completes the end token, not before. The
+        // receives that open the stream as the start of the error token form one chunk.
         FUZZ_CHECK(!chunks.empty());
         FUZZ_CHECK(fileBytes(scratchPath()) == taken);
-        const std::size_t before = taken.size() - chunks.back();
+        std::size_t first = 0;
+        std::size_t receives = 0;
+        do {
+            first += chunks[receives++];
+        } while (receives < chunks.size() && first < 1023 && first < errorToken.size() &&
+                 std::string_view(errorToken).substr(0, first) == taken.substr(0, first));
+        const std::size_t last = receives == chunks.size() ? first : chunks.back();
+        const std::size_t before = taken.size() - last;
         FUZZ_CHECK(taken.find(endToken) != std::string_view::npos);
-        FUZZ_CHECK(taken.substr(0, before).find(endToken) == std::string_view::npos ||
-                   std::string_view(errorToken).substr(0, before) == taken.substr(0, before));
+        FUZZ_CHECK(taken.substr(0, before).find(endToken) == std::string_view::npos);
         FUZZ_CHECK(static_cast<std::int64_t>(before) <= limit);
         return;
     }

@@ -126,13 +126,21 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         if (labelA != labelB)
             reasons.push_back(format("name \"%s\" -> \"%s\"", labelA.c_str(), labelB.c_str()));
         for (const auto part : {ListPart::Tv, ListPart::Radio}) {
-            std::vector<std::int32_t> mapped;
+            // An entry with no channel behind it stays what it is, so the same damaged
+            // list on both sides is no change.
+            using Entry = std::pair<bool, std::int32_t>;
+            std::vector<Entry> mapped;
             for (const std::int32_t p : userList(a.chidx, k).part(part).positions()) {
-                const bool valid = p >= 0 && p < ia.count();
-                const int partner = valid ? match.inOf[static_cast<std::size_t>(p)] : -1;
-                mapped.push_back(partner >= 0 ? partner : kNoPartner);
+                if (p < 0 || p >= ia.count()) {
+                    mapped.emplace_back(false, p);
+                    continue;
+                }
+                const int partner = match.inOf[static_cast<std::size_t>(p)];
+                mapped.emplace_back(true, partner >= 0 ? partner : kNoPartner);
             }
-            const auto inB = userList(b.chidx, k).part(part).positions();
+            std::vector<Entry> inB;
+            for (const std::int32_t p : userList(b.chidx, k).part(part).positions())
+                inB.emplace_back(p >= 0 && p < ib.count(), p);
             if (mapped != inB) {
                 reasons.push_back(format("%s part %zu -> %zu entries",
                                          part == ListPart::Tv ? "TV" : "radio", mapped.size(),

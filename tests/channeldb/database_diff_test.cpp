@@ -153,12 +153,16 @@ TEST(DatabaseDiff, CountsPerKindOfChange)
     }
 }
 
-TEST(DatabaseDiff, TranspondersWithoutTheirSatelliteMatchTheirCopy)
+TEST(DatabaseDiff, ADamagedDatabaseShowsNoChangeAgainstItself)
 {
-    // A database whose first satellite record is gone: its transponders keep only the
-    // satellite identifier. Compared with itself nothing changed; a symbol rate changed on
-    // one of them is a change, not one transponder removed and one added.
+    // A database whose first satellite record is gone (its transponders keep only the
+    // satellite identifier) and whose list 9 points past the channel table. Compared with
+    // itself nothing changed; a symbol rate changed on one of those transponders is a
+    // change, not one transponder removed and one added.
     ChannelImages a = makeSampleDatabase(2);
+    Entries radio = userList(a.chidx, 9).radio().positions();
+    radio.push_back(9000);
+    userList(a.chidx, 9).radio().assign(radio);
     const auto sats = satelliteTable(a.chdata);
     const std::uint16_t lost = sats[0].id();
     sats[0].setId(0xFFFE);
