@@ -74,6 +74,11 @@ QPixmap drawLocked()
 
 } // namespace
 
+QStringList channelIconNames()
+{
+    return {QStringLiteral("HD"), QStringLiteral("scrambled"), QStringLiteral("locked")};
+}
+
 QPixmap blankIcon()
 {
     QPixmap pixmap(kIconSize, kIconSize);

@@ -12,6 +12,7 @@ FindField createFindField(QWidget* parent, QWidget* window)
     field.edit = new QLineEdit(parent);
     field.edit->setObjectName(QStringLiteral("findEdit"));
     field.edit->setPlaceholderText(QStringLiteral("Find channel"));
+    field.edit->setAccessibleName(QStringLiteral("Find channel"));
     field.edit->setClearButtonEnabled(true);
     field.count = new QLabel(parent);
     field.count->setObjectName(QStringLiteral("findCount"));

@@ -143,6 +143,10 @@ void MainWindow::buildLayout()
     m_entryGrid->setObjectName(QStringLiteral("entryGrid"));
     m_channelGrid->setObjectName(QStringLiteral("channelGrid"));
     m_channelGrid->setImageList(channelIcons());
+    m_channelGrid->setImageNames(channelIconNames());
+    m_categoryGrid->setAccessibleName(QStringLiteral("Categories"));
+    m_entryGrid->setAccessibleName(QStringLiteral("Lists"));
+    m_channelGrid->setAccessibleName(QStringLiteral("Channels"));
 
     connect(m_categoryGrid, &CGridCtrl::notify, this, &MainWindow::onCategoryNotify);
     connect(m_entryGrid, &CGridCtrl::notify, this, &MainWindow::onEntryNotify);

@@ -14,6 +14,7 @@
 #include "editors/ui/satellite_dialog.h"
 #include "editors/ui/transponder_dialog.h"
 #include "editors/ui/transponder_import_dialog.h"
+#include "grid/accessible_names.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 #include "grid/window_keys.h"
@@ -99,6 +100,7 @@ void SatListEditor::buildLayout(int visibleRows)
     m_transponderGrid = makeGrid(frame, "transponderGrid");
     m_channelGrid = makeGrid(frame, "channelGrid");
     m_channelGrid->setImageList(satEditorIcons());
+    m_channelGrid->setImageNames(satEditorIconNames());
     connect(m_satelliteGrid, &CGridCtrl::notify, this, &SatListEditor::onSatelliteNotify);
     connect(m_transponderGrid, &CGridCtrl::notify, this, &SatListEditor::onTransponderNotify);
     connect(m_channelGrid, &CGridCtrl::notify, this, &SatListEditor::onChannelNotify);
@@ -122,6 +124,7 @@ void SatListEditor::buildLayout(int visibleRows)
     counterFont.setBold(true);
     for (std::size_t i = 0; i < grids.size(); ++i) {
         auto* label = new QLabel(QString::fromLatin1(labels[i]), frame);
+        nameAfterLabel(label, grids[i]);
         label->adjustSize();
         label->setGeometry(x + 2, top, label->width(), kLabelHeight);
         m_counters[i] = new QLabel(QStringLiteral("0"), frame);
