@@ -158,7 +158,8 @@ public:
         for (const QAccessible::Id id : ids)
             QAccessible::deleteAccessibleInterface(id);
     }
-    // Selected states that changed since they were last reported, cell by cell.
+    // Selected states that changed since they were last reported, cell by cell (the AT-SPI
+    // bridge turns these into the cells' "selected" state changes).
     void reportSelection()
     {
         const QList<QAccessible::Id> ids = m_cells.values();
@@ -170,9 +171,8 @@ public:
             if (selected == cell->reportedSelected)
                 continue;
             cell->reportedSelected = selected;
-            QAccessible::State changed;
-            changed.selected = true;
-            QAccessibleStateChangeEvent event(cell, changed);
+            QAccessibleEvent event(cell, selected ? QAccessible::SelectionAdd
+                                                  : QAccessible::SelectionRemove);
             send(event);
         }
     }

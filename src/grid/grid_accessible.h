@@ -36,8 +36,8 @@ void setEventSink(EventSink sink);
 
 // The keyboard focus is on the grid and on this cell (after a move or when the grid got it).
 void focusCell(CGridCtrl& grid, GridCellId cell);
-// The selection changed: one event for the grid, and a state change for every cell a
-// client has asked about whose selected state changed.
+// The selection changed: one event for the grid, and an addition to or removal from the
+// selection for every cell a client has asked about whose selected state changed.
 void selectionChanged(CGridCtrl& grid);
 // Rows or columns came or went, or everything was replaced.
 void shapeChanged(CGridCtrl& grid);

@@ -519,7 +519,12 @@ void CGridCtrl::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
-    gridAccessibility::focusCell(*this, focusCell());
+    // After the grid's own focus event, which Qt sends when this returns: a screen reader
+    // then reads the cell, not just the table's name.
+    if (gridAccessibility::listening())
+        QMetaObject::invokeMethod(
+            this, [this] { gridAccessibility::focusCell(*this, focusCell()); },
+            Qt::QueuedConnection);
 }
 
 void CGridCtrl::focusOutEvent(QFocusEvent* event)

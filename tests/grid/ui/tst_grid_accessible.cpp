@@ -182,27 +182,27 @@ private slots:
         QVERIFY(waitUntil([&] { return !events.of(QAccessible::SelectionWithin).empty(); }));
         QCOMPARE(events.of(QAccessible::SelectionWithin).size(), std::size_t{1});
         QCOMPARE(events.of(QAccessible::SelectionWithin)[0].object, t.grid.get());
-        QStringList changed;
-        for (const auto& e : events.of(QAccessible::StateChanged)) {
-            QVERIFY(e.changed.selected);
-            changed << e.name;
-        }
-        changed.sort();
-        QCOMPARE(changed, QStringList({"0    name 0", "1    name 1"}));
+        QStringList added;
+        for (const auto& e : events.of(QAccessible::SelectionAdd))
+            added << e.name;
+        added.sort();
+        QCOMPARE(added, QStringList({"0    name 0", "1    name 1"}));
+        QVERIFY(events.of(QAccessible::SelectionRemove).empty());
 
         // Leaving the selection moves it away from the second row, and says so.
         events.clear();
         QTest::keyClick(t.grid.get(), Qt::Key_Down);
-        QVERIFY(waitUntil([&] { return !events.of(QAccessible::StateChanged).empty(); }));
+        QVERIFY(waitUntil([&] { return !events.of(QAccessible::SelectionAdd).empty(); }));
         QVERIFY(!second->state().selected);
         QVERIFY(third->state().selected);
-        changed.clear();
-        for (const auto& e : events.of(QAccessible::StateChanged))
-            changed << e.name;
-        changed.sort();
-        // The two rows' cells that selectedCells() handed out, and the new focus cell.
-        QCOMPARE(changed, QStringList({"", "0    name 0", "0 KB", "1    name 1", "1 KB",
-                                       "2    name 2", "HD"}));
+        QCOMPARE(events.of(QAccessible::SelectionAdd).size(), std::size_t{1});
+        QCOMPARE(events.of(QAccessible::SelectionAdd)[0].name, QString("2    name 2"));
+        QStringList removed;
+        for (const auto& e : events.of(QAccessible::SelectionRemove))
+            removed << e.name;
+        removed.sort();
+        // The cells of the two rows that selectedCells() handed out.
+        QCOMPARE(removed, QStringList({"", "0    name 0", "0 KB", "1    name 1", "1 KB", "HD"}));
     }
 
     void changesOfTheContentsAreSent()

@@ -37,8 +37,6 @@ void AccessibleEvents::record(QAccessibleEvent* event)
     e.child = event->child();
     if (QAccessibleInterface* iface = event->accessibleInterface())
         e.name = iface->text(QAccessible::Name);
-    if (e.type == QAccessible::StateChanged)
-        e.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     if (e.type == QAccessible::TableModelChanged) {
         const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
         e.modelChange = change->modelChangeType();

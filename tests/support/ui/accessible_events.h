@@ -17,8 +17,7 @@ public:
         QAccessible::Event type;
         QObject* object = nullptr; // null for an event about a cell
         int child = -1;
-        QString name; // of the interface the event is about, when it was sent
-        QAccessible::State changed;
+        QString name;         // of the interface the event is about, when it was sent
         int modelChange = -1; // QAccessibleTableModelChangeEvent::ModelChangeType
         int firstRow = -1;
         int lastRow = -1;
