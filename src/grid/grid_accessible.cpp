@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tt {
 
 namespace {
@@ -437,7 +439,10 @@ void shapeChanged(CGridCtrl& grid)
 
 void rowsChanged(CGridCtrl& grid, int first, int last)
 {
-    if (!tableOf(grid))
+    // Only ordinary rows are made again.
+    first = std::max(first, grid.fixedRowCount());
+    last = std::min(last, grid.rowCount() - 1);
+    if (first > last || !tableOf(grid))
         return;
     QAccessibleTableModelChangeEvent event(&grid, QAccessibleTableModelChangeEvent::DataChanged);
     event.setFirstRow(first - grid.fixedRowCount());
