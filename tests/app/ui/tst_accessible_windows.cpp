@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -193,7 +194,10 @@ private slots:
         QCOMPARE(table->rowCount(), w.model().channelRowCount());
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name),
                  QString::fromStdString(w.model().channelRow(0).text).trimmed());
-        QVERIFY(unnamedControls(&w).isEmpty());
+        // With a text in the find field its clear button shows, an icon only.
+        w.findEdit()->setText(QStringLiteral("a"));
+        QCOMPARE(unnamedControls(&w), QStringList());
+        QCOMPARE(namesOf<QToolButton>(&w), QStringList({"Clear find field"}));
     }
 
     void theEditorsNameEveryControl()
