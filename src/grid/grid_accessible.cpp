@@ -34,7 +34,8 @@ public:
         return m_row >= m_grid->fixedRowCount() && m_column >= m_grid->fixedColumnCount();
     }
     // The selected state last reported to clients.
-    bool reportedSelected = false;
+    bool reportedSelected() const { return m_reportedSelected; }
+    void setReportedSelected(bool selected) { m_reportedSelected = selected; }
 
     bool isValid() const override { return m_grid && m_grid->isValid(m_row, m_column); }
     QObject* object() const override { return nullptr; }
@@ -120,6 +121,7 @@ private:
     QPointer<CGridCtrl> m_grid;
     int m_row;
     int m_column;
+    bool m_reportedSelected = false;
 };
 
 // The grid as a table. Cell interfaces are made when a client asks for them and kept (the
@@ -141,7 +143,7 @@ public:
         if (GridCellAccessible* known = knownCell(row, column))
             return known;
         auto* cell = new GridCellAccessible(grid(), row, column);
-        cell->reportedSelected = grid()->isCellSelected(row, column);
+        cell->setReportedSelected(grid()->isCellSelected(row, column));
         m_cells.insert(key, QAccessible::registerAccessibleInterface(cell));
         return cell;
     }
@@ -170,9 +172,9 @@ public:
             if (!cell || !cell->isValid())
                 continue;
             const bool selected = grid()->isCellSelected(cell->gridRow(), cell->gridColumn());
-            if (selected == cell->reportedSelected)
+            if (selected == cell->reportedSelected())
                 continue;
-            cell->reportedSelected = selected;
+            cell->setReportedSelected(selected);
             QAccessibleEvent event(cell, selected ? QAccessible::SelectionAdd
                                                   : QAccessible::SelectionRemove);
             send(event);
