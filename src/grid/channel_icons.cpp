@@ -79,6 +79,12 @@ QStringList channelIconNames()
     return {QStringLiteral("HD"), QStringLiteral("scrambled"), QStringLiteral("locked")};
 }
 
+QStringList channelColumnNames()
+{
+    return {QStringLiteral("Channel"), QStringLiteral("HD"), QStringLiteral("Scrambled"),
+            QStringLiteral("Locked")};
+}
+
 QPixmap blankIcon()
 {
     QPixmap pixmap(kIconSize, kIconSize);

@@ -23,6 +23,8 @@ QVector<QPixmap> channelIcons();
 
 // What the icons mean, in the same order, for screen readers.
 QStringList channelIconNames();
+// The names of a channel list's four columns, for screen readers.
+QStringList channelColumnNames();
 
 // A transparent kIconSize square to draw an icon of the same size on.
 QPixmap blankIcon();

@@ -253,6 +253,10 @@ public:
         for (int r = 0; r < grid()->fixedRowCount(); ++r)
             headers.push_back(gridCellSpeech(*grid(), r, column + grid()->fixedColumnCount()));
         headers.removeAll(QString());
+        const QStringList& names = grid()->columnNames();
+        const int c = column + grid()->fixedColumnCount();
+        if (headers.isEmpty() && column >= 0 && c < names.size())
+            return names[c];
         return headers.join(QLatin1Char(' '));
     }
     QString rowDescription(int row) const override

@@ -11,8 +11,9 @@ class CGridCtrl;
 
 // A grid as assistive technology (a screen reader through AT-SPI on Linux) sees it: a table
 // whose rows and columns are the ordinary ones, whose header (fixed) rows give the column
-// headers, and whose cells speak their text as drawn, an image cell the meaning of its image.
-// A cell asked for makes its own row only, never the whole table.
+// headers (else the grid's column names describe the columns), and whose cells speak their text as
+// drawn, an image cell the meaning of its image. A cell asked for makes its own row only, never the
+// whole table.
 //
 // The grid's children are all its cells, fixed ones included, row by row; a cell's child index
 // is row * columnCount() + column.

@@ -121,6 +121,7 @@ bool CGridCtrl::deleteAllItems()
     m_autoScroll.stop();
     m_mouseMode = MouseMode::None;
     m_cells.clear();
+    m_columnNames.clear();
     m_selection.endGesture();
     syncShape();
     m_leftDownCell = {};

@@ -108,6 +108,10 @@ public:
     // alone says nothing to someone who cannot see it.
     void setImageNames(const QStringList& names) { m_imageNames = names; }
     const QStringList& imageNames() const { return m_imageNames; }
+    // What each column holds, for screen readers, where no header row says it (a column of
+    // icons). deleteAllItems() forgets them.
+    void setColumnNames(const QStringList& names) { m_columnNames = names; }
+    const QStringList& columnNames() const { return m_columnNames; }
 
     // Settings; the initial value is given in brackets.
     void setEditable(bool on) { m_editable = on; } // [on] no in-place editing is built
@@ -255,6 +259,7 @@ private:
     GridPainter m_painter;
     QList<QPixmap> m_images;
     QStringList m_imageNames;
+    QStringList m_columnNames;
     // A selection change waits to be told to assistive technology, once for many cells.
     bool m_accessibleSelectionPending = false;
 

@@ -202,8 +202,13 @@ void SatListEditor::fillChannels(int transponderRow)
 {
     const int selected = m_model->showTransponder(transponderRow);
     GridContent content;
-    for (int width : kChannelColumns)
-        content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
+    // Named for screen readers; the list shows no header.
+    const QStringList names = {QStringLiteral("Channel"), QStringLiteral("TV or radio"),
+                               QStringLiteral("HD"), QStringLiteral("Scrambled"),
+                               QStringLiteral("Locked")};
+    for (std::size_t c = 0; c < kChannelColumns.size(); ++c)
+        content.columns.push_back(GridColumn{names[static_cast<qsizetype>(c)], kChannelColumns[c],
+                                             GridFormat::Default, GridFormat::Default});
     content.rows = m_model->channelCount();
     content.rowHeight = kRowHeight;
     refillGrid(*m_channelGrid, content);

@@ -45,8 +45,10 @@ constexpr int kRowGap = 6;
 void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ChannelRow>(int)> rowOf)
 {
     GridContent content;
-    for (int width : kColumns)
-        content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
+    const QStringList names = channelColumnNames();
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        content.columns.push_back(GridColumn{names[static_cast<qsizetype>(c)], kColumns[c],
+                                             GridFormat::Default, GridFormat::Default});
     content.rows = rows;
     content.rowHeight = kUserListsEditorRowHeight;
     content.singleRowSelection = false;

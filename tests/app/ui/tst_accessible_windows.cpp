@@ -151,6 +151,10 @@ private slots:
         QVERIFY(model.channelRowCount() > 5);
         QCOMPARE(table->rowCount(), model.channelRowCount());
         QCOMPARE(table->columnCount(), 4);
+        QStringList columns;
+        for (int c = 0; c < 4; ++c)
+            columns << table->columnDescription(c);
+        QCOMPARE(columns, QStringList({"Channel", "HD", "Scrambled", "Locked"}));
         bool sawEachIcon[3] = {};
         for (int r = 0; r < model.channelRowCount(); ++r) {
             const tt::ChannelRow row = model.channelRow(r);

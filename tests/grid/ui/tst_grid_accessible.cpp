@@ -247,8 +247,10 @@ private slots:
         QVERIFY(!QAccessible::accessibleInterface(id));
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(table->columnCount(), 1);
-        QCOMPARE(table->columnDescription(0), QString());
+        QCOMPARE(table->columnDescription(0), QString("Disk")); // named, with no header row
         QCOMPARE(t.name(1, 0), QString("disk 1"));
+        t.grid->deleteAllItems();
+        QCOMPARE(table->columnDescription(0), QString());
     }
 };
 
