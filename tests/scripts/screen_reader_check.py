@@ -148,8 +148,9 @@ def main():
                 return table if table is not None and table.queryTable().nRows > 0 else None
 
             table = wait_for("channel table with rows", filled_table).queryTable()
+            columns = ", ".join(table.getColumnDescription(c) for c in range(table.nColumns))
             print(f"screen reader check: table 'Channels', {table.nRows} rows, "
-                  f"{table.nColumns} columns")
+                  f"columns {columns}")
             for row in range(min(args.rows, table.nRows)):
                 cell = table.getAccessibleAt(row, 0)
                 spoken = cell.name
