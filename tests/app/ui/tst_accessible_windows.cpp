@@ -1,5 +1,9 @@
+#include "app/order_commands.h"
+#include "app/ui/apply_order_dialog.h"
+#include "app/ui/changes_dialog.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/connect_dialog.h"
+#include "app/ui/duplicates_dialog.h"
 #include "app/ui/main_window.h"
 #include "app/ui/pin_dialog.h"
 #include "base/name_charset.h"
@@ -11,8 +15,10 @@
 #include "editors/ui/satellite_dialog.h"
 #include "editors/ui/transponder_dialog.h"
 #include "editors/ui/user_lists_editor_window.h"
+#include "filebrowser/ui/busy_window.h"
 #include "filebrowser/ui/disk_select_dialog.h"
 #include "filebrowser/ui/file_browser_window.h"
+#include "filebrowser/ui/overwrite_dialog.h"
 #include "filebrowser/ui/progress_window.h"
 #include "grid/accessible_names.h"
 #include "grid/grid_ctrl.h"
@@ -29,12 +35,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -99,7 +108,8 @@ QStringList unnamedControls(QWidget* window)
             qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
             qobject_cast<QProgressBar*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
             (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()));
-        if (!control)
+        // An item view's header is read as its column headers, not as a control.
+        if (!control || qobject_cast<QHeaderView*>(w))
             continue;
         const QString name = spokenName(w);
         if (!name.contains(QRegularExpression(QStringLiteral("\\p{L}"))) ||
@@ -317,6 +327,32 @@ private slots:
         progress.show();
         QCOMPARE(unnamedControls(&progress), QStringList());
         QCOMPARE(namesOf<QProgressBar>(&progress), QStringList({"File", "Total"}));
+
+        tt::BusyWindow busy(prompter, clock, nullptr);
+        tt::OverwriteDialog overwrite(QStringLiteral("/media/sda2/a.ts"), nullptr);
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&busy, &overwrite}) {
+            dialog->show();
+            QCOMPARE(unnamedControls(dialog), QStringList());
+        }
+    }
+
+    void theReportDialogsNameTheirLists()
+    {
+        tt::OrderPreview preview;
+        preview.notInReference = {"Das Erste"};
+        preview.notFound = {"ZDF"};
+        tt::ApplyOrderDialog order(preview, "torin-twin", "old.ech");
+        tt::DuplicatesDialog duplicates({{{3, 9}, "ZDF (19.2E 11953/H sid 28006)"}}, "torin-twin");
+        tt::ChangesDialog changes("torin-twin", "Changes:", "1 channel added");
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&order, &duplicates, &changes}) {
+            dialog->show();
+            QVERIFY2(unnamedControls(dialog).isEmpty(),
+                     qPrintable(unnamedControls(dialog).join(", ")));
+        }
+        QCOMPARE(namesOf<QListWidget>(&order),
+                 QStringList({"Not in the reference (they go to the end)",
+                              "Reference channels not found"}));
+        QCOMPARE(namesOf<QTreeWidget>(&duplicates), QStringList({"Duplicate channels"}));
     }
 };
 
