@@ -74,6 +74,17 @@ QPixmap drawLocked()
 
 } // namespace
 
+QStringList channelIconNames()
+{
+    return {QStringLiteral("HD"), QStringLiteral("scrambled"), QStringLiteral("locked")};
+}
+
+QStringList channelColumnNames()
+{
+    return {QStringLiteral("Channel"), QStringLiteral("HD"), QStringLiteral("Scrambled"),
+            QStringLiteral("Locked")};
+}
+
 QPixmap blankIcon()
 {
     QPixmap pixmap(kIconSize, kIconSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -19,6 +20,11 @@ enum ChannelIcon { IconHd = 0, IconScrambled = 1, IconLocked = 2 };
 // The three 24 x 24 icons drawn with a transparent background: HD (the letters HD),
 // scrambled (a dollar sign), locked (a padlock), in that order.
 QVector<QPixmap> channelIcons();
+
+// What the icons mean, in the same order, for screen readers.
+QStringList channelIconNames();
+// The names of a channel list's four columns, for screen readers.
+QStringList channelColumnNames();
 
 // A transparent kIconSize square to draw an icon of the same size on.
 QPixmap blankIcon();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace tt {
 
@@ -12,7 +13,11 @@ FindField createFindField(QWidget* parent, QWidget* window)
     field.edit = new QLineEdit(parent);
     field.edit->setObjectName(QStringLiteral("findEdit"));
     field.edit->setPlaceholderText(QStringLiteral("Find channel"));
+    field.edit->setAccessibleName(QStringLiteral("Find channel"));
     field.edit->setClearButtonEnabled(true);
+    // The clear button shows an icon only.
+    for (QToolButton* clear : field.edit->findChildren<QToolButton*>())
+        clear->setAccessibleName(QStringLiteral("Clear find field"));
     field.count = new QLabel(parent);
     field.count->setObjectName(QStringLiteral("findCount"));
     auto* find = new QAction(window);

@@ -1,5 +1,7 @@
 #include "grid/grid_ctrl.h"
 
+#include "grid/grid_accessible.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -30,9 +32,12 @@ CGridCtrl::CGridCtrl(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setSingleStep(m_cells.defaultCell(false, false)->width());
-    m_selection.setCellChanged([this](GridCellId cell) { repaintCell(cell.row, cell.column); });
-    m_selection.setFocusMoved(
-        [this](GridCellId from, GridCellId to) { repaintFocusHeaders(from, to); });
+    installGridAccessibility();
+    m_selection.setCellChanged([this](GridCellId cell) { selectionLookChanged(cell); });
+    m_selection.setFocusMoved([this](GridCellId from, GridCellId to) {
+        repaintFocusHeaders(from, to);
+        gridAccessibility::focusCell(*this, to);
+    });
     m_autoScroll.setInterval(kAutoScrollIntervalMs);
     connect(&m_autoScroll, &QTimer::timeout, this, [this] { autoScrollTick(); });
     const int lines = QApplication::wheelScrollLines();
@@ -72,6 +77,7 @@ bool CGridCtrl::setRowCount(int rows)
     m_cells.setRowCount(rows);
     syncShape();
     m_geometry.invalidate();
+    gridAccessibility::shapeChanged(*this);
     return true;
 }
 
@@ -84,6 +90,7 @@ bool CGridCtrl::setColumnCount(int columns)
     m_cells.setColumnCount(columns);
     syncShape();
     m_geometry.invalidate();
+    gridAccessibility::shapeChanged(*this);
     return true;
 }
 
@@ -94,6 +101,7 @@ bool CGridCtrl::setFixedRowCount(int rows)
     m_cells.setFixedRowCount(rows);
     syncShape();
     m_geometry.invalidate();
+    gridAccessibility::shapeChanged(*this);
     return true;
 }
 
@@ -104,6 +112,7 @@ bool CGridCtrl::setFixedColumnCount(int columns)
     m_cells.setFixedColumnCount(columns);
     syncShape();
     m_geometry.invalidate();
+    gridAccessibility::shapeChanged(*this);
     return true;
 }
 
@@ -112,12 +121,14 @@ bool CGridCtrl::deleteAllItems()
     m_autoScroll.stop();
     m_mouseMode = MouseMode::None;
     m_cells.clear();
+    m_columnNames.clear();
     m_selection.endGesture();
     syncShape();
     m_leftDownCell = {};
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     m_geometry.invalidate();
+    gridAccessibility::shapeChanged(*this);
     return true;
 }
 
@@ -183,6 +194,7 @@ bool CGridCtrl::setItem(int row, int column, const QString& text, unsigned forma
     c->setText(text);
     c->setFormat(format);
     repaintCell(row, column);
+    gridAccessibility::cellChanged(*this, row, column);
     return true;
 }
 
@@ -193,6 +205,7 @@ bool CGridCtrl::setItemText(int row, int column, const QString& text)
         return false;
     c->setText(text);
     repaintCell(row, column);
+    gridAccessibility::cellChanged(*this, row, column);
     return true;
 }
 
@@ -209,6 +222,7 @@ bool CGridCtrl::setItemImage(int row, int column, int image)
         return false;
     c->setImage(image);
     repaintCell(row, column);
+    gridAccessibility::cellChanged(*this, row, column);
     return true;
 }
 
@@ -292,6 +306,7 @@ void CGridCtrl::refreshRows(int first, int last)
 {
     m_cells.refreshRows(first, last);
     viewport()->update();
+    gridAccessibility::rowsChanged(*this, first, last);
 }
 
 void CGridCtrl::setImageList(const QList<QPixmap>& images)
@@ -428,6 +443,19 @@ void CGridCtrl::repaintCell(int row, int column)
         viewport()->update(rect);
 }
 
+void CGridCtrl::selectionLookChanged(GridCellId cell)
+{
+    repaintCell(cell.row, cell.column);
+    if (!gridAccessibility::listening() || m_accessibleSelectionPending)
+        return;
+    // Told once after the change, however many cells it touched.
+    m_accessibleSelectionPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_accessibleSelectionPending = false;
+        gridAccessibility::selectionChanged(*this);
+    });
+}
+
 void CGridCtrl::repaintFocusHeaders(GridCellId from, GridCellId to)
 {
     // Fixed cells in the focus row and column are drawn sunken.
@@ -492,6 +520,12 @@ void CGridCtrl::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    // After the grid's own focus event, which Qt sends when this returns: a screen reader
+    // then reads the cell, not just the table's name.
+    if (gridAccessibility::listening())
+        QMetaObject::invokeMethod(
+            this, [this] { gridAccessibility::focusCell(*this, focusCell()); },
+            Qt::QueuedConnection);
 }
 
 void CGridCtrl::focusOutEvent(QFocusEvent* event)

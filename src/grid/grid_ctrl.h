@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -103,6 +104,14 @@ public:
     void setImageList(const QList<QPixmap>& images);
     void setImageList(const QList<QIcon>& icons, const QSize& size);
     const QList<QPixmap>& imageList() const { return m_images; }
+    // What each image means, in image-list order, for cells a screen reader reads: an icon
+    // alone says nothing to someone who cannot see it.
+    void setImageNames(const QStringList& names) { m_imageNames = names; }
+    const QStringList& imageNames() const { return m_imageNames; }
+    // What each column holds, for screen readers, where no header row says it (a column of
+    // icons). deleteAllItems() forgets them.
+    void setColumnNames(const QStringList& names) { m_columnNames = names; }
+    const QStringList& columnNames() const { return m_columnNames; }
 
     // Settings; the initial value is given in brackets.
     void setEditable(bool on) { m_editable = on; } // [on] no in-place editing is built
@@ -242,12 +251,17 @@ private:
     void showDropLine(int row, int& shown);
     void drawDropLine(QPainter& painter, int row);
     void selectPressedRow(GridCellId cell);
+    void selectionLookChanged(GridCellId cell);
 
     GridCellStore m_cells;
     GridGeometry m_geometry{*this, m_cells};
     GridSelection m_selection;
     GridPainter m_painter;
     QList<QPixmap> m_images;
+    QStringList m_imageNames;
+    QStringList m_columnNames;
+    // A selection change waits to be told to assistive technology, once for many cells.
+    bool m_accessibleSelectionPending = false;
 
     bool m_editable = true;
     bool m_columnResize = true;

@@ -23,6 +23,11 @@ void refillGrid(CGridCtrl& grid, const GridContent& content)
     if (content.headerRow) {
         grid.setFixedRowCount(1);
         grid.setFixedRowSelection(false);
+    } else {
+        QStringList names;
+        for (const GridColumn& column : content.columns)
+            names.push_back(column.header);
+        grid.setColumnNames(names);
     }
 
     std::vector<unsigned> formats;

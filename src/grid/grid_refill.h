@@ -14,7 +14,9 @@ class CGridCtrl;
 // One column of a refilled grid.
 struct GridColumn
 {
-    QString header;                              // row 0's text when the grid has a header row
+    // Row 0's text when the grid has a header row; without one, the column's name for screen
+    // readers.
+    QString header;
     int width = 0;                               // pixels, before stretching to fit
     unsigned format = GridFormat::Default;       // data cells
     unsigned headerFormat = GridFormat::Default; // the header cell

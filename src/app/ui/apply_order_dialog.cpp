@@ -1,6 +1,7 @@
 #include "app/ui/apply_order_dialog.h"
 
 #include "app/order_commands.h"
+#include "grid/accessible_names.h"
 #include "grid/report_widgets.h"
 
 #include <QCheckBox>
@@ -49,9 +50,9 @@ ApplyOrderDialog::ApplyOrderDialog(const OrderPreview& preview, const QString& c
     m_notFound = reportList(preview.notFound, this);
     auto* notInLabel =
         new QLabel(QStringLiteral("&Not in the reference (they go to the end):"), this);
-    notInLabel->setBuddy(m_notInReference);
+    nameAfterLabel(notInLabel, m_notInReference);
     auto* notFoundLabel = new QLabel(QStringLiteral("Reference channels not &found:"), this);
-    notFoundLabel->setBuddy(m_notFound);
+    nameAfterLabel(notFoundLabel, m_notFound);
     lists->addWidget(notInLabel, 0, 0);
     lists->addWidget(notFoundLabel, 0, 1);
     lists->addWidget(m_notInReference, 1, 0);

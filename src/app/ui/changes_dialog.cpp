@@ -20,6 +20,7 @@ ChangesDialog::ChangesDialog(const QString& caption, const QString& heading, con
     layout->addWidget(label);
     m_report = new QPlainTextEdit(report, this);
     m_report->setReadOnly(true);
+    m_report->setAccessibleName(QStringLiteral("Changes"));
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_report->setMinimumSize(620, 360);

@@ -1,6 +1,7 @@
 #include "app/ui/channel_number_dialog.h"
 
 #include "app/window_commands.h"
+#include "grid/accessible_names.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,7 +26,9 @@ ChannelNumberDialog::ChannelNumberDialog(int current, Prompter& prompter, QWidge
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("channel number display : "), this), 0, 0);
+    auto* label = new QLabel(QStringLiteral("channel number display : "), this);
+    nameAfterLabel(label, m_field);
+    layout->addWidget(label, 0, 0);
     layout->addWidget(m_field, 0, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

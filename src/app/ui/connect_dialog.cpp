@@ -1,6 +1,7 @@
 #include "app/ui/connect_dialog.h"
 
 #include "app/ui/ipv4_edit.h"
+#include "grid/accessible_names.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,9 @@ ConnectDialog::ConnectDialog(const QString& prefilled, QWidget* parent)
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("IP Address :"), this), 0, 0);
+    auto* label = new QLabel(QStringLiteral("IP Address :"), this);
+    nameAfterLabel(label, m_address);
+    layout->addWidget(label, 0, 0);
     layout->addWidget(m_address, 0, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

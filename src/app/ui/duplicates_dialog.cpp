@@ -29,6 +29,7 @@ DuplicatesDialog::DuplicatesDialog(const std::vector<DuplicateGroup>& groups,
     layout->addWidget(heading);
 
     m_groups = new QTreeWidget(this);
+    m_groups->setAccessibleName(QStringLiteral("Duplicate channels"));
     m_groups->setColumnCount(2);
     m_groups->setHeaderLabels({QStringLiteral("Channel (satellite, transponder, service id)"),
                                QStringLiteral("Positions")});

@@ -30,6 +30,8 @@ Ipv4Edit::Ipv4Edit(QWidget* parent) : QWidget(parent)
         edit->setAlignment(Qt::AlignCenter);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
         edit->installEventFilter(this);
+        // Each part is a field of its own for a screen reader.
+        edit->setAccessibleName(QStringLiteral("Address part %1 of 4").arg(i + 1));
         m_parts[i] = edit;
         layout->addWidget(edit);
         if (i + 1 < m_parts.size()) {

@@ -143,6 +143,10 @@ void MainWindow::buildLayout()
     m_entryGrid->setObjectName(QStringLiteral("entryGrid"));
     m_channelGrid->setObjectName(QStringLiteral("channelGrid"));
     m_channelGrid->setImageList(channelIcons());
+    m_channelGrid->setImageNames(channelIconNames());
+    m_categoryGrid->setAccessibleName(QStringLiteral("Categories"));
+    m_entryGrid->setAccessibleName(QStringLiteral("Lists"));
+    m_channelGrid->setAccessibleName(QStringLiteral("Channels"));
 
     connect(m_categoryGrid, &CGridCtrl::notify, this, &MainWindow::onCategoryNotify);
     connect(m_entryGrid, &CGridCtrl::notify, this, &MainWindow::onEntryNotify);
@@ -416,8 +420,10 @@ void MainWindow::refillEntries()
 void MainWindow::refillChannels()
 {
     GridContent content;
-    for (int width : kChannelColumns)
-        content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
+    const QStringList names = channelColumnNames();
+    for (std::size_t c = 0; c < kChannelColumns.size(); ++c)
+        content.columns.push_back(GridColumn{names[static_cast<qsizetype>(c)], kChannelColumns[c],
+                                             GridFormat::Default, GridFormat::Default});
     // Shown rows keep the numbers they have without the filter.
     m_shownRows = matchingRows(m_model, m_findEdit->text().toStdString());
     content.rows = static_cast<int>(m_shownRows.size());

@@ -13,6 +13,7 @@ PinDialog::PinDialog(const QString& expectedPin, Prompter& prompter, QWidget* pa
 {
     setWindowTitle(QStringLiteral("Enter PIN"));
     m_field->setEchoMode(QLineEdit::Password);
+    m_field->setAccessibleName(QStringLiteral("PIN"));
 
     connect(layOutFieldDialog(*this, m_field), &QPushButton::clicked, this, &PinDialog::tryAccept);
     m_field->setMinimumWidth(160);

@@ -53,7 +53,7 @@ ChannelDialog::ChannelDialog(const std::optional<ChannelForm>& form, const Image
     auto* grid = makeFormGrid();
     int row = 0;
     auto addRow = [&](const char* text, QWidget* control) {
-        grid->addWidget(formLabel(text, this), row++, 0);
+        grid->addWidget(formLabel(text, this, control), row++, 0);
         grid->addWidget(control, row - 1, 1);
         control->setMinimumWidth(kFieldWidth);
     };

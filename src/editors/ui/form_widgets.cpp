@@ -1,5 +1,7 @@
 #include "editors/ui/form_widgets.h"
 
+#include "grid/accessible_names.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -45,10 +47,11 @@ QGridLayout* makeFormGrid()
     return grid;
 }
 
-QLabel* formLabel(const char* text, QWidget* parent)
+QLabel* formLabel(const char* text, QWidget* parent, QWidget* control)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nameAfterLabel(label, control);
     return label;
 }
 

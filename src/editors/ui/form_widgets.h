@@ -23,7 +23,8 @@ void focusControl(QWidget* control);
 
 // The form dialogs' field grid, a right-aligned label in column 0 of each row.
 QGridLayout* makeFormGrid();
-QLabel* formLabel(const char* text, QWidget* parent);
+// The label names the control (and is its buddy) for screen readers.
+QLabel* formLabel(const char* text, QWidget* parent, QWidget* control);
 
 // Lays out a form dialog at a fixed size: the field grid above save and exit, which sit on
 // the right. Save is the default button; exit rejects.

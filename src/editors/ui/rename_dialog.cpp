@@ -16,6 +16,7 @@ RenameDialog::RenameDialog(const std::string& label, NameCharset defaultSet, Pro
 {
     setWindowTitle(QStringLiteral("Rename"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_field->setAccessibleName(QStringLiteral("List name"));
 
     connect(layOutFieldDialog(*this, m_field), &QPushButton::clicked, this,
             &RenameDialog::tryAccept);

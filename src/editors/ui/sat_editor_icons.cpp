@@ -56,4 +56,10 @@ QList<QPixmap> satEditorIcons()
     return {drawTv(), drawRadio(), shared[IconHd], shared[IconScrambled], shared[IconLocked]};
 }
 
+QStringList satEditorIconNames()
+{
+    return {QStringLiteral("TV"), QStringLiteral("radio"), QStringLiteral("HD"),
+            QStringLiteral("scrambled"), QStringLiteral("locked")};
+}
+
 } // namespace tt

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QStringList>
 
 namespace tt {
 
@@ -10,5 +11,7 @@ enum SatEditorIcon { SatIconTv = 0, SatIconRadio, SatIconHd, SatIconScrambled, S
 
 // TV, radio, HD, scrambled and locked, 24 x 24 with a transparent background.
 QList<QPixmap> satEditorIcons();
+// What they mean, in the same order, for screen readers.
+QStringList satEditorIconNames();
 
 } // namespace tt

@@ -14,6 +14,7 @@
 #include "editors/ui/satellite_dialog.h"
 #include "editors/ui/transponder_dialog.h"
 #include "editors/ui/transponder_import_dialog.h"
+#include "grid/accessible_names.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 #include "grid/window_keys.h"
@@ -99,6 +100,7 @@ void SatListEditor::buildLayout(int visibleRows)
     m_transponderGrid = makeGrid(frame, "transponderGrid");
     m_channelGrid = makeGrid(frame, "channelGrid");
     m_channelGrid->setImageList(satEditorIcons());
+    m_channelGrid->setImageNames(satEditorIconNames());
     connect(m_satelliteGrid, &CGridCtrl::notify, this, &SatListEditor::onSatelliteNotify);
     connect(m_transponderGrid, &CGridCtrl::notify, this, &SatListEditor::onTransponderNotify);
     connect(m_channelGrid, &CGridCtrl::notify, this, &SatListEditor::onChannelNotify);
@@ -122,6 +124,7 @@ void SatListEditor::buildLayout(int visibleRows)
     counterFont.setBold(true);
     for (std::size_t i = 0; i < grids.size(); ++i) {
         auto* label = new QLabel(QString::fromLatin1(labels[i]), frame);
+        nameAfterLabel(label, grids[i]);
         label->adjustSize();
         label->setGeometry(x + 2, top, label->width(), kLabelHeight);
         m_counters[i] = new QLabel(QStringLiteral("0"), frame);
@@ -199,8 +202,13 @@ void SatListEditor::fillChannels(int transponderRow)
 {
     const int selected = m_model->showTransponder(transponderRow);
     GridContent content;
-    for (int width : kChannelColumns)
-        content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
+    // Named for screen readers; the list shows no header.
+    const QStringList names = {QStringLiteral("Channel"), QStringLiteral("TV or radio"),
+                               QStringLiteral("HD"), QStringLiteral("Scrambled"),
+                               QStringLiteral("Locked")};
+    for (std::size_t c = 0; c < kChannelColumns.size(); ++c)
+        content.columns.push_back(GridColumn{names[static_cast<qsizetype>(c)], kChannelColumns[c],
+                                             GridFormat::Default, GridFormat::Default});
     content.rows = m_model->channelCount();
     content.rowHeight = kRowHeight;
     refillGrid(*m_channelGrid, content);

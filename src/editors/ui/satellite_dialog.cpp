@@ -5,8 +5,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -63,7 +63,7 @@ SatelliteDialog::SatelliteDialog(const SatelliteForm& form, const Image& chdata,
     auto* grid = makeFormGrid();
     int row = 0;
     auto addRow = [&](const char* text, QWidget* control, QWidget* extra = nullptr) {
-        grid->addWidget(formLabel(text, this), row, 0);
+        grid->addWidget(formLabel(text, this, control), row, 0);
         if (extra) {
             auto* pair = new QHBoxLayout;
             pair->setSpacing(6);
@@ -85,6 +85,7 @@ SatelliteDialog::SatelliteDialog(const SatelliteForm& form, const Image& chdata,
     addRow("LNB power :", m_lnbPower);
     addRow("Satelite position :", m_motor);
     m_hemisphere->setFixedWidth(64);
+    m_hemisphere->setAccessibleName(QStringLiteral("Hemisphere"));
 
     connect(m_save, &QPushButton::clicked, this, &SatelliteDialog::save);
     layOutForm(*this, grid, m_save, m_exit);

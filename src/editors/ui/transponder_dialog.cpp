@@ -51,17 +51,18 @@ TransponderDialog::TransponderDialog(const std::optional<TransponderForm>& form,
             [this](int system) { fillList(*m_fec, fecChoices(system)); });
 
     auto* grid = makeFormGrid();
-    grid->addWidget(formLabel("Frequency :", this), 0, 0);
+    grid->addWidget(formLabel("Frequency :", this, m_frequency), 0, 0);
     grid->addWidget(m_frequency, 0, 1, 1, 2);
-    grid->addWidget(formLabel("Symbol Rate :", this), 1, 0);
+    grid->addWidget(formLabel("Symbol Rate :", this, m_symbolRate), 1, 0);
     grid->addWidget(m_symbolRate, 1, 1, 1, 2);
-    grid->addWidget(formLabel("FEC :", this), 2, 0);
+    grid->addWidget(formLabel("FEC :", this, m_fec), 2, 0);
     grid->addWidget(m_system, 2, 1);
     grid->addWidget(m_fec, 2, 2);
-    grid->addWidget(formLabel("Polar :", this), 3, 0);
+    grid->addWidget(formLabel("Polar :", this, m_polarisation), 3, 0);
     grid->addWidget(m_polarisation, 3, 1, 1, 2);
-    grid->addWidget(formLabel("Pilot :", this), 4, 0);
+    grid->addWidget(formLabel("Pilot :", this, m_pilot), 4, 0);
     grid->addWidget(m_pilot, 4, 1, 1, 2);
+    m_system->setAccessibleName(QStringLiteral("Delivery system"));
     m_system->setMinimumWidth(90);
     m_fec->setMinimumWidth(110);
     m_frequency->setMinimumWidth(kFieldWidth);

@@ -109,6 +109,7 @@ TransponderImportDialog::TransponderImportDialog(const TransponderImport& merge,
     }
 
     m_changes = new QTreeWidget(this);
+    m_changes->setAccessibleName(QStringLiteral("Transponder changes"));
     m_changes->setColumnCount(2);
     m_changes->setHeaderLabels(
         {QStringLiteral("Satellite / change"), QStringLiteral("Transponder")});

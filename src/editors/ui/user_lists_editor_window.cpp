@@ -51,8 +51,10 @@ bool isIn(const QWidget* widget, const CGridCtrl* grid)
 void fillRows(CGridCtrl& grid, int rows, std::function<std::optional<ChannelRow>(int)> rowOf)
 {
     GridContent content;
-    for (int width : kColumns)
-        content.columns.push_back(GridColumn{{}, width, GridFormat::Default, GridFormat::Default});
+    const QStringList names = channelColumnNames();
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        content.columns.push_back(GridColumn{names[static_cast<qsizetype>(c)], kColumns[c],
+                                             GridFormat::Default, GridFormat::Default});
     content.rows = rows;
     content.rowHeight = kUserListsEditorRowHeight;
     content.singleRowSelection = false;
@@ -126,8 +128,17 @@ void UserListsEditorWindow::buildLayout()
     m_rightGrid->setObjectName(QStringLiteral("rightGrid"));
     m_leftGrid->setImageList(channelIcons());
     m_rightGrid->setImageList(channelIcons());
+    m_leftGrid->setImageNames(channelIconNames());
+    m_rightGrid->setImageNames(channelIconNames());
+    // Named after what the drop-down lists above them choose.
+    m_listChoice->setAccessibleName(QStringLiteral("User list"));
+    m_categoryChoice->setAccessibleName(QStringLiteral("Channels from"));
+    m_leftGrid->setAccessibleName(QStringLiteral("User list channels"));
+    m_rightGrid->setAccessibleName(QStringLiteral("Channels to add"));
     m_addButton = new QPushButton(QStringLiteral("<<"), m_frame);
     m_deleteButton = new QPushButton(QStringLiteral("X"), m_frame);
+    m_addButton->setAccessibleName(QStringLiteral("Add to list"));
+    m_deleteButton->setAccessibleName(QStringLiteral("Remove from list"));
     for (QPushButton* b : {m_renameButton, m_exitButton, m_addButton, m_deleteButton})
         b->setAutoDefault(false);
     m_addButton->setToolTip(QStringLiteral("Add the selected channels to the list (or drag them "

@@ -1,5 +1,7 @@
 #include "filebrowser/ui/delete_directory_window.h"
 
+#include "grid/accessible_names.h"
+
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
@@ -23,8 +25,10 @@ DeleteDirectoryWindow::DeleteDirectoryWindow(QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Deleting..."), this));
+    auto* label = new QLabel(QStringLiteral("Deleting..."), this);
+    layout->addWidget(label);
     auto* bar = new QProgressBar(this);
+    nameAfterLabel(label, bar);
     bar->setRange(0, 0);
     bar->setMinimumWidth(280);
     layout->addWidget(bar);

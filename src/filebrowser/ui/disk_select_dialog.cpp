@@ -33,6 +33,7 @@ DiskSelectDialog::DiskSelectDialog(std::vector<DiskEntry> disks, QWidget* parent
     auto* boxLayout = new QVBoxLayout(box);
     m_grid = new CGridCtrl(box);
     m_grid->setMinimumSize(252, 150);
+    m_grid->setAccessibleName(QStringLiteral("Disks"));
     boxLayout->addWidget(m_grid);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

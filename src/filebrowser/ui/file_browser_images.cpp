@@ -76,6 +76,11 @@ QList<QPixmap> paneImages()
     return {folderImage()};
 }
 
+QStringList paneImageNames()
+{
+    return {QStringLiteral("folder")};
+}
+
 QList<QPixmap> busyFrames()
 {
     QList<QPixmap> frames;

@@ -55,6 +55,7 @@ CGridCtrl* makePane(QWidget* parent)
     // Room for the three columns and a vertical scroll bar.
     grid->setMinimumSize(kPaneWidth + 22, 300);
     grid->setImageList(paneImages());
+    grid->setImageNames(paneImageNames());
     return grid;
 }
 
@@ -92,6 +93,8 @@ void FileBrowserWindow::buildLayout()
     m_pcPath->setReadOnly(true);
     m_pcButton = new QPushButton(QStringLiteral("PC"), box);
     m_pcButton->setToolTip(QStringLiteral("Choose the PC folder"));
+    m_pcButton->setAccessibleName(QStringLiteral("Choose PC folder"));
+    m_pcPath->setAccessibleName(QStringLiteral("PC folder"));
     pcTop->addWidget(m_pcPath, 1);
     pcTop->addWidget(m_pcButton);
     grid->addLayout(pcTop, 0, 0);
@@ -101,6 +104,8 @@ void FileBrowserWindow::buildLayout()
     m_receiverPath->setReadOnly(true);
     m_disks = new QComboBox(box);
     m_disks->setEditable(false);
+    m_receiverPath->setAccessibleName(QStringLiteral("STB folder"));
+    m_disks->setAccessibleName(QStringLiteral("STB disk"));
     m_disks->setMinimumContentsLength(14);
     m_disks->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     receiverTop->addWidget(m_receiverPath, 1);
@@ -109,6 +114,8 @@ void FileBrowserWindow::buildLayout()
 
     m_pcGrid = makePane(box);
     m_receiverGrid = makePane(box);
+    m_pcGrid->setAccessibleName(QStringLiteral("PC files"));
+    m_receiverGrid->setAccessibleName(QStringLiteral("STB files"));
     grid->addWidget(m_pcGrid, 1, 0);
     grid->addWidget(m_receiverGrid, 1, 2);
 
@@ -117,6 +124,8 @@ void FileBrowserWindow::buildLayout()
     m_toReceiver = new QPushButton(QStringLiteral(">>"), box);
     m_toPc->setToolTip(QStringLiteral("Copy the selected rows from the STB to the PC"));
     m_toReceiver->setToolTip(QStringLiteral("Copy the selected rows from the PC to the STB"));
+    m_toPc->setAccessibleName(QStringLiteral("Copy to PC"));
+    m_toReceiver->setAccessibleName(QStringLiteral("Copy to STB"));
     for (QPushButton* b : {m_toPc, m_toReceiver}) {
         b->setFixedWidth(44);
         b->setAutoDefault(false);

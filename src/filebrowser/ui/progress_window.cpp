@@ -1,5 +1,7 @@
 #include "filebrowser/ui/progress_window.h"
 
+#include "grid/accessible_names.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -80,11 +82,13 @@ ProgressWindow::ProgressWindow(Prompter& prompter, Clock& clock, QWidget* parent
 
     // The percentage sits over the middle of its bar.
     auto addBar = [&](int row, const QString& title, QProgressBar*& bar, QLabel*& percent) {
-        grid->addWidget(new QLabel(title, box), row, 0);
+        auto* label = new QLabel(title, box);
+        grid->addWidget(label, row, 0);
         percent = new QLabel(QStringLiteral("0 %"), box);
         percent->setAlignment(Qt::AlignCenter);
         grid->addWidget(percent, row, 1);
         bar = makeBar(box);
+        nameAfterLabel(label, bar);
         grid->addWidget(bar, row + 1, 0, 1, 3);
     };
     addBar(1, QStringLiteral("File :"), m_fileBar, m_filePercent);

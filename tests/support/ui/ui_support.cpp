@@ -50,8 +50,8 @@ void whenModal(std::function<void(QWidget*)> action, int timeoutMs)
 
 void forgetModalActions()
 {
-    for (QTimer* timer : qApp->findChildren<QTimer*>(QStringLiteral("whenModal"),
-                                                     Qt::FindDirectChildrenOnly)) {
+    for (QTimer* timer :
+         qApp->findChildren<QTimer*>(QStringLiteral("whenModal"), Qt::FindDirectChildrenOnly)) {
         timer->stop();
         delete timer;
     }

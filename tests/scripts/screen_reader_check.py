@@ -1,0 +1,175 @@
+#!/usr/bin/python3
+"""Reads the main window's channel table as a screen reader does, over the AT-SPI bus.
+
+Starts a simulated receiver on a loopback address, an X server (Xvfb) and the program with
+accessibility on, connects through the program's own menu and Connect dialog (pressed through
+AT-SPI actions, as a screen reader user would), waits for the download and reads the names of
+the first rows of the channel table. Every wait polls with a deadline.
+
+Run it inside a D-Bus session: dbus-run-session -- tests/scripts/screen_reader_check.py BUILD
+"""
+
+import argparse
+import csv
+import io
+import os
+import select
+import subprocess
+import sys
+import tempfile
+import time
+
+STEP_TIMEOUT = 30  # seconds for each thing waited for
+
+
+def wait_for(what, probe, timeout=STEP_TIMEOUT):
+    """Polls probe() until it returns something true; fails with `what` after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            found = probe()
+        except Exception:  # the bus or the program is not ready yet
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise SystemExit(f"screen reader check: no {what} after {timeout} s")
+        time.sleep(0.1)
+
+
+def find(node, role, name, budget=5000):
+    """The first accessible below node with this role and name, depth first. Tables are not
+    entered: their cells are read through the table interface, never all walked."""
+    import pyatspi
+
+    stack = [node]
+    while stack and budget > 0:
+        budget -= 1
+        current = stack.pop()
+        if current is None:
+            continue
+        if current.getRole() == role and current.name == name:
+            return current
+        if current.getRole() == pyatspi.ROLE_TABLE:
+            continue
+        stack.extend(current[i] for i in reversed(range(current.childCount)))
+    return None
+
+
+def start_xvfb(processes):
+    """An X server on a free display; its number."""
+    read_end, write_end = os.pipe()
+    processes.append(
+        subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp"],
+            pass_fds=(write_end,), stderr=subprocess.DEVNULL))
+    os.close(write_end)
+    # The number comes before its line feed, in a write of its own; Xvfb dies if the pipe is
+    # closed in between.
+    text = b""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while not text.endswith(b"\n"):
+        ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
+        chunk = os.read(read_end, 64) if ready else b""
+        if not chunk:
+            raise SystemExit("screen reader check: Xvfb did not start")
+        text += chunk
+    os.close(read_end)
+    return text.decode().strip()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="the build folder")
+    parser.add_argument("--address", default="127.222.1.1", help="the simulated receiver's")
+    parser.add_argument("--rows", type=int, default=5, help="how many rows to read")
+    args = parser.parse_args()
+
+    build = os.path.abspath(args.build)
+    program = os.path.join(build, "src", "torin-twin")
+    sim = os.path.join(build, "tools", "stb-sim", "stb-sim")
+    stbctl = os.path.join(build, "tools", "stbctl", "stbctl")
+
+    processes = []
+    with tempfile.TemporaryDirectory() as tmp:
+        try:
+            database = os.path.join(tmp, "db")
+            subprocess.run([stbctl, "make-db", database], check=True, timeout=60,
+                           stdout=subprocess.DEVNULL)
+            listing = subprocess.run([stbctl, "show", database, "--csv"], check=True, timeout=60,
+                                     capture_output=True, text=True).stdout
+            names = {row["name"] for row in csv.DictReader(io.StringIO(listing))}
+
+            sim_log = os.path.join(tmp, "stb-sim.err")
+            with open(sim_log, "w") as err:
+                processes.append(subprocess.Popen(
+                    [sim, "--addr", args.address, "--db", database], stderr=err))
+            wait_for("simulated receiver", lambda: "listening" in open(sim_log).read())
+
+            display = start_xvfb(processes)
+            os.environ["DISPLAY"] = f":{display}"
+            config = os.path.join(tmp, "config")
+            work = os.path.join(tmp, "work")
+            os.makedirs(config)
+            os.makedirs(work)
+            # The Connect dialog offers the address connected to last.
+            with open(os.path.join(config, "torin-twin.conf"), "w") as conf:
+                conf.write(f"LastConnectIP={args.address}\n")
+            env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       XDG_CONFIG_HOME=config)
+            processes.append(subprocess.Popen([program], cwd=work, env=env))
+
+            import pyatspi
+            from gi.repository import Atspi
+
+            # A call the program answers only after a dialog it opens has closed (the menu
+            # command opening the Connect dialog) must not hold the script.
+            Atspi.set_timeout(2000, 10000)
+            desktop = pyatspi.Registry.getDesktop(0)
+
+            def application():
+                return next((desktop[i] for i in range(desktop.childCount)
+                             if desktop[i] is not None and desktop[i].name == "torin-twin"), None)
+
+            app = wait_for("torin-twin on the AT-SPI bus", application)
+            item = wait_for("menu command 'connect to STB'",
+                            lambda: find(app, pyatspi.ROLE_MENU_ITEM, "connect to STB"))
+            try:
+                item.queryAction().doAction(0)
+            except Exception:
+                pass  # answered once the dialog has closed
+            button = wait_for("Connect button",
+                              lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Connect"))
+            button.queryAction().doAction(0)
+
+            def filled_table():
+                table = find(app, pyatspi.ROLE_TABLE, "Channels")
+                return table if table is not None and table.queryTable().nRows > 0 else None
+
+            table = wait_for("channel table with rows", filled_table).queryTable()
+            columns = ", ".join(table.getColumnDescription(c) for c in range(table.nColumns))
+            print(f"screen reader check: table 'Channels', {table.nRows} rows, "
+                  f"columns {columns}")
+            for row in range(min(args.rows, table.nRows)):
+                cell = table.getAccessibleAt(row, 0)
+                spoken = cell.name
+                print(f"  row {row + 1}: {spoken!r} ({cell.getRoleName()})")
+                number, _, name = spoken.partition(" ")
+                if number != str(row + 1) or name.strip() not in names:
+                    raise SystemExit(f"screen reader check: row {row + 1} reads {spoken!r}, "
+                                     "not its number and a channel name of the receiver")
+            return 0
+        finally:
+            for process in reversed(processes):
+                process.terminate()
+            for process in reversed(processes):
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
