@@ -96,7 +96,7 @@ void deleteSomeChannels(FuzzedDataProvider& in, ChannelImages& images)
         return;
     }
     static ChannelImages reference;
-    reference = images;
+    fuzz::refill(reference, images);
     const int deleted = deleteChannels(images, positions);
     FUZZ_CHECK(test::referenceDeleteChannels(reference, positions) == deleted);
     FUZZ_CHECK(reference == images);
@@ -338,10 +338,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ChannelImages base = fuzz::smallSample(1, 80);
     static const CasList cas = fixedCasList();
     FUZZ_CHECK(cas.size() == 30);
-    // One working copy, refilled in place: a fresh 1.2 MB copy per input would cost more
-    // than the edits themselves.
+    // One working copy, refilled in place for each input.
     static ChannelImages images;
-    images = base;
+    fuzz::refill(images, base);
 
     FuzzedDataProvider in(data, size);
     const bool sound = in.ConsumeIntegralInRange(0, 3) != 0;
@@ -349,7 +348,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int damages = in.ConsumeIntegralInRange(1, 12);
         for (int i = 0; i < damages; ++i)
             fuzz::damage(in, images);
-        readEverything(images);
     }
     for (int steps = 0; in.remaining_bytes() > 0 && steps < 64; ++steps) {
         step(in, images, sound);

@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ChannelImages base = fuzz::smallSample(2, 120);
     static ChannelImages reference;
     static ChannelImages in;
-    reference = base;
+    fuzz::refill(reference, base);
 
     FuzzedDataProvider provider(data, size);
     const bool damaged = provider.ConsumeIntegralInRange(0, 3) == 0;
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 0; i < damages; ++i)
             fuzz::damage(provider, reference);
     }
-    in = reference;
+    fuzz::refill(in, reference);
     const int changes = provider.ConsumeIntegralInRange(0, 40);
     for (int i = 0; i < changes && provider.remaining_bytes() > 0; ++i)
         rescanChange(provider, in);

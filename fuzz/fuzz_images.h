@@ -35,6 +35,19 @@ inline ChannelImages smallSample(std::uint32_t seed, int channels)
     return images;
 }
 
+// Refills `to` (images of the same sizes) from `from` in place. memcpy, not the vectors'
+// assignment: under ASan a memmove is copied byte by byte, a memcpy at full speed, and a
+// fresh copy would fault in 1.2 MB of new pages for every input.
+inline void refill(ChannelImages& to, const ChannelImages& from)
+{
+    for (auto [target, source] :
+         {std::pair{&to.chdata, &from.chdata}, std::pair{&to.chidx, &from.chidx},
+          std::pair{&to.menudata, &from.menudata}}) {
+        target->resize(source->size());
+        std::memcpy(target->data(), source->data(), source->size());
+    }
+}
+
 // Damage: a count set to anything, or a few bytes anywhere in one of the three images.
 inline void damage(FuzzedDataProvider& in, ChannelImages& images)
 {

@@ -6,12 +6,19 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace tt {
 namespace {
 
 constexpr std::size_t kIdRange = 0x10000;
-constexpr std::int32_t kNoPosition = -1;
+
+// A table over every identifier, zeroed in one memset (as new T[n]() allocates it), which
+// stays cheap however few channels a call deletes.
+template <typename T> std::unique_ptr<T[]> idTable()
+{
+    return std::make_unique<T[]>(kIdRange);
+}
 
 struct Marked
 {
@@ -59,8 +66,8 @@ int deleteChannels(ChannelImages& images, const std::vector<int>& positions)
     // Old identifiers and kinds, then how many deleted channels of each kind carry an id.
     std::vector<std::uint16_t> oldId(static_cast<std::size_t>(count));
     std::vector<bool> oldRadio(static_cast<std::size_t>(count));
-    std::array<std::vector<std::uint16_t>, 2> toRemove{std::vector<std::uint16_t>(kIdRange, 0),
-                                                       std::vector<std::uint16_t>(kIdRange, 0)};
+    const std::array<std::unique_ptr<std::uint16_t[]>, 2> toRemove{idTable<std::uint16_t>(),
+                                                                   idTable<std::uint16_t>()};
     for (int p = 0; p < count; ++p) {
         const auto ch = table[p];
         oldId[static_cast<std::size_t>(p)] = ch.channelId();
@@ -71,16 +78,15 @@ int deleteChannels(ChannelImages& images, const std::vector<int>& positions)
 
     const int kept = compact(table, marked.deleted);
 
-    // Identifier -> first new position, per kind.
-    std::array<std::vector<std::int32_t>, 2> firstPosition{
-        std::vector<std::int32_t>(kIdRange, kNoPosition),
-        std::vector<std::int32_t>(kIdRange, kNoPosition)};
+    // Identifier -> first new position + 1 (0: none), per kind.
+    const std::array<std::unique_ptr<std::int32_t[]>, 2> firstPosition{idTable<std::int32_t>(),
+                                                                       idTable<std::int32_t>()};
     for (int p = kept - 1; p >= 0; --p) {
         const auto ch = table[p];
-        firstPosition[ch.isRadio()][ch.channelId()] = p;
+        firstPosition[ch.isRadio()][ch.channelId()] = p + 1;
     }
 
-    std::vector<std::uint16_t> removed(kIdRange, 0);
+    const auto removed = idTable<std::uint16_t>();
     std::vector<std::uint16_t> touched;
     std::vector<std::int32_t> rewritten;
     for (int k = 1; k <= layout::kUserListCount; ++k) {
@@ -100,9 +106,8 @@ int deleteChannels(ChannelImages& images, const std::vector<int>& positions)
                         touched.push_back(id);
                     continue;
                 }
-                const std::int32_t now = firstPosition[kind][id];
-                if (now != kNoPosition)
-                    rewritten.push_back(now);
+                if (const std::int32_t now = firstPosition[kind][id]; now != 0)
+                    rewritten.push_back(now - 1);
             }
             for (const auto id : touched)
                 removed[id] = 0;
