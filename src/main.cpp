@@ -1,8 +1,8 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_prompter.h"
 #include "link/icmp_reachability.h"
-#include "platform/file_settings_store.h"
 #include "platform/system_player_launcher.h"
+#include "platform/user_settings.h"
 
 #include <QApplication>
 
@@ -11,11 +11,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.torintwin.TorinTwin");
-    tt::FileSettingsStore settings(tt::FileSettingsStore::defaultPath());
+    const auto settings = tt::openUserSettings();
     tt::IcmpReachability reachability;
     tt::QtPrompter prompter;
     tt::SystemPlayerLauncher player;
-    tt::MainWindow window({settings, reachability, prompter, player});
+    tt::MainWindow window({*settings, reachability, prompter, player});
     prompter.setWindow(&window);
     // The window runs as a modal dialog; when it closes, the program ends.
     window.exec();

@@ -27,7 +27,12 @@ std::int64_t leadingDecimal64(std::string_view text);
 std::uint32_t hexField(std::string_view text);
 
 // printf-style formatting into a std::string.
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The Windows cross build formats as C99 does (mingw's own printf) and says so with
+// TT_PRINTF_FORMAT=gnu_printf, so the compiler checks "%zu" and "%lld" the same way.
+#ifndef TT_PRINTF_FORMAT
+#define TT_PRINTF_FORMAT printf
+#endif
+std::string format(const char* fmt, ...) __attribute__((format(TT_PRINTF_FORMAT, 1, 2)));
 
 // A CSV field: as it is, or in double quotes (quotes doubled) when it is empty, holds a
 // comma, quote or line break, or starts or ends with a blank.

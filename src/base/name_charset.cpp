@@ -1,12 +1,11 @@
 #include "base/name_charset.h"
 
 #include "base/conversions.h"
+#include "base/name_charset_wide.h"
 #include "base/utf8.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <iconv.h>
 #include <memory>
 
 namespace tt {
@@ -149,56 +148,6 @@ void decodeSingleByte(std::string_view bytes, NameCharset charset, std::string& 
     out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
-struct IconvCloser
-{
-    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
-};
-using IconvHandle = std::unique_ptr<void, IconvCloser>;
-
-// One converter per thread and direction, opened on first use; null when the system has none.
-iconv_t converter(NameCharset charset, bool toUtf8)
-{
-    thread_local IconvHandle handles[2][2];
-    const int set = charset == NameCharset::Big5 ? 1 : 0;
-    auto& handle = handles[set][toUtf8 ? 1 : 0];
-    if (!handle) {
-        const char* name = set == 1 ? "BIG5" : "GB2312";
-        iconv_t cd = toUtf8 ? iconv_open("UTF-8", name) : iconv_open(name, "UTF-8");
-        if (cd == reinterpret_cast<iconv_t>(-1))
-            return nullptr;
-        handle.reset(cd);
-    }
-    iconv(static_cast<iconv_t>(handle.get()), nullptr, nullptr, nullptr, nullptr);
-    return static_cast<iconv_t>(handle.get());
-}
-
-// GB 2312 and Big5 through the C library; each byte it cannot convert shows as U+FFFD.
-void decodeWide(std::string_view bytes, NameCharset charset, std::string& out)
-{
-    iconv_t cd = converter(charset, true);
-    if (cd == nullptr) {
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            appendUtf8(out, kReplacement);
-        return;
-    }
-    std::string in(bytes);
-    char* inPtr = in.data();
-    std::size_t inLeft = in.size();
-    char buffer[8];
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            appendUtf8(out, kReplacement);
-            ++inPtr;
-            --inLeft;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
-    }
-}
-
 void decodeIn(std::string_view bytes, NameCharset charset, std::string& out)
 {
     if (info(charset).upper != nullptr)
@@ -206,7 +155,7 @@ void decodeIn(std::string_view bytes, NameCharset charset, std::string& out)
     else if (charset == NameCharset::Utf8)
         decodeUtf8(bytes, out);
     else
-        decodeWide(bytes, charset, out);
+        decodeWideCharset(bytes, charset, out);
 }
 
 std::optional<std::string> encodeCharacter(char32_t c, NameCharset charset)
@@ -233,19 +182,7 @@ std::optional<std::string> encodeCharacter(char32_t c, NameCharset charset)
         }
         return std::nullopt;
     }
-    iconv_t cd = converter(charset, false);
-    if (cd == nullptr)
-        return std::nullopt;
-    std::string in;
-    appendUtf8(in, c);
-    char* inPtr = in.data();
-    std::size_t inLeft = in.size();
-    char buffer[8];
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-        return std::nullopt;
-    return std::string(buffer, static_cast<std::size_t>(outPtr - buffer));
+    return encodeWideCharacter(c, charset);
 }
 
 // The length of the whole character the stored bytes start with at `pos`.

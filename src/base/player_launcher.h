@@ -17,8 +17,9 @@ public:
     virtual bool startDetached(const std::string& program,
                                const std::vector<std::string>& arguments) = 0;
     // Starts the program without waiting for it, its standard input fed from the returned
-    // descriptor (written with send(), so a player that closes its input makes a write fail
-    // without a signal); -1 when it could not be started. The caller closes the descriptor.
+    // descriptor (written with the platform's writePlayerInput(), so a player that closes its
+    // input makes a write fail without a signal); -1 when it could not be started. The caller
+    // closes the descriptor.
     virtual int startWithInput(const std::string& program,
                                const std::vector<std::string>& arguments) = 0;
 };

@@ -1,5 +1,7 @@
 #include "base/working_folder.h"
 
+#include "base/file_io.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -9,7 +11,7 @@ std::string currentWorkingFolder()
 {
     std::error_code ec;
     auto path = std::filesystem::current_path(ec);
-    return ec ? std::string(".") : path.string();
+    return ec ? std::string(".") : pathText(path);
 }
 
 std::string joinPath(const std::string& folder, const std::string& name)

@@ -4,31 +4,12 @@
 #include "base/file_io.h"
 #include "channeldb/byte_access.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 namespace tt {
-namespace {
-
-std::size_t readAll(int fd, std::uint8_t* data, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return done;
-}
-
-} // namespace
 
 BackupBuffer buildBackup(const ChannelImages& images)
 {
@@ -71,19 +52,20 @@ std::string dataExportedText(const std::string& path)
 
 Result<ChannelImages> importBackup(const std::string& path)
 {
-    struct stat status
-    {
-    };
-    if (::stat(path.c_str(), &status) != 0)
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto local = localPath(path);
+    const auto status = fs::status(local, ec);
+    if (ec || !fs::exists(status))
         return Msg::FileOpenError;
-    if (static_cast<std::uint64_t>(status.st_size) != kBackupSize)
+    // Anything but a regular file (a folder, a pipe) has not a backup's size.
+    if (!fs::is_regular_file(status) || fs::file_size(local, ec) != kBackupSize || ec)
         return Msg::VersionNotMatching;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    FileHandle file = openFile(path, "rb");
+    if (!file)
         return Msg::FileOpenError;
     BackupBuffer buffer(kBackupSize, 0);
-    const std::size_t got = readAll(fd, buffer.data(), buffer.size());
-    ::close(fd);
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
     if (got != kBackupSize)
         return Msg::FileReadError;
     auto images = parseBackup(buffer);

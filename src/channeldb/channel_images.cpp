@@ -9,7 +9,7 @@ namespace tt {
 bool readImage(const std::string& path, Image& image)
 {
     std::fill(image.begin(), image.end(), 0);
-    FileHandle file(std::fopen(path.c_str(), "rb"));
+    FileHandle file = openFile(path, "rb");
     if (!file)
         return false;
     // A short file is fine; a failing read (a folder, an I/O error) is not.
@@ -23,7 +23,7 @@ bool readImage(const std::string& path, Image& image)
 
 bool writeImage(const std::string& path, const Image& image)
 {
-    FileHandle file(std::fopen(path.c_str(), "wb"));
+    FileHandle file = openFile(path, "wb");
     if (!file)
         return false;
     const bool complete = std::fwrite(image.data(), 1, image.size(), file.get()) == image.size();

@@ -15,11 +15,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace tt {
@@ -36,10 +33,7 @@ using File = FileHandle;
 class PartFile
 {
 public:
-    explicit PartFile(const std::string& path)
-        : m_fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644))
-    {
-    }
+    explicit PartFile(const std::string& path) : m_fd(createFileForWriting(path)) {}
     ~PartFile() { close(); }
     PartFile(const PartFile&) = delete;
     PartFile& operator=(const PartFile&) = delete;
@@ -50,7 +44,7 @@ public:
     {
         if (m_fd < 0)
             return true;
-        const bool closed = ::close(m_fd) == 0;
+        const bool closed = closeFile(m_fd);
         m_fd = -1;
         return closed;
     }
@@ -309,7 +303,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
                 continue;
             }
             std::error_code ec;
-            fs::create_directories(local, ec);
+            fs::create_directories(localPath(local), ec);
             continue;
         }
 
@@ -320,7 +314,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
             continue;
         }
         std::error_code ec;
-        const auto status = fs::symlink_status(local, ec);
+        const auto status = fs::symlink_status(localPath(local), ec);
         if (fs::exists(status)) {
             // A folder is never replaced by a file.
             if (fs::is_directory(status)) {
@@ -406,7 +400,7 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
             run.fileFailed(item, detailedMessage(Msg::DataError, local));
             continue;
         }
-        fs::rename(part, local, ec);
+        fs::rename(localPath(part), localPath(local), ec);
         if (ec) {
             std::remove(part.c_str());
             run.fileFailed(item, detailedMessage(Msg::FileWriteError, local));
@@ -500,12 +494,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
                                  Run::Decision::Leave)
             continue;
 
-        File file(std::fopen(local.c_str(), "rb"));
-        struct stat st
-        {
-        };
-        if (file && (::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode)))
-            file.reset();
+        File file = openRegularFile(local);
         if (!file) {
             run.fileFailed(item, detailedMessage(Msg::FileOpenError, local));
             continue;

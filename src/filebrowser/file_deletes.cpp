@@ -1,6 +1,7 @@
 #include "filebrowser/file_deletes.h"
 #include "filebrowser/cancel_watch.h"
 
+#include "base/file_io.h"
 #include "base/transfer_sink.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/listing_parser.h"
@@ -87,12 +88,12 @@ std::optional<std::string> deletePcRow(const std::string& pcFolder, const PaneEn
     std::error_code ec;
     if (row.folder) {
         // Symbolic links inside are removed, never followed.
-        std::filesystem::remove_all(path, ec);
+        std::filesystem::remove_all(localPath(path), ec);
         if (ec)
             return detailedMessage(Msg::DirectoryDeleteFailed, path);
         return std::nullopt;
     }
-    if (!std::filesystem::remove(path, ec) || ec)
+    if (!std::filesystem::remove(localPath(path), ec) || ec)
         return detailedMessage(Msg::FileDeleteFailed, path);
     return std::nullopt;
 }

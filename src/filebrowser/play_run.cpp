@@ -6,40 +6,23 @@
 #include "filebrowser/receiver_paths.h"
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
+#include "platform/system_player_launcher.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 namespace tt {
 
 namespace {
 
-// Writes every byte to the player; false once it stopped reading.
-bool feed(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const auto n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Closes the descriptor on every path.
+// Closes the player's input on every path.
 struct PlayerInput
 {
     int fd = -1;
     ~PlayerInput()
     {
         if (fd >= 0)
-            ::close(fd);
+            closePlayerInput(fd);
     }
 };
 
@@ -111,7 +94,7 @@ PlayReport playFromReceiver(const PlayRequest& request, PlayerLauncher& launcher
             report.failure = Failure(got == 0 ? Msg::ServerDisconnected : Msg::RecvError);
             break;
         }
-        if (!feed(input.fd, buffer.data(), static_cast<std::size_t>(got))) {
+        if (!writePlayerInput(input.fd, buffer.data(), static_cast<std::size_t>(got))) {
             report.playerClosed = true;
             break;
         }

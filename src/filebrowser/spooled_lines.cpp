@@ -1,8 +1,8 @@
 #include "filebrowser/spooled_lines.h"
 
+#include "base/file_io.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace tt {
 namespace {
@@ -13,27 +13,38 @@ constexpr std::size_t kLinePiece = 1022;
 
 bool forEachSpooledLine(const std::string& path, const LineHandler& handler)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    FileHandle file = openFile(path, "rb");
     if (!file)
         return false;
-    forEachSpooledLine(file, handler);
-    std::fclose(file);
+    forEachSpooledLine(file.get(), handler);
     return true;
 }
 
 void forEachSpooledLine(std::FILE* file, const LineHandler& handler)
 {
+    // fgets would stop at a zero byte inside a line: the bytes are cut into pieces here.
+    char buffer[65536];
+    std::size_t filled = 0;
+    std::size_t pos = 0;
     std::string piece;
     for (;;) {
-        // fgets would stop at a zero byte inside a line; read byte by byte into pieces.
         piece.clear();
-        int c = 0;
-        while (piece.size() < kLinePiece && (c = getc_unlocked(file)) != EOF) {
-            piece.push_back(static_cast<char>(c));
+        bool ended = false;
+        while (piece.size() < kLinePiece) {
+            if (pos == filled) {
+                filled = std::fread(buffer, 1, sizeof buffer, file);
+                pos = 0;
+                if (filled == 0) {
+                    ended = true;
+                    break;
+                }
+            }
+            const char c = buffer[pos++];
+            piece.push_back(c);
             if (c == '\n')
                 break;
         }
-        if (piece.empty() || !handler(piece))
+        if (piece.empty() || !handler(piece) || ended)
             return;
     }
 }
@@ -51,23 +62,19 @@ std::string withoutLineFeeds(std::string_view line)
 
 SpoolFile::SpoolFile(const std::string& folder, const char* stem)
 {
-    std::string pattern = folder;
-    if (pattern.empty() || pattern.back() != '/')
-        pattern += '/';
-    pattern += ".";
-    pattern += stem;
-    pattern += "-XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return;
-    ::close(fd);
-    m_path = pattern;
+    std::string prefix = folder;
+    if (prefix.empty() || prefix.back() != '/')
+        prefix += '/';
+    prefix += ".";
+    prefix += stem;
+    prefix += "-";
+    m_path = createUniqueFile(prefix).value_or(std::string());
 }
 
 SpoolFile::~SpoolFile()
 {
     if (!m_path.empty())
-        std::remove(m_path.c_str());
+        removeFile(m_path);
 }
 
 } // namespace tt

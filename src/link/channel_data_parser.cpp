@@ -1,10 +1,8 @@
 #include "link/channel_data_parser.h"
 
 #include "base/conversions.h"
+#include "base/file_io.h"
 #include "link/protocol_tokens.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace tt {
 namespace {
@@ -89,11 +87,10 @@ ChannelDataLists parseChannelData(std::string_view text)
 
 bool readChannelDataFile(const std::string& path, ChannelDataLists& lists)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const auto text = readWholeFile(path);
+    if (!text)
         return false;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    lists = parseChannelData(text);
+    lists = parseChannelData(*text);
     return true;
 }
 

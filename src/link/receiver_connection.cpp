@@ -123,7 +123,7 @@ std::optional<long long> ReceiverConnection::receiveNumber()
 
 LinkError ReceiverConnection::receiveRawToFile(const std::string& path, std::int64_t size)
 {
-    FileHandle file(std::fopen(path.c_str(), "wb"));
+    FileHandle file = openFile(path, "wb");
     if (!file)
         return Msg::FileWriteError;
     const std::size_t bufferSize = std::max(m_options.rawReadBuffer, kReceiveChunk);
@@ -156,7 +156,7 @@ LinkError ReceiverConnection::receiveRawToFile(const std::string& path, std::int
 
 LinkError ReceiverConnection::sendRawFromFile(const std::string& path)
 {
-    FileHandle file(std::fopen(path.c_str(), "rb"));
+    FileHandle file = openFile(path, "rb");
     if (!file)
         return Msg::FileReadError;
     std::vector<char> buffer(std::max(m_options.rawReadBuffer, kReceiveChunk));
@@ -176,7 +176,7 @@ LinkError ReceiverConnection::sendRawFromFile(const std::string& path)
 LinkError ReceiverConnection::receiveTextStream(const std::string& path, std::string_view endToken,
                                                 std::string_view errorToken, Msg errorMessage)
 {
-    FileHandle file(std::fopen(path.c_str(), "wb"));
+    FileHandle file = openFile(path, "wb");
     if (!file)
         return Msg::FileWriteError;
     // The end of the previous chunk, so an end token split over two chunks is found.

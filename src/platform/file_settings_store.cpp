@@ -76,7 +76,7 @@ void FileSettingsStore::write(const std::string& name, const std::string& value)
     std::string text;
     for (const auto& [key, val] : entries)
         text += key + '=' + val + '\n';
-    writeFileAtomically(m_file.string(), text);
+    writeFileAtomically(pathText(m_file), text);
 }
 
 } // namespace tt

@@ -9,7 +9,9 @@
 namespace tt {
 
 // Opens a socket as ::socket(AF_INET, type | SOCK_CLOEXEC, IPPROTO_ICMP) does: the
-// descriptor, or -1 with errno set. Tests inject one that refuses.
+// descriptor, or -1 with errno set. Tests inject one that refuses. On Windows the echo goes
+// through IcmpSendEcho, which needs no privilege: the opener is asked once (type 0) and
+// only a refusal counts.
 using IcmpSocketOpener = std::function<int(int type)>;
 int openIcmpSocket(int type);
 

@@ -47,7 +47,8 @@ public:
 private:
     bool waitToReceive();
 
-    int m_fd = -1;
+    // A descriptor on POSIX, a SOCKET on Windows; -1 when not connected.
+    std::intptr_t m_fd = -1;
     std::chrono::milliseconds m_ioLimit{10000};
     std::function<bool()> m_interruption;
 };

@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace tt {
 namespace {
@@ -106,17 +108,23 @@ TEST(BackupFile, ImportOfMissingFileOrPipe)
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.failure().text, "File open error!");
 
+#ifndef _WIN32
     // The size is checked before opening: a pipe (size 0) would block an open.
     ASSERT_EQ(::mkfifo(dir.file("pipe.ech").c_str(), 0600), 0);
     const auto piped = importBackup(dir.file("pipe.ech"));
     ASSERT_FALSE(piped);
     EXPECT_EQ(piped.failure().text, "Version not matching!");
+#endif
 }
 
 TEST(BackupFile, ImportOfFileWithoutReadPermission)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no POSIX read permission to take away";
+#else
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop root";
+#endif
     TempDir dir;
     // Wrong size is refused before opening; the right size then fails to open.
     const std::string wrong = dir.file("wrong.ech"), right = dir.file("right.ech");

@@ -1,20 +1,22 @@
 #include "support/test_paths.h"
 
+#include "base/file_io.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
-#include <unistd.h>
 
 namespace tt::test {
 
 TempDir::TempDir()
 {
-    auto pattern = (std::filesystem::temp_directory_path() / "tt-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
+    const auto made =
+        createUniqueFolder(pathText(std::filesystem::temp_directory_path() / "tt-test-"));
+    if (!made)
+        throw std::runtime_error("no temporary folder");
+    m_path = localPath(*made);
 }
 
 TempDir::~TempDir()
@@ -29,6 +31,7 @@ std::string readFile(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+#ifdef TT_STB_SIM_PATH
 std::string stbSimPath()
 {
     return TT_STB_SIM_PATH;
@@ -38,6 +41,7 @@ std::string stbctlPath()
 {
     return TT_STBCTL_PATH;
 }
+#endif
 
 std::string sourceDir()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/file_io.h"
+
 #include <filesystem>
 #include <string>
 
@@ -15,8 +17,9 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
-    std::string str() const { return m_path.string(); }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
+    // As UTF-8, the form every path of the program has.
+    std::string str() const { return pathText(m_path); }
+    std::string file(const std::string& name) const { return pathText(m_path / localPath(name)); }
 
 private:
     std::filesystem::path m_path;

@@ -1,6 +1,7 @@
 #include "command.h"
 
 #include "base/conversions.h"
+#include "base/file_io.h"
 #include "base/message_table.h"
 #include "base/name_charset.h"
 #include "channeldb/apply_order.h"
@@ -84,7 +85,7 @@ std::optional<ChannelImages> readFolder(const std::string& dir, Prompter& prompt
 {
     ChannelImages images;
     for (const auto& [name, member] : imageFiles()) {
-        if (!readImage((fs::path(dir) / name).string(), images.*member)) {
+        if (!readImage(pathText(localPath(dir) / name), images.*member)) {
             prompter.message(Msg::FileReadError);
             return std::nullopt;
         }
@@ -95,9 +96,9 @@ std::optional<ChannelImages> readFolder(const std::string& dir, Prompter& prompt
 bool writeFolder(const std::string& dir, const ChannelImages& images, Prompter& prompter)
 {
     std::error_code ec;
-    fs::create_directories(dir, ec);
+    fs::create_directories(localPath(dir), ec);
     for (const auto& [name, member] : imageFiles()) {
-        if (!writeImage((fs::path(dir) / name).string(), images.*member)) {
+        if (!writeImage(pathText(localPath(dir) / name), images.*member)) {
             prompter.message(Msg::FileWriteError);
             return false;
         }
@@ -110,7 +111,7 @@ bool writeFolder(const std::string& dir, const ChannelImages& images, Prompter& 
 std::optional<ChannelImages> readDatabase(const std::string& source, Prompter& prompter)
 {
     std::error_code ec;
-    if (fs::is_directory(source, ec))
+    if (fs::is_directory(localPath(source), ec))
         return readFolder(source, prompter);
     auto imported = importBackup(source);
     if (!imported) {

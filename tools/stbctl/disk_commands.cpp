@@ -2,6 +2,7 @@
 #include "private_folder.h"
 #include "terminal_transfer_sink.h"
 
+#include "base/file_io.h"
 #include "filebrowser/copy_runs.h"
 #include "filebrowser/detailed_message.h"
 #include "filebrowser/disk_exchanges.h"
@@ -19,7 +20,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <sys/stat.h>
 
 namespace tt::stbctl {
 namespace {
@@ -228,8 +228,8 @@ int get(const std::vector<std::string>& args)
     if (!session.mount())
         return 1;
     std::error_code ec;
-    const auto target = fs::absolute(parsed->target, ec).lexically_normal().string();
-    if (ec || !fs::is_directory(target)) {
+    const auto target = pathText(fs::absolute(localPath(parsed->target), ec).lexically_normal());
+    if (ec || !fs::is_directory(localPath(target))) {
         session.prompter().message(detailedMessage(Msg::FileWriteError, parsed->target));
         return 1;
     }
@@ -279,20 +279,17 @@ int put(const std::vector<std::string>& args)
     bool complete = true;
     for (const auto& source : parsed->sources) {
         std::error_code ec;
-        const auto path = fs::absolute(source, ec).lexically_normal();
-        const auto name = path.filename().string();
-        const auto folder = path.parent_path().string();
-        struct stat st
-        {
-        };
-        if (ec || name.empty() || ::stat(path.c_str(), &st) != 0 ||
-            !(S_ISDIR(st.st_mode) || S_ISREG(st.st_mode))) {
+        const auto path = fs::absolute(localPath(source), ec).lexically_normal();
+        const auto name = pathText(path.filename());
+        const auto folder = pathText(path.parent_path());
+        const auto status = fs::status(path, ec);
+        if (ec || name.empty() || !(fs::is_directory(status) || fs::is_regular_file(status))) {
             session.prompter().message(detailedMessage(Msg::FileOpenError, source));
             complete = false;
             continue;
         }
         TransferList list;
-        if (S_ISDIR(st.st_mode)) {
+        if (fs::is_directory(status)) {
             TerminalTransferSink walkSink;
             const auto walk = walkPcFolders({folder, {name}}, walkSink);
             if (!walk.ok) {
@@ -302,7 +299,7 @@ int put(const std::vector<std::string>& args)
             complete = complete && walk.refused == 0;
             list = walk.list;
         } else {
-            list.addFile(name, static_cast<std::int64_t>(st.st_size));
+            list.addFile(name, static_cast<std::int64_t>(fs::file_size(path, ec)));
         }
         TerminalTransferSink sink;
         const auto report = copyToReceiver(session.request(folder, *dir, list, parsed->overwrite),

@@ -1,5 +1,7 @@
 #include "command.h"
 
+#include "platform/console.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -44,7 +46,9 @@ int main(int argc, char** argv)
         std::printf("stbctl %s\n", TT_VERSION);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    // Names of files come as UTF-8 on every system.
+    const auto all = tt::programArguments(argc, argv);
+    const std::vector<std::string> args(all.begin() + 1, all.end());
     for (auto group : {tt::stbctl::databaseCommands(), tt::stbctl::receiverCommands(),
                        tt::stbctl::diskCommands()}) {
         for (const auto& command : group) {

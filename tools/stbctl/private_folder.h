@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/file_io.h"
 #include "base/prompter.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -15,15 +15,16 @@ class PrivateFolder
 public:
     PrivateFolder()
     {
-        auto pattern = (std::filesystem::temp_directory_path() / "stbctl-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
+        std::error_code ec;
+        const auto temporary = std::filesystem::temp_directory_path(ec);
+        if (!ec)
+            m_path = createUniqueFolder(pathText(temporary / "stbctl-")).value_or(std::string());
     }
     ~PrivateFolder()
     {
         std::error_code ec;
         if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ec);
+            std::filesystem::remove_all(localPath(m_path), ec);
     }
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;

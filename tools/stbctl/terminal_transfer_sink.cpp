@@ -1,9 +1,10 @@
 #include "terminal_transfer_sink.h"
 
+#include "platform/console.h"
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace tt::stbctl {
 namespace {
@@ -21,12 +22,7 @@ extern "C" void onInterrupt(int)
 InterruptCatcher::InterruptCatcher()
 {
     g_interrupted = false;
-    struct sigaction action
-    {
-    };
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
+    catchInterrupt(onInterrupt);
 }
 
 InterruptCatcher::~InterruptCatcher()
@@ -44,7 +40,7 @@ bool TerminalTransferSink::cancelRequested() const
     return InterruptCatcher::interrupted();
 }
 
-TerminalTransferSink::TerminalTransferSink() : m_terminal(::isatty(STDERR_FILENO) == 1) {}
+TerminalTransferSink::TerminalTransferSink() : m_terminal(isTerminal(stderr)) {}
 
 void TerminalTransferSink::setPercentText(ProgressBar bar, const std::string& text)
 {

@@ -1,45 +1,49 @@
 #include "platform/tcp_socket.h"
+#include "platform/winsock_start.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
-#include <cerrno>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <utility>
+#include <winsock2.h>
+#include <ws2tcpip.h>
 
 namespace tt {
 namespace {
 
-int pollMs(std::chrono::milliseconds limit)
-{
-    const auto ms = limit.count();
-    return ms < 0 ? 0 : static_cast<int>(ms > 0x7fffffff ? 0x7fffffff : ms);
-}
-
-// Waits for the events, retrying after signals; false on time-out or error.
-bool waitFor(int fd, short events, std::chrono::milliseconds limit)
+// The socket stays non-blocking after connecting: Winsock has no per-call "don't wait"
+// flag, so every wait is a select() with the limit left.
+bool waitFor(SOCKET s, bool forWrite, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        pollfd p{fd, events, 0};
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        const int r = ::poll(&p, 1, pollMs(left));
+        const long long ms = std::max<long long>(0, left.count());
+        timeval tv{static_cast<long>(ms / 1000), static_cast<long>((ms % 1000) * 1000)};
+        fd_set ready;
+        fd_set failed;
+        FD_ZERO(&ready);
+        FD_ZERO(&failed);
+        FD_SET(s, &ready);
+        FD_SET(s, &failed);
+        const int r =
+            ::select(0, forWrite ? nullptr : &ready, forWrite ? &ready : nullptr, &failed, &tv);
         if (r > 0)
-            return true;
-        if (r == 0 || errno != EINTR)
+            return FD_ISSET(s, &ready) != 0;
+        if (r == 0 || WSAGetLastError() != WSAEINTR)
             return false;
     }
+}
+
+SOCKET native(std::intptr_t fd)
+{
+    return static_cast<SOCKET>(fd);
 }
 
 } // namespace
 
 bool isDottedAddress(const std::string& text)
 {
+    startWinsock();
     in_addr address{};
     return ::inet_pton(AF_INET, text.c_str(), &address) == 1;
 }
@@ -69,7 +73,7 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept
 void TcpSocket::close()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+        ::closesocket(native(m_fd));
     m_fd = -1;
 }
 
@@ -77,29 +81,35 @@ void TcpSocket::connect(const std::string& dottedAddress, std::uint16_t port,
                         std::chrono::milliseconds connectLimit, std::chrono::milliseconds ioLimit)
 {
     close();
+    startWinsock();
     m_ioLimit = ioLimit;
     sockaddr_in target{};
     target.sin_family = AF_INET;
     target.sin_port = htons(port);
     if (::inet_pton(AF_INET, dottedAddress.c_str(), &target.sin_addr) != 1)
         return;
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
+    // WSA_FLAG_NO_HANDLE_INHERIT: a player started later does not keep the connection open.
+    const SOCKET s =
+        ::WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
+    if (s == INVALID_SOCKET)
         return;
-    bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
-    if (!connected && errno == EINPROGRESS && waitFor(fd, POLLOUT, connectLimit)) {
+    u_long nonBlocking = 1;
+    ::ioctlsocket(s, FIONBIO, &nonBlocking);
+    bool connected = ::connect(s, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+    if (!connected && WSAGetLastError() == WSAEWOULDBLOCK && waitFor(s, true, connectLimit)) {
         int error = 0;
-        socklen_t length = sizeof error;
-        connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+        int length = sizeof error;
+        connected =
+            ::getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &length) == 0 &&
+            error == 0;
     }
     if (!connected) {
-        ::close(fd);
+        ::closesocket(s);
         return;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    const int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    m_fd = fd;
+    const BOOL one = TRUE;
+    ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&one), sizeof one);
+    m_fd = static_cast<std::intptr_t>(s);
 }
 
 long long TcpSocket::send(const void* data, std::size_t size)
@@ -111,12 +121,14 @@ long long TcpSocket::send(const void* data, std::size_t size)
     // Room in the socket is used at once; only a full socket is waited on.
     bool full = false;
     while (sent < size) {
-        if (full && !waitFor(m_fd, POLLOUT, m_ioLimit))
+        if (full && !waitFor(native(m_fd), true, m_ioLimit))
             return -1;
-        const auto n = ::send(m_fd, bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-        full = n < 0;
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
+        const int ask = static_cast<int>(std::min<std::size_t>(size - sent, 1 << 30));
+        const int n = ::send(native(m_fd), bytes + sent, ask, 0);
+        full = n == SOCKET_ERROR;
+        if (full) {
+            const int error = WSAGetLastError();
+            if (error == WSAEWOULDBLOCK || error == WSAEINTR)
                 continue;
             return -1;
         }
@@ -129,14 +141,16 @@ long long TcpSocket::receive(void* data, std::size_t size)
 {
     if (m_fd < 0)
         return -1;
+    const int ask = static_cast<int>(std::min<std::size_t>(size, 1 << 30));
     // Bytes already waiting are taken at once; only an empty socket is waited on.
     for (bool waited = false;; waited = true) {
         if (waited && !waitToReceive())
             return -1;
-        const auto n = ::recv(m_fd, data, size, MSG_DONTWAIT);
-        if (n >= 0)
+        const int n = ::recv(native(m_fd), static_cast<char*>(data), ask, 0);
+        if (n != SOCKET_ERROR)
             return n;
-        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
+        const int error = WSAGetLastError();
+        if (error != WSAEWOULDBLOCK && error != WSAEINTR)
             return -1;
     }
 }
@@ -144,7 +158,7 @@ long long TcpSocket::receive(void* data, std::size_t size)
 bool TcpSocket::waitToReceive()
 {
     if (!m_interruption)
-        return waitFor(m_fd, POLLIN, m_ioLimit);
+        return waitFor(native(m_fd), false, m_ioLimit);
     // In slices, with the check between them; the check's own time moves the deadline.
     auto deadline = std::chrono::steady_clock::now() + m_ioLimit;
     for (;;) {
@@ -152,7 +166,7 @@ bool TcpSocket::waitToReceive()
         if (now >= deadline)
             return false;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
-        if (waitFor(m_fd, POLLIN, std::min(left, kInterruptionCheck)))
+        if (waitFor(native(m_fd), false, std::min(left, kInterruptionCheck)))
             return true;
         const auto asked = std::chrono::steady_clock::now();
         if (m_interruption())

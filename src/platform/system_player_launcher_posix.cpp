@@ -96,4 +96,23 @@ int startWithInput(const std::string& program, const std::vector<std::string>& a
     return ends[0];
 }
 
+bool writePlayerInput(int input, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const auto n = ::send(input, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void closePlayerInput(int input)
+{
+    ::close(input);
+}
+
 } // namespace tt

@@ -1,9 +1,8 @@
 #include "platform/local_folder.h"
 
 #include "base/working_folder.h"
+#include "platform/local_folder_order.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -12,23 +11,6 @@
 #include <sys/statvfs.h>
 
 namespace tt {
-namespace {
-
-// Case folded first, then byte order, so "a" and "A" still have a fixed order.
-bool foldedLess(const LocalEntry& a, const LocalEntry& b)
-{
-    const auto folded = [](const std::string& text) {
-        std::string out = text;
-        for (char& c : out)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return out;
-    };
-    const auto fa = folded(a.name);
-    const auto fb = folded(b.name);
-    return fa != fb ? fa < fb : a.name < b.name;
-}
-
-} // namespace
 
 LocalListing listLocalFolder(const std::string& folder, bool withParent)
 {
@@ -51,8 +33,7 @@ LocalListing listLocalFolder(const std::string& folder, bool withParent)
         else if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR))
             listing.files.push_back({name, static_cast<std::uint64_t>(st.st_size)});
     }
-    std::sort(listing.folders.begin(), listing.folders.end(), foldedLess);
-    std::sort(listing.files.begin(), listing.files.end(), foldedLess);
+    sortListing(listing);
     if (withParent && folder != "/")
         listing.folders.insert(listing.folders.begin(), LocalEntry{"..", 0});
     return listing;

@@ -1,0 +1,165 @@
+#include "platform/tcp_socket.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
+
+namespace tt {
+namespace {
+
+int pollMs(std::chrono::milliseconds limit)
+{
+    const auto ms = limit.count();
+    return ms < 0 ? 0 : static_cast<int>(ms > 0x7fffffff ? 0x7fffffff : ms);
+}
+
+// Waits for the events, retrying after signals; false on time-out or error.
+bool waitFor(int fd, short events, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        pollfd p{fd, events, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const int r = ::poll(&p, 1, pollMs(left));
+        if (r > 0)
+            return true;
+        if (r == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+} // namespace
+
+bool isDottedAddress(const std::string& text)
+{
+    in_addr address{};
+    return ::inet_pton(AF_INET, text.c_str(), &address) == 1;
+}
+
+TcpSocket::~TcpSocket()
+{
+    close();
+}
+
+TcpSocket::TcpSocket(TcpSocket&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_ioLimit(other.m_ioLimit),
+      m_interruption(std::move(other.m_interruption))
+{
+}
+
+TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_ioLimit = other.m_ioLimit;
+        m_interruption = std::move(other.m_interruption);
+    }
+    return *this;
+}
+
+void TcpSocket::close()
+{
+    if (m_fd >= 0)
+        ::close(static_cast<int>(m_fd));
+    m_fd = -1;
+}
+
+void TcpSocket::connect(const std::string& dottedAddress, std::uint16_t port,
+                        std::chrono::milliseconds connectLimit, std::chrono::milliseconds ioLimit)
+{
+    close();
+    m_ioLimit = ioLimit;
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port);
+    if (::inet_pton(AF_INET, dottedAddress.c_str(), &target.sin_addr) != 1)
+        return;
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return;
+    bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+    if (!connected && errno == EINPROGRESS && waitFor(fd, POLLOUT, connectLimit)) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+    if (!connected) {
+        ::close(fd);
+        return;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    m_fd = fd;
+}
+
+long long TcpSocket::send(const void* data, std::size_t size)
+{
+    if (m_fd < 0)
+        return -1;
+    const auto* bytes = static_cast<const char*>(data);
+    std::size_t sent = 0;
+    // Room in the socket is used at once; only a full socket is waited on.
+    bool full = false;
+    while (sent < size) {
+        if (full && !waitFor(static_cast<int>(m_fd), POLLOUT, m_ioLimit))
+            return -1;
+        const auto n =
+            ::send(static_cast<int>(m_fd), bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        full = n < 0;
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
+                continue;
+            return -1;
+        }
+        sent += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(sent);
+}
+
+long long TcpSocket::receive(void* data, std::size_t size)
+{
+    if (m_fd < 0)
+        return -1;
+    // Bytes already waiting are taken at once; only an empty socket is waited on.
+    for (bool waited = false;; waited = true) {
+        if (waited && !waitToReceive())
+            return -1;
+        const auto n = ::recv(static_cast<int>(m_fd), data, size, MSG_DONTWAIT);
+        if (n >= 0)
+            return n;
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
+            return -1;
+    }
+}
+
+bool TcpSocket::waitToReceive()
+{
+    if (!m_interruption)
+        return waitFor(static_cast<int>(m_fd), POLLIN, m_ioLimit);
+    // In slices, with the check between them; the check's own time moves the deadline.
+    auto deadline = std::chrono::steady_clock::now() + m_ioLimit;
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        if (waitFor(static_cast<int>(m_fd), POLLIN, std::min(left, kInterruptionCheck)))
+            return true;
+        const auto asked = std::chrono::steady_clock::now();
+        if (m_interruption())
+            return false;
+        deadline += std::chrono::steady_clock::now() - asked;
+    }
+}
+
+} // namespace tt

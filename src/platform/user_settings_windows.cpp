@@ -1,0 +1,11 @@
+#include "platform/registry_settings_store.h"
+#include "platform/user_settings.h"
+
+namespace tt {
+
+std::unique_ptr<SettingsStore> openUserSettings()
+{
+    return std::make_unique<RegistrySettingsStore>();
+}
+
+} // namespace tt
