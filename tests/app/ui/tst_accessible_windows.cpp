@@ -28,6 +28,7 @@
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 #include "support/ui/accessible_events.h"
+#include "support/ui/sample_main_window.h"
 #include "support/ui/threaded_fake_clock.h"
 #include "support/ui/ui_support.h"
 
@@ -55,29 +56,7 @@ using tt::test::whenModal;
 
 namespace {
 
-// A main window showing a sample database in TV mode.
-struct Fixture
-{
-    Fixture()
-    {
-        tt::MainWindowPorts ports(settings, reachability, prompter, player);
-        ports.workingFolder = dir.str();
-        window = std::make_unique<tt::MainWindow>(ports);
-        auto& model = window->model();
-        model.images() = tt::makeSampleDatabase(21);
-        model.satList() = tt::rebuildSatList(model.images());
-        model.showMode(tt::kModeTv);
-        window->refillAll();
-        window->show();
-    }
-
-    TempDir dir;
-    tt::MemorySettingsStore settings;
-    tt::test::FakeReachability reachability;
-    ScriptedPrompter prompter;
-    tt::test::FakePlayerLauncher player;
-    std::unique_ptr<tt::MainWindow> window;
-};
+using Fixture = tt::test::SampleMainWindow;
 
 // What a screen reader says a control is: its name, and for a drop-down list (whose name on
 // Linux is the entry chosen) the labels it is labelled by.

@@ -12,6 +12,7 @@
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
+#include "support/ui/sample_main_window.h"
 #include "support/ui/ui_support.h"
 
 #include <QAction>
@@ -36,22 +37,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A main window showing a sample database in TV mode, its working folder a fresh one.
-struct Fixture
+struct Fixture : tt::test::SampleMainWindow
 {
-    Fixture()
-    {
-        tt::MainWindowPorts ports(settings, reachability, prompter, player);
-        ports.workingFolder = dir.str();
-        window = std::make_unique<tt::MainWindow>(ports);
-        auto& model = window->model();
-        model.images() = tt::makeSampleDatabase(21);
-        model.satList() = tt::rebuildSatList(model.images());
-        model.showMode(tt::kModeTv);
-        window->refillAll();
-        window->show();
-    }
-
     // The user list category with list k (0 to 9) chosen, rows first..last selected.
     void showUserList(int k, int first, int last)
     {
@@ -61,13 +48,6 @@ struct Fixture
         if (last != first)
             clickRow(window->channelGrid(), last, Qt::ShiftModifier);
     }
-
-    TempDir dir;
-    tt::MemorySettingsStore settings;
-    tt::test::FakeReachability reachability;
-    ScriptedPrompter prompter;
-    tt::test::FakePlayerLauncher player;
-    std::unique_ptr<tt::MainWindow> window;
 };
 
 } // namespace
