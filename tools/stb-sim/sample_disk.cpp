@@ -1,5 +1,7 @@
 #include "sample_disk.h"
 
+#include "base/file_io.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,7 +65,7 @@ std::string contentOf(const char* path, std::size_t size)
 bool makeSampleDisk(const std::string& root, std::string& error)
 {
     std::error_code ec;
-    const fs::path base(root);
+    const fs::path base = localPath(root);
     for (const auto& file : kFiles) {
         const auto path = base / file.path;
         fs::create_directories(path.parent_path(), ec);
@@ -74,7 +76,7 @@ bool makeSampleDisk(const std::string& root, std::string& error)
         if (file.sparse)
             fs::resize_file(path, file.size, ec);
         if (!out || ec) {
-            error = "cannot write " + path.string();
+            error = "cannot write " + pathText(path);
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "stb_sim.h"
 
 #include "base/conversions.h"
+#include "base/file_io.h"
 #include "sim_connection.h"
 #include "sim_database.h"
 #include "sim_protocol.h"
@@ -8,7 +9,6 @@
 
 #include <array>
 #include <filesystem>
-#include <sys/socket.h>
 
 namespace tt::sim {
 
@@ -60,7 +60,7 @@ void SimState::serve()
             waitFor(listener.get(), false, wake.readFd(), std::chrono::milliseconds(-1));
         if (ready != WaitResult::Ready)
             break;
-        Fd connection(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+        Fd connection = acceptConnection(listener.get());
         if (!connection.valid())
             continue;
         serveConnection(connection.get());
@@ -95,14 +95,14 @@ void SimState::serveConnection(int fd)
     for (;;) {
         if (waitFor(fd, false, wake.readFd(), std::chrono::milliseconds(-1)) != WaitResult::Ready)
             return;
-        const auto n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        const auto n = receiveSome(fd, buffer.data(), buffer.size());
         if (n <= 0)
             return;
         std::string command(buffer.data(), static_cast<std::size_t>(n));
         while (isStrictPrefixOfToken(command)) {
             if (waitFor(fd, false, wake.readFd(), kTokenRestWait) != WaitResult::Ready)
                 break;
-            const auto more = ::recv(fd, buffer.data(), buffer.size(), 0);
+            const auto more = receiveSome(fd, buffer.data(), buffer.size());
             if (more <= 0)
                 break;
             command.append(buffer.data(), static_cast<std::size_t>(more));
@@ -125,9 +125,7 @@ void SimState::serveConnection(int fd)
             [this](std::chrono::milliseconds time) { return pause(time); }, options.splitPause);
         const bool open = connection.handle(command, exchange);
         if (exchange.resetAfter()) {
-            // A zero linger time makes the close a reset.
-            const linger abort{1, 0};
-            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            resetOnClose(fd);
             return;
         }
         if (!open)
@@ -165,12 +163,13 @@ bool StbSim::start(std::string* error)
          m->images.menudata.size() != kMenudataSize))
         reason = "channel images of the wrong size";
     std::error_code ec;
-    if (reason.empty() && !o.diskDir.empty() && !std::filesystem::is_directory(o.diskDir, ec))
+    if (reason.empty() && !o.diskDir.empty() &&
+        !std::filesystem::is_directory(localPath(o.diskDir), ec))
         reason = "no disk folder " + o.diskDir;
     if (reason.empty() && !m->wake.valid())
         reason = "cannot create a pipe";
     if (reason.empty() && !o.logFile.empty()) {
-        m->logFile.open(o.logFile, std::ios::out | std::ios::trunc);
+        m->logFile.open(localPath(o.logFile), std::ios::out | std::ios::trunc);
         if (!m->logFile)
             reason = "cannot write " + o.logFile;
     }
