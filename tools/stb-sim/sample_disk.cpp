@@ -1,6 +1,7 @@
 #include "sample_disk.h"
 
 #include "base/file_io.h"
+#include "sim_disk_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -92,7 +93,7 @@ bool makeSampleDisk(const std::string& root, std::string& error)
     const auto link = base / "sda1" / "latest";
     fs::remove(link, ec);
     fs::create_symlink("Movies/My Movie.ts", link, ec);
-    if (ec) {
+    if (ec && !kLinksMayBeRefused) {
         error = "cannot create a link in " + root + ": " + ec.message();
         return false;
     }

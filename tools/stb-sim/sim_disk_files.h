@@ -11,6 +11,14 @@
 
 namespace tt::sim {
 
+// Windows grants symbolic links to administrators only (and this standard library makes none
+// there), so a sample disk made on Windows goes without its link.
+#ifdef _WIN32
+inline constexpr bool kLinksMayBeRefused = true;
+#else
+inline constexpr bool kLinksMayBeRefused = false;
+#endif
+
 // What ls -l and du show of one entry of the simulated disk.
 struct DiskEntry
 {
