@@ -173,6 +173,9 @@ bool fileReaches(const fs::path& file, std::uintmax_t size)
 
 TEST(StbctlDisk, PlayFeedsThePlayersInputAsTheFileArrives)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the player stand-ins are shell scripts";
+#endif
     DiskSim sim(5);
     test::TempDir players;
     const auto standIn = [&](const std::string& name, const std::string& reader) {

@@ -11,6 +11,7 @@ namespace tt::sim {
 namespace {
 
 constexpr long long kUnixEpochIn100ns = 116444736000000000LL;
+constexpr std::uint64_t kFolderSize = 4096;
 
 class Handle
 {
@@ -55,6 +56,9 @@ std::optional<DiskEntry> diskEntry(const std::filesystem::path& path, bool follo
     entry.permissions = link || entry.type == 'd' ? 0755 : readOnly ? 0444 : 0644;
     entry.links = standard.NumberOfLinks;
     entry.size = static_cast<std::uint64_t>(standard.EndOfFile.QuadPart);
+    // NTFS gives a folder no size; the receiver's file systems show the block it takes.
+    if (entry.type == 'd' && entry.size == 0)
+        entry.size = kFolderSize;
     entry.blocks = static_cast<std::uint64_t>(standard.AllocationSize.QuadPart) / 512;
     entry.modified =
         static_cast<std::time_t>((basic.LastWriteTime.QuadPart - kUnixEpochIn100ns) / 10000000);

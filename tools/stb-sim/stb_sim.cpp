@@ -169,7 +169,8 @@ bool StbSim::start(std::string* error)
     if (reason.empty() && !m->wake.valid())
         reason = "cannot create a pipe";
     if (reason.empty() && !o.logFile.empty()) {
-        m->logFile.open(localPath(o.logFile), std::ios::out | std::ios::trunc);
+        // Binary: one line feed per command on every system.
+        m->logFile.open(localPath(o.logFile), std::ios::out | std::ios::trunc | std::ios::binary);
         if (!m->logFile)
             reason = "cannot write " + o.logFile;
     }
