@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tt::test {
@@ -20,5 +21,12 @@ int clientEnd(int accepted);
 // failed set when that cannot be told.
 bool clientReadAll(int accepted, int client, bool& failed);
 void shutSends(int fd);
+
+// A blocking connection to address:port; -1 when none could be made.
+int connectPeer(const std::string& address, unsigned short port);
+// Receiving one byte fails as it does on a connection the other end reset.
+bool receiveFailsWithReset(int fd);
+// The tests run under Wine, whose sockets differ from Windows' in places.
+bool underWine();
 
 } // namespace tt::test

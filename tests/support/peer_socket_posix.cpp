@@ -1,5 +1,7 @@
 #include "support/peer_socket.h"
 
+#include <arpa/inet.h>
+#include <cerrno>
 #include <filesystem>
 #include <linux/sockios.h>
 #include <netinet/in.h>
@@ -84,6 +86,31 @@ bool clientReadAll(int accepted, int client, bool& failed)
 void shutSends(int fd)
 {
     ::shutdown(fd, SHUT_WR);
+}
+
+int connectPeer(const std::string& address, unsigned short port)
+{
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    inet_pton(AF_INET, address.c_str(), &addr.sin_addr);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+bool underWine()
+{
+    return false;
+}
+
+bool receiveFailsWithReset(int fd)
+{
+    char byte;
+    return ::recv(fd, &byte, 1, 0) < 0 && errno == ECONNRESET;
 }
 
 } // namespace tt::test

@@ -1,6 +1,10 @@
 #include "support/peer_socket.h"
 
+#include "platform/winsock_start.h"
+
+#include <windows.h>
 #include <winsock2.h>
+#include <ws2tcpip.h>
 
 namespace tt::test {
 namespace {
@@ -86,6 +90,34 @@ bool clientReadAll(int, int client, bool& failed)
 void shutSends(int fd)
 {
     ::shutdown(socketOf(fd), SD_SEND);
+}
+
+int connectPeer(const std::string& address, unsigned short port)
+{
+    startWinsock();
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    ::inet_pton(AF_INET, address.c_str(), &addr.sin_addr);
+    const SOCKET s = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (s != INVALID_SOCKET &&
+        ::connect(s, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0)
+        return static_cast<int>(s);
+    if (s != INVALID_SOCKET)
+        ::closesocket(s);
+    return -1;
+}
+
+bool underWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+bool receiveFailsWithReset(int fd)
+{
+    char byte;
+    return ::recv(socketOf(fd), &byte, 1, 0) == SOCKET_ERROR && WSAGetLastError() == WSAECONNRESET;
 }
 
 } // namespace tt::test
