@@ -24,7 +24,10 @@ struct DiskSim : test::SampleDiskReceiver
     test::ProgramRun run(std::vector<std::string> args)
     {
         args.insert(args.begin() + 1, options.address);
-        return runProgram(test::stbctlPath(), args);
+        auto run = runProgram(test::stbctlPath(), args);
+        // The program has ended; its last commands may still be on their way in.
+        EXPECT_TRUE(simulator->waitUntilIdle(std::chrono::seconds(10)));
+        return run;
     }
 };
 

@@ -15,6 +15,7 @@ namespace tt::sim {
 namespace {
 
 constexpr std::size_t kCommandBuffer = 4096;
+constexpr std::chrono::milliseconds kIdleRecheck{5};
 // How long a command that stopped part-way through a token is waited for.
 constexpr std::chrono::milliseconds kTokenRestWait{300};
 
@@ -60,9 +61,16 @@ void SimState::serve()
             waitFor(listener.get(), false, wake.readFd(), std::chrono::milliseconds(-1));
         if (ready != WaitResult::Ready)
             break;
-        Fd connection = acceptConnection(listener.get());
-        if (!connection.valid())
-            continue;
+        Fd connection;
+        {
+            // Taken and counted at once, so that waitUntilIdle never sees a connection in
+            // neither place.
+            std::lock_guard lock(mutex);
+            connection = acceptConnection(listener.get());
+            if (!connection.valid())
+                continue;
+            ++accepted;
+        }
         serveConnection(connection.get());
         connection.reset();
         std::lock_guard lock(mutex);
@@ -224,6 +232,23 @@ bool StbSim::waitForFinishedConnections(std::size_t count, std::chrono::millisec
 {
     std::unique_lock lock(m->mutex);
     return m->changed.wait_for(lock, limit, [&] { return m->finished >= count; });
+}
+
+bool StbSim::waitUntilIdle(std::chrono::milliseconds limit) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::unique_lock lock(m->mutex);
+    for (;;) {
+        // A connection not yet accepted makes the listener readable; nothing signals its
+        // arrival, so it is looked at again every few milliseconds.
+        const bool waiting = waitFor(m->listener.get(), false, -1, std::chrono::milliseconds(0)) ==
+                             WaitResult::Ready;
+        if (m->finished >= m->accepted && !waiting)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        m->changed.wait_for(lock, kIdleRecheck);
+    }
 }
 
 std::optional<long long> StbSim::lastStreamPosition() const
