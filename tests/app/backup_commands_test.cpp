@@ -7,13 +7,15 @@
 #include "support/test_paths.h"
 
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+#ifndef _WIN32
+#include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace tt {
 namespace {
@@ -127,6 +129,9 @@ TEST(BackupCommands, AFileThatOpensButCannotBeReadLeavesTheWindowAsItWas)
 
     // The file has the right size when it is checked, and is cut short before it is read:
     // a write lease makes the import's open wait until the holder has cut it and let go.
+#ifdef _WIN32
+    GTEST_SKIP() << "file leases are Linux's";
+#else
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     const auto oldHandler = std::signal(SIGIO, SIG_IGN); // the lease break signal
@@ -148,6 +153,7 @@ TEST(BackupCommands, AFileThatOpensButCannotBeReadLeavesTheWindowAsItWas)
     std::signal(SIGIO, oldHandler);
     EXPECT_EQ(prompter.texts(), Texts{"File read error!"});
     shown.expectUnchanged();
+#endif
 }
 
 } // namespace

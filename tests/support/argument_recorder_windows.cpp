@@ -1,6 +1,7 @@
 // A player stand-in for the Windows tests: writes its arguments, one per line, then its
 // standard input, to the file TT_RECORD_TO names (complete once that file exists). With the
-// first argument "--exit" it writes the arguments only and ends without reading its input.
+// first argument "--exit", or with TT_RECORD_ARGUMENTS_ONLY set, it writes the arguments
+// only and ends without reading its input.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,7 +32,8 @@ int main()
     std::string text;
     for (int i = 1; i < count; ++i)
         text += utf8(words[i]) + "\n";
-    const bool exitAtOnce = count > 1 && std::wstring(words[1]) == L"--exit";
+    const bool exitAtOnce = (count > 1 && std::wstring(words[1]) == L"--exit") ||
+                            _wgetenv(L"TT_RECORD_ARGUMENTS_ONLY") != nullptr;
     if (!exitAtOnce) {
         text += "--input--\n";
         HANDLE input = GetStdHandle(STD_INPUT_HANDLE);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace tt::test {
@@ -25,7 +25,7 @@ public:
                        std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 private:
-    pid_t m_pid = -1;
+    std::intptr_t m_pid = -1; // the process handle on Windows
     std::string m_stderrFile;
 };
 

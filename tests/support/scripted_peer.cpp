@@ -1,62 +1,22 @@
 #include "support/scripted_peer.h"
 
 #include "sim_socket.h"
+#include "support/peer_socket.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <linux/sockios.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
 #include <stdexcept>
 #include <string>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace tt::test {
 namespace {
 
-constexpr int kPollMs = 20;
+constexpr auto kPoll = std::chrono::milliseconds(20);
 constexpr auto kAcceptLimit = std::chrono::seconds(30);
 constexpr auto kWaitReadLimit = std::chrono::seconds(10);
 
-bool sameEnd(const sockaddr_in& a, const sockaddr_in& b)
+// Readable (or ended) within one poll interval.
+bool readable(int fd)
 {
-    return a.sin_family == b.sin_family && a.sin_port == b.sin_port &&
-           a.sin_addr.s_addr == b.sin_addr.s_addr;
-}
-
-// The client's end of the accepted connection: the descriptor of this process whose local
-// and remote addresses are the accepted socket's remote and local ones.
-int clientEnd(int accepted)
-{
-    sockaddr_in here{};
-    sockaddr_in there{};
-    socklen_t length = sizeof here;
-    if (::getsockname(accepted, reinterpret_cast<sockaddr*>(&here), &length) != 0)
-        return -1;
-    length = sizeof there;
-    if (::getpeername(accepted, reinterpret_cast<sockaddr*>(&there), &length) != 0)
-        return -1;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const int fd = std::stoi(name);
-        sockaddr_in local{};
-        sockaddr_in remote{};
-        length = sizeof local;
-        if (fd == accepted || ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0)
-            continue;
-        length = sizeof remote;
-        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &length) != 0)
-            continue;
-        if (sameEnd(local, there) && sameEnd(remote, here))
-            return fd;
-    }
-    return -1;
+    return sim::waitFor(fd, false, -1, kPoll) == sim::WaitResult::Ready;
 }
 
 } // namespace
@@ -117,7 +77,7 @@ ScriptedPeer::~ScriptedPeer()
 {
     m_stop = true;
     m_thread.join();
-    ::close(m_listen);
+    closePeerSocket(m_listen);
 }
 
 bool ScriptedPeer::readExactly(int fd, std::size_t count, std::string& out)
@@ -127,10 +87,10 @@ bool ScriptedPeer::readExactly(int fd, std::size_t count, std::string& out)
     while (out.size() < count) {
         if (m_stop)
             return false;
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, kPollMs) <= 0)
+        if (!readable(fd))
             continue;
-        const auto n = ::recv(fd, buffer.data(), std::min(buffer.size(), count - out.size()), 0);
+        const auto n =
+            sim::receiveSome(fd, buffer.data(), std::min(buffer.size(), count - out.size()));
         if (n <= 0)
             return false;
         out.append(buffer.data(), static_cast<std::size_t>(n));
@@ -143,9 +103,8 @@ void ScriptedPeer::run()
     const auto acceptDeadline = std::chrono::steady_clock::now() + kAcceptLimit;
     int fd = -1;
     while (!m_stop && std::chrono::steady_clock::now() < acceptDeadline) {
-        pollfd p{m_listen, POLLIN, 0};
-        if (::poll(&p, 1, kPollMs) > 0) {
-            fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (readable(m_listen)) {
+            fd = acceptPeer(m_listen);
             break;
         }
     }
@@ -153,8 +112,7 @@ void ScriptedPeer::run()
         m_finished = true;
         return;
     }
-    const int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    setNoDelay(fd);
 
     bool open = true;
     for (const auto& step : m_steps) {
@@ -177,8 +135,7 @@ void ScriptedPeer::run()
             break;
         }
         case Step::Kind::Send:
-            if (::send(fd, step.bytes.data(), step.bytes.size(), MSG_NOSIGNAL) !=
-                static_cast<ssize_t>(step.bytes.size()))
+            if (!sendOnce(fd, step.bytes))
                 open = false;
             break;
         case Step::Kind::Pause: {
@@ -193,11 +150,8 @@ void ScriptedPeer::run()
             const int client = clientEnd(fd);
             const auto until = std::chrono::steady_clock::now() + kWaitReadLimit;
             while (client >= 0 && !m_stop && std::chrono::steady_clock::now() < until) {
-                int unsent = 0;
-                int unread = 0;
-                if (::ioctl(fd, SIOCOUTQ, &unsent) != 0 || ::ioctl(client, FIONREAD, &unread) != 0)
-                    break;
-                if (unsent == 0 && unread == 0)
+                bool failed = false;
+                if (clientReadAll(fd, client, failed) || failed)
                     break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -207,10 +161,10 @@ void ScriptedPeer::run()
             step.action();
             break;
         case Step::Kind::ShutClientSends:
-            ::shutdown(clientEnd(fd), SHUT_WR);
+            shutSends(clientEnd(fd));
             break;
         case Step::Kind::Close:
-            ::close(fd);
+            closePeerSocket(fd);
             fd = -1;
             m_finished = true;
             return;
@@ -219,16 +173,15 @@ void ScriptedPeer::run()
     // Silent from here on: record anything else until the client closes.
     std::string buffer(64 * 1024, '\0');
     while (!m_stop) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, kPollMs) <= 0)
+        if (!readable(fd))
             continue;
-        const auto n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        const auto n = sim::receiveSome(fd, buffer.data(), buffer.size());
         if (n <= 0)
             break;
         std::lock_guard lock(m_mutex);
         m_unexpected.append(buffer.data(), static_cast<std::size_t>(n));
     }
-    ::close(fd);
+    closePeerSocket(fd);
     m_finished = true;
 }
 

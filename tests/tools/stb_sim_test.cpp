@@ -4,25 +4,25 @@
 #include "sample_db/sample_database.h"
 #include "sample_disk.h"
 #include "shell_command.h"
+#include "sim_disk_files.h"
 #include "sim_fault.h"
+#include "sim_socket.h"
 #include "stb_sim.h"
 #include "support/child_process.h"
+#include "support/peer_socket.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sstream>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <thread>
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace tt::sim {
 namespace {
@@ -39,45 +39,31 @@ class RawClient
 public:
     explicit RawClient(const std::string& address, std::chrono::milliseconds limit = 10s)
     {
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(kReceiverPort);
-        inet_pton(AF_INET, address.c_str(), &addr.sin_addr);
         const auto deadline = Clock::now() + limit;
         do {
-            m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-            if (::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
+            m_fd = test::connectPeer(address, kReceiverPort);
+            if (m_fd >= 0)
                 return;
-            ::close(m_fd);
-            m_fd = -1;
-            pollfd none{};
-            ::poll(&none, 0, 20); // the listener of a child process is still starting
+            // The listener of a child process is still starting.
+            std::this_thread::sleep_for(20ms);
         } while (Clock::now() < deadline);
     }
     ~RawClient()
     {
         if (m_fd >= 0)
-            ::close(m_fd);
+            test::closePeerSocket(m_fd);
     }
     bool connected() const { return m_fd >= 0; }
 
-    void send(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            const auto n = ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            ASSERT_GT(n, 0);
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
-    }
+    void send(std::string_view bytes) { ASSERT_TRUE(sendAll(m_fd, bytes, -1)); }
 
     // One receive: the bytes, "" when the peer closed, nullopt when nothing came in time.
     std::optional<std::string> recvOnce(std::chrono::milliseconds limit = 5s)
     {
-        pollfd p{m_fd, POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(limit.count())) <= 0)
+        if (waitFor(m_fd, false, -1, limit) != WaitResult::Ready)
             return std::nullopt;
         char buffer[65536];
-        const auto n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        const auto n = receiveSome(m_fd, buffer, sizeof buffer);
         return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
     }
 
@@ -128,11 +114,9 @@ public:
     // True when the next receive fails as a reset connection does.
     bool resetByPeer()
     {
-        pollfd p{m_fd, POLLIN, 0};
-        if (::poll(&p, 1, 5000) <= 0)
+        if (waitFor(m_fd, false, -1, 5s) != WaitResult::Ready)
             return false;
-        char byte;
-        return ::recv(m_fd, &byte, 1, 0) < 0 && errno == ECONNRESET;
+        return test::receiveFailsWithReset(m_fd);
     }
 
     bool closedByPeer()
@@ -144,6 +128,11 @@ public:
 private:
     int m_fd = -1;
 };
+
+// The disk tests with symbolic links; Windows grants those to administrators only.
+#define REQUIRE_LINKS()                                                                            \
+    if (kLinksMayBeRefused)                                                                        \
+    GTEST_SKIP() << "symbolic links need administrator rights on Windows"
 
 std::string asText(const Image& image)
 {
@@ -467,7 +456,11 @@ TEST(StbSimFaults, CloseSilentAndOccurrence)
     {
         RawClient client("127.61.11.1");
         client.send("SIG_STR_START|1");
-        EXPECT_TRUE(client.resetByPeer());
+        // Wine 8 closes gracefully despite the zero linger time that makes Windows reset.
+        if (test::underWine())
+            EXPECT_TRUE(client.closedByPeer());
+        else
+            EXPECT_TRUE(client.resetByPeer());
     }
     RawClient client("127.61.11.1");
     client.send("SIG_GET_DISK_INFO");
@@ -544,6 +537,21 @@ TEST(StbSimProgram, RunsFromTheCommandLineUntilTerminated)
 {
     test::TempDir dir;
     const auto log = dir.file("log.txt");
+#ifdef _WIN32
+    // Ctrl+C cannot reach a child without a console here; scripts/test-windows sends it to
+    // stb-sim.exe. The child is ended when it goes, after the log was written.
+    {
+        test::ChildProcess child(
+            test::stbSimPath(),
+            {"--addr", "127.61.13.1", "--log", log, "--reply", "SIG_INFO_CHDATA=0"},
+            dir.file("err.txt"));
+        ASSERT_TRUE(child.waitForOutput("listening"));
+        RawClient client("127.61.13.1");
+        ASSERT_TRUE(client.connected());
+        EXPECT_EQ(client.command(kHandshake, "SIG_BACKUP_DATA_OK"), "SIG_BACKUP_DATA_OK");
+        EXPECT_EQ(client.command("SIG_INFO_CHDATA", "0"), "0");
+    }
+#else
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -562,7 +570,8 @@ TEST(StbSimProgram, RunsFromTheCommandLineUntilTerminated)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::ifstream in(log);
+#endif
+    std::ifstream in(tt::localPath(log));
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), std::string(kHandshake) + "\nSIG_INFO_CHDATA\n");
@@ -736,6 +745,7 @@ TEST(StbSimDisk, MountChoosesThePartitionAndUnmountAnswersNothing)
 
 TEST(StbSimDisk, LongListingOfDirectoriesFilesAndLinks)
 {
+    REQUIRE_LINKS();
     DiskSim d("127.61.23.1");
     fs::resize_file(d.partition("sda1") / "Movies" / "My Movie.ts", 5ull << 30);
     RawClient client("127.61.23.1");
@@ -806,6 +816,7 @@ TEST(StbSimDisk, DfAndDuOutput)
 
 TEST(StbSimDisk, MkdirAndRemove)
 {
+    REQUIRE_LINKS();
     DiskSim d("127.61.25.1");
     const auto root = d.partition("sda1");
     RawClient client("127.61.25.1");
@@ -851,6 +862,7 @@ TEST(StbSimDisk, MkdirAndRemove)
 
 TEST(StbSimDisk, CommandsLeavingThePartitionOrNotParsedAreRefused)
 {
+    REQUIRE_LINKS();
     DiskSim d("127.61.26.1");
     const auto root = d.partition("sda1");
     fs::create_directory_symlink(d.partition("sda2"), root / "out");
@@ -924,6 +936,7 @@ TEST(StbSimDisk, ShellCommandParsing)
 
 TEST(StbSimDisk, FileInfoGetAndSet)
 {
+    REQUIRE_LINKS();
     DiskSim d("127.61.27.1");
     const auto root = d.partition("sda1");
     fs::create_symlink(d.partition("sda2") / "Recordings" / "rec_0002.ts", root / "outside");
@@ -1014,15 +1027,16 @@ TEST(StbSimDisk, SampleDiskFromTheCommandLine)
 {
     test::TempDir dir;
     const auto target = dir.file("disk");
-    const std::string command = test::stbSimPath() + " --make-disk '" + target + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(test::runProgram(test::stbSimPath(), {"--make-disk", target}).exitCode, 0);
     EXPECT_EQ(fs::file_size(fs::path(target) / "sda2" / "Recordings" / "rec_0001.ts"), 2097152u);
     // A large recording that takes no room, and names with blanks in nested folders.
     EXPECT_EQ(fs::file_size(fs::path(target) / "sda2" / "Recordings" / "Long recording HD.ts"),
               300u << 20);
     EXPECT_TRUE(fs::is_regular_file(fs::path(target) / "sda2" / "Recordings" / "2026-01 January" /
                                     "Sports" / "Final match part 2.ts"));
-    EXPECT_TRUE(fs::is_symlink(fs::path(target) / "sda1" / "latest"));
+    if (!kLinksMayBeRefused) {
+        EXPECT_TRUE(fs::is_symlink(fs::path(target) / "sda1" / "latest"));
+    }
     EXPECT_TRUE(fs::is_directory(fs::path(target) / "sdb" / "backup"));
 }
 

@@ -2,6 +2,7 @@
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list.h"
+#include "support/child_process.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 namespace tt {
 namespace {
@@ -30,6 +33,22 @@ std::string slurp(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+#ifdef _WIN32
+// Runs a program with the arguments (split at blanks; Windows has no POSIX shell) and
+// captures both streams.
+CommandRun runCaptured(const TempDir&, const std::string& program, const std::string& args)
+{
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < args.size();) {
+        const auto end = std::min(args.find(' ', start), args.size());
+        if (end > start)
+            words.push_back(args.substr(start, end - start));
+        start = end + 1;
+    }
+    const auto run = test::runProgram(program, words);
+    return {run.exitCode, run.out, run.err};
+}
+#else
 // Runs a program with the arguments through the shell and captures both streams.
 CommandRun runCaptured(const TempDir& scratch, const std::string& program, const std::string& args)
 {
@@ -38,6 +57,7 @@ CommandRun runCaptured(const TempDir& scratch, const std::string& program, const
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
+#endif
 
 // stbctl with the arguments (no blanks in them).
 CommandRun stbctl(const TempDir& scratch, const std::string& args)
@@ -45,10 +65,12 @@ CommandRun stbctl(const TempDir& scratch, const std::string& args)
     return runCaptured(scratch, test::stbctlPath(), args);
 }
 
+#ifndef _WIN32
 CommandRun shell(const TempDir& scratch, const std::string& args)
 {
     return runCaptured(scratch, "/bin/sh", args);
 }
+#endif
 
 void writeFolder(const std::string& dir, const ChannelImages& images)
 {
@@ -258,8 +280,9 @@ TEST(StbctlDatabase, FailuresLeaveFilesIntactAndExitOne)
     EXPECT_EQ(run.err, "File read error!\n");
     EXPECT_EQ(slurp(ech), "older backup");
 
-    // Writing stops half-way (file size limit): the older file stays as it was and no
-    // temporary file is left.
+#ifndef _WIN32
+    // Writing stops half-way (file size limit, set by a POSIX shell): the older file stays
+    // as it was and no temporary file is left.
     const std::string limited = "-c \"trap '' XFSZ; ulimit -f 64; exec " + test::stbctlPath() +
                                 " pack " + dir.file("db") + " " + ech + "\"";
     run = shell(dir, limited);
@@ -268,6 +291,7 @@ TEST(StbctlDatabase, FailuresLeaveFilesIntactAndExitOne)
     EXPECT_EQ(slurp(ech), "older backup");
     for (const auto& entry : fs::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find("keep.ech.tmp"), std::string::npos);
+#endif
 
     // A target that cannot be replaced.
     fs::create_directory(dir.file("busy.ech"));

@@ -24,7 +24,10 @@ struct DiskSim : test::SampleDiskReceiver
     test::ProgramRun run(std::vector<std::string> args)
     {
         args.insert(args.begin() + 1, options.address);
-        return runProgram(test::stbctlPath(), args);
+        auto run = runProgram(test::stbctlPath(), args);
+        // The program has ended; its last commands may still be on their way in.
+        EXPECT_TRUE(simulator->waitUntilIdle(std::chrono::seconds(10)));
+        return run;
     }
 };
 
@@ -173,6 +176,9 @@ bool fileReaches(const fs::path& file, std::uintmax_t size)
 
 TEST(StbctlDisk, PlayFeedsThePlayersInputAsTheFileArrives)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the player stand-ins are shell scripts";
+#endif
     DiskSim sim(5);
     test::TempDir players;
     const auto standIn = [&](const std::string& name, const std::string& reader) {

@@ -1,11 +1,10 @@
 #include "sample_disk.h"
 #include "stb_sim.h"
+#include "stop_request.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <pthread.h>
 #include <string>
 #include <string_view>
 
@@ -143,13 +142,7 @@ int main(int argc, char** argv)
         }
     }
 
-    // The serving thread inherits the blocked signals, so only sigwait below sees them.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-
+    tt::sim::catchStopRequests();
     tt::sim::StbSim sim(options);
     std::string error;
     if (!sim.start(&error)) {
@@ -158,8 +151,7 @@ int main(int argc, char** argv)
     }
     std::fprintf(stderr, "stb-sim: listening on %s:%u\n", options.address.c_str(),
                  static_cast<unsigned>(options.port));
-    int signal = 0;
-    sigwait(&signals, &signal);
+    tt::sim::waitForStopRequest();
     sim.stop();
     return 0;
 }

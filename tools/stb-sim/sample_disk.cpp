@@ -1,5 +1,8 @@
 #include "sample_disk.h"
 
+#include "base/file_io.h"
+#include "sim_disk_files.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,7 +66,7 @@ std::string contentOf(const char* path, std::size_t size)
 bool makeSampleDisk(const std::string& root, std::string& error)
 {
     std::error_code ec;
-    const fs::path base(root);
+    const fs::path base = localPath(root);
     for (const auto& file : kFiles) {
         const auto path = base / file.path;
         fs::create_directories(path.parent_path(), ec);
@@ -74,7 +77,7 @@ bool makeSampleDisk(const std::string& root, std::string& error)
         if (file.sparse)
             fs::resize_file(path, file.size, ec);
         if (!out || ec) {
-            error = "cannot write " + path.string();
+            error = "cannot write " + pathText(path);
             return false;
         }
     }
@@ -90,7 +93,7 @@ bool makeSampleDisk(const std::string& root, std::string& error)
     const auto link = base / "sda1" / "latest";
     fs::remove(link, ec);
     fs::create_symlink("Movies/My Movie.ts", link, ec);
-    if (ec) {
+    if (ec && !kLinksMayBeRefused) {
         error = "cannot create a link in " + root + ": " + ec.message();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "sim_connection.h"
 
 #include "sim_database.h"
+#include "sim_disk_files.h"
 #include "sim_state.h"
 
 #include <cstdio>
@@ -218,7 +219,7 @@ void Connection::fileInfo(std::string_view path, Exchange& ex)
 void Connection::getFile(std::string_view path, Exchange& ex)
 {
     const auto file = m_state.disk.fileToRead(path);
-    std::FILE* in = file ? std::fopen(file->c_str(), "rb") : nullptr;
+    std::FILE* in = file ? openDiskFile(*file, "rb") : nullptr;
     if (!in) {
         // No bytes can follow; closing tells the client at once.
         if (ex.replaced(1))
@@ -245,7 +246,7 @@ void Connection::setFile(std::string_view arguments, Exchange& ex)
         return;
     }
     const auto target = m_state.disk.fileToWrite(path);
-    std::FILE* out = target && allDigits(sizeText) ? std::fopen(target->c_str(), "wb") : nullptr;
+    std::FILE* out = target && allDigits(sizeText) ? openDiskFile(*target, "wb") : nullptr;
     if (!out) {
         ex.reply(1, "SIG_SET_FILE_ERROR");
         return;

@@ -1,17 +1,14 @@
 #include "sim_disk.h"
 
 #include "base/conversions.h"
+#include "base/file_io.h"
 #include "shell_command.h"
+#include "sim_disk_files.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
 #include <fstream>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tt::sim {
 
@@ -53,12 +50,19 @@ std::uint64_t readSizeFile(const fs::path& path)
     return kDefaultPartitionBytes;
 }
 
+// Both paths canonical: path is root or lies below it.
 bool within(const fs::path& root, const fs::path& path)
 {
-    const auto r = root.native();
-    const auto p = path.native();
-    return p == r || (p.size() > r.size() && p.compare(0, r.size(), r) == 0 &&
-                      (r.back() == '/' || p[r.size()] == '/'));
+    auto r = root.begin();
+    auto p = path.begin();
+    for (; r != root.end(); ++r, ++p) {
+        // A trailing separator shows as an empty last element.
+        if (r->empty() && std::next(r) == root.end())
+            return true;
+        if (p == path.end() || *p != *r)
+            return false;
+    }
+    return true;
 }
 
 // Control bytes shown as '?', as ls does on a terminal-less output.
@@ -73,27 +77,12 @@ std::string printable(const std::string& name)
     return out;
 }
 
-std::string modeText(mode_t mode)
+std::string modeText(const DiskEntry& entry)
 {
-    char type = '?';
-    if (S_ISDIR(mode))
-        type = 'd';
-    else if (S_ISREG(mode))
-        type = '-';
-    else if (S_ISLNK(mode))
-        type = 'l';
-    else if (S_ISCHR(mode))
-        type = 'c';
-    else if (S_ISBLK(mode))
-        type = 'b';
-    else if (S_ISFIFO(mode))
-        type = 'p';
-    else if (S_ISSOCK(mode))
-        type = 's';
-    std::string text(1, type);
+    std::string text(1, entry.type);
     const char* rwx = "rwxrwxrwx";
     for (int bit = 0; bit < 9; ++bit)
-        text += (mode & (0400 >> bit)) ? rwx[bit] : '-';
+        text += (entry.permissions & (0400u >> bit)) ? rwx[bit] : '-';
     return text;
 }
 
@@ -101,8 +90,7 @@ std::string dateText(std::time_t when)
 {
     static constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::tm tm{};
-    gmtime_r(&when, &tm);
+    const std::tm tm = utcTime(when);
     const auto now = std::time(nullptr);
     constexpr std::time_t halfYear = 182 * 24 * 3600;
     if (when > now - halfYear && when < now + 3600)
@@ -110,34 +98,21 @@ std::string dateText(std::time_t when)
     return format("%s %2d  %4d", months[tm.tm_mon], tm.tm_mday, tm.tm_year + 1900);
 }
 
-// One line of ls -l for the entry name in the open folder.
-std::string listingLine(int folder, const std::string& name, const struct stat& st)
+// One line of ls -l for the entry name.
+std::string listingLine(const std::string& name, const DiskEntry& entry)
 {
-    std::string line = format("%s %4lu %-8s %-8s %8llu %s %s", modeText(st.st_mode).c_str(),
-                              static_cast<unsigned long>(st.st_nlink), "root", "root",
-                              static_cast<unsigned long long>(st.st_size),
-                              dateText(st.st_mtime).c_str(), printable(name).c_str());
-    if (S_ISLNK(st.st_mode)) {
-        char target[4096];
-        const auto n = ::readlinkat(folder, name.c_str(), target, sizeof target);
-        if (n >= 0)
-            line += " -> " + printable(std::string(target, static_cast<std::size_t>(n)));
-    }
+    std::string line = format("%s %4lu %-8s %-8s %8llu %s %s", modeText(entry).c_str(), entry.links,
+                              "root", "root", static_cast<unsigned long long>(entry.size),
+                              dateText(entry.modified).c_str(), printable(name).c_str());
+    if (entry.type == 'l' && !entry.linkTarget.empty())
+        line += " -> " + printable(entry.linkTarget);
     return line + "\n";
 }
 
 // Names in a directory, sorted as ls sorts them in the C locale.
 std::vector<std::string> entriesOf(const fs::path& dir)
 {
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (const dirent* e = ::readdir(d)) {
-            const std::string name = e->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(d);
-    }
+    auto names = folderNames(dir);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -145,22 +120,22 @@ std::vector<std::string> entriesOf(const fs::path& dir)
 // Kilobytes in use below path, counted as du counts them (allocated blocks).
 std::uint64_t usageKb(const fs::path& path, const std::string& shown, std::string* out)
 {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0)
+    const auto entry = diskEntry(path, false);
+    if (!entry)
         return 0;
-    std::uint64_t kb = static_cast<std::uint64_t>(st.st_blocks) / 2;
-    if (S_ISDIR(st.st_mode)) {
+    std::uint64_t kb = entry->blocks / 2;
+    if (entry->type == 'd') {
         for (const auto& name : entriesOf(path))
-            kb += usageKb(path / name, shown + "/" + name, out);
+            kb += usageKb(path / localPath(name), shown + "/" + name, out);
     }
-    if (out && S_ISDIR(st.st_mode))
+    if (out && entry->type == 'd')
         *out += format("%llu\t%s\n", static_cast<unsigned long long>(kb), printable(shown).c_str());
     return kb;
 }
 
 } // namespace
 
-SimDisk::SimDisk(std::string root) : m_root(std::move(root)) {}
+SimDisk::SimDisk(std::string root) : m_root(localPath(root)) {}
 
 std::vector<Partition> SimDisk::partitions() const
 {
@@ -172,11 +147,11 @@ std::vector<Partition> SimDisk::partitions() const
         if (!splitPartitionName(name, p.disk, p.number))
             continue;
         std::error_code ec;
-        if (!fs::is_directory(m_root / name, ec))
+        if (!fs::is_directory(m_root / localPath(name), ec))
             continue;
         p.name = name;
-        p.folder = m_root / name;
-        p.bytes = readSizeFile(m_root / (name + ".size")) / kSector * kSector;
+        p.folder = m_root / localPath(name);
+        p.bytes = readSizeFile(m_root / localPath(name + ".size")) / kSector * kSector;
         found.push_back(p);
     }
     // A disk with numbered partitions is not used whole as well.
@@ -281,17 +256,18 @@ std::optional<fs::path> SimDisk::resolve(std::string_view receiverPath, bool fol
     fs::path path = root;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const bool last = i + 1 == parts.size();
-        struct stat st;
-        if (::lstat((path / parts[i]).c_str(), &st) != 0) {
+        const auto part = localPath(parts[i]);
+        const auto entry = diskEntry(path / part, false);
+        if (!entry) {
             for (auto j = i; j < parts.size(); ++j)
-                path /= parts[j];
+                path /= localPath(parts[j]);
             return path;
         }
-        if (!S_ISLNK(st.st_mode) || (last && !followLast)) {
-            path /= parts[i];
+        if (entry->type != 'l' || (last && !followLast)) {
+            path /= part;
             continue;
         }
-        auto target = fs::canonical(path / parts[i], ec);
+        auto target = fs::canonical(path / part, ec);
         if (ec || !within(root, target))
             return std::nullopt;
         path = target;
@@ -304,29 +280,25 @@ std::optional<std::string> SimDisk::listing(std::string_view receiverPath) const
     const auto path = resolve(receiverPath, true);
     if (!path)
         return std::nullopt;
-    struct stat st;
-    if (::stat(path->c_str(), &st) != 0)
+    const auto entry = diskEntry(*path, true);
+    if (!entry)
         return std::nullopt;
-    if (S_ISREG(st.st_mode))
-        return listingLine(AT_FDCWD, path->filename().string(), st);
-    if (!S_ISDIR(st.st_mode))
+    if (entry->type == '-')
+        return listingLine(pathText(path->filename()), *entry);
+    if (entry->type != 'd')
+        return std::nullopt;
+    auto names = entriesOf(*path);
+    std::erase_if(names, [](const std::string& name) { return name.front() == '.'; });
+    // Each entry is looked up in the open folder, not along its whole path again.
+    const auto entries = folderEntries(*path, names);
+    if (!entries)
         return std::nullopt;
     std::string lines;
     std::uint64_t blocks = 0;
-    // Each entry is looked up in the open folder, not along its whole path again.
-    const int folder = ::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return std::nullopt;
-    for (const auto& name : entriesOf(*path)) {
-        if (name.front() == '.')
-            continue;
-        struct stat entry;
-        if (::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        blocks += static_cast<std::uint64_t>(entry.st_blocks) / 2;
-        lines += listingLine(folder, name, entry);
+    for (const auto& [name, found] : *entries) {
+        blocks += found.blocks / 2;
+        lines += listingLine(name, found);
     }
-    ::close(folder);
     return format("total %llu\n", static_cast<unsigned long long>(blocks)) + lines;
 }
 
@@ -383,8 +355,8 @@ std::string SimDisk::df(const std::string& device) const
 std::optional<std::string> SimDisk::du(std::string_view receiverPath) const
 {
     const auto path = resolve(receiverPath, true);
-    struct stat st;
-    if (!path || ::lstat(path->c_str(), &st) != 0)
+    const auto entry = path ? diskEntry(*path, false) : std::nullopt;
+    if (!entry)
         return std::nullopt;
     // du prints the paths as it was given them, without a trailing "/".
     std::string shown(receiverPath);
@@ -392,7 +364,7 @@ std::optional<std::string> SimDisk::du(std::string_view receiverPath) const
         shown.pop_back();
     std::string out;
     const auto kb = usageKb(*path, shown, &out);
-    if (!S_ISDIR(st.st_mode))
+    if (entry->type != 'd')
         out += format("%llu\t%s\n", static_cast<unsigned long long>(kb), printable(shown).c_str());
     return out;
 }
@@ -405,9 +377,7 @@ bool SimDisk::makeDirectory(std::string_view receiverPath) const
     std::error_code ec;
     if (fs::is_directory(*path, ec))
         return true;
-    if (::mkdir(path->c_str(), 0755) == 0)
-        return true;
-    return false;
+    return makeFolder(*path);
 }
 
 bool SimDisk::move(std::string_view from, std::string_view to) const
@@ -417,10 +387,10 @@ bool SimDisk::move(std::string_view from, std::string_view to) const
     if (!source || !target)
         return false;
     // A file replaces a file, as mv does; a folder is never replaced.
-    struct stat st;
-    if (::lstat(target->c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    const auto existing = diskEntry(*target, false);
+    if (existing && existing->type == 'd')
         return false;
-    return ::rename(source->c_str(), target->c_str()) == 0;
+    return renameEntry(*source, *target);
 }
 
 bool SimDisk::remove(std::string_view receiverPath, bool recursive) const
@@ -428,11 +398,12 @@ bool SimDisk::remove(std::string_view receiverPath, bool recursive) const
     const auto path = resolve(receiverPath, false);
     if (!path)
         return false;
-    struct stat st;
-    if (::lstat(path->c_str(), &st) != 0)
-        return errno == ENOENT;
+    bool missing = false;
+    const auto entry = diskEntry(*path, false, &missing);
+    if (!entry)
+        return missing;
     std::error_code ec;
-    if (S_ISDIR(st.st_mode)) {
+    if (entry->type == 'd') {
         if (!recursive)
             return false;
         fs::remove_all(*path, ec);
@@ -444,10 +415,10 @@ bool SimDisk::remove(std::string_view receiverPath, bool recursive) const
 long long SimDisk::fileSize(std::string_view receiverPath) const
 {
     const auto path = fileToRead(receiverPath);
-    struct stat st;
-    if (!path || ::stat(path->c_str(), &st) != 0)
+    const auto entry = path ? diskEntry(*path, true) : std::nullopt;
+    if (!entry)
         return -1;
-    return static_cast<long long>(st.st_size);
+    return static_cast<long long>(entry->size);
 }
 
 std::optional<fs::path> SimDisk::fileToRead(std::string_view receiverPath) const

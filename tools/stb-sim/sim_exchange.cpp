@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <sys/socket.h>
 
 namespace tt::sim {
 
@@ -53,7 +52,7 @@ bool Exchange::receive(std::uint64_t size,
         if (waitFor(m_fd, false, m_wakeFd, std::chrono::milliseconds(-1)) != WaitResult::Ready)
             return fail();
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(size, kDataChunk));
-        const auto n = ::recv(m_fd, buffer.data(), want, 0);
+        const auto n = receiveSome(m_fd, buffer.data(), want);
         if (n <= 0)
             return fail();
         sink(buffer.data(), static_cast<std::size_t>(n));

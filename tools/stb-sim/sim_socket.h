@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tt::sim {
 
-// A socket descriptor closed when it goes.
+// A socket descriptor closed when it goes. On Windows it holds a SOCKET, whose value fits
+// an int (kernel handles carry 32 significant bits).
 class Fd
 {
 public:
@@ -27,8 +29,8 @@ private:
     int m_fd = -1;
 };
 
-// A pipe whose read end becomes readable once wake() was called, so that blocking waits
-// on sockets can be interrupted by stop().
+// A pipe (on Windows a connected loopback socket pair) whose read end becomes readable once
+// wake() was called, so that blocking waits on sockets can be interrupted by stop().
 class WakePipe
 {
 public:
@@ -54,5 +56,14 @@ bool sendAll(int fd, std::string_view bytes, int wakeFd);
 // A listening TCP socket on address:port with SO_REUSEADDR; invalid Fd on failure, with
 // the reason in error.
 Fd listenOn(const char* address, unsigned short port, std::string& error);
+
+// The next connection waiting on a listening socket; invalid when it went away.
+Fd acceptConnection(int listener);
+
+// Receives up to size bytes: how many, 0 when the peer closed, negative on an error.
+long long receiveSome(int fd, char* buffer, std::size_t size);
+
+// Makes the coming close of fd a reset (a zero linger time).
+void resetOnClose(int fd);
 
 } // namespace tt::sim

@@ -40,6 +40,7 @@ struct SimState
     ChannelImages images;
     std::vector<std::string> log;
     std::ofstream logFile;
+    std::size_t accepted = 0;
     std::size_t finished = 0;
     std::optional<long long> streamPosition;
     std::string mounted;

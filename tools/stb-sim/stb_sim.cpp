@@ -1,6 +1,7 @@
 #include "stb_sim.h"
 
 #include "base/conversions.h"
+#include "base/file_io.h"
 #include "sim_connection.h"
 #include "sim_database.h"
 #include "sim_protocol.h"
@@ -8,13 +9,13 @@
 
 #include <array>
 #include <filesystem>
-#include <sys/socket.h>
 
 namespace tt::sim {
 
 namespace {
 
 constexpr std::size_t kCommandBuffer = 4096;
+constexpr std::chrono::milliseconds kIdleRecheck{5};
 // How long a command that stopped part-way through a token is waited for.
 constexpr std::chrono::milliseconds kTokenRestWait{300};
 
@@ -60,9 +61,16 @@ void SimState::serve()
             waitFor(listener.get(), false, wake.readFd(), std::chrono::milliseconds(-1));
         if (ready != WaitResult::Ready)
             break;
-        Fd connection(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
-        if (!connection.valid())
-            continue;
+        Fd connection;
+        {
+            // Taken and counted at once, so that waitUntilIdle never sees a connection in
+            // neither place.
+            std::lock_guard lock(mutex);
+            connection = acceptConnection(listener.get());
+            if (!connection.valid())
+                continue;
+            ++accepted;
+        }
         serveConnection(connection.get());
         connection.reset();
         std::lock_guard lock(mutex);
@@ -95,14 +103,14 @@ void SimState::serveConnection(int fd)
     for (;;) {
         if (waitFor(fd, false, wake.readFd(), std::chrono::milliseconds(-1)) != WaitResult::Ready)
             return;
-        const auto n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        const auto n = receiveSome(fd, buffer.data(), buffer.size());
         if (n <= 0)
             return;
         std::string command(buffer.data(), static_cast<std::size_t>(n));
         while (isStrictPrefixOfToken(command)) {
             if (waitFor(fd, false, wake.readFd(), kTokenRestWait) != WaitResult::Ready)
                 break;
-            const auto more = ::recv(fd, buffer.data(), buffer.size(), 0);
+            const auto more = receiveSome(fd, buffer.data(), buffer.size());
             if (more <= 0)
                 break;
             command.append(buffer.data(), static_cast<std::size_t>(more));
@@ -125,9 +133,7 @@ void SimState::serveConnection(int fd)
             [this](std::chrono::milliseconds time) { return pause(time); }, options.splitPause);
         const bool open = connection.handle(command, exchange);
         if (exchange.resetAfter()) {
-            // A zero linger time makes the close a reset.
-            const linger abort{1, 0};
-            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            resetOnClose(fd);
             return;
         }
         if (!open)
@@ -165,12 +171,14 @@ bool StbSim::start(std::string* error)
          m->images.menudata.size() != kMenudataSize))
         reason = "channel images of the wrong size";
     std::error_code ec;
-    if (reason.empty() && !o.diskDir.empty() && !std::filesystem::is_directory(o.diskDir, ec))
+    if (reason.empty() && !o.diskDir.empty() &&
+        !std::filesystem::is_directory(localPath(o.diskDir), ec))
         reason = "no disk folder " + o.diskDir;
     if (reason.empty() && !m->wake.valid())
         reason = "cannot create a pipe";
     if (reason.empty() && !o.logFile.empty()) {
-        m->logFile.open(o.logFile, std::ios::out | std::ios::trunc);
+        // Binary: one line feed per command on every system.
+        m->logFile.open(localPath(o.logFile), std::ios::out | std::ios::trunc | std::ios::binary);
         if (!m->logFile)
             reason = "cannot write " + o.logFile;
     }
@@ -224,6 +232,23 @@ bool StbSim::waitForFinishedConnections(std::size_t count, std::chrono::millisec
 {
     std::unique_lock lock(m->mutex);
     return m->changed.wait_for(lock, limit, [&] { return m->finished >= count; });
+}
+
+bool StbSim::waitUntilIdle(std::chrono::milliseconds limit) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::unique_lock lock(m->mutex);
+    for (;;) {
+        // A connection not yet accepted makes the listener readable; nothing signals its
+        // arrival, so it is looked at again every few milliseconds.
+        const bool waiting = waitFor(m->listener.get(), false, -1, std::chrono::milliseconds(0)) ==
+                             WaitResult::Ready;
+        if (m->finished >= m->accepted && !waiting)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        m->changed.wait_for(lock, kIdleRecheck);
+    }
 }
 
 std::optional<long long> StbSim::lastStreamPosition() const

@@ -56,6 +56,9 @@ public:
     // Connections served to their end so far.
     std::size_t finishedConnections() const;
     bool waitForFinishedConnections(std::size_t count, std::chrono::milliseconds limit) const;
+    // Waits until every connection accepted so far was served to its end: once a client
+    // program has ended, all it sent was handled. False when the time ran out.
+    bool waitUntilIdle(std::chrono::milliseconds limit) const;
     // The position of the last accepted streaming request.
     std::optional<long long> lastStreamPosition() const;
     // The device mounted at /mnt/link_to_pc, empty when none.

@@ -58,9 +58,9 @@ ChildProcess::~ChildProcess()
 {
     if (m_pid <= 0)
         return;
-    ::kill(m_pid, SIGTERM);
+    ::kill(static_cast<pid_t>(m_pid), SIGTERM);
     int status = 0;
-    ::waitpid(m_pid, &status, 0);
+    ::waitpid(static_cast<pid_t>(m_pid), &status, 0);
 }
 
 bool ChildProcess::waitForOutput(const std::string& text, std::chrono::milliseconds limit)
@@ -70,7 +70,7 @@ bool ChildProcess::waitForOutput(const std::string& text, std::chrono::milliseco
         if (readAll(m_stderrFile).find(text) != std::string::npos)
             return true;
         int status = 0;
-        if (m_pid <= 0 || ::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        if (m_pid <= 0 || ::waitpid(static_cast<pid_t>(m_pid), &status, WNOHANG) == m_pid) {
             m_pid = -1;
             return false;
         }
