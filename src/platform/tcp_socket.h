@@ -46,6 +46,10 @@ public:
 
 private:
     bool waitToReceive();
+    // The parts each system does its own way (tcp_socket_posix.cpp, tcp_socket_windows.cpp).
+    static void closeNative(std::intptr_t fd);
+    // Waits at most the limit for bytes to read (or the peer closing); false on time-out.
+    static bool waitReadable(std::intptr_t fd, std::chrono::milliseconds limit);
 
     // A descriptor on POSIX, a SOCKET on Windows; -1 when not connected.
     std::intptr_t m_fd = -1;

@@ -9,7 +9,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <utility>
 
 namespace tt {
 namespace {
@@ -44,33 +43,14 @@ bool isDottedAddress(const std::string& text)
     return ::inet_pton(AF_INET, text.c_str(), &address) == 1;
 }
 
-TcpSocket::~TcpSocket()
+void TcpSocket::closeNative(std::intptr_t fd)
 {
-    close();
+    ::close(static_cast<int>(fd));
 }
 
-TcpSocket::TcpSocket(TcpSocket&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_ioLimit(other.m_ioLimit),
-      m_interruption(std::move(other.m_interruption))
+bool TcpSocket::waitReadable(std::intptr_t fd, std::chrono::milliseconds limit)
 {
-}
-
-TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept
-{
-    if (this != &other) {
-        close();
-        m_fd = std::exchange(other.m_fd, -1);
-        m_ioLimit = other.m_ioLimit;
-        m_interruption = std::move(other.m_interruption);
-    }
-    return *this;
-}
-
-void TcpSocket::close()
-{
-    if (m_fd >= 0)
-        ::close(static_cast<int>(m_fd));
-    m_fd = -1;
+    return waitFor(static_cast<int>(fd), POLLIN, limit);
 }
 
 void TcpSocket::connect(const std::string& dottedAddress, std::uint16_t port,
@@ -139,26 +119,6 @@ long long TcpSocket::receive(void* data, std::size_t size)
             return n;
         if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
             return -1;
-    }
-}
-
-bool TcpSocket::waitToReceive()
-{
-    if (!m_interruption)
-        return waitFor(static_cast<int>(m_fd), POLLIN, m_ioLimit);
-    // In slices, with the check between them; the check's own time moves the deadline.
-    auto deadline = std::chrono::steady_clock::now() + m_ioLimit;
-    for (;;) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline)
-            return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
-        if (waitFor(static_cast<int>(m_fd), POLLIN, std::min(left, kInterruptionCheck)))
-            return true;
-        const auto asked = std::chrono::steady_clock::now();
-        if (m_interruption())
-            return false;
-        deadline += std::chrono::steady_clock::now() - asked;
     }
 }
 
