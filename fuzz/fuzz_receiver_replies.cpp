@@ -2,6 +2,7 @@
 // connection's own receive path. The readers never take more than they may, find a token
 // wherever the receives split it, and keep to the text stream's size limit.
 #include "base/conversions.h"
+#include "base/file_io.h"
 #include "base/message_table.h"
 #include "link/byte_transport.h"
 #include "link/protocol_tokens.h"
@@ -16,8 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,12 +72,6 @@ private:
 
 using tt::fuzz::scratchPath;
 
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string pickToken(FuzzedDataProvider& in)
 {
     static const char* const kTokens[] = {token::kBackupDataOk, token::kChnEnd, token::kDiskInfoEnd,
@@ -133,7 +126,7 @@ void rawReply(FuzzedDataProvider& in, ServedReply& reply, ReceiverConnection& co
     const auto taken = reply.taken();
     // Only the read that can reach the end may ask for more than is left.
     FUZZ_CHECK(static_cast<std::int64_t>(taken.size()) <= size + std::int64_t{1022});
-    FUZZ_CHECK(fileBytes(scratchPath()) == taken);
+    FUZZ_CHECK(readWholeFile(scratchPath()).value_or("") == taken);
     FUZZ_CHECK(!error == (static_cast<std::int64_t>(taken.size()) == size));
     if (error)
         FUZZ_CHECK(*error == Msg::DataError);
@@ -152,7 +145,7 @@ void textStreamReply(FuzzedDataProvider& in, ServedReply& reply, ReceiverConnect
         // The stream ends with the chunk that completes the end token, not before. The
         // receives that open the stream as the start of the error token form one chunk.
         FUZZ_CHECK(!chunks.empty());
-        FUZZ_CHECK(fileBytes(scratchPath()) == taken);
+        FUZZ_CHECK(readWholeFile(scratchPath()).value_or("") == taken);
         std::size_t first = 0;
         std::size_t receives = 0;
         do {

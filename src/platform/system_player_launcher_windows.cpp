@@ -146,23 +146,15 @@ int startWithInput(const std::string& program, const std::vector<std::string>& a
     return fd;
 }
 
+// A player that closed its input makes the write fail (broken pipe); Windows sends no signal.
 bool writePlayerInput(int input, const char* data, std::size_t size)
 {
-    while (size > 0) {
-        const unsigned ask = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
-        // A player that closed its input makes the write fail (broken pipe); no signal.
-        const int n = _write(input, data, ask);
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return writeAll(input, data, size);
 }
 
 void closePlayerInput(int input)
 {
-    _close(input);
+    closeFile(input);
 }
 
 } // namespace tt
