@@ -976,12 +976,15 @@ void CGridCtrl::keyPressEvent(QKeyEvent* event)
     const GridCellId focus = focusCell();
     if (!isValid(focus) || focus.row < fixedRowCount() || focus.column < fixedColumnCount()) {
         // Without a focus cell any movement key lands on the first ordinary cell.
-        const GridCellId first{geometry.firstRow(), geometry.firstColumn()};
+        const GridCellId first =
+            m_selection.focusTarget({geometry.firstRow(), geometry.firstColumn()});
         if (isValid(first))
             keyMove(first, shift);
         return;
     }
 
+    // With a key column the focus never leaves it, so Home and End go by rows.
+    const bool rowsOnly = listMode() && keyColumn() >= 0;
     GridCellId next = focus;
     switch (key) {
     case Qt::Key_Up:
@@ -1014,12 +1017,12 @@ void CGridCtrl::keyPressEvent(QKeyEvent* event)
     }
     case Qt::Key_Home:
         next.column = geometry.firstColumn();
-        if (ctrl)
+        if (ctrl || rowsOnly)
             next.row = geometry.firstRow();
         break;
     case Qt::Key_End:
         next.column = geometry.lastColumn();
-        if (ctrl)
+        if (ctrl || rowsOnly)
             next.row = geometry.lastRow();
         break;
     case Qt::Key_Tab:
@@ -1039,6 +1042,7 @@ void CGridCtrl::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
+    next = m_selection.focusTarget(next);
     if (!isValid(next) || next == focus)
         return;
     keyMove(next, shift);

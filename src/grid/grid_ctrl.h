@@ -122,6 +122,10 @@ public:
     bool listMode() const { return m_selection.listMode(); }
     void setSingleRowSelection(bool on); // [off] only in list mode
     bool singleRowSelection() const { return m_selection.singleRow(); }
+    // [-1] In list mode, the column whose cell holds the focus of a row (see
+    // GridSelection::keyColumn); Home and End then go to the first and last row.
+    void setKeyColumn(int column) { m_selection.setKeyColumn(column); }
+    int keyColumn() const { return m_selection.keyColumn(); }
     void setSelectionEnabled(bool on); // [on] off also clears the selection
     bool isSelectionEnabled() const { return m_selection.isEnabled(); }
     void setColumnResize(bool on) { m_columnResize = on; } // [on] not built
@@ -181,6 +185,9 @@ public:
     // raised to it; all four -1 clear the selection. Anything else outside fails.
     bool setSelectedRange(int minRow, int minColumn, int maxRow, int maxColumn);
     bool setSelectedRange(const GridCellRange& range);
+    // Replaces the selection by these whole rows (no notifications); fails, changing nothing,
+    // for a fixed row or one outside the grid.
+    bool setSelectedRows(const std::vector<int>& rows) { return m_selection.selectRows(rows); }
     // -1, -1 removes the focus.
     bool setFocusCell(int row, int column);
     GridCellId focusCell() const { return m_selection.focus(); }

@@ -108,8 +108,33 @@ void GridSelection::selectAll()
     selectRange({m_shape.fixedRows, m_shape.fixedColumns, m_shape.rows - 1, m_shape.columns - 1});
 }
 
+bool GridSelection::selectRows(const std::vector<int>& rows)
+{
+    if (!m_enabled || m_shape.columns <= m_shape.fixedColumns)
+        return rows.empty() && selectRange({});
+    std::vector<CellKey> next;
+    for (const int row : rows) {
+        if (row < m_shape.fixedRows || row >= m_shape.rows)
+            return false;
+        fillRectangle(row, m_shape.fixedColumns, row, m_shape.columns - 1, next);
+    }
+    std::sort(next.begin(), next.end());
+    next.erase(std::unique(next.begin(), next.end()), next.end());
+    apply(std::move(next));
+    return true;
+}
+
+GridCellId GridSelection::focusTarget(GridCellId cell) const
+{
+    if (m_listMode && m_keyColumn >= m_shape.fixedColumns && m_keyColumn < m_shape.columns &&
+        cell.row >= m_shape.fixedRows && cell.column >= m_shape.fixedColumns)
+        cell.column = m_keyColumn;
+    return cell;
+}
+
 bool GridSelection::setFocus(GridCellId cell)
 {
+    cell = focusTarget(cell);
     if (!m_shape.contains(cell))
         cell = {};
     const GridCellId old = m_focus;

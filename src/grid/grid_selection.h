@@ -42,6 +42,13 @@ public:
     // just the focus cell's row when anything was selected.
     bool singleRow() const { return m_singleRow; }
     void setSingleRow(bool on);
+    // [-1] In list mode, the column the focus of an ordinary row sits in, whatever cell of the
+    // row a key or click reached: a screen reader reads the focused cell first, and an icon
+    // column says little. -1 leaves the focus where it lands.
+    int keyColumn() const { return m_keyColumn; }
+    void setKeyColumn(int column) { m_keyColumn = column; }
+    // The cell the focus goes to for cell (see keyColumn).
+    GridCellId focusTarget(GridCellId cell) const;
 
     bool isSelected(int row, int column) const;
     int count() const { return static_cast<int>(m_selected.size()); }
@@ -55,6 +62,9 @@ public:
     // it; all four -1 clear the selection. Anything else outside the grid, an inverted range,
     // or a disabled selection fails and leaves it as it was.
     bool selectRange(GridCellRange range);
+    // Replaces the selection by these whole ordinary rows (the list of rows is any order). A
+    // fixed row or one outside the grid, or a disabled selection, fails and changes nothing.
+    bool selectRows(const std::vector<int>& rows);
     // Whether selectAll() has any ordinary cell to select.
     bool canSelectAll() const;
     void selectAll();
@@ -101,6 +111,7 @@ private:
     bool m_enabled = true;
     bool m_listMode = false;
     bool m_singleRow = false;
+    int m_keyColumn = -1;
     std::vector<CellKey> m_selected; // sorted
     std::vector<CellKey> m_kept;     // sorted; what a Ctrl gesture keeps
     GridCellId m_focus;
