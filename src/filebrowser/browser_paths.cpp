@@ -31,4 +31,11 @@ std::string receiverDirectoryOpened(const std::string& directory, const std::str
     return opened(directory, name);
 }
 
+std::string folderName(const std::string& folder)
+{
+    const std::string base = withoutTrailingSlash(folder);
+    const auto slash = base.rfind('/');
+    return slash == std::string::npos ? base : base.substr(slash + 1);
+}
+
 } // namespace tt

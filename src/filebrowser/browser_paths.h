@@ -9,5 +9,7 @@ namespace tt {
 // trailing "/". ".." goes one level up and stops at "/".
 std::string pcFolderOpened(const std::string& folder, const std::string& name);
 std::string receiverDirectoryOpened(const std::string& directory, const std::string& name);
+// The name a folder has in its parent (the row ".." leads back to); empty for the root.
+std::string folderName(const std::string& folder);
 
 } // namespace tt
