@@ -124,6 +124,46 @@ private:
     bool m_reportedSelected = false;
 };
 
+// A column's name as its header, for a grid without a header row: a screen reader then says
+// which column a cell is in as it does under a header row. It is none of the grid's cells.
+class GridColumnNameAccessible : public QAccessibleInterface
+{
+public:
+    GridColumnNameAccessible(CGridCtrl* grid, int column) : m_grid(grid), m_column(column) {}
+
+    bool isValid() const override { return m_grid && m_column < m_grid->columnCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_grid ? QAccessible::queryAccessibleInterface(m_grid.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid() || t != QAccessible::Name || m_column >= m_grid->columnNames().size())
+            return {};
+        return m_grid->columnNames()[m_column].trimmed();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        st.invalid = !isValid();
+        st.readOnly = true;
+        return st;
+    }
+
+private:
+    QPointer<CGridCtrl> m_grid;
+    int m_column;
+};
+
 // The grid as a table. Cell interfaces are made when a client asks for them and kept (the
 // accessibility cache owns them by id) until the grid's shape changes or the grid goes.
 class GridTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
@@ -155,10 +195,24 @@ public:
                    ? nullptr
                    : static_cast<GridCellAccessible*>(QAccessible::accessibleInterface(*found));
     }
+    // The header of a column of a grid without a header row: its name; null when unnamed.
+    QAccessibleInterface* columnName(int column) const
+    {
+        const QStringList& names = grid()->columnNames();
+        if (column < 0 || column >= names.size() || names[column].isEmpty())
+            return nullptr;
+        if (const auto found = m_columnNames.constFind(column); found != m_columnNames.constEnd())
+            return QAccessible::accessibleInterface(*found);
+        auto* header = new GridColumnNameAccessible(grid(), column);
+        m_columnNames.insert(column, QAccessible::registerAccessibleInterface(header));
+        return header;
+    }
     void forgetCells()
     {
-        const QList<QAccessible::Id> ids = m_cells.values();
+        QList<QAccessible::Id> ids = m_cells.values();
+        ids += m_columnNames.values();
         m_cells.clear();
+        m_columnNames.clear();
         for (const QAccessible::Id id : ids)
             QAccessible::deleteAccessibleInterface(id);
     }
@@ -329,6 +383,7 @@ private:
     }
 
     mutable QHash<quint64, QAccessible::Id> m_cells;
+    mutable QHash<int, QAccessible::Id> m_columnNames;
 };
 
 QList<QAccessibleInterface*> GridCellAccessible::columnHeaderCells() const
@@ -337,6 +392,9 @@ QList<QAccessibleInterface*> GridCellAccessible::columnHeaderCells() const
     auto* table = dynamic_cast<GridTableAccessible*>(parent());
     for (int r = 0; table && r < m_grid->fixedRowCount(); ++r)
         headers.push_back(table->gridCell(r, m_column));
+    if (table && headers.isEmpty())
+        if (QAccessibleInterface* name = table->columnName(m_column))
+            headers.push_back(name);
     return headers;
 }
 

@@ -118,6 +118,35 @@ private slots:
         QCOMPARE(iface->childAt(onScreen.center().x(), onScreen.center().y()), cell);
     }
 
+    void everyColumnHasAHeaderWithOrWithoutAHeaderRow()
+    {
+        for (const bool headerRow : {true, false}) {
+            Table t(3, headerRow);
+            QAccessibleTableInterface* table = t.table();
+            QCOMPARE(table->rowCount(), 3);
+            QStringList spoken;
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const auto headers = table->cellAt(2, c)->tableCellInterface()->columnHeaderCells();
+                QCOMPARE(headers.size(), 1);
+                QCOMPARE(headers[0]->role(), QAccessible::ColumnHeader);
+                QCOMPARE(headers[0]->parent(), t.iface());
+                // The same interface each time it is asked for.
+                QCOMPARE(table->cellAt(0, c)->tableCellInterface()->columnHeaderCells()[0],
+                         headers[0]);
+                spoken << headers[0]->text(QAccessible::Name);
+            }
+            QCOMPARE(spoken, QStringList({"Name", "HD", "Size"}));
+            // Without a header row the names are no cells of the table.
+            QCOMPARE(t.iface()->childCount(), (headerRow ? 4 : 3) * 3);
+        }
+
+        // A column without a name has no header.
+        Table t(2, false);
+        t.grid->setColumnNames({QStringLiteral("Name")});
+        QCOMPARE(t.table()->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().size(), 1);
+        QVERIFY(t.table()->cellAt(0, 1)->tableCellInterface()->columnHeaderCells().isEmpty());
+    }
+
     void aCellIsReadWithoutMakingTheWholeTable()
     {
         Table t(10000);
