@@ -32,6 +32,7 @@
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 #include "grid/moved_rows.h"
+#include "grid/window_accessible.h"
 #include "grid/window_keys.h"
 #include "platform/system_clock.h"
 
@@ -87,6 +88,8 @@ MainWindow::MainWindow(MainWindowPorts ports, QWidget* parent)
     : QDialog(parent), m_ports(std::move(ports)),
       m_model(m_ports.workingFolder.empty() ? currentWorkingFolder() : m_ports.workingFolder)
 {
+    // The program's main window reads as a frame, not as a dialog waiting for an answer.
+    setWindowAccessibility(staticMetaObject, QAccessible::Window);
     setWindowIcon(applicationIcon());
     setWindowTitle(QString::fromStdString(modelName()));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -146,6 +149,12 @@ void MainWindow::buildLayout()
     m_channelGrid->setImageNames(channelIconNames());
     m_categoryGrid->setAccessibleName(QStringLiteral("Categories"));
     m_entryGrid->setAccessibleName(QStringLiteral("Lists"));
+    m_categoryGrid->setAccessibleDescription(
+        QStringLiteral("How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, "
+                       "SD/HD. The chosen group fills Lists."));
+    m_entryGrid->setAccessibleDescription(
+        QStringLiteral("The entries of the chosen group, such as its satellites or user lists. "
+                       "The chosen entry fills Channels."));
     m_channelGrid->setAccessibleName(QStringLiteral("Channels"));
 
     connect(m_categoryGrid, &CGridCtrl::notify, this, &MainWindow::onCategoryNotify);

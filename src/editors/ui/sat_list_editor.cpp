@@ -17,6 +17,7 @@
 #include "grid/accessible_names.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/window_accessible.h"
 #include "grid/window_keys.h"
 
 #include <QCloseEvent>
@@ -63,6 +64,7 @@ SatListEditor::SatListEditor(SatEditorStart start, Prompter& prompter, QWidget* 
       m_model(
           std::make_unique<SatListEditorModel>(ChannelImages{}, m_start.ids, m_start.nameCharset))
 {
+    listPopupsForAccessibility();
     setWindowTitle(QStringLiteral("edit sat lists"));
     useDialogTitleBar(*this);
     buildLayout(std::clamp(m_start.visibleRows, kDefaultRows, 30));

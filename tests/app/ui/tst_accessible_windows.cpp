@@ -193,6 +193,32 @@ private slots:
         QCOMPARE(namesOf<QToolButton>(&w), QStringList({"Clear find field"}));
     }
 
+    void theMainWindowIsAFrameWhoseListsSayWhatTheyHold()
+    {
+        Fixture f;
+        tt::MainWindow& w = *f.window;
+        // A frame (the program's window), not a dialog waiting for an answer.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&w)->role(), QAccessible::Window);
+        for (QWidget* list :
+             {static_cast<QWidget*>(w.categoryGrid()), static_cast<QWidget*>(w.entryGrid())}) {
+            const QString description =
+                QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description);
+            QVERIFY2(description.contains(QRegularExpression(QStringLiteral("\\p{L}{4}"))),
+                     qPrintable(list->accessibleName()));
+        }
+        // The channel table's cells have their column headers, though no header row is drawn.
+        QAccessibleTableInterface* table = tableOf(w.channelGrid());
+        QVERIFY(table->rowCount() > 0);
+        QStringList headers;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const auto cells = table->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(cells.size(), 1);
+            QCOMPARE(cells[0]->role(), QAccessible::ColumnHeader);
+            headers << cells[0]->text(QAccessible::Name);
+        }
+        QCOMPARE(headers, QStringList({"Channel", "HD", "Scrambled", "Locked"}));
+    }
+
     void theEditorsNameEveryControl()
     {
         Fixture f;
@@ -292,6 +318,7 @@ private slots:
         for (const char* text : {"PC", "<<", ">>"})
             buttons << spokenName(tt::test::button(&browser, text));
         QCOMPARE(buttons, QStringList({"Choose PC folder", "Copy to PC", "Copy to STB"}));
+        QCOMPARE(spokenName(browser.diskList()), QStringLiteral("Receiver disk"));
         QCOMPARE(namesOf<tt::CGridCtrl>(&browser), QStringList({"PC files", "STB files"}));
 
         tt::DiskSelectDialog disks({{"Disk 1-1", "1048576", "/dev/sda1"}}, nullptr);
