@@ -8,21 +8,25 @@
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/file_deletes.h"
 #include "filebrowser/file_walks.h"
+#include "filebrowser/pane_focus.h"
 #include "filebrowser/pane_rows.h"
 #include "filebrowser/size_text.h"
 #include "filebrowser/ui/busy_window.h"
 #include "filebrowser/ui/delete_directory_window.h"
 #include "filebrowser/ui/file_browser_images.h"
 #include "filebrowser/ui/progress_window.h"
+#include "grid/accessible_names.h"
 #include "grid/app_icon.h"
 #include "grid/busy_cursor.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/window_accessible.h"
 #include "grid/window_keys.h"
 #include "platform/local_folder.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -33,14 +37,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace tt {
 
 namespace {
 
 constexpr int kRowHeight = 20;
+constexpr int kNameColumn = 1;
 constexpr unsigned kRight = GridFormat::Default | GridFormat::Right;
 constexpr int kPaneWidth = 30 + 250 + 70;
 
@@ -56,8 +65,32 @@ CGridCtrl* makePane(QWidget* parent)
     grid->setMinimumSize(kPaneWidth + 22, 300);
     grid->setImageList(paneImages());
     grid->setImageNames(paneImageNames());
+    // The focus of a row sits on its name, which a screen reader then reads first.
+    grid->setKeyColumn(kNameColumn);
     return grid;
 }
+
+// Once a command and its dialogs and message boxes are done, the keyboard focus goes back to
+// the control it was on, in the window, so that the keys go on working without a click.
+class FocusReturn
+{
+public:
+    explicit FocusReturn(QWidget& window) : m_window(&window), m_control(window.focusWidget()) {}
+    ~FocusReturn()
+    {
+        if (!m_window || !m_window->isVisible() || !m_control || !m_control->isVisible())
+            return;
+        if (!m_window->isActiveWindow())
+            m_window->activateWindow();
+        m_control->setFocus(Qt::OtherFocusReason);
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_control;
+};
 
 } // namespace
 
@@ -67,6 +100,7 @@ FileBrowserWindow::FileBrowserWindow(FileBrowserPorts ports, FileBrowserStart st
       m_pcFolder(std::move(start.pcFolder)), m_mountArgument(std::move(start.mountArgument)),
       m_diskEntries(std::move(start.disks))
 {
+    listPopupsForAccessibility();
     setWindowTitle(QStringLiteral("File Browser"));
     setWindowIcon(applicationIcon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -105,11 +139,15 @@ void FileBrowserWindow::buildLayout()
     m_disks = new QComboBox(box);
     m_disks->setEditable(false);
     m_receiverPath->setAccessibleName(QStringLiteral("STB folder"));
-    m_disks->setAccessibleName(QStringLiteral("STB disk"));
     m_disks->setMinimumContentsLength(14);
     m_disks->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     receiverTop->addWidget(m_receiverPath, 1);
     receiverTop->addWidget(m_disks);
+    // Qt on Linux names a combo box by its current line and leaves what it is to a label's
+    // relation; this label says it and takes no room.
+    auto* diskLabel = new QLabel(QStringLiteral("Receiver disk"), box);
+    diskLabel->hide();
+    nameAfterLabel(diskLabel, m_disks);
     grid->addLayout(receiverTop, 0, 2);
 
     m_pcGrid = makePane(box);
@@ -155,11 +193,19 @@ void FileBrowserWindow::buildLayout()
     };
     statusRow(m_pcSummary, m_pcFree, 0);
     statusRow(m_receiverSummary, m_receiverFree, 2);
+    // A screen reader tells whose free space a label gives.
+    m_pcFree->setBuddy(m_pcGrid);
+    m_receiverFree->setBuddy(m_receiverGrid);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
 
     m_menu = new QMenu(this);
+    m_toReceiverAction = m_menu->addAction(QStringLiteral("Copy to STB"));
+    connect(m_toReceiverAction, &QAction::triggered, this, &FileBrowserWindow::copyToReceiver);
+    m_toPcAction = m_menu->addAction(QStringLiteral("Copy to PC"));
+    connect(m_toPcAction, &QAction::triggered, this, &FileBrowserWindow::copyFromReceiver);
+    m_menu->addSeparator();
     m_deleteAction = m_menu->addAction(QStringLiteral("delete"));
     connect(m_deleteAction, &QAction::triggered, this, [this] { deleteSelected(m_menuPane); });
     m_renameAction = m_menu->addAction(QStringLiteral("Rename"));
@@ -174,6 +220,15 @@ void FileBrowserWindow::buildLayout()
     connect(m_refresh, &QPushButton::clicked, this, &FileBrowserWindow::refresh);
     for (CGridCtrl* pane : {m_pcGrid, m_receiverGrid})
         pane->installEventFilter(this);
+
+    // The order of two-pane transfer programs: each pane with the buttons that copy out of
+    // it, then the controls above. The path fields only show text.
+    m_pcPath->setFocusPolicy(Qt::ClickFocus);
+    m_receiverPath->setFocusPolicy(Qt::ClickFocus);
+    QWidget* order[] = {m_pcGrid, m_toPc,    m_toReceiver, m_receiverGrid,
+                        m_disks,  m_refresh, m_pcButton};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
 
     connect(m_pcButton, &QPushButton::clicked, this, &FileBrowserWindow::choosePcFolder);
     connect(m_toPc, &QPushButton::clicked, this, &FileBrowserWindow::copyFromReceiver);
@@ -203,13 +258,13 @@ void FileBrowserWindow::openingSequence()
         m_disks->setCurrentIndex(selected);
     }
     layout()->activate();
-    listPcFolder();
+    listPcFolder(Listing::Other);
     if (mount())
-        listReceiverDirectory();
+        listReceiverDirectory(Listing::Other);
     m_pcGrid->setFocus();
 }
 
-void FileBrowserWindow::fillPane(Pane pane)
+void FileBrowserWindow::fillPane(Pane pane, const PaneFocus& focus)
 {
     CGridCtrl& grid = *this->grid(pane);
     const auto& list = entries(pane);
@@ -234,17 +289,41 @@ void FileBrowserWindow::fillPane(Pane pane)
         grid.setItemText(row, 1, QStringLiteral(" ") + text(entry.name));
     }
     summary(pane)->setText(text(paneSummary(list)));
+    std::vector<int> rows;
+    for (const int entry : focus.selected)
+        rows.push_back(entry + 1);
+    grid.setSelectedRows(rows);
+    if (focus.focus >= 0) {
+        grid.setFocusCell(focus.focus + 1, kNameColumn);
+        grid.ensureVisible(focus.focus + 1, kNameColumn);
+    }
     grid.viewport()->update();
 }
 
-void FileBrowserWindow::listPcFolder()
+PaneFocus FileBrowserWindow::paneFocus(Pane pane) const
 {
+    PaneFocus focus;
+    const int row = grid(pane)->focusCell().row;
+    if (row >= 1)
+        focus.focus = row - 1;
+    focus.selected = selectedDataRows(pane);
+    return focus;
+}
+
+void FileBrowserWindow::listPcFolder(Listing listing, const std::string& wanted)
+{
+    std::vector<PaneEntry> before;
+    PaneFocus focus;
+    if (listing == Listing::Again) {
+        before = m_pcEntries;
+        focus = paneFocus(Pane::Pc);
+    }
     runBlocking([&] {
         m_pcEntries = localPaneEntries(listLocalFolder(m_pcFolder, true));
         const auto free = localFreeSpace(m_pcFolder);
         m_pcFreeBytes = free ? std::optional<double>(static_cast<double>(*free)) : std::nullopt;
     });
-    fillPane(Pane::Pc);
+    fillPane(Pane::Pc, focusAfterListing(before, focus, m_pcEntries, wanted));
     m_pcPath->setText(text(m_pcFolder));
     m_pcFree->setText(m_pcFreeBytes ? text(freeSpaceText(*m_pcFreeBytes))
                                     : QStringLiteral("Free Space : "));
@@ -258,21 +337,29 @@ void FileBrowserWindow::clearReceiverPane()
     m_receiverPath->setText(text(m_receiverDir));
 }
 
-void FileBrowserWindow::listReceiverDirectory()
+void FileBrowserWindow::listReceiverDirectory(Listing listing, const std::string& wanted)
 {
+    std::vector<PaneEntry> before;
+    PaneFocus focus;
+    if (listing == Listing::Again) {
+        before = m_receiverEntries;
+        focus = paneFocus(Pane::Receiver);
+    }
     clearReceiverPane();
-    auto listing = runBlocking([&] {
+    auto entries = runBlocking([&] {
         return tt::listReceiverDirectory(m_address, m_receiverDir, m_pcFolder, m_ports.prompter,
                                          m_ports.reachability, m_ports.link);
     });
-    if (listing)
-        showReceiverEntries(std::move(*listing));
+    if (!entries)
+        return;
+    m_receiverEntries = std::move(*entries);
+    fillPane(Pane::Receiver, focusAfterListing(before, focus, m_receiverEntries, wanted));
 }
 
 void FileBrowserWindow::showReceiverEntries(std::vector<PaneEntry> entries)
 {
     m_receiverEntries = std::move(entries);
-    fillPane(Pane::Receiver);
+    fillPane(Pane::Receiver, focusAfterListing({}, {}, m_receiverEntries));
 }
 
 void FileBrowserWindow::showReceiverFreeSpace(std::optional<std::int64_t> bytes)
@@ -308,6 +395,7 @@ void FileBrowserWindow::measureReceiverFreeSpace()
 
 void FileBrowserWindow::choosePcFolder()
 {
+    const FocusReturn back(*this);
     std::optional<std::string> chosen;
     if (m_ports.chooseFolder) {
         chosen = m_ports.chooseFolder(m_pcFolder);
@@ -320,7 +408,7 @@ void FileBrowserWindow::choosePcFolder()
     if (!chosen || *chosen == m_pcFolder)
         return;
     m_pcFolder = *chosen;
-    listPcFolder();
+    listPcFolder(Listing::Other);
 }
 
 void FileBrowserWindow::openRow(Pane pane, int row)
@@ -328,14 +416,36 @@ void FileBrowserWindow::openRow(Pane pane, int row)
     const auto& list = entries(pane);
     if (row < 1 || row > static_cast<int>(list.size()) || grid(pane)->itemImage(row, 0) != 0)
         return;
-    const std::string& name = list[static_cast<std::size_t>(row - 1)].name;
+    const FocusReturn back(*this);
+    const std::string name = list[static_cast<std::size_t>(row - 1)].name;
+    // Back up a level, the focus lands on the folder just left.
+    const bool up = name == "..";
     if (pane == Pane::Pc) {
+        const std::string left = up ? folderName(m_pcFolder) : std::string();
         m_pcFolder = pcFolderOpened(m_pcFolder, name);
-        listPcFolder();
+        listPcFolder(Listing::Other, left);
     } else {
+        const std::string left = up ? folderName(m_receiverDir) : std::string();
         m_receiverDir = receiverDirectoryOpened(m_receiverDir, name);
-        listReceiverDirectory();
+        listReceiverDirectory(Listing::Other, left);
     }
+}
+
+void FileBrowserWindow::enterRow(Pane pane)
+{
+    const int row = grid(pane)->focusCell().row;
+    const auto& list = entries(pane);
+    if (row < 1 || row > static_cast<int>(list.size()))
+        return;
+    if (list[static_cast<std::size_t>(row - 1)].folder) {
+        openRow(pane, row);
+        return;
+    }
+    pointAt(pane, row);
+    if (pane == Pane::Pc)
+        copyToReceiver();
+    else
+        copyFromReceiver();
 }
 
 void FileBrowserWindow::switchDisk(int index)
@@ -345,9 +455,10 @@ void FileBrowserWindow::switchDisk(int index)
     const std::string& device = m_diskEntries[static_cast<std::size_t>(index)].device;
     if (device == m_mountArgument)
         return;
+    const FocusReturn back(*this);
     m_mountArgument = device;
     if (mount())
-        listReceiverDirectory();
+        listReceiverDirectory(Listing::Other);
 }
 
 std::vector<int> FileBrowserWindow::selectedDataRows(Pane pane) const
@@ -414,6 +525,7 @@ std::optional<TransferList> FileBrowserWindow::listToCopy(Pane from,
 
 void FileBrowserWindow::copyFromReceiver()
 {
+    const FocusReturn back(*this);
     auto list = listToCopy(
         Pane::Receiver, m_pcFreeBytes,
         [this](const std::vector<std::string>& folders, TransferSink& sink) {
@@ -427,11 +539,12 @@ void FileBrowserWindow::copyFromReceiver()
     runProgress([&](TransferSink& sink) {
         copyToPc(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
     });
-    listPcFolder();
+    listPcFolder(Listing::Again);
 }
 
 void FileBrowserWindow::copyToReceiver()
 {
+    const FocusReturn back(*this);
     auto list = listToCopy(Pane::Pc, m_receiverFreeBytes,
                            [this](const std::vector<std::string>& folders, TransferSink& sink) {
                                return walkPcFolders(PcWalkRequest{m_pcFolder, folders}, sink);
@@ -443,7 +556,7 @@ void FileBrowserWindow::copyToReceiver()
     runProgress([&](TransferSink& sink) {
         tt::copyToReceiver(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
     });
-    listReceiverDirectory();
+    listReceiverDirectory(Listing::Again);
     measureReceiverFreeSpace();
 }
 
@@ -452,6 +565,7 @@ void FileBrowserWindow::deleteSelected(Pane pane)
     const auto rows = selectedEntries(entries(pane), selectedDataRows(pane));
     if (rows.empty())
         return;
+    const FocusReturn back(*this);
     if (!m_ports.prompter.question(Msg::DeleteDirectoryAndFiles))
         return;
     if (pane == Pane::Pc) {
@@ -461,14 +575,14 @@ void FileBrowserWindow::deleteSelected(Pane pane)
             if (failure)
                 m_ports.prompter.message(*failure);
         }
-        listPcFolder();
+        listPcFolder(Listing::Again);
         return;
     }
     const ReceiverDeleteRequest request{m_address, m_receiverDir, rows};
     runBusy([&](TransferSink& sink) {
         deleteOnReceiver(request, sink, m_ports.reachability, m_ports.link);
     });
-    listReceiverDirectory();
+    listReceiverDirectory(Listing::Again);
     measureReceiverFreeSpace();
 }
 
@@ -477,18 +591,57 @@ void FileBrowserWindow::onNotify(Pane pane, int code, int row, int)
     if (code == GridNotify::DoubleClick) {
         openRow(pane, row);
     } else if (code == GridNotify::RightClick) {
-        // New folder is always offered; delete and Rename need rows to act on.
-        m_menuPane = pane;
-        const auto rows = selectedDataRows(pane);
-        const bool selection = row >= 1 && !rows.empty();
-        m_deleteAction->setEnabled(selection);
-        const bool one = selection && rows.size() == 1;
-        const PaneEntry* entry = one ? &entries(pane)[static_cast<std::size_t>(rows[0])] : nullptr;
-        m_renameAction->setEnabled(entry && !entry->isParent());
-        m_playAction->setVisible(pane == Pane::Receiver);
-        m_playAction->setEnabled(entry && !entry->folder && !playing());
-        m_menu->popup(QCursor::pos());
+        // Outside the rows the menu acts on nothing.
+        if (row >= 1)
+            pointAt(pane, row);
+        else
+            grid(pane)->setSelectedRows({});
+        showMenu(pane, QCursor::pos());
     }
+}
+
+void FileBrowserWindow::pointAt(Pane pane, int row)
+{
+    CGridCtrl& g = *grid(pane);
+    if (row < 1 || row >= g.rowCount())
+        return;
+    if (!g.isCellSelected(row, kNameColumn))
+        g.setSelectedRows({row});
+    g.setFocusCell(row, kNameColumn);
+}
+
+void FileBrowserWindow::showMenu(Pane pane, QPoint global)
+{
+    // New folder is always offered; the others need rows to act on.
+    m_menuPane = pane;
+    const auto rows = selectedDataRows(pane);
+    const auto& list = entries(pane);
+    const bool selection = std::any_of(rows.begin(), rows.end(), [&](int r) {
+        return !list[static_cast<std::size_t>(r)].isParent();
+    });
+    m_toReceiverAction->setVisible(pane == Pane::Pc);
+    m_toPcAction->setVisible(pane == Pane::Receiver);
+    copyAction(pane)->setEnabled(selection);
+    m_deleteAction->setEnabled(selection);
+    const PaneEntry* entry =
+        selection && rows.size() == 1 ? &list[static_cast<std::size_t>(rows[0])] : nullptr;
+    m_renameAction->setEnabled(entry != nullptr);
+    m_playAction->setVisible(pane == Pane::Receiver);
+    m_playAction->setEnabled(entry && !entry->folder && !playing());
+    m_menu->popup(global);
+    if (QAction* first = copyAction(pane); first->isEnabled())
+        m_menu->setActiveAction(first);
+}
+
+void FileBrowserWindow::showMenuAtFocus(Pane pane)
+{
+    CGridCtrl& g = *grid(pane);
+    QPoint at = g.viewport()->rect().topLeft();
+    if (const int row = g.focusCell().row; row >= 1 && g.ensureVisible(row, kNameColumn)) {
+        pointAt(pane, row);
+        at = g.cellRect(row, kNameColumn).bottomLeft();
+    }
+    showMenu(pane, g.viewport()->mapToGlobal(at));
 }
 
 std::optional<std::string> FileBrowserWindow::askName(const std::string& label,
@@ -512,6 +665,7 @@ void FileBrowserWindow::renameSelected(Pane pane)
     const PaneEntry entry = entries(pane)[static_cast<std::size_t>(rows[0])];
     if (entry.isParent())
         return;
+    const FocusReturn back(*this);
     const auto typed = askName("New name:", entry.name);
     if (!typed)
         return;
@@ -530,11 +684,13 @@ void FileBrowserWindow::renameSelected(Pane pane)
     });
     if (failure)
         m_ports.prompter.message(*failure);
-    pane == Pane::Pc ? listPcFolder() : listReceiverDirectory();
+    pane == Pane::Pc ? listPcFolder(Listing::Again, *name)
+                     : listReceiverDirectory(Listing::Again, *name);
 }
 
 void FileBrowserWindow::newFolder(Pane pane)
 {
+    const FocusReturn back(*this);
     const auto typed = askName("Folder name:", "New folder");
     if (!typed)
         return;
@@ -551,7 +707,8 @@ void FileBrowserWindow::newFolder(Pane pane)
     });
     if (failure)
         m_ports.prompter.message(*failure);
-    pane == Pane::Pc ? listPcFolder() : listReceiverDirectory();
+    pane == Pane::Pc ? listPcFolder(Listing::Again, *name)
+                     : listReceiverDirectory(Listing::Again, *name);
 }
 
 void FileBrowserWindow::playSelected()
@@ -585,7 +742,8 @@ void FileBrowserWindow::playEnded(const PlayReport& report)
 {
     if (m_playThread.joinable())
         m_playThread.join();
-    fillPane(Pane::Receiver);
+    const FocusReturn back(*this);
+    fillPane(Pane::Receiver, paneFocus(Pane::Receiver));
     if (report.failure && !m_stopPlay)
         m_ports.prompter.message(*report.failure);
 }
@@ -599,16 +757,25 @@ void FileBrowserWindow::stopPlaying()
 
 void FileBrowserWindow::refresh()
 {
-    listPcFolder();
-    listReceiverDirectory();
+    const FocusReturn back(*this);
+    listPcFolder(Listing::Again);
+    listReceiverDirectory(Listing::Again);
     measureReceiverFreeSpace();
 }
 
 bool FileBrowserWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || (watched != m_pcGrid && watched != m_receiverGrid))
+    if (watched != m_pcGrid && watched != m_receiverGrid)
         return QDialog::eventFilter(watched, event);
     const Pane pane = watched == m_pcGrid ? Pane::Pc : Pane::Receiver;
+    // A context menu asked for from the keyboard (the right button opens the popup itself).
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse) {
+        showMenuAtFocus(pane);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (pane == Pane::Receiver && key->key() == Qt::Key_P &&
         key->modifiers() == Qt::ControlModifier) {
@@ -620,7 +787,15 @@ bool FileBrowserWindow::eventFilter(QObject* watched, QEvent* event)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        openRow(pane, grid(pane)->focusCell().row);
+        enterRow(pane);
+        return true;
+    case Qt::Key_Menu:
+        showMenuAtFocus(pane);
+        return true;
+    case Qt::Key_F10:
+        if (key->modifiers() != Qt::ShiftModifier)
+            return QDialog::eventFilter(watched, event);
+        showMenuAtFocus(pane);
         return true;
     case Qt::Key_Delete:
         deleteSelected(pane);
@@ -636,7 +811,8 @@ bool FileBrowserWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        grid(pane == Pane::Pc ? Pane::Receiver : Pane::Pc)->setFocus(Qt::TabFocusReason);
+        // The window's order, not the grid's cell to cell moves.
+        focusNextPrevChild(key->key() == Qt::Key_Tab);
         return true;
     default:
         return QDialog::eventFilter(watched, event);
@@ -670,6 +846,12 @@ void FileBrowserWindow::reject()
 
 void FileBrowserWindow::keyPressEvent(QKeyEvent* event)
 {
+    // F5 works from every control, not only from the panes.
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        refresh();
+        return;
+    }
     if (!eatDialogKey(*event))
         QDialog::keyPressEvent(event);
 }

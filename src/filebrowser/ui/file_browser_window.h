@@ -2,6 +2,7 @@
 
 #include "filebrowser/disk_table.h"
 #include "filebrowser/pane_entry.h"
+#include "filebrowser/pane_focus.h"
 #include "filebrowser/play_run.h"
 #include "filebrowser/transfer_list.h"
 #include "filebrowser/ui/transfer_window.h"
@@ -86,6 +87,9 @@ public:
     // The handlers of the user's actions.
     void choosePcFolder();
     void openRow(Pane pane, int row);
+    // Enter on a pane: the focused folder opens; on a file, the selection is copied to the
+    // other pane.
+    void enterRow(Pane pane);
     void switchDisk(int index);
     void copyFromReceiver();
     void copyToReceiver();
@@ -115,6 +119,11 @@ public:
     QLabel* summary(Pane pane) const { return pane == Pane::Pc ? m_pcSummary : m_receiverSummary; }
     QLabel* freeSpace(Pane pane) const { return pane == Pane::Pc ? m_pcFree : m_receiverFree; }
     QMenu* contextMenu() const { return m_menu; }
+    // The popup's copy entry of a pane: "Copy to STB" on the PC pane, "Copy to PC" on the STB's.
+    QAction* copyAction(Pane pane) const
+    {
+        return pane == Pane::Pc ? m_toReceiverAction : m_toPcAction;
+    }
     QPushButton* refreshButton() const { return m_refresh; }
 
     const std::string& pcFolder() const { return m_pcFolder; }
@@ -129,22 +138,36 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
-    // The panes' own keys: Enter, Delete, F2, F5, F7 and Tab.
+    // The panes' own keys: Enter, Delete, F2, F5, F7, Tab, Shift+F10 and the Menu key.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A pane listed again shows the folder it showed (its focus and selection follow their
+    // names) or another one (they start on the first row). Either way they go to `wanted`
+    // when that is listed: a renamed or new entry, or the folder ".." came back from.
+    enum class Listing { Again, Other };
+
     void buildLayout();
-    void listPcFolder();
+    void listPcFolder(Listing listing, const std::string& wanted = {});
     // Empties the receiver pane and shows its directory while that is read.
     void clearReceiverPane();
-    void listReceiverDirectory();
+    void listReceiverDirectory(Listing listing, const std::string& wanted = {});
     bool mount();
     void showReceiverFreeSpace(std::optional<std::int64_t> bytes);
     void measureReceiverFreeSpace();
-    void fillPane(Pane pane);
+    // Fills a pane from its entries and puts its focus and selection where `focus` says.
+    void fillPane(Pane pane, const PaneFocus& focus = {});
+    PaneFocus paneFocus(Pane pane) const;
     std::vector<int> selectedDataRows(Pane pane) const;
     void onNotify(Pane pane, int code, int row, int column);
+    // The popup over a pane at `global`, its entries enabled for that pane's selection.
+    void showMenu(Pane pane, QPoint global);
+    // What a right click, Enter or the popup acts on: the row alone, unless it is in the
+    // selection already (as file managers do); the focus goes to it.
+    void pointAt(Pane pane, int row);
+    // The popup at the focused row, for Shift+F10 and the Menu key.
+    void showMenuAtFocus(Pane pane);
     bool runBusy(const TransferWindow::Job& job);
     std::optional<std::string> askName(const std::string& label, const std::string& initial);
     void playEnded(const PlayReport& report);
@@ -189,6 +212,8 @@ private:
     QAction* m_deleteAction = nullptr;
     QAction* m_renameAction = nullptr;
     QAction* m_playAction = nullptr;
+    QAction* m_toReceiverAction = nullptr;
+    QAction* m_toPcAction = nullptr;
     std::unique_ptr<PlayerLauncher> m_systemPlayer;
     std::thread m_playThread;
     std::atomic<bool> m_stopPlay{false};

@@ -1,4 +1,5 @@
 #include "app/ui/main_window.h"
+#include "app/ui/qt_prompter.h"
 #include "base/settings_store.h"
 #include "filebrowser/ui/disk_select_dialog.h"
 #include "filebrowser/ui/file_browser_start.h"
@@ -9,13 +10,16 @@
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
+#include "support/ui/accessible_events.h"
 #include "support/ui/threaded_fake_clock.h"
 #include "support/ui/ui_support.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,6 +31,7 @@
 namespace fs = std::filesystem;
 using tt::CGridCtrl;
 using tt::FileBrowserWindow;
+using tt::GridCellId;
 using tt::Pane;
 using tt::test::readFile;
 using tt::test::ScriptedPrompter;
@@ -81,6 +86,28 @@ void selectRows(CGridCtrl* grid, std::initializer_list<int> rows)
     }
 }
 
+// The names of a pane's selected rows, top to bottom.
+QStringList selectedNames(CGridCtrl* grid)
+{
+    QStringList names;
+    for (const int row : tt::test::selectedRows(grid))
+        names << grid->itemText(row, 1).trimmed();
+    return names;
+}
+
+QString focusedName(CGridCtrl* grid)
+{
+    return grid->itemText(grid->focusCell().row, 1).trimmed();
+}
+
+// Down or Up until the focus is on row `row`.
+void keyTo(CGridCtrl* grid, int row)
+{
+    for (int guard = 0; grid->focusCell().row != row && guard < grid->rowCount(); ++guard)
+        QTest::keyClick(grid, grid->focusCell().row < row ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(grid->focusCell().row, row);
+}
+
 void doubleClick(CGridCtrl* grid, int row)
 {
     QVERIFY(grid->ensureVisible(row, 1));
@@ -94,7 +121,7 @@ void doubleClick(CGridCtrl* grid, int row)
 struct Fixture
 {
     explicit Fixture(const std::string& address, std::uint64_t sda2Bytes = 64ull << 20,
-                     std::vector<tt::sim::Fault> faults = {})
+                     std::vector<tt::sim::Fault> faults = {}, bool realBoxes = false)
     {
         writeFile(pc.path() / "Movies" / "m.ts", 10);
         writeFile(pc.path() / "a.ts", 1536);
@@ -111,7 +138,8 @@ struct Fixture
         started = sim->start(&error);
         if (!started)
             qWarning("simulator: %s", error.c_str());
-        tt::FileBrowserPorts ports(prompter, reachability, clock);
+        tt::FileBrowserPorts ports(realBoxes ? static_cast<tt::Prompter&>(boxes) : prompter,
+                                   reachability, clock);
         ports.link.receiveLimit = std::chrono::milliseconds(3000);
         ports.chooseFolder = [this](const std::string& current) {
             chooserOpenedAt = current;
@@ -136,6 +164,7 @@ struct Fixture
                                         "/dev/sda2",
                                         {{"Disk 1-1", "1048576", "/dev/sda1"},
                                          {"Disk 1-2", std::to_string(sda2Bytes), "/dev/sda2"}}});
+        boxes.setWindow(window.get());
         window->openingSequence();
         window->show();
     }
@@ -152,6 +181,8 @@ struct Fixture
     TempDir pc;
     TempDir disk;
     ScriptedPrompter prompter;
+    // Real message boxes, for what they do to the keyboard focus.
+    tt::QtPrompter boxes;
     tt::test::FakeReachability reachability;
     tt::test::ThreadedFakeClock clock;
     std::unique_ptr<tt::sim::StbSim> sim;
@@ -369,9 +400,13 @@ private slots:
                  (std::vector<std::string>{"Name already exists!", "Insert new name."}));
         f.prompter.shown.clear();
 
-        // Tab to the PC pane; F7 and F2 there go through the PC's file system.
-        QTest::keyClick(receiver, Qt::Key_Tab);
-        QVERIFY(pc->hasFocus());
+        // Shift+Tab back over the copy buttons to the PC pane; F7 and F2 there go through
+        // the PC's file system.
+        for (QWidget* control : std::initializer_list<QWidget*>{f.window->copyToReceiverButton(),
+                                                                f.window->copyToPcButton(), pc}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), control);
+        }
         f.names = {"Fresh", "b.ts"};
         QTest::keyClick(pc, Qt::Key_F7);
         QVERIFY(fs::is_directory(f.pc.path() / "Fresh"));
@@ -399,6 +434,256 @@ private slots:
         QVERIFY(rowOf(pc, "later.ts") > 0);
         QVERIFY(rowOf(receiver, "later on stb.ts") > 0);
         QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
+    }
+
+    void theWholeChoreByKeyboard()
+    {
+        Fixture f("127.207.9.1");
+        QVERIFY(f.started);
+        writeFile(f.pc.path() / "Movies" / "n.ts", 20);
+        CGridCtrl* pc = f.pcGrid();
+        CGridCtrl* receiver = f.receiverGrid();
+        f.window->activateWindow();
+        QVERIFY(tt::test::waitUntil([&] { return pc->hasFocus(); }));
+
+        // Tab goes the window's way round, through every button; Shift+Tab goes back.
+        const std::vector<QWidget*> order{pc,
+                                          f.window->copyToPcButton(),
+                                          f.window->copyToReceiverButton(),
+                                          receiver,
+                                          f.window->diskList(),
+                                          f.window->refreshButton(),
+                                          f.window->pcButton()};
+        for (std::size_t i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order[i % order.size()]);
+        }
+        for (std::size_t i = order.size(); i-- > 0;) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+        }
+
+        // The focus starts on the first row's name, nothing selected; End and Home go to the
+        // last and first rows.
+        QCOMPARE(pc->focusCell(), (GridCellId{1, 1}));
+        QVERIFY(selectedNames(pc).isEmpty());
+        QTest::keyClick(pc, Qt::Key_End);
+        QCOMPARE(pc->focusCell(), (GridCellId{pc->rowCount() - 1, 1}));
+        QTest::keyClick(pc, Qt::Key_Home);
+        QCOMPARE(pc->focusCell(), (GridCellId{1, 1}));
+
+        // Enter on a folder opens it; Enter on ".." comes back to it.
+        keyTo(pc, rowOf(pc, "Movies"));
+        QTest::keyClick(pc, Qt::Key_Return);
+        QCOMPARE(f.window->pcFolder(), (f.pc.path() / "Movies").string());
+        QCOMPARE(focusedName(pc), QStringLiteral(".."));
+        QTest::keyClick(pc, Qt::Key_Return);
+        QCOMPARE(f.window->pcFolder(), f.pc.str());
+        QCOMPARE(focusedName(pc), QStringLiteral("Movies"));
+        QTest::keyClick(pc, Qt::Key_Return);
+
+        // Two files selected with Shift, Enter copies both to the STB; the PC pane keeps
+        // the focus and the selection.
+        QTest::keyClick(pc, Qt::Key_Down);
+        QTest::keyClick(pc, Qt::Key_Down, Qt::ShiftModifier);
+        QStringList both = selectedNames(pc);
+        both.sort();
+        QCOMPARE(both, (QStringList{"m.ts", "n.ts"}));
+        const QString last = focusedName(pc);
+        QTest::keyClick(pc, Qt::Key_Return);
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
+        QCOMPARE(readFile(f.disk.path() / "sda2" / "m.ts").size(), std::size_t{10});
+        QCOMPARE(readFile(f.disk.path() / "sda2" / "n.ts").size(), std::size_t{20});
+        QVERIFY(tt::test::waitUntil([&] { return pc->hasFocus(); }));
+        QCOMPARE(focusedName(pc), last);
+        QCOMPARE(selectedNames(pc).size(), 2);
+        QVERIFY(rowOf(receiver, "n.ts") > 0);
+
+        // Over to the STB pane, whose focus stayed on its first row through the new listing.
+        const QString receiverFirst = receiver->itemText(1, 1).trimmed();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(receiver->hasFocus());
+        QCOMPARE(focusedName(receiver), receiverFirst);
+
+        // F2: the focus and selection move with the new name.
+        keyTo(receiver, rowOf(receiver, "m.ts"));
+        f.names = {"renamed.ts"};
+        QTest::keyClick(receiver, Qt::Key_F2);
+        QVERIFY(fs::exists(f.disk.path() / "sda2" / "renamed.ts"));
+        QCOMPARE(focusedName(receiver), QStringLiteral("renamed.ts"));
+        QCOMPARE(selectedNames(receiver), QStringList{"renamed.ts"});
+        QVERIFY(receiver->hasFocus());
+
+        // Delete: the row after the deleted one takes the focus and the selection.
+        const QStringList rows = column(receiver, 1);
+        const int index = rows.indexOf(QStringLiteral(" renamed.ts"));
+        const QString after =
+            (index + 1 < rows.size() ? rows[index + 1] : rows[index - 1]).trimmed();
+        f.prompter.answers = {true};
+        QTest::keyClick(receiver, Qt::Key_Delete);
+        QVERIFY(!fs::exists(f.disk.path() / "sda2" / "renamed.ts"));
+        QCOMPARE(focusedName(receiver), after);
+        QCOMPARE(selectedNames(receiver), QStringList{after});
+        QVERIFY(tt::test::waitUntil([&] { return receiver->hasFocus(); }));
+
+        // F5 keeps them too.
+        QTest::keyClick(receiver, Qt::Key_F5);
+        QCOMPARE(focusedName(receiver), after);
+        QCOMPARE(selectedNames(receiver), QStringList{after});
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
+    }
+
+    void popupByKeyboardAndRightClick()
+    {
+        Fixture f("127.207.9.2");
+        QVERIFY(f.started);
+        CGridCtrl* receiver = f.receiverGrid();
+        CGridCtrl* pc = f.pcGrid();
+        QMenu* menu = f.window->contextMenu();
+        receiver->setFocus();
+        QVERIFY(tt::test::waitUntil([&] { return receiver->hasFocus(); }));
+
+        // Shift+F10 opens the popup at the focused row, which it acts on.
+        keyTo(receiver, rowOf(receiver, "top.ts"));
+        receiver->setSelectedRows({});
+        QTest::keyClick(receiver, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(tt::test::waitUntil([&] { return menu->isVisible(); }));
+        QCOMPARE(selectedNames(receiver), QStringList{"top.ts"});
+        const QRect row = receiver->cellRect(rowOf(receiver, "top.ts"), 1);
+        const QPoint below = receiver->viewport()->mapToGlobal(row.bottomLeft());
+        QVERIFY((menu->geometry().topLeft() - below).manhattanLength() <= row.height());
+        QAction* copy = f.window->copyAction(Pane::Receiver);
+        QCOMPARE(copy->text(), QStringLiteral("Copy to PC"));
+        QVERIFY(copy->isVisible() && copy->isEnabled());
+        QVERIFY(!f.window->copyAction(Pane::Pc)->isVisible());
+        QCOMPARE(menu->activeAction(), copy);
+        // Its first entry copies the selection.
+        QTest::keyClick(menu, Qt::Key_Return);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(readFile(f.pc.path() / "top.ts").size(), std::size_t{2048});
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
+        QVERIFY(tt::test::waitUntil([&] { return receiver->hasFocus(); }));
+
+        // The Menu key on the PC pane offers the copy the other way.
+        pc->setFocus();
+        QVERIFY(tt::test::waitUntil([&] { return pc->hasFocus(); }));
+        keyTo(pc, rowOf(pc, "a.ts"));
+        QTest::keyClick(pc, Qt::Key_Menu);
+        QVERIFY(tt::test::waitUntil([&] { return menu->isVisible(); }));
+        QCOMPARE(f.window->copyAction(Pane::Pc)->text(), QStringLiteral("Copy to STB"));
+        QVERIFY(f.window->copyAction(Pane::Pc)->isVisible());
+        QVERIFY(!f.window->copyAction(Pane::Receiver)->isVisible());
+        menu->hide();
+
+        // A right click outside the selection selects the row under the pointer first;
+        // inside it, the selection stays whole.
+        selectRows(pc, {rowOf(pc, "Movies"), rowOf(pc, "a.ts")});
+        tt::test::rightClick(*pc, pc->cellRect(rowOf(pc, "a.ts"), 1).center());
+        QVERIFY(tt::test::waitUntil([&] { return menu->isVisible(); }));
+        QCOMPARE(selectedNames(pc).size(), 2);
+        menu->hide();
+        tt::test::rightClick(*pc, pc->cellRect(rowOf(pc, "top.ts"), 1).center());
+        QVERIFY(tt::test::waitUntil([&] { return menu->isVisible(); }));
+        QCOMPARE(selectedNames(pc), QStringList{"top.ts"});
+        QCOMPARE(focusedName(pc), QStringLiteral("top.ts"));
+        menu->hide();
+    }
+
+    void afterAMessageTheKeysWorkAgain()
+    {
+        Fixture f("127.207.9.3", 64ull << 20, {}, true);
+        QVERIFY(f.started);
+        CGridCtrl* receiver = f.receiverGrid();
+        f.window->activateWindow();
+        receiver->setFocus();
+        QVERIFY(tt::test::waitUntil([&] { return receiver->hasFocus(); }));
+        keyTo(receiver, rowOf(receiver, "top.ts"));
+
+        // A refused name: the message box opens centred on the window, and once it is
+        // closed the pane has the keys again.
+        f.names = {"Video"};
+        QRect box;
+        whenModal([&](QWidget* modal) {
+            box = modal->frameGeometry();
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        QTest::keyClick(receiver, Qt::Key_F2);
+        QVERIFY(!box.isEmpty());
+        QVERIFY((box.center() - f.window->frameGeometry().center()).manhattanLength() < 40);
+        QVERIFY(tt::test::waitUntil([&] { return receiver->hasFocus(); }));
+        QCOMPARE(focusedName(receiver), QStringLiteral("top.ts"));
+
+        writeFile(f.disk.path() / "sda2" / "later.ts", 3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QVERIFY(rowOf(receiver, "later.ts") > 0);
+        QCOMPARE(focusedName(receiver), QStringLiteral("top.ts"));
+
+        // F5 works from the buttons too.
+        writeFile(f.pc.path() / "later.ts", 3);
+        f.window->refreshButton()->setFocus();
+        QVERIFY(tt::test::waitUntil([&] { return f.window->refreshButton()->hasFocus(); }));
+        QTest::keyClick(f.window->refreshButton(), Qt::Key_F5);
+        QVERIFY(rowOf(f.pcGrid(), "later.ts") > 0);
+    }
+
+    void screenReaderHearsTheNameOfTheFocusedRow()
+    {
+        Fixture f("127.207.9.4");
+        QVERIFY(f.started);
+        CGridCtrl* pc = f.pcGrid();
+        tt::test::AccessibleEvents events;
+        f.window->activateWindow();
+        pc->setFocus();
+        QVERIFY(tt::test::waitUntil([&] { return pc->hasFocus(); }));
+        events.clear();
+        keyTo(pc, rowOf(pc, "Movies"));
+        keyTo(pc, rowOf(pc, "a.ts"));
+        const auto focus = events.of(QAccessible::Focus);
+        QCOMPARE(focus.size(), std::size_t{2});
+        // The name cell, not the icon column's "folder".
+        QCOMPARE(focus[0].name, QStringLiteral("Movies"));
+        QCOMPARE(focus[0].child, rowOf(pc, "Movies") * 3 + 1);
+        QCOMPARE(focus[1].name, QStringLiteral("a.ts"));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(pc);
+        QAccessibleInterface* cell = table->focusChild();
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("a.ts"));
+        const auto headers = cell->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("File"));
+
+        // The disk choice says what it is and which disk; each free space label says whose.
+        // (Qt on Linux reads a combo box's name from its label, elsewhere from the name.)
+        QCOMPARE(f.window->diskList()->accessibleName(), QStringLiteral("Receiver disk"));
+        QAccessibleInterface* disks = QAccessible::queryAccessibleInterface(f.window->diskList());
+        auto labels = disks->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0].first->text(QAccessible::Name), QStringLiteral("Receiver disk"));
+        QCOMPARE(disks->text(QAccessible::Value), QStringLiteral("Disk 1-2 (64 MB)"));
+        for (const Pane pane : {Pane::Pc, Pane::Receiver}) {
+            labels = QAccessible::queryAccessibleInterface(f.window->grid(pane))
+                         ->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels[0].first->object(), f.window->freeSpace(pane));
+        }
+
+        // The open popup is in the tree, among the application's windows.
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(f.window->contextMenu());
+        auto menuListed = [&] {
+            for (int i = 0; i < application->childCount(); ++i)
+                if (application->child(i) == menu)
+                    return application->indexOfChild(menu) == i;
+            return false;
+        };
+        QVERIFY(!menuListed());
+        QTest::keyClick(pc, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(tt::test::waitUntil([&] { return f.window->contextMenu()->isVisible(); }));
+        QVERIFY(menuListed());
+        QCOMPARE(menu->parent(), application);
+        f.window->contextMenu()->hide();
+        QVERIFY(!menuListed());
     }
 
     void playFeedsThePlayerWhileTheWindowStaysUsable()
