@@ -144,6 +144,7 @@ private slots:
     void navigationKeys_data();
     void navigationKeys();
     void tabWrapsAndStopsAtLastCell();
+    void keyColumnHoldsTheFocusOfARow();
     void ctrlTabIsLeftToTheDialog();
     void wheelScrollsLinesOrPages();
     void stretchFillsClientWidth_data();
@@ -362,6 +363,43 @@ void TestGridCtrl::navigationKeys()
     // The focus cell is fully visible afterwards.
     const QRect rect = grid->cellRect(expected.row, expected.column);
     QCOMPARE(rect.height(), 20);
+}
+
+void TestGridCtrl::keyColumnHoldsTheFocusOfARow()
+{
+    // 10 rows of 3 columns under a header; the focus of a row stays on column 1.
+    auto grid = makeGrid(10, 3, false, true);
+    QVERIFY(grid);
+    grid->setKeyColumn(1);
+    grid->setFocus();
+    // The first key lands on the first row's key cell.
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    QCOMPARE(grid->focusCell(), (GridCellId{1, 1}));
+    // Left and Right have nowhere to go and say nothing.
+    Recorder recorder(*grid);
+    QTest::keyClick(grid.get(), Qt::Key_Left);
+    QTest::keyClick(grid.get(), Qt::Key_Right);
+    QVERIFY(recorder.notes.empty());
+    // Home and End go to the first and last rows; Shift+Home selects up to the first.
+    QTest::keyClick(grid.get(), Qt::Key_End);
+    QCOMPARE(grid->focusCell(), (GridCellId{10, 1}));
+    QCOMPARE(selectedRows(*grid), std::vector<int>{10});
+    QTest::keyClick(grid.get(), Qt::Key_Up);
+    QTest::keyClick(grid.get(), Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(grid->focusCell(), (GridCellId{1, 1}));
+    QCOMPARE(selectedRows(*grid).size(), std::size_t{9});
+    // A click on another column of a row focuses the row's key cell.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(4, 2).center());
+    QCOMPARE(grid->focusCell(), (GridCellId{4, 1}));
+
+    // Whole rows at once, the header row refused.
+    QVERIFY(grid->setSelectedRows({7, 2}));
+    QCOMPARE(selectedRows(*grid), (std::vector<int>{2, 7}));
+    QCOMPARE(grid->selectedCount(), 6);
+    QVERIFY(!grid->setSelectedRows({0, 3}));
+    QCOMPARE(selectedRows(*grid), (std::vector<int>{2, 7}));
+    QVERIFY(grid->setSelectedRows({}));
+    QCOMPARE(grid->selectedCount(), 0);
 }
 
 void TestGridCtrl::tabWrapsAndStopsAtLastCell()
