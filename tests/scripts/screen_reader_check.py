@@ -4,7 +4,8 @@
 Starts a simulated receiver on a loopback address, an X server (Xvfb) and the program with
 accessibility on, connects through the program's own menu and Connect dialog (pressed through
 AT-SPI actions, as a screen reader user would), waits for the download and reads the names of
-the first rows of the channel table. Every wait polls with a deadline.
+the first rows of the channel table, its column headers and the main window's role. Every wait
+polls with a deadline.
 
 Run it inside a D-Bus session: dbus-run-session -- tests/scripts/screen_reader_check.py BUILD
 """
@@ -148,9 +149,22 @@ def main():
                 return table if table is not None and table.queryTable().nRows > 0 else None
 
             table = wait_for("channel table with rows", filled_table).queryTable()
-            columns = ", ".join(table.getColumnDescription(c) for c in range(table.nColumns))
+            columns = [table.getColumnDescription(c) for c in range(table.nColumns)]
             print(f"screen reader check: table 'Channels', {table.nRows} rows, "
-                  f"columns {columns}")
+                  f"columns {', '.join(columns)}")
+            # A reader names a cell's column by its header, drawn or not.
+            headers = []
+            for c in range(table.nColumns):
+                header = table.getColumnHeader(c)
+                headers.append(header.name if header is not None else None)
+            if headers != columns:
+                raise SystemExit(f"screen reader check: column headers {headers!r}, "
+                                 f"not {columns!r}")
+            # The program's window is a frame, not a dialog.
+            roles = [app[i].getRoleName() for i in range(app.childCount) if app[i] is not None]
+            print(f"screen reader check: top-level roles {roles}")
+            if "frame" not in roles or "dialog" in roles:
+                raise SystemExit("screen reader check: the main window is not read as a frame")
             for row in range(min(args.rows, table.nRows)):
                 cell = table.getAccessibleAt(row, 0)
                 spoken = cell.name
