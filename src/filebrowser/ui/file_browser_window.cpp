@@ -629,8 +629,6 @@ void FileBrowserWindow::showMenu(Pane pane, QPoint global)
     m_playAction->setVisible(pane == Pane::Receiver);
     m_playAction->setEnabled(entry && !entry->folder && !playing());
     m_menu->popup(global);
-    if (QAction* first = copyAction(pane); first->isEnabled())
-        m_menu->setActiveAction(first);
 }
 
 void FileBrowserWindow::showMenuAtFocus(Pane pane)
@@ -642,6 +640,13 @@ void FileBrowserWindow::showMenuAtFocus(Pane pane)
         at = g.cellRect(row, kNameColumn).bottomLeft();
     }
     showMenu(pane, g.viewport()->mapToGlobal(at));
+    // Opened from the keyboard, the menu starts on its first entry, which a screen reader reads.
+    const auto actions = m_menu->actions();
+    const auto first = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+        return a->isVisible() && a->isEnabled() && !a->isSeparator();
+    });
+    if (first != actions.end())
+        m_menu->setActiveAction(*first);
 }
 
 std::optional<std::string> FileBrowserWindow::askName(const std::string& label,
