@@ -594,9 +594,7 @@ void FileBrowserWindow::onNotify(Pane pane, int code, int row, int)
         // Outside the rows the menu acts on nothing.
         if (row >= 1)
             pointAt(pane, row);
-        else
-            grid(pane)->setSelectedRows({});
-        showMenu(pane, QCursor::pos());
+        showMenu(pane, QCursor::pos(), row >= 1);
     }
 }
 
@@ -610,15 +608,15 @@ void FileBrowserWindow::pointAt(Pane pane, int row)
     g.setFocusCell(row, kNameColumn);
 }
 
-void FileBrowserWindow::showMenu(Pane pane, QPoint global)
+void FileBrowserWindow::showMenu(Pane pane, QPoint global, bool onRows)
 {
     // New folder is always offered; the others need rows to act on.
     m_menuPane = pane;
     const auto rows = selectedDataRows(pane);
     const auto& list = entries(pane);
-    const bool selection = std::any_of(rows.begin(), rows.end(), [&](int r) {
-        return !list[static_cast<std::size_t>(r)].isParent();
-    });
+    const bool selection = onRows && std::any_of(rows.begin(), rows.end(), [&](int r) {
+                               return !list[static_cast<std::size_t>(r)].isParent();
+                           });
     m_toReceiverAction->setVisible(pane == Pane::Pc);
     m_toPcAction->setVisible(pane == Pane::Receiver);
     copyAction(pane)->setEnabled(selection);
@@ -635,11 +633,12 @@ void FileBrowserWindow::showMenuAtFocus(Pane pane)
 {
     CGridCtrl& g = *grid(pane);
     QPoint at = g.viewport()->rect().topLeft();
-    if (const int row = g.focusCell().row; row >= 1 && g.ensureVisible(row, kNameColumn)) {
+    const int row = g.focusCell().row;
+    if (row >= 1 && g.ensureVisible(row, kNameColumn)) {
         pointAt(pane, row);
         at = g.cellRect(row, kNameColumn).bottomLeft();
     }
-    showMenu(pane, g.viewport()->mapToGlobal(at));
+    showMenu(pane, g.viewport()->mapToGlobal(at), row >= 1);
     // Opened from the keyboard, the menu starts on its first entry, which a screen reader reads.
     const auto actions = m_menu->actions();
     const auto first = std::find_if(actions.begin(), actions.end(), [](QAction* a) {

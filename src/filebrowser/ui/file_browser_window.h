@@ -161,8 +161,9 @@ private:
     PaneFocus paneFocus(Pane pane) const;
     std::vector<int> selectedDataRows(Pane pane) const;
     void onNotify(Pane pane, int code, int row, int column);
-    // The popup over a pane at `global`, its entries enabled for that pane's selection.
-    void showMenu(Pane pane, QPoint global);
+    // The popup over a pane at `global`, its entries enabled for that pane's selection when
+    // it was opened on a row.
+    void showMenu(Pane pane, QPoint global, bool onRows);
     // What a right click, Enter or the popup acts on: the row alone, unless it is in the
     // selection already (as file managers do); the focus goes to it.
     void pointAt(Pane pane, int row);

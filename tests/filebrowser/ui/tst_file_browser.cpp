@@ -588,6 +588,12 @@ private slots:
         QCOMPARE(selectedNames(pc), QStringList{"top.ts"});
         QCOMPARE(focusedName(pc), QStringLiteral("top.ts"));
         menu->hide();
+        // Below the rows it acts on nothing and leaves the selection be.
+        tt::test::rightClick(*pc, {5, pc->cellRect(pc->rowCount() - 1, 1).bottom() + 30});
+        QVERIFY(tt::test::waitUntil([&] { return menu->isVisible(); }));
+        QVERIFY(!f.window->copyAction(Pane::Pc)->isEnabled());
+        QCOMPARE(selectedNames(pc), QStringList{"top.ts"});
+        menu->hide();
     }
 
     void afterAMessageTheKeysWorkAgain()
