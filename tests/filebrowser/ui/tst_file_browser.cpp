@@ -532,6 +532,13 @@ private slots:
         QCOMPARE(focusedName(receiver), after);
         QCOMPARE(selectedNames(receiver), QStringList{after});
         QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
+
+        // F7: the new folder takes them.
+        f.names = {"Made"};
+        QTest::keyClick(receiver, Qt::Key_F7);
+        QVERIFY(fs::is_directory(f.disk.path() / "sda2" / "Made"));
+        QCOMPARE(focusedName(receiver), QStringLiteral("Made"));
+        QCOMPARE(selectedNames(receiver), QStringList{"Made"});
     }
 
     void popupByKeyboardAndRightClick()
