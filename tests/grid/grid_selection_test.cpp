@@ -266,5 +266,36 @@ TEST_F(GridSelectionTest, HeaderClickSpansSelectWholeColumnsAndRows)
     EXPECT_EQ(selection.range(), (GridCellRange{3, 1, 3, 3}));
 }
 
+TEST_F(GridSelectionTest, KeyColumnHoldsTheFocusOfListRowsOnly)
+{
+    selection.setShape({10, 3, 1, 0});
+    selection.setKeyColumn(1);
+    // Outside list mode the focus stays where it lands.
+    selection.setFocus({4, 2});
+    EXPECT_EQ(selection.focus(), (GridCellId{4, 2}));
+    selection.setListMode(true);
+    selection.setFocus({5, 0});
+    EXPECT_EQ(selection.focus(), (GridCellId{5, 1}));
+    // The header row is no list row; a key column outside the grid is none.
+    EXPECT_EQ(selection.focusTarget({0, 2}), (GridCellId{0, 2}));
+    selection.setKeyColumn(3);
+    EXPECT_EQ(selection.focusTarget({5, 2}), (GridCellId{5, 2}));
+}
+
+TEST_F(GridSelectionTest, WholeRowsAreSelectedAtOnce)
+{
+    selection.setShape({10, 3, 1, 1});
+    EXPECT_TRUE(selection.selectRows({6, 2, 6}));
+    EXPECT_EQ(selection.rows(), (Rows{2, 6}));
+    EXPECT_EQ(selection.count(), 4); // the fixed column is not selected
+    changed.clear();
+    EXPECT_FALSE(selection.selectRows({3, 0}));
+    EXPECT_FALSE(selection.selectRows({10}));
+    EXPECT_EQ(selection.rows(), (Rows{2, 6}));
+    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(selection.selectRows({}));
+    EXPECT_TRUE(selection.isEmpty());
+}
+
 } // namespace
 } // namespace tt
