@@ -74,8 +74,20 @@ TransponderImportDialog::TransponderImportDialog(const TransponderImport& merge,
 
     m_room = new QLabel(merge.noRoom ? text(merge.noRoom->text) : QString(), this);
     m_room->setTextFormat(Qt::PlainText);
+    QFont bold = m_room->font();
+    bold.setBold(true);
+    m_room->setFont(bold);
     m_room->setVisible(merge.noRoom.has_value());
     layout->addWidget(m_room);
+    if (merge.noRoom) {
+        auto* choice = new QLabel(QStringLiteral("The new transponders do not fit. \"Apply changes "
+                                                 "only\" takes the changed ones; the new ones "
+                                                 "count as skipped (no room)."),
+                                  this);
+        choice->setWordWrap(true);
+        layout->addWidget(choice);
+        layout->addSpacing(layout->spacing() * 2);
+    }
 
     std::vector<std::pair<const char*, long long>> counts;
     counts.emplace_back("satellites matched:", merge.satellitesMatched);
