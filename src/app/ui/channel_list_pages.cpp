@@ -76,6 +76,7 @@ ChannelListPages::ChannelListPages(const ChannelListTable& table, QPagedPaintDev
     const QFontMetricsF titleMetrics(m_titleFont, &device);
     m_rowHeight =
         std::ceil(std::max(metrics.height(), headerMetrics.height()) + 2 * m_padding + m_line);
+    m_baseline = m_line + (m_rowHeight - m_line - metrics.height()) / 2 + metrics.ascent();
     m_titleHeight = std::ceil(titleMetrics.height() * 1.5);
     m_footHeight = std::ceil(metrics.height() * 1.5);
 
@@ -119,11 +120,16 @@ void ChannelListPages::paintRow(QPainter& painter, qreal top,
     qreal left = m_line;
     for (int c = 0; c < kColumns; ++c) {
         const qreal width = m_widths[static_cast<std::size_t>(c)];
-        const QRectF cell(left + m_padding, top + m_line, width - m_line - 2 * m_padding,
-                          m_rowHeight - m_line);
-        const Qt::Alignment align = (header ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
         const QString& text = cells[static_cast<std::size_t>(c)];
-        painter.drawText(cell, static_cast<int>(align | Qt::TextSingleLine), text);
+        if (header) {
+            const QRectF cell(left + m_padding, top + m_line, width - m_line - 2 * m_padding,
+                              m_rowHeight - m_line);
+            painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine, text);
+        } else if (!text.isEmpty()) {
+            // Every text fits its cell (names were cut to it): no layout box is needed, and
+            // drawing at the baseline is several times faster.
+            painter.drawText(QPointF(left + m_padding, top + m_baseline), text);
+        }
         left += width;
     }
 }

@@ -50,6 +50,8 @@ private:
     qreal m_padding = 0;
     qreal m_line = 0;
     qreal m_rowHeight = 0;
+    // From a row's top to the baseline of its text.
+    qreal m_baseline = 0;
     qreal m_titleHeight = 0;
     qreal m_footHeight = 0;
     std::array<qreal, kColumns> m_widths{};
