@@ -57,7 +57,8 @@ _stbctl()
     make-db) options="--seed --full" ;;
     show) options="--csv --charset" ;;
     apply-order) options="--order-only --verbose --charset" ;;
-    import-transponders | diff) options="--verbose --charset" ;;
+    import-transponders) options="--changes-only --verbose --charset" ;;
+    diff) options="--verbose --charset" ;;
     export-transponders) options="--charset" ;;
     check) options="--fix --charset" ;;
     get | put) options="--overwrite --skip" ;;

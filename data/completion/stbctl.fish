@@ -48,6 +48,7 @@ complete -c stbctl -n "__fish_seen_subcommand_from make-db" -l seed -x -d 'Seed 
 complete -c stbctl -n "__fish_seen_subcommand_from make-db" -l full -d 'A full sample database'
 complete -c stbctl -n "__fish_seen_subcommand_from show" -l csv -d 'Channels as CSV'
 complete -c stbctl -n "__fish_seen_subcommand_from apply-order" -l order-only -d 'Keep the user lists of the input'
+complete -c stbctl -n "__fish_seen_subcommand_from import-transponders" -l changes-only -d 'Change transponders, add none'
 complete -c stbctl -n "__fish_seen_subcommand_from apply-order diff import-transponders" -l verbose -d 'One line per item'
 complete -c stbctl -n "__fish_seen_subcommand_from check" -l fix -x -a '(__stbctl_files .ech)' -d 'Write the database repaired'
 complete -c stbctl -n "__fish_seen_subcommand_from get put" -l overwrite -d 'Replace targets that exist'

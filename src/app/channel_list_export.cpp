@@ -92,7 +92,8 @@ ChannelListTable shownChannelList(const MainWindowModel& model)
         const auto tp =
             transponders.find((std::uint32_t{ch.satelliteId()} << 16) | ch.transponderId());
         out.transponder = tp != transponders.end() ? tp->second : "?";
-        out.lock = lockText(ch.lock());
+        // Most channels are unlocked: only a lock is worth a word in the column.
+        out.lock = ch.lock() == 0 ? "" : lockText(ch.lock());
         table.rows.push_back(std::move(out));
     }
     return table;

@@ -17,7 +17,7 @@ struct ChannelListRow
     std::string type;        // "SDTV", "HDTV", "Radio"
     std::string satellite;   // its name, decoded; "?" when missing
     std::string transponder; // "10729/22000/V"; "?" when missing
-    std::string lock;        // "Lock" or "Unlock"
+    std::string lock;        // "Lock"; empty for an unlocked channel
 };
 
 // The channel list shown: its title (category and entry, "SAT - Astra 19.2E") and rows.

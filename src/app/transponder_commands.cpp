@@ -15,12 +15,7 @@ previewTransponderUpdate(const MainWindowModel& model, const std::string& path, 
         prompter.message(file.failure());
         return std::nullopt;
     }
-    auto merged = importTransponders(model.images().chdata, *file);
-    if (!merged) {
-        prompter.message(merged.failure());
-        return std::nullopt;
-    }
-    return std::move(*merged);
+    return mergeForReview(model.images().chdata, *file);
 }
 
 bool applyTransponderUpdate(MainWindowModel& model, const TransponderImport& merge, UndoView view)

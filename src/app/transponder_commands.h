@@ -12,8 +12,9 @@ namespace tt {
 class Prompter;
 
 // Reads a satellites.xml and merges it into a copy of the shown database's transponder
-// table, for review. A file that cannot be read, malformed XML or additions that do not
-// fit show their message and give nullopt.
+// table, for review. When the additions do not fit, the review is of the changes alone,
+// with noRoom set. A file that cannot be read or malformed XML show their message and give
+// nullopt.
 std::optional<TransponderImport>
 previewTransponderUpdate(const MainWindowModel& model, const std::string& path, Prompter& prompter);
 

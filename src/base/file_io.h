@@ -49,8 +49,8 @@ bool closeFile(int fd);
 
 // Writes bytes to path through a fresh temporary file beside it (synced to disk), renamed
 // over the target only when every byte was written, so a failure leaves an older file
-// intact. "File open error!" when the temporary file cannot be created, "File write
-// error!" when writing, syncing or renaming fails.
+// intact. "File open error!" with the path when the temporary file cannot be created,
+// "File write error!" when writing, syncing or renaming fails.
 MaybeFailure writeFileAtomically(const std::string& path, const std::uint8_t* data,
                                  std::size_t size);
 MaybeFailure writeFileAtomically(const std::string& path, const std::string& bytes);

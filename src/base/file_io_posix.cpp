@@ -102,7 +102,7 @@ MaybeFailure writeFileAtomically(const std::string& path, const std::uint8_t* da
     std::string temporary;
     const int fd = createTemporary(path, temporary);
     if (fd < 0)
-        return Msg::FileOpenError;
+        return Failure::withDetail(Msg::FileOpenError, path);
     const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {

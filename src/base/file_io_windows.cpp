@@ -141,7 +141,7 @@ MaybeFailure writeFileAtomically(const std::string& path, const std::uint8_t* da
     std::wstring temporary;
     HANDLE file = createTemporary(path, temporary);
     if (file == INVALID_HANDLE_VALUE)
-        return Msg::FileOpenError;
+        return Failure::withDetail(Msg::FileOpenError, path);
     const bool written = writeHandle(file, data, size) && FlushFileBuffers(file);
     const bool closed = CloseHandle(file);
     // The rename replaces the old file in one step and returns only once it is on disk.

@@ -57,13 +57,13 @@ Result<ChannelImages> importBackup(const std::string& path)
     const auto local = localPath(path);
     const auto status = fs::status(local, ec);
     if (ec || !fs::exists(status))
-        return Msg::FileOpenError;
+        return Failure::withDetail(Msg::FileOpenError, path);
     // Anything but a regular file (a folder, a pipe) has not a backup's size.
     if (!fs::is_regular_file(status) || fs::file_size(local, ec) != kBackupSize || ec)
         return Msg::VersionNotMatching;
     FileHandle file = openFile(path, "rb");
     if (!file)
-        return Msg::FileOpenError;
+        return Failure::withDetail(Msg::FileOpenError, path);
     BackupBuffer buffer(kBackupSize, 0);
     const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
     if (got != kBackupSize)

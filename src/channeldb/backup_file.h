@@ -32,16 +32,16 @@ std::optional<ChannelImages> parseBackup(const BackupBuffer& buffer);
 
 // Writes a backup of the images to path. The bytes go to a temporary file beside it that
 // replaces the target only once it is complete, so a failure leaves an older file intact.
-// "File open error!" when the file cannot be created, "File write error!" when it cannot
-// be written whole.
+// "File open error!" with the path when the file cannot be created, "File write error!"
+// when it cannot be written whole.
 MaybeFailure exportBackup(const std::string& path, const ChannelImages& images);
 
 // What a successful export tells: "Data exported!", a blank line and the path.
 std::string dataExportedText(const std::string& path);
 
 // Checks and reads a backup file: wrong size "Version not matching!" (before opening),
-// missing or not openable "File open error!", short read "File read error!", wrong marker
-// or version "Version not matching!".
+// missing or not openable "File open error!" with the path, short read "File read error!",
+// wrong marker or version "Version not matching!".
 Result<ChannelImages> importBackup(const std::string& path);
 
 } // namespace tt

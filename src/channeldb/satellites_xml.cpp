@@ -44,6 +44,9 @@ constexpr int kFecInnerCount = 10;
 constexpr std::array<int, kFecInnerCount> kDvbSCodes = {0, 1, 2, 3, 4, 5, -1, -1, -1, -1};
 constexpr std::array<int, kFecInnerCount> kQpskCodes = {-1, 6, 8, 9, 11, -1, 12, 7, 10, 13};
 constexpr std::array<int, kFecInnerCount> k8pskCodes = {-1, -1, 15, 16, 17, -1, 18, 14, -1, 19};
+// modulation 0..5 as receivers name them.
+constexpr std::array<const char*, 6> kModulationTexts = {"auto",  "QPSK",   "8PSK",
+                                                         "QAM16", "16APSK", "32APSK"};
 constexpr std::array<const char*, kFecInnerCount> kFecInnerTexts = {
     "auto", "1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
 
@@ -83,9 +86,11 @@ int lineAt(std::string_view text, std::ptrdiff_t offset)
            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(end), '\n'));
 }
 
-Failure xmlError(int line, const std::string& what)
+// "XML error!", then the file's path (when read from one) and what is wrong where.
+Failure xmlError(const std::string& source, int line, const std::string& what)
 {
-    return Failure::withDetail(Msg::XmlError, format("Line %d: %s", line, what.c_str()));
+    const std::string where = format("Line %d: %s", line, what.c_str());
+    return Failure::withDetail(Msg::XmlError, source.empty() ? where : source + "\n" + where);
 }
 
 } // namespace
@@ -162,38 +167,48 @@ std::optional<ConvertedTransponder> convertTransponder(const TransponderAttribut
 
 std::string skipReasonText(SkipReason reason, const TransponderAttributes& a)
 {
+    const std::string unsupported = ": not supported by this receiver";
     const auto value = [](const std::optional<std::int64_t>& v) {
         return v ? std::to_string(*v) : std::string("none");
     };
+    // A rounded value against the range the table holds.
+    const auto range = [](const char* what, std::int64_t v, const char* unit) {
+        return format("%s %lld %s: %s", what, static_cast<long long>(v), unit,
+                      v < kLowestValue ? "below 1000" : "above 65535");
+    };
+    const bool s2 = a.system.value_or(kSystemDvbS) == kSystemDvbS2;
     switch (reason) {
     case SkipReason::MissingValue:
         return !a.frequency ? "no frequency" : !a.symbolRate ? "no symbol rate" : "no polarization";
     case SkipReason::NotANumber:
         return "a value that is not a number";
     case SkipReason::Polarisation:
-        return "polarization " + value(a.polarization);
+        return "polarization " + value(a.polarization) + ": not a known polarization";
     case SkipReason::System:
-        return "system " + value(a.system);
-    case SkipReason::Modulation:
-        return "modulation " + value(a.modulation);
+        return "system " + value(a.system) + unsupported;
+    case SkipReason::Modulation: {
+        const std::int64_t m = a.modulation.value_or(kModulationAuto);
+        if (m >= 0 && m < static_cast<std::int64_t>(kModulationTexts.size()))
+            return std::string(s2 ? "" : "DVB-S ") + kModulationTexts[static_cast<std::size_t>(m)] +
+                   unsupported;
+        return "modulation " + value(a.modulation) + ": not a known modulation";
+    }
     case SkipReason::DvbS2FecAuto:
-        return "DVB-S2 with FEC auto";
+        return "DVB-S2 with FEC auto" + unsupported;
     case SkipReason::Rate: {
         const std::int64_t fec = a.fecInner.value_or(0);
-        const std::string rate = fec >= 0 && fec < kFecInnerCount
-                                     ? kFecInnerTexts[static_cast<std::size_t>(fec)]
-                                     : "fec_inner " + std::to_string(fec);
-        const bool s2 = a.system.value_or(kSystemDvbS) == kSystemDvbS2;
+        if (fec < 0 || fec >= kFecInnerCount)
+            return "fec_inner " + std::to_string(fec) + ": not a known FEC";
         const std::string kind = !s2 ? "DVB-S"
                                  : a.modulation.value_or(kModulationAuto) == kModulation8psk
                                      ? "DVB-S2 8PSK"
                                      : "DVB-S2 QPSK";
-        return kind + " " + rate + " not in the table";
+        return kind + " " + kFecInnerTexts[static_cast<std::size_t>(fec)] + unsupported;
     }
     case SkipReason::FrequencyRange:
-        return "frequency out of range";
+        return range("frequency", roundThousandths(a.frequency.value_or(0)), "MHz");
     case SkipReason::SymbolRateRange:
-        return "symbol rate out of range";
+        return range("symbol rate", roundThousandths(a.symbolRate.value_or(0)), "kS/s");
     }
     return {};
 }
@@ -209,16 +224,18 @@ std::string fileTransponderText(const TransponderAttributes& a)
     return value(a.frequency) + "/" + value(a.symbolRate) + "/" + polarisation;
 }
 
-Result<SatellitesFile> parseSatellitesXml(std::string_view xml)
+namespace {
+
+Result<SatellitesFile> parseFrom(std::string_view xml, const std::string& source)
 {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
-        return xmlError(lineAt(xml, parsed.offset), parsed.description());
+        return xmlError(source, lineAt(xml, parsed.offset), parsed.description());
     const pugi::xml_node root = document.child("satellites");
     if (!root)
-        return xmlError(lineAt(xml, document.first_child().offset_debug()),
+        return xmlError(source, lineAt(xml, document.first_child().offset_debug()),
                         "no <satellites> element");
 
     SatellitesFile file;
@@ -248,12 +265,19 @@ Result<SatellitesFile> parseSatellitesXml(std::string_view xml)
     return file;
 }
 
+} // namespace
+
+Result<SatellitesFile> parseSatellitesXml(std::string_view xml)
+{
+    return parseFrom(xml, {});
+}
+
 Result<SatellitesFile> readSatellitesXml(const std::string& path)
 {
     const auto text = readWholeFile(path);
     if (!text)
         return Failure::withDetail(Msg::FileOpenError, path);
-    return parseSatellitesXml(*text);
+    return parseFrom(*text, path);
 }
 
 std::string satellitesXmlText(const Image& chdata, NameCharset defaultSet)

@@ -56,7 +56,8 @@ struct ConvertedTransponder
 std::optional<ConvertedTransponder> convertTransponder(const TransponderAttributes& attributes,
                                                        SkipReason* reason = nullptr);
 
-// "no frequency", "DVB-S2 with FEC auto", ...: a reason as a report shows it.
+// "16APSK: not supported by this receiver", "symbol rate 185 kS/s: below 1000", ...: a
+// reason in words, as a report shows it.
 std::string skipReasonText(SkipReason reason, const TransponderAttributes& attributes);
 
 struct FileTransponder
@@ -79,7 +80,8 @@ using SatellitesFile = std::vector<FileSatellite>;
 // element, gives "XML error!" with the line and what is wrong.
 Result<SatellitesFile> parseSatellitesXml(std::string_view xml);
 
-// The same from a file: "File open error!" with the path when it cannot be read.
+// The same from a file: "File open error!" with the path when it cannot be read; "XML
+// error!" with the path on a line above the line and what is wrong.
 Result<SatellitesFile> readSatellitesXml(const std::string& path);
 
 // "10729000/22000000/V": a file transponder as the file gives it, for reports.

@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "channeldb/channel_matcher.h"
+#include "channeldb/lnb_range.h"
 #include "channeldb/record_table.h"
 #include "channeldb/room_checks.h"
 #include "channeldb/transponder_operations.h"
@@ -76,11 +77,12 @@ std::string transponderValuesText(const TransponderValues& values)
                   pilotText(values.pilot).c_str());
 }
 
-Result<TransponderImport> importTransponders(const Image& chdata, const SatellitesFile& file,
-                                             std::optional<int> onlySatellite)
+TransponderImport importTransponders(const Image& chdata, const SatellitesFile& file,
+                                     std::optional<int> onlySatellite, ImportScope scope)
 {
     TransponderImport result;
     result.chdata = chdata;
+    result.onlySatellite = onlySatellite;
     const auto sats = satelliteTable(chdata);
     const auto tps = transponderTable(chdata);
 
@@ -98,6 +100,7 @@ Result<TransponderImport> importTransponders(const Image& chdata, const Satellit
             candidates[static_cast<std::size_t>(s)].push_back({t, valuesOf(tps[t]), false});
     }
     std::vector<bool> takenInTable(static_cast<std::size_t>(tps.count()), false);
+    std::vector<bool> satelliteMatched(static_cast<std::size_t>(sats.count()), false);
     // Additions per satellite, for the room check.
     std::vector<int> additions(static_cast<std::size_t>(sats.count()), 0);
 
@@ -110,10 +113,14 @@ Result<TransponderImport> importTransponders(const Image& chdata, const Satellit
                 matches.push_back(s);
         }
         if (matches.empty()) {
-            ++result.satellitesNotInDatabase;
+            // Seen from one satellite, the rest of the file is not the question.
+            if (!onlySatellite)
+                ++result.satellitesNotInDatabase;
             continue;
         }
         ++result.satellitesMatched;
+        for (const int s : matches)
+            satelliteMatched[static_cast<std::size_t>(s)] = true;
 
         for (const FileTransponder& fileTransponder : fileSatellite.transponders) {
             TransponderUpdate update;
@@ -131,12 +138,19 @@ Result<TransponderImport> importTransponders(const Image& chdata, const Satellit
             for (const int s : matches) {
                 TransponderUpdate u = update;
                 u.satellitePosition = s;
+                const auto sat = sats[s];
                 auto& own = candidates[static_cast<std::size_t>(s)];
+                const bool receivable = receivableWithLnb(sat.lnbType(), sat.lof1(), sat.lof2(),
+                                                          converted->values.frequency);
                 bool allTaken = false;
-                Candidate* match = nearest(own, converted->values, allTaken);
-                if (allTaken) {
+                Candidate* match = receivable ? nearest(own, converted->values, allTaken) : nullptr;
+                if (!receivable) {
                     u.change = TransponderChange::Skipped;
-                    u.skipReason = "matches a transponder an earlier one of the file took";
+                    u.skipReason = "not receivable with this LNB";
+                    ++result.skipped;
+                } else if (allTaken) {
+                    u.change = TransponderChange::Skipped;
+                    u.skipReason = "repeats an earlier transponder of the file";
                     ++result.skipped;
                 } else if (!match) {
                     u.change = TransponderChange::Added;
@@ -168,30 +182,65 @@ Result<TransponderImport> importTransponders(const Image& chdata, const Satellit
     }
 
     // All or nothing: the additions must fit the table and each satellite's count.
-    if (tps.count() + result.added > tps.capacity())
-        return limitReached(Msg::MaxTranspondersReached, tps.capacity());
-    for (int s = 0; s < sats.count(); ++s) {
-        if (sats[s].transponderCount() + additions[static_cast<std::size_t>(s)] >
-            kSatelliteTransponderLimit)
-            return limitReached(Msg::MaxTranspondersReached, kSatelliteTransponderLimit);
+    if (tps.count() + result.added > tps.capacity()) {
+        result.noRoom = limitReached(Msg::MaxTranspondersReached, tps.capacity());
+    } else {
+        for (int s = 0; s < sats.count() && !result.noRoom; ++s) {
+            if (sats[s].transponderCount() + additions[static_cast<std::size_t>(s)] >
+                kSatelliteTransponderLimit)
+                result.noRoom =
+                    limitReached(Msg::MaxTranspondersReached, kSatelliteTransponderLimit);
+        }
+    }
+    if (scope == ImportScope::ChangesOnly) {
+        for (TransponderUpdate& u : result.updates) {
+            if (u.change != TransponderChange::Added)
+                continue;
+            u.change = TransponderChange::Skipped;
+            u.skipReason = result.noRoom ? "no room" : "left out: changes only";
+        }
+        result.skipped += result.added;
+        result.added = 0;
     }
 
-    for (TransponderUpdate& u : result.updates) {
-        if (u.change == TransponderChange::Changed)
-            updateTransponder(result.chdata, u.transponderPosition, u.after);
-        else if (u.change == TransponderChange::Added)
-            u.transponderPosition = *addTransponder(result.chdata, u.satellitePosition, u.after);
+    if (!result.noRoom || scope == ImportScope::ChangesOnly) {
+        for (TransponderUpdate& u : result.updates) {
+            if (u.change == TransponderChange::Changed)
+                updateTransponder(result.chdata, u.transponderPosition, u.after);
+            else if (u.change == TransponderChange::Added)
+                u.transponderPosition =
+                    *addTransponder(result.chdata, u.satellitePosition, u.after);
+        }
+    }
+
+    // What the file lacks, of the satellites it speaks of.
+    std::vector<bool> counted(static_cast<std::size_t>(tps.count()), false);
+    for (int s = 0; s < sats.count(); ++s) {
+        if (!satelliteMatched[static_cast<std::size_t>(s)])
+            continue;
+        const auto found = transpondersById.find(sats[s].id());
+        if (found == transpondersById.end())
+            continue;
+        for (const int t : found->second) {
+            if (!takenInTable[static_cast<std::size_t>(t)])
+                counted[static_cast<std::size_t>(t)] = true;
+        }
     }
     for (int t = 0; t < tps.count(); ++t) {
-        if (takenInTable[static_cast<std::size_t>(t)])
-            continue;
-        if (onlySatellite &&
-            (!sats.contains(*onlySatellite) || tps[t].satelliteId() != sats[*onlySatellite].id()))
-            continue;
-        result.notInFilePositions.push_back(t);
+        if (counted[static_cast<std::size_t>(t)])
+            result.notInFilePositions.push_back(t);
     }
     result.notInFile = static_cast<int>(result.notInFilePositions.size());
     return result;
+}
+
+TransponderImport mergeForReview(const Image& chdata, const SatellitesFile& file,
+                                 std::optional<int> onlySatellite)
+{
+    TransponderImport merge = importTransponders(chdata, file, onlySatellite);
+    if (!merge.noRoom)
+        return merge;
+    return importTransponders(chdata, file, onlySatellite, ImportScope::ChangesOnly);
 }
 
 } // namespace tt

@@ -158,9 +158,9 @@ int SatListEditorModel::addTransponder(const TransponderValues& values)
     return transponderCount() - 1;
 }
 
-Result<TransponderImport> SatListEditorModel::previewTransponders(const SatellitesFile& file) const
+TransponderImport SatListEditorModel::previewTransponders(const SatellitesFile& file) const
 {
-    return importTransponders(m_images.chdata, file, m_satelliteRow);
+    return mergeForReview(m_images.chdata, file, m_satelliteRow);
 }
 
 int SatListEditorModel::applyTransponders(const TransponderImport& merge)

@@ -95,8 +95,8 @@ public:
     int deleteTransponder(int row);
 
     // A satellites.xml merged into the focused satellite's transponders, for review; the
-    // merge's own failure when its additions do not fit.
-    Result<TransponderImport> previewTransponders(const SatellitesFile& file) const;
+    // changes alone, with noRoom set, when its additions do not fit.
+    TransponderImport previewTransponders(const SatellitesFile& file) const;
     // Takes a reviewed merge and refills the transponder rows; returns the row to select as
     // showSatellite does. A merge that changes nothing leaves the modified flag alone.
     int applyTransponders(const TransponderImport& merge);

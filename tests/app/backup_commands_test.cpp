@@ -75,7 +75,10 @@ TEST(BackupCommands, ABadFileLeavesTheWindowAsItWas)
     EXPECT_FALSE(model.modified());
 
     EXPECT_FALSE(exportData(model, folder.file("missing/dir/x.ech"), prompter));
-    EXPECT_EQ(prompter.texts().back(), "File open error!");
+    EXPECT_EQ(prompter.texts().back(), "File open error!\n\n" + folder.file("missing/dir/x.ech"));
+    EXPECT_FALSE(importData(model, folder.file("none.ech"), prompter));
+    EXPECT_EQ(prompter.texts().back(), "File open error!\n\n" + folder.file("none.ech"));
+    EXPECT_EQ(model.images(), before);
 }
 
 // A window showing a database, to see that a refused import leaves all of it as it was.

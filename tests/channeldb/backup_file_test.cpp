@@ -106,7 +106,7 @@ TEST(BackupFile, ImportOfMissingFileOrPipe)
     TempDir dir;
     const auto missing = importBackup(dir.file("missing.ech"));
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.failure().text, "File open error!");
+    EXPECT_EQ(missing.failure().text, "File open error!\n\n" + dir.file("missing.ech"));
 
 #ifndef _WIN32
     // The size is checked before opening: a pipe (size 0) would block an open.
@@ -137,7 +137,7 @@ TEST(BackupFile, ImportOfFileWithoutReadPermission)
     ASSERT_FALSE(wrongSize);
     ASSERT_FALSE(unreadable);
     EXPECT_EQ(wrongSize.failure().text, "Version not matching!");
-    EXPECT_EQ(unreadable.failure().text, "File open error!");
+    EXPECT_EQ(unreadable.failure().text, "File open error!\n\n" + right);
 }
 
 TEST(BackupFile, FailedExportLeavesTheOldFileIntact)
@@ -145,7 +145,9 @@ TEST(BackupFile, FailedExportLeavesTheOldFileIntact)
     TempDir dir;
     const auto images = makeSampleDatabase(3);
 
-    EXPECT_EQ(exportBackup(dir.file("no/such/folder.ech"), images), Msg::FileOpenError);
+    const auto refused = exportBackup(dir.file("no/such/folder.ech"), images);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, "File open error!\n\n" + dir.file("no/such/folder.ech"));
 
     // The target is a folder that cannot be replaced: nothing of it changes and no
     // temporary file stays behind.

@@ -2,6 +2,7 @@
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list.h"
+#include "sample_db/sample_database.h"
 #include "support/child_process.h"
 #include "support/test_paths.h"
 
@@ -306,7 +307,7 @@ TEST(StbctlDatabase, FailuresLeaveFilesIntactAndExitOne)
     EXPECT_FALSE(fs::exists(dir.file("out")));
     run = stbctl(dir, "show " + dir.file("missing.ech"));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "File open error!\n");
+    EXPECT_EQ(run.err, "File open error!\n\n" + dir.file("missing.ech") + "\n");
 
     for (const char* bad : {"make-db", "pack onlyone", "show x --bogus", "make-db d --seed x"})
         EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
@@ -361,7 +362,7 @@ TEST(StbctlDatabase, ApplyOrderWritesTheReorderedBackupAndItsReport)
     std::ofstream(out) << "older";
     run = stbctl(dir, "apply-order " + dir.file("missing.ech") + " " + dir.file("ref") + " " + out);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "File open error!\n");
+    EXPECT_EQ(run.err, "File open error!\n\n" + dir.file("missing.ech") + "\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(slurp(out), "older");
     fs::create_directory(dir.file("busy.ech"));
@@ -425,7 +426,8 @@ TEST(StbctlDatabase, TranspondersGoToSatellitesXmlAndComeBackMerged)
                        "transponders skipped: 1\n"
                        "~ Astra 19.2E: 11494/22000/H QPSK 1/2 On -> 11493/22000/H 8PSK 2/3 On\n"
                        "+ Astra 19.2E: 12603/22000/V 3/4 Off\n"
-                       "! Astra 19.2E: 12604000/22000000/V skipped: modulation 4\n");
+                       "! Astra 19.2E: 12604000/22000000/V skipped: 16APSK: not supported by "
+                       "this receiver\n");
     const auto written = importBackup(out);
     ASSERT_TRUE(written);
     const auto tps = transponderTable(written->chdata);
@@ -439,16 +441,89 @@ TEST(StbctlDatabase, TranspondersGoToSatellitesXmlAndComeBackMerged)
     std::ofstream(xml) << "<satellites>\n<sat name=\"A\">\n</satellite>\n";
     run = stbctl(dir, "import-transponders " + dir.file("db") + " " + xml + " " + out);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "XML error!\n\nLine 3: Start-end tags mismatch\n");
+    EXPECT_EQ(run.err, "XML error!\n\n" + xml + "\nLine 3: Start-end tags mismatch\n");
     EXPECT_EQ(slurp(out), "older");
     run = stbctl(dir,
                  "import-transponders " + dir.file("db") + " " + dir.file("none.xml") + " " + out);
     EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "File open error!\n\n" + dir.file("none.xml") + "\n");
     EXPECT_EQ(slurp(out), "older");
 
     for (const char* bad : {"import-transponders a b", "import-transponders a b c --bogus",
                             "export-transponders a", "export-transponders a b --verbose"})
         EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
+}
+
+TEST(StbctlDatabase, AFullTransponderTableTakesTheChangesOnlyWhenAsked)
+{
+    TempDir dir;
+    const ChannelImages full = makeSampleDatabase(5, true);
+    writeFolder(dir.file("db"), full);
+    const auto sats = satelliteTable(full.chdata);
+    const auto tps = transponderTable(full.chdata);
+    ASSERT_EQ(tps.count(), 3000);
+
+    // The first satellite's transponders; the file retunes the first one's symbol rate and
+    // brings one more, clear of them all.
+    std::vector<int> own;
+    for (int t = 0; t < tps.count(); ++t) {
+        if (tps[t].satelliteId() == sats[0].id())
+            own.push_back(t);
+    }
+    ASSERT_GT(own.size(), 1u);
+    const auto first = tps[own[0]];
+    const auto taken = [&](int frequency) {
+        for (const int t : own) {
+            if (std::abs(tps[t].frequency() - frequency) <= 2)
+                return true;
+        }
+        return false;
+    };
+    int added = 10800;
+    while (taken(added))
+        added += 5;
+    const std::string xml = dir.file("satellites.xml");
+    std::ofstream(xml) << "<satellites><sat name=\"S\" position=\"" << sats[0].position()
+                       << "\"><transponder frequency=\"" << first.frequency() * 1000
+                       << "\" symbol_rate=\"12345000\" polarization=\""
+                       << (first.polarisation() ? 0 : 1) << "\" fec_inner=\"3\"/>"
+                       << "<transponder frequency=\"" << added * 1000
+                       << "\" symbol_rate=\"22000000\" polarization=\"1\" fec_inner=\"3\"/>"
+                       << "</sat></satellites>";
+    const std::string out = dir.file("out.ech");
+
+    // As a whole it does not fit: exit 1, the room message, nothing written.
+    CommandRun run = stbctl(dir, "import-transponders " + dir.file("db") + " " + xml + " " + out);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Max. no. of transponders reached!\n\nLimit : 3000\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(out));
+
+    // The changes alone: the retune is made, the new one skipped for want of room.
+    run = stbctl(dir, "import-transponders " + dir.file("db") + " " + xml + " " + out +
+                          " --changes-only --verbose");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string counts = "satellites matched: 1\n"
+                               "satellites not in the database: 0\n"
+                               "transponders added: 0\n"
+                               "transponders changed: 1\n"
+                               "transponders unchanged: 0\n"
+                               "transponders not in the file: " +
+                               std::to_string(own.size() - 1) +
+                               "\n"
+                               "transponders skipped: 1\n";
+    EXPECT_EQ(run.out.substr(0, counts.size()), counts);
+    EXPECT_NE(run.out.find("! " + sats[0].name() + ": " + std::to_string(added * 1000) +
+                           "/22000000/V skipped: no room\n"),
+              std::string::npos)
+        << run.out;
+    const auto written = importBackup(out);
+    ASSERT_TRUE(written);
+    ChannelImages expected = full;
+    transponderTable(expected.chdata)[own[0]].setSymbolRate(12345);
+    transponderTable(expected.chdata)[own[0]].setFec(3);
+    EXPECT_EQ(written->chdata, expected.chdata);
+    EXPECT_EQ(written->chidx, full.chidx);
 }
 
 TEST(StbctlDatabase, DiffCountsChangesAndExitsLikeDiff)
@@ -476,7 +551,7 @@ TEST(StbctlDatabase, DiffCountsChangesAndExitsLikeDiff)
         << run.out;
     run = stbctl(dir, "diff " + dir.file("a") + " " + dir.file("missing.ech"));
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "File open error!\n");
+    EXPECT_EQ(run.err, "File open error!\n\n" + dir.file("missing.ech") + "\n");
     EXPECT_EQ(stbctl(dir, "diff " + dir.file("a")).status, 2);
 }
 

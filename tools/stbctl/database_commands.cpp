@@ -34,7 +34,7 @@ constexpr const char* kPackUsage = "pack DIR FILE.ech";
 constexpr const char* kUnpackUsage = "unpack FILE.ech DIR";
 constexpr const char* kShowUsage = "show FILE.ech|DIR [--csv] [--charset NAME]";
 constexpr const char* kImportTranspondersUsage =
-    "import-transponders IN SATELLITES.xml OUT.ech [--verbose] [--charset NAME]";
+    "import-transponders IN SATELLITES.xml OUT.ech [--changes-only] [--verbose] [--charset NAME]";
 constexpr const char* kExportTranspondersUsage = "export-transponders IN OUT.xml [--charset NAME]";
 constexpr const char* kDiffUsage = "diff A B [--verbose] [--charset NAME]";
 constexpr const char* kCheckUsage = "check IN [--fix OUT.ech] [--charset NAME]";
@@ -363,10 +363,14 @@ int importTranspondersCommand(const std::vector<std::string>& args)
 {
     const Arguments parsed = parse(args);
     bool verbose = false;
+    auto scope = ImportScope::Everything;
     for (const auto& flag : parsed.flags) {
-        if (flag != "--verbose")
+        if (flag == "--verbose")
+            verbose = true;
+        else if (flag == "--changes-only")
+            scope = ImportScope::ChangesOnly;
+        else
             return usageError(kImportTranspondersUsage);
-        verbose = true;
     }
     if (!parsed.valid || parsed.seed || parsed.fix || parsed.positional.size() != 3)
         return usageError(kImportTranspondersUsage);
@@ -383,26 +387,26 @@ int importTranspondersCommand(const std::vector<std::string>& args)
         prompter.message(file.failure());
         return 1;
     }
-    auto merged = importTransponders(images->chdata, *file);
-    if (!merged) {
-        prompter.message(merged.failure());
+    const auto merged = importTransponders(images->chdata, *file, std::nullopt, scope);
+    if (merged.noRoom && scope == ImportScope::Everything) {
+        prompter.message(*merged.noRoom);
         return 1;
     }
-    images->chdata = merged->chdata;
+    images->chdata = merged.chdata;
     if (const auto failure = exportBackup(parsed.positional[2], *images)) {
         prompter.message(*failure);
         return 1;
     }
 
-    std::printf("satellites matched: %d\n", merged->satellitesMatched);
-    std::printf("satellites not in the database: %d\n", merged->satellitesNotInDatabase);
-    std::printf("transponders added: %d\n", merged->added);
-    std::printf("transponders changed: %d\n", merged->changed);
-    std::printf("transponders unchanged: %d\n", merged->unchanged);
-    std::printf("transponders not in the file: %d\n", merged->notInFile);
-    std::printf("transponders skipped: %d\n", merged->skipped);
+    std::printf("satellites matched: %d\n", merged.satellitesMatched);
+    std::printf("satellites not in the database: %d\n", merged.satellitesNotInDatabase);
+    std::printf("transponders added: %d\n", merged.added);
+    std::printf("transponders changed: %d\n", merged.changed);
+    std::printf("transponders unchanged: %d\n", merged.unchanged);
+    std::printf("transponders not in the file: %d\n", merged.notInFile);
+    std::printf("transponders skipped: %d\n", merged.skipped);
     if (verbose) {
-        for (const TransponderUpdate& u : merged->updates) {
+        for (const TransponderUpdate& u : merged.updates) {
             const std::string satellite =
                 satelliteNameAt(images->chdata, u.satellitePosition, *charset);
             switch (u.change) {

@@ -12,6 +12,7 @@
 #include "app/ui/apply_order_dialog.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/changes_dialog.h"
+#include "app/ui/channel_list_pages.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/duplicates_dialog.h"
 #include "app/undo_commands.h"
@@ -51,7 +52,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -668,14 +668,13 @@ void MainWindow::printChannelList()
 {
     if (!m_model.hasMode())
         return;
-    const QString html = QString::fromStdString(channelListHtml(shownChannelList(m_model)));
+    const ChannelListTable table = shownChannelList(m_model);
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("print channel list"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&html](QPrinter* target) {
-        QTextDocument document;
-        document.setHtml(html);
-        document.print(target);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&table](QPrinter* target) {
+        BusyCursor busy;
+        tt::printChannelList(table, *target);
     });
     preview.exec();
 }

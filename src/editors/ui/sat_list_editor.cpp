@@ -369,16 +369,12 @@ void SatListEditor::updateTransponders()
         return;
     }
     const auto merge = m_model->previewTransponders(*file);
-    if (!merge) {
-        m_prompter.message(merge.failure());
-        return;
-    }
-    TransponderImportDialog dialog(*merge, m_model->images().chdata, m_model->nameCharset(),
+    TransponderImportDialog dialog(merge, m_model->images().chdata, m_model->nameCharset(),
                                    QString::fromStdString(modelName()),
                                    QFileInfo(QString::fromStdString(*path)).fileName(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_model->applyTransponders(*merge);
+    m_model->applyTransponders(merge);
     m_model->setCommandRow(-1);
     fillTransponders(m_model->satelliteRow());
 }

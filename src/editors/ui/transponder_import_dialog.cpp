@@ -56,19 +56,58 @@ TransponderImportDialog::TransponderImportDialog(const TransponderImport& merge,
     : QDialog(parent)
 {
     setWindowTitle(caption);
+    const auto sats = satelliteTable(chdata);
+    const auto satelliteName = [&](int satellite) {
+        return sats.contains(satellite)
+                   ? text(decodeText(sats[satellite].name(), nameCharset) + " (" +
+                          shortPositionText(sats[satellite].position()) + ")")
+                   : QStringLiteral("(no satellite)");
+    };
+    const bool one = merge.onlySatellite.has_value();
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Transponders from %1:").arg(fileName), this);
+    auto* heading = new QLabel(one ? QStringLiteral("Transponders of %1 from %2:")
+                                         .arg(satelliteName(*merge.onlySatellite), fileName)
+                                   : QStringLiteral("Transponders from %1:").arg(fileName),
+                               this);
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
 
-    layout->addLayout(
-        countRows(this, {{"satellites matched:", merge.satellitesMatched},
-                         {"satellites not in the database:", merge.satellitesNotInDatabase},
-                         {"transponders added:", merge.added},
-                         {"transponders changed:", merge.changed},
-                         {"transponders unchanged:", merge.unchanged},
-                         {"transponders not in the file:", merge.notInFile},
-                         {"transponders skipped:", merge.skipped}}));
+    m_room = new QLabel(merge.noRoom ? text(merge.noRoom->text) : QString(), this);
+    m_room->setTextFormat(Qt::PlainText);
+    QFont bold = m_room->font();
+    bold.setBold(true);
+    m_room->setFont(bold);
+    m_room->setVisible(merge.noRoom.has_value());
+    layout->addWidget(m_room);
+    if (merge.noRoom) {
+        auto* choice = new QLabel(QStringLiteral("The new transponders do not fit. \"Apply changes "
+                                                 "only\" takes the changed ones; the new ones "
+                                                 "count as skipped (no room)."),
+                                  this);
+        choice->setWordWrap(true);
+        layout->addWidget(choice);
+        layout->addSpacing(layout->spacing() * 2);
+    }
+
+    std::vector<std::pair<const char*, long long>> counts;
+    counts.emplace_back("satellites matched:", merge.satellitesMatched);
+    // Seen from one satellite, the file's other satellites are not counted.
+    if (!one)
+        counts.emplace_back("satellites not in the database:", merge.satellitesNotInDatabase);
+    counts.insert(counts.end(), {{"transponders added:", merge.added},
+                                 {"transponders changed:", merge.changed},
+                                 {"transponders unchanged:", merge.unchanged},
+                                 {"transponders not in the file:", merge.notInFile},
+                                 {"transponders skipped:", merge.skipped}});
+    layout->addLayout(countRows(this, counts));
+    if (one && merge.satellitesMatched == 0 && sats.contains(*merge.onlySatellite)) {
+        auto* none =
+            new QLabel(QStringLiteral("The file has no satellite at %1.")
+                           .arg(text(shortPositionText(sats[*merge.onlySatellite].position()))),
+                       this);
+        none->setObjectName(QStringLiteral("noSatellite"));
+        layout->addWidget(none);
+    }
 
     std::map<int, SatelliteChanges> bySatellite;
     for (const TransponderUpdate& u : merge.updates) {
@@ -92,7 +131,6 @@ TransponderImportDialog::TransponderImportDialog(const TransponderImport& merge,
             break;
         }
     }
-    const auto sats = satelliteTable(chdata);
     const auto tps = transponderTable(chdata);
     for (const int t : merge.notInFilePositions) {
         const auto tp = tps[t];
@@ -117,11 +155,7 @@ TransponderImportDialog::TransponderImportDialog(const TransponderImport& merge,
     m_changes->setUniformRowHeights(true);
     m_changes->setMinimumSize(620, 300);
     for (const auto& [satellite, c] : bySatellite) {
-        const QString name = sats.contains(satellite)
-                                 ? text(decodeText(sats[satellite].name(), nameCharset) + " (" +
-                                        shortPositionText(sats[satellite].position()) + ")")
-                                 : QStringLiteral("(no satellite)");
-        auto* top = new QTreeWidgetItem(m_changes, {headingOf(name, c)});
+        auto* top = new QTreeWidgetItem(m_changes, {headingOf(satelliteName(satellite), c)});
         top->setFirstColumnSpanned(true);
         for (const auto& [kind, line] : c.lines)
             new QTreeWidgetItem(top, {kind, line});
@@ -132,6 +166,10 @@ TransponderImportDialog::TransponderImportDialog(const TransponderImport& merge,
     layout->addWidget(m_changes, 1);
 
     layout->addWidget(applyCancelButtons(*this, m_apply, m_cancel));
+    if (merge.noRoom) {
+        m_apply->setText(QStringLiteral("Apply changes only"));
+        m_apply->setEnabled(merge.changed > 0);
+    }
 }
 
 } // namespace tt

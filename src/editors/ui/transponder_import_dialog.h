@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -12,9 +13,11 @@ namespace tt {
 
 struct TransponderImport;
 
-// The review of a satellites.xml before anything changes: the seven counts, then per
-// satellite what is added, what changes (old -> new), what the file does not have and what
-// was skipped and why. Apply accepts, Cancel rejects.
+// The review of a satellites.xml before anything changes: the counts, then per satellite
+// what is added, what changes (old -> new), what the file does not have and what was
+// skipped and why. Apply accepts, Cancel rejects. A merge of one satellite speaks of that
+// satellite alone; a merge whose additions found no room shows the room message, and its
+// Apply is "Apply changes only".
 class TransponderImportDialog : public QDialog
 {
     Q_OBJECT
@@ -28,8 +31,11 @@ public:
     QTreeWidget* changes() const { return m_changes; }
     QPushButton* applyButton() const { return m_apply; }
     QPushButton* cancelButton() const { return m_cancel; }
+    // The room message; hidden when the additions fit.
+    QLabel* roomMessage() const { return m_room; }
 
 private:
+    QLabel* m_room;
     QTreeWidget* m_changes;
     QPushButton* m_apply;
     QPushButton* m_cancel;

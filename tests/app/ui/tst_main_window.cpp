@@ -21,6 +21,7 @@
 #include "editors/ui/transponder_import_dialog.h"
 #include "grid/grid_ctrl.h"
 #include "grid/window_keys.h"
+#include "sample_db/sample_database.h"
 #include "stb_sim.h"
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
@@ -50,6 +51,7 @@
 
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 using tt::withoutMnemonic;
 using tt::test::button;
@@ -135,6 +137,33 @@ int channelsOfMode(const tt::ChannelImages& images, int mode)
 }
 
 // One window with its fakes and an in-process receiver on its own address.
+// A newer satellites.xml for the first satellite: its first transponder a MHz up, and one
+// more in its LNB's range, clear of every transponder it has.
+std::string newerList(const tt::Image& chdata)
+{
+    const auto sat = tt::satelliteTable(chdata)[0];
+    const auto own = tt::transpondersOfSatellite(chdata, sat.id());
+    const auto tps = tt::transponderTable(chdata);
+    const auto tp = tps[own[0]];
+    const auto taken = [&](int frequency) {
+        for (const int t : own) {
+            if (std::abs(tps[t].frequency() - frequency) <= 2)
+                return true;
+        }
+        return false;
+    };
+    int added = 10800;
+    while (taken(added))
+        added += 5;
+    std::ostringstream xml;
+    xml << "<satellites><sat name=\"S\" position=\"" << sat.position()
+        << "\"><transponder frequency=\"" << (tp.frequency() + 1) * 1000 << "\" symbol_rate=\""
+        << tp.symbolRate() * 1000 << "\" polarization=\"" << (tp.polarisation() ? 0 : 1)
+        << "\" fec_inner=\"3\" system=\"0\"/><transponder frequency=\"" << added * 1000
+        << "\" symbol_rate=\"2000000\" polarization=\"1\"/></sat></satellites>";
+    return xml.str();
+}
+
 struct Fixture
 {
     explicit Fixture(const std::string& address, std::optional<std::string> rows = {})
@@ -1076,21 +1105,12 @@ private slots:
         f.prompter.shown.clear();
 
         // A newer list: the first satellite's first transponder a MHz up, one more.
-        const auto sat = tt::satelliteTable(before.chdata)[0];
-        const auto tp = tt::transponderTable(
-            before.chdata)[tt::transpondersOfSatellite(before.chdata, sat.id())[0]];
         const std::string xml = f.work.file("satellites.xml");
-        std::ofstream(xml) << "<satellites><sat name=\"S\" position=\"" << sat.position()
-                           << "\"><transponder frequency=\"" << (tp.frequency() + 1) * 1000
-                           << "\" symbol_rate=\"" << tp.symbolRate() * 1000 << "\" polarization=\""
-                           << (tp.polarisation() ? 0 : 1)
-                           << "\" fec_inner=\"3\" system=\"0\"/><transponder "
-                              "frequency=\"3000000\" symbol_rate=\"2000000\" "
-                              "polarization=\"1\"/></sat></satellites>";
+        std::ofstream(xml) << newerList(before.chdata);
         const auto file = tt::parseSatellitesXml(tt::readWholeFile(xml).value_or(""));
         QVERIFY(file);
         const auto expected = tt::importTransponders(before.chdata, *file);
-        QVERIFY(expected);
+        QVERIFY(!expected.noRoom);
 
         f.files.path = xml;
         QAction* update = w.action(QString("update transponders from satellites.xml\u2026"));
@@ -1113,7 +1133,7 @@ private slots:
         update->trigger();
         QCOMPARE(added, QString("1"));
         QCOMPARE(changed, QString("1"));
-        QCOMPARE(w.model().images().chdata, expected->chdata);
+        QCOMPARE(w.model().images().chdata, expected.chdata);
         QCOMPARE(w.model().images().chidx, before.chidx);
         QVERIFY(w.model().modified());
         QCOMPARE(withoutMnemonic(w.undoAction()->text()), QString("Undo update transponders"));
@@ -1122,13 +1142,58 @@ private slots:
         QVERIFY(!w.model().modified());
         QVERIFY(f.prompter.shown.empty());
 
-        // Malformed XML names the line; nothing changes.
+        // Malformed XML names the file and the line; nothing changes.
         std::ofstream(xml) << "<satellites>\n<sat>\n</satellites>\n";
         update->trigger();
-        QCOMPARE(f.prompter.texts(),
-                 std::vector<std::string>{"XML error!\n\nLine 3: Start-end tags mismatch"});
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{"XML error!\n\n" + xml +
+                                                              "\nLine 3: Start-end tags mismatch"});
         QCOMPARE(w.model().images(), before);
         QVERIFY(std::filesystem::exists(exported));
+    }
+
+    void aFullTransponderTableStillTakesTheChanges()
+    {
+        Fixture f("127.51.128.28");
+        tt::MainWindow& w = *f.window;
+        const tt::ChannelImages full = tt::makeSampleDatabase(5, true);
+        QCOMPARE(tt::transponderTable(full.chdata).count(), 3000);
+        const std::string ech = f.work.file("full.ech");
+        QVERIFY(!tt::exportBackup(ech, full));
+        f.files.path = ech;
+        w.action("import data")->trigger();
+        QVERIFY(w.model().hasMode());
+        const tt::ChannelImages before = w.model().images();
+
+        const std::string xml = f.work.file("satellites.xml");
+        std::ofstream(xml) << newerList(before.chdata);
+        const auto file = tt::parseSatellitesXml(tt::readWholeFile(xml).value_or(""));
+        QVERIFY(file);
+        const auto changesOnly = tt::importTransponders(before.chdata, *file, std::nullopt,
+                                                        tt::ImportScope::ChangesOnly);
+        QCOMPARE(changesOnly.changed, 1);
+
+        // The review opens with the room message; its Apply takes the change alone.
+        f.files.path = xml;
+        QString room, apply, added, skipped;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<tt::TransponderImportDialog*>(modal);
+            QVERIFY(dialog);
+            room = dialog->roomMessage()->isVisibleTo(dialog) ? dialog->roomMessage()->text()
+                                                              : QString();
+            apply = dialog->applyButton()->text();
+            added = dialog->findChild<QLabel*>("transponders added:")->text();
+            skipped = dialog->findChild<QLabel*>("transponders skipped:")->text();
+            dialog->applyButton()->click();
+        });
+        w.action(QString("update transponders from satellites.xml\u2026"))->trigger();
+        QCOMPARE(room, QString("Max. no. of transponders reached!\n\nLimit : 3000"));
+        QCOMPARE(apply, QString("Apply changes only"));
+        QCOMPARE(added, QString("0"));
+        QCOMPARE(skipped, QString::number(changesOnly.skipped));
+        QVERIFY(f.prompter.shown.empty());
+        QCOMPARE(w.model().images().chdata, changesOnly.chdata);
+        QVERIFY(w.model().images().chdata != before.chdata);
+        QCOMPARE(tt::transponderTable(w.model().images().chdata).count(), 3000);
     }
 
     void duplicatesComparisonPrintAndExportOfTheList()

@@ -1013,14 +1013,21 @@ void TestSatListEditor::updateTranspondersReviewsTheFileForTheFocusedSatellite()
     QCOMPARE(gridTexts(*e.transponderGrid()), (QStringList{"11493/22000/H", "12603/22000/V"}));
     QVERIFY(!e.modifiedChannels());
 
-    QStringList counts, lines;
+    // The review speaks of Astra alone: the file's Hot Bird is no satellite "not in the
+    // database", and Hotbird's transponder is no transponder "not in the file".
+    QStringList counts, lines, headings;
+    bool otherSatellitesCounted = true;
     whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<tt::TransponderImportDialog*>(modal);
         QVERIFY(dialog);
-        for (const char* name :
-             {"transponders added:", "transponders changed:", "transponders not in the file:",
-              "satellites not in the database:"})
+        for (const char* name : {"transponders added:", "transponders changed:",
+                                 "transponders not in the file:", "satellites matched:"})
             counts << dialog->findChild<QLabel*>(name)->text();
+        otherSatellitesCounted = dialog->findChild<QLabel*>("satellites not in the database:");
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text().startsWith("Transponders"))
+                headings << label->text();
+        }
         QTreeWidget* changes = dialog->changes();
         QCOMPARE(changes->topLevelItemCount(), 1);
         lines << changes->topLevelItem(0)->text(0);
@@ -1033,6 +1040,8 @@ void TestSatListEditor::updateTranspondersReviewsTheFileForTheFocusedSatellite()
     rightClickRow(*e.transponderGrid(), 1);
     QVERIFY(tt::test::waitUntil([&] { return e.modifiedChannels(); }));
     QCOMPARE(counts, (QStringList{"1", "1", "1", "1"}));
+    QVERIFY(!otherSatellitesCounted);
+    QCOMPARE(headings, QStringList{"Transponders of Astra 19.2E (19.2E) from satellites.xml:"});
     QCOMPARE(lines, (QStringList{"Astra 19.2E (19.2E): 1 added, 1 changed, 1 not in the file",
                                  "changed 11493/22000/H 3/4 On  \u2192  11494/22000/H 3/4 Off",
                                  "added 10714/22000/V 5/6 Ignore",
