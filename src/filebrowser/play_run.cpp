@@ -71,7 +71,7 @@ PlayReport playFromReceiver(const PlayRequest& request, PlayerLauncher& launcher
 
     PlayerInput input{launcher.startWithInput(*player, {"-"})};
     if (input.fd < 0) {
-        report.failure = Failure(Msg::InstallVlc);
+        report.failure = playerStartFailure(launcher, *player);
         return report;
     }
     if (auto error = connection.command(std::string(token::kGetFileStart) + "|" + path)) {
