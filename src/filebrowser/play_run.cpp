@@ -65,7 +65,9 @@ PlayReport playFromReceiver(const PlayRequest& request, PlayerLauncher& launcher
     }
     report.size = leadingDecimal64(info.text);
     if (report.size <= 0) {
-        report.failure = Failure::withDetail(Msg::FileNotExist, path);
+        report.failure = mayHideControlBytes(request.name)
+                             ? Failure(Msg::NameNotSupported, unnamableText(request.name))
+                             : Failure::withDetail(Msg::FileNotExist, path);
         return report;
     }
 

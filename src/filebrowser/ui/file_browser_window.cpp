@@ -246,8 +246,7 @@ void FileBrowserWindow::listPcFolder()
     });
     fillPane(Pane::Pc);
     m_pcPath->setText(text(m_pcFolder));
-    m_pcFree->setText(m_pcFreeBytes ? text(freeSpaceText(*m_pcFreeBytes))
-                                    : QStringLiteral("Free Space : "));
+    m_pcFree->setText(text(m_pcFreeBytes ? freeSpaceText(*m_pcFreeBytes) : freeSpaceUnknownText()));
 }
 
 void FileBrowserWindow::clearReceiverPane()
@@ -260,10 +259,14 @@ void FileBrowserWindow::clearReceiverPane()
 
 void FileBrowserWindow::listReceiverDirectory()
 {
+    if (receiverBusy()) {
+        m_listAfterPlay = true;
+        return;
+    }
     clearReceiverPane();
     auto listing = runBlocking([&] {
-        return tt::listReceiverDirectory(m_address, m_receiverDir, m_pcFolder, m_ports.prompter,
-                                         m_ports.reachability, m_ports.link);
+        return tt::listReceiverDirectory(m_address, m_receiverDir, m_mountArgument, m_pcFolder,
+                                         m_ports.prompter, m_ports.reachability, m_ports.link);
     });
     if (listing)
         showReceiverEntries(std::move(*listing));
@@ -278,8 +281,8 @@ void FileBrowserWindow::showReceiverEntries(std::vector<PaneEntry> entries)
 void FileBrowserWindow::showReceiverFreeSpace(std::optional<std::int64_t> bytes)
 {
     m_receiverFreeBytes = bytes ? std::optional<double>(static_cast<double>(*bytes)) : std::nullopt;
-    m_receiverFree->setText(bytes ? text(freeSpaceText(*m_receiverFreeBytes))
-                                  : QStringLiteral("Free Space : "));
+    m_receiverFree->setText(
+        text(bytes ? freeSpaceText(*m_receiverFreeBytes) : freeSpaceUnknownText()));
 }
 
 bool FileBrowserWindow::mount()
@@ -299,6 +302,8 @@ bool FileBrowserWindow::mount()
 
 void FileBrowserWindow::measureReceiverFreeSpace()
 {
+    if (playing())
+        return;
     showReceiverFreeSpace(std::nullopt);
     showReceiverFreeSpace(runBlocking([&] {
         return readFreeSpace(m_address, m_mountArgument, m_pcFolder, m_ports.prompter,
@@ -332,7 +337,7 @@ void FileBrowserWindow::openRow(Pane pane, int row)
     if (pane == Pane::Pc) {
         m_pcFolder = pcFolderOpened(m_pcFolder, name);
         listPcFolder();
-    } else {
+    } else if (!receiverBusy()) {
         m_receiverDir = receiverDirectoryOpened(m_receiverDir, name);
         listReceiverDirectory();
     }
@@ -345,6 +350,14 @@ void FileBrowserWindow::switchDisk(int index)
     const std::string& device = m_diskEntries[static_cast<std::size_t>(index)].device;
     if (device == m_mountArgument)
         return;
+    if (receiverBusy()) {
+        const QSignalBlocker quiet(m_disks);
+        for (int i = 0; i < static_cast<int>(m_diskEntries.size()); ++i) {
+            if (m_diskEntries[static_cast<std::size_t>(i)].device == m_mountArgument)
+                m_disks->setCurrentIndex(i);
+        }
+        return;
+    }
     m_mountArgument = device;
     if (mount())
         listReceiverDirectory();
@@ -406,7 +419,8 @@ std::optional<TransferList> FileBrowserWindow::listToCopy(Pane from,
         if (!m_ports.prompter.question(messageText(Msg::FreeSpaceUnknown) + "\n\nCopy anyway?"))
             return std::nullopt;
     } else if (static_cast<double>(collected.list.totalBytes) > *freeBytes) {
-        m_ports.prompter.message(Msg::DiskFull);
+        m_ports.prompter.message(
+            diskFullText(static_cast<double>(collected.list.totalBytes), *freeBytes));
         return std::nullopt;
     }
     return std::move(collected.list);
@@ -414,6 +428,8 @@ std::optional<TransferList> FileBrowserWindow::listToCopy(Pane from,
 
 void FileBrowserWindow::copyFromReceiver()
 {
+    if (receiverBusy())
+        return;
     auto list = listToCopy(
         Pane::Receiver, m_pcFreeBytes,
         [this](const std::vector<std::string>& folders, TransferSink& sink) {
@@ -432,6 +448,8 @@ void FileBrowserWindow::copyFromReceiver()
 
 void FileBrowserWindow::copyToReceiver()
 {
+    if (receiverBusy())
+        return;
     auto list = listToCopy(Pane::Pc, m_receiverFreeBytes,
                            [this](const std::vector<std::string>& folders, TransferSink& sink) {
                                return walkPcFolders(PcWalkRequest{m_pcFolder, folders}, sink);
@@ -440,9 +458,14 @@ void FileBrowserWindow::copyToReceiver()
         return;
     const CopyRequest request{m_address, m_pcFolder, m_receiverDir, m_mountArgument,
                               std::move(*list)};
+    CopyReport report;
     runProgress([&](TransferSink& sink) {
-        tt::copyToReceiver(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
+        report =
+            tt::copyToReceiver(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
     });
+    // The run's one message said the receiver went away; asking it again would only add more.
+    if (report.linkLost)
+        return;
     listReceiverDirectory();
     measureReceiverFreeSpace();
 }
@@ -450,7 +473,7 @@ void FileBrowserWindow::copyToReceiver()
 void FileBrowserWindow::deleteSelected(Pane pane)
 {
     const auto rows = selectedEntries(entries(pane), selectedDataRows(pane));
-    if (rows.empty())
+    if (rows.empty() || (pane == Pane::Receiver && receiverBusy()))
         return;
     if (!m_ports.prompter.question(Msg::DeleteDirectoryAndFiles))
         return;
@@ -510,7 +533,7 @@ void FileBrowserWindow::renameSelected(Pane pane)
     if (rows.size() != 1)
         return;
     const PaneEntry entry = entries(pane)[static_cast<std::size_t>(rows[0])];
-    if (entry.isParent())
+    if (entry.isParent() || (pane == Pane::Receiver && receiverBusy()))
         return;
     const auto typed = askName("New name:", entry.name);
     if (!typed)
@@ -535,6 +558,8 @@ void FileBrowserWindow::renameSelected(Pane pane)
 
 void FileBrowserWindow::newFolder(Pane pane)
 {
+    if (pane == Pane::Receiver && receiverBusy())
+        return;
     const auto typed = askName("Folder name:", "New folder");
     if (!typed)
         return;
@@ -588,6 +613,19 @@ void FileBrowserWindow::playEnded(const PlayReport& report)
     fillPane(Pane::Receiver);
     if (report.failure && !m_stopPlay)
         m_ports.prompter.message(*report.failure);
+    if (m_listAfterPlay && !m_stopPlay) {
+        m_listAfterPlay = false;
+        listReceiverDirectory();
+        measureReceiverFreeSpace();
+    }
+}
+
+bool FileBrowserWindow::receiverBusy()
+{
+    if (!playing())
+        return false;
+    m_receiverSummary->setText(QStringLiteral("Playing\u2026 (the receiver is busy)"));
+    return true;
 }
 
 void FileBrowserWindow::stopPlaying()
