@@ -428,6 +428,33 @@ TEST(CopySim, ListedNamesCopyOrAreRefusedBeforeTheTransfer)
               "Files not copied!\n\n1 file was not copied:\nup\\tload.ts: failed");
 }
 
+TEST(CopySim, ListingMountsAgainOnceAfterAnOutsideUnmount)
+{
+    SimFixture f(110);
+    // Another program (any stbctl disk command) unmounts at its end.
+    unmountDisk(f.options.address, f.reach, f.link);
+    ASSERT_TRUE(f.simulator->waitUntilIdle(5s));
+    EXPECT_EQ(f.simulator->mountedDevice(), "");
+    f.newCommands();
+    test::ScriptedPrompter prompter;
+    const auto listing = listReceiverDirectory(f.options.address, "/Movies", "/dev/sda1",
+                                               f.pc.str(), prompter, f.reach, f.link);
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->size(), 4u); // "..", Series, My Movie.ts, trailer.ts
+    EXPECT_TRUE(prompter.texts().empty());
+    EXPECT_EQ(f.newCommands(), (std::vector<std::string>{
+                                   "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/Movies",
+                                   "SIG_MOUNT_START|/dev/sda1",
+                                   "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/Movies",
+                               }));
+    // A folder that is not there is asked for once more after one mount, then said.
+    EXPECT_FALSE(listReceiverDirectory(f.options.address, "/Nothing", "/dev/sda1", f.pc.str(),
+                                       prompter, f.reach, f.link));
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"USB memory info error!"});
+    EXPECT_EQ(f.newCommands().size(), 3u);
+    EXPECT_TRUE(fs::is_empty(f.pc.path()));
+}
+
 TEST(CopySim, HostileNamesFromThePcAreNeverSent)
 {
     SimFixture f(102);
