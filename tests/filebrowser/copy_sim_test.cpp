@@ -455,6 +455,32 @@ TEST(CopySim, ListingMountsAgainOnceAfterAnOutsideUnmount)
     EXPECT_TRUE(fs::is_empty(f.pc.path()));
 }
 
+TEST(CopySim, CancelledDownloadFromASlowReceiverLeavesNoPart)
+{
+    // 64 KiB at 32 KiB/s: the cancel comes mid-file however the receives fall.
+    for (const bool stop : {true, false}) {
+        SimFixture f(stop ? 111 : 112, {sim::Fault::slow("SIG_GET_FILE_START", 32)});
+        const std::string bytes(std::size_t{64} << 10, 's');
+        writeFile(f.disk.path() / "sda1/slow.ts", bytes);
+        writeFile(f.pc.path() / "slow.ts", "the PC's own");
+        TransferList list;
+        list.addFile("slow.ts", std::int64_t{64} << 10);
+        auto request = f.request(list);
+        request.overwrite = OverwriteChoice::AllOverwrite;
+        ScriptedTransferSink sink;
+        sink.cancelAfterFilePositions = 2;
+        sink.answers = {stop};
+        const auto report = copyToPc(request, sink, f.reach, f.clock, f.link);
+        EXPECT_EQ(report.ok, !stop);
+        EXPECT_EQ(sink.messages(), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(f.pc.path() / "slow.ts.part"));
+        EXPECT_TRUE(readFile(f.pc.path() / "slow.ts") == (stop ? "the PC's own" : bytes));
+        const auto events = sink.events();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "question: Cancel?"), 1);
+        EXPECT_EQ(events.back(), stop ? "close: cancel" : "close: ok");
+    }
+}
+
 TEST(CopySim, HostileNamesFromThePcAreNeverSent)
 {
     SimFixture f(102);
