@@ -49,7 +49,8 @@ std::string notCopiedText(const std::vector<std::string>& notCopied);
 
 // Receiver to PC (progress window, from the receiver). Each file is written to
 // "name.part" beside its target and renamed over it only when exactly the announced size
-// arrived. Ends with sink.requestClose(report.ok).
+// arrived; one that does not arrive whole, whatever ended it, leaves no "name.part". Ends
+// with sink.requestClose(report.ok).
 CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability& reachability,
                     Clock& clock, const LinkOptions& options = {});
 
