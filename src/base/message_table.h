@@ -87,9 +87,10 @@ enum class Msg : int {
     NamesLeftOut = 77,
     FreeSpaceUnknown = 78,
     FilesNotCopied = 79,
+    PlayerNotStarted = 80,
 };
 
-inline constexpr int kMessageCount = 80;
+inline constexpr int kMessageCount = 81;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/failure.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@ public:
     virtual ~PlayerLauncher() = default;
     // The player program, or nullopt when none is installed.
     virtual std::optional<std::string> findPlayer() = 0;
+    // True when findPlayer() gives the program the user named, not the default player.
+    virtual bool playerChosen() = 0;
     // Starts the program without waiting for it; false when it could not be started.
     virtual bool startDetached(const std::string& program,
                                const std::vector<std::string>& arguments) = 0;
@@ -23,5 +27,14 @@ public:
     virtual int startWithInput(const std::string& program,
                                const std::vector<std::string>& arguments) = 0;
 };
+
+// A player that could not be started: "Install VLC!" for the default player, "Player not
+// started!" with the program the user named otherwise.
+inline Failure playerStartFailure(PlayerLauncher& launcher, const std::string& program)
+{
+    if (!launcher.playerChosen())
+        return Failure(Msg::InstallVlc);
+    return Failure::withDetail(Msg::PlayerNotStarted, program);
+}
 
 } // namespace tt

@@ -79,6 +79,17 @@ std::optional<std::vector<std::string>> componentsBelow(std::string_view path,
     }
 }
 
+// The note a failure carries when the half file it left behind could not be removed.
+std::string partNotRemovedText(const std::string& shownPath)
+{
+    return messageText(Msg::FileDeleteFailed) + " " + shownPath;
+}
+
+std::string withNote(std::string text, const std::optional<std::string>& note)
+{
+    return note ? text + "\n\n" + *note : text;
+}
+
 std::string nameOf(std::string_view path)
 {
     const auto slash = path.rfind('/');
@@ -114,8 +125,10 @@ struct Run
     {
         const auto error =
             tt::openAndMount(connection, request.address, request.mountArgument, reachability);
-        if (error)
+        if (error) {
+            report.linkLost = true;
             sink.message(*error);
+        }
         return !error;
     }
 
@@ -133,6 +146,13 @@ struct Run
     }
 
     CopyReport fail(const Failure& failure) { return fail(failure.text); }
+
+    // The receiver went away: the window asks nothing more of it after this one message.
+    CopyReport lost(std::string text)
+    {
+        report.linkLost = true;
+        return fail(std::move(text));
+    }
 
     // One message at the end listing the files that were not copied.
     void showNotCopied()
@@ -218,8 +238,10 @@ struct Run
 
     // Removes the .part of a file that was not sent whole: on the run's connection while it
     // is still in step, else (a file cut off mid-way closes it, as the protocol cannot abort
-    // one) over a new connection. When that fails the .part stays, and a message names it.
-    void removePart(const std::string& part, bool connectionInStep, Reachability& reachability)
+    // one) over a new connection. When that fails the .part stays, and the returned note
+    // names it, to go with the failure that caused it.
+    std::optional<std::string> removePart(const std::string& part, bool connectionInStep,
+                                          Reachability& reachability)
     {
         bool removed = false;
         if (connectionInStep) {
@@ -232,8 +254,9 @@ struct Run
                 removeOn(fresh, part);
             fresh.close();
         }
-        if (!removed)
-            sink.message(detailedMessage(Msg::FileDeleteFailed, part.substr(kMountPoint.size())));
+        if (removed)
+            return std::nullopt;
+        return partNotRemovedText(part.substr(kMountPoint.size()));
     }
 
     const CopyRequest& request;
@@ -254,6 +277,30 @@ std::size_t bufferSize(const LinkOptions& options)
 
 } // namespace
 
+namespace {
+
+// Control bytes of a name written as escapes, so that one entry stays one line.
+std::string escapedControls(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else if (u < 0x20 || u == 0x7f)
+            out += format("\\x%02X", u);
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 std::string notCopiedText(const std::vector<std::string>& notCopied)
 {
     if (notCopied.empty())
@@ -263,7 +310,7 @@ std::string notCopiedText(const std::vector<std::string>& notCopied)
                        format("%zu %s not copied:", notCopied.size(),
                               notCopied.size() == 1 ? "file was" : "files were");
     for (std::size_t i = 0; i < notCopied.size() && i < kListed; ++i)
-        text += "\n" + notCopied[i];
+        text += "\n" + escapedControls(notCopied[i]);
     if (notCopied.size() > kListed)
         text += format("\nand %zu more", notCopied.size() - kListed);
     return text;
@@ -334,10 +381,12 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
         }
         const auto remote = run.remoteSize(receiverPath);
         if (!remote)
-            return run.fail(remote.failure());
+            return run.lost(remote.failure().text);
         const std::int64_t size = *remote;
         if (size <= 0) {
-            run.fileFailed(item, detailedMessage(Msg::FileNotExist, name));
+            run.fileFailed(item, mayHideControlBytes(name)
+                                     ? unnamableText(name)
+                                     : detailedMessage(Msg::FileNotExist, name));
             continue;
         }
 
@@ -350,8 +399,8 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
         }
         if (auto error = run.connection.command(commandWith(token::kGetFileStart, receiverPath))) {
             file.close();
-            std::remove(part.c_str());
-            return run.fail(error->text);
+            removeFile(part);
+            return run.lost(error->text);
         }
 
         std::int64_t received = 0;
@@ -382,27 +431,30 @@ CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability
 
         // Cancelled between two reads, or while a read waited for the receiver.
         if (cancelled || run.watch.cancelled()) {
-            std::remove(part.c_str());
+            removeFile(part);
             return run.fail();
         }
         if (last <= 0) {
-            // The bytes so far stay in name.part; the target is untouched.
-            return run.fail(
-                detailedMessage(last == 0 ? Msg::ServerDisconnected : Msg::RecvError, part));
+            // A cut or stalled download leaves no half file; the target is untouched.
+            std::string text =
+                detailedMessage(last == 0 ? Msg::ServerDisconnected : Msg::RecvError, local);
+            if (!removeFile(part))
+                text += "\n\n" + partNotRemovedText(part);
+            return run.lost(text);
         }
         if (!written) {
-            std::remove(part.c_str());
+            removeFile(part);
             run.fileFailed(item, detailedMessage(Msg::FileWriteError, local));
             continue;
         }
         if (received != size) {
-            std::remove(part.c_str());
+            removeFile(part);
             run.fileFailed(item, detailedMessage(Msg::DataError, local));
             continue;
         }
         fs::rename(localPath(part), localPath(local), ec);
         if (ec) {
-            std::remove(part.c_str());
+            removeFile(part);
             run.fileFailed(item, detailedMessage(Msg::FileWriteError, local));
             continue;
         }
@@ -489,7 +541,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         const std::string part = receiverPath + ".part";
         const auto existing = run.remoteSize(receiverPath);
         if (!existing)
-            return run.fail(existing.failure());
+            return run.lost(existing.failure().text);
         if (*existing > 0 && run.decideOverwrite(item, receiverPath.substr(kMountPoint.size())) ==
                                  Run::Decision::Leave)
             continue;
@@ -502,16 +554,16 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         const std::int64_t size = std::max<std::int64_t>(0, item.size);
         if (auto error = run.connection.command(std::string(token::kSetFileStart) + "|" + part +
                                                 "|" + std::to_string(size)))
-            return run.fail(error->text);
+            return run.lost(error->text);
         const std::string ok = token::kSetFileOk;
         const auto accepted = run.connection.receiveToken(ok);
         if (accepted.result <= 0)
-            return run.fail(run.replyFailure(accepted, Msg::DataError));
+            return run.lost(run.replyFailure(accepted, Msg::DataError).text);
         // With nothing to send, the receiver's two acknowledgements may come as one read.
         const bool bothAcknowledged = size == 0 && accepted.text == ok + ok;
         if (accepted.text != ok && !bothAcknowledged) {
-            run.removePart(part, true, reachability);
-            run.fileFailed(item, messageText(Msg::SendError));
+            const auto note = run.removePart(part, true, reachability);
+            run.fileFailed(item, withNote(messageText(Msg::SendError), note));
             continue;
         }
 
@@ -542,38 +594,43 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         // A file cut off mid-way leaves the connection out of step: the .part goes over a
         // new one.
         if (cancelled || sendFailed || sent != size || longer) {
-            run.removePart(part, false, reachability);
-            if (cancelled)
+            const auto note = run.removePart(part, false, reachability);
+            if (cancelled) {
+                // The cancel itself is not reported, but a half file left behind is.
+                if (note)
+                    sink.message(*note);
                 return run.fail();
+            }
             if (sendFailed)
-                return run.fail(messageText(Msg::ServerDisconnected));
-            return run.fail(detailedMessage(Msg::SendError, local));
+                return run.lost(withNote(messageText(Msg::ServerDisconnected), note));
+            return run.fail(withNote(detailedMessage(Msg::SendError, local), note));
         }
         if (!bothAcknowledged) {
             const auto stored = run.connection.receiveToken(ok);
             if (stored.result <= 0) {
-                run.removePart(part, false, reachability);
-                return run.fail(run.replyFailure(stored, Msg::DataError));
+                const auto note = run.removePart(part, false, reachability);
+                return run.lost(withNote(run.replyFailure(stored, Msg::DataError).text, note));
             }
             if (stored.text != ok) {
-                run.removePart(part, true, reachability);
-                return run.fail(detailedMessage(Msg::SendError, local));
+                const auto note = run.removePart(part, true, reachability);
+                return run.fail(withNote(detailedMessage(Msg::SendError, local), note));
             }
         }
         if (auto error = run.connection.command(std::string(token::kCommandStart) + "|mv -f \"" +
                                                 part + "\" \"" + receiverPath + "\"")) {
-            run.removePart(part, false, reachability);
-            return run.fail(error->text);
+            const auto note = run.removePart(part, false, reachability);
+            return run.lost(withNote(error->text, note));
         }
         const auto moved = run.connection.receiveToken(token::kCommandSuccess);
         if (moved.result <= 0) {
-            run.removePart(part, false, reachability);
-            return run.fail(run.replyFailure(moved, Msg::DataError));
+            const auto note = run.removePart(part, false, reachability);
+            return run.lost(withNote(run.replyFailure(moved, Msg::DataError).text, note));
         }
         if (moved.text != token::kCommandSuccess) {
-            run.removePart(part, true, reachability);
-            run.fileFailed(item, detailedMessage(Msg::FileOverwriteError,
-                                                 receiverPath.substr(kMountPoint.size())));
+            const auto note = run.removePart(part, true, reachability);
+            run.fileFailed(item, withNote(detailedMessage(Msg::FileOverwriteError,
+                                                          receiverPath.substr(kMountPoint.size())),
+                                          note));
             continue;
         }
         ++run.report.copied;

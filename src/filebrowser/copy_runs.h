@@ -32,6 +32,9 @@ struct CopyReport
     int failed = 0;   // files that were not copied because of an error (message shown)
     int declined = 0; // existing targets left alone after the question was answered No
     int skipped = 0;  // existing targets left alone by "All skip"
+    // The run ended because the receiver's connection was lost; its message said so, and
+    // nothing more is asked of the receiver after it.
+    bool linkLost = false;
     // "name: failed", "name: not replaced", "name: skipped", in the order they happened.
     std::vector<std::string> notCopied;
 
@@ -40,12 +43,14 @@ struct CopyReport
 };
 
 // "Files not copied!" and the files of a run that were not copied, at most 20 of them and
-// then "and N more"; empty when every file was copied.
+// then "and N more", control bytes of names escaped ("\n", "\t", "\x01"); empty when every
+// file was copied.
 std::string notCopiedText(const std::vector<std::string>& notCopied);
 
 // Receiver to PC (progress window, from the receiver). Each file is written to
 // "name.part" beside its target and renamed over it only when exactly the announced size
-// arrived. Ends with sink.requestClose(report.ok).
+// arrived; one that does not arrive whole, whatever ended it, leaves no "name.part". Ends
+// with sink.requestClose(report.ok).
 CopyReport copyToPc(const CopyRequest& request, TransferSink& sink, Reachability& reachability,
                     Clock& clock, const LinkOptions& options = {});
 

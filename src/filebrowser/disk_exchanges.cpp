@@ -14,12 +14,11 @@ namespace tt {
 namespace {
 
 // A whole text exchange: the reply spooled into the folder, read back line by line into
-// the reader, which must have met its end line. False when anything failed (shown).
+// the reader, which must have met its end line ("Data error!" when not).
 template <class Reader>
-bool readTextStream(const std::string& address, const std::string& command,
-                    const std::string& folder, const char* stem, const StreamTokens& tokens,
-                    Reader& reader, Prompter& prompter, Reachability& reachability,
-                    const LinkOptions& options)
+LinkError readTextReply(const std::string& address, const std::string& command,
+                        const std::string& folder, const char* stem, const StreamTokens& tokens,
+                        Reader& reader, Reachability& reachability, const LinkOptions& options)
 {
     ReceiverConnection connection(options);
     LinkError error = connection.open(address, reachability);
@@ -27,15 +26,23 @@ bool readTextStream(const std::string& address, const std::string& command,
         error = connection.command(command);
     if (!error)
         error = receiveSpooledReply(connection, folder, stem, tokens, reader);
-    if (error) {
+    if (!error && !reader.ended())
+        error = Msg::DataError;
+    return error;
+}
+
+// The same, its failure shown; false then.
+template <class Reader>
+bool readTextStream(const std::string& address, const std::string& command,
+                    const std::string& folder, const char* stem, const StreamTokens& tokens,
+                    Reader& reader, Prompter& prompter, Reachability& reachability,
+                    const LinkOptions& options)
+{
+    const auto error =
+        readTextReply(address, command, folder, stem, tokens, reader, reachability, options);
+    if (error)
         prompter.message(*error);
-        return false;
-    }
-    if (!reader.ended()) {
-        prompter.message(Msg::DataError);
-        return false;
-    }
-    return true;
+    return !error;
 }
 
 } // namespace
@@ -100,20 +107,35 @@ void unmountDisk(const std::string& address, Reachability& reachability, const L
 
 std::optional<std::vector<PaneEntry>>
 listReceiverDirectory(const std::string& address, const std::string& receiverDir,
-                      const std::string& pcFolder, Prompter& prompter, Reachability& reachability,
-                      const LinkOptions& options)
+                      const std::string& mountArgument, const std::string& pcFolder,
+                      Prompter& prompter, Reachability& reachability, const LinkOptions& options)
 {
     const auto path = receiverFolderPath(receiverDir);
     if (!isCommandSafe(path)) {
         prompter.message(detailedMessage(Msg::UsbMemoryInfoError, path));
         return std::nullopt;
     }
+    const auto command = commandWith(token::kGetDiskFileInfo, path);
+    const StreamTokens tokens{token::kDiskFileInfoEnd, token::kDiskFileInfoError,
+                              Msg::UsbMemoryInfoError};
     ListingReader reader;
-    if (!readTextStream(
-            address, commandWith(token::kGetDiskFileInfo, path), pcFolder, "DiskFileInfo.txt",
-            {token::kDiskFileInfoEnd, token::kDiskFileInfoError, Msg::UsbMemoryInfoError}, reader,
-            prompter, reachability, options))
+    auto error = readTextReply(address, command, pcFolder, "DiskFileInfo.txt", tokens, reader,
+                               reachability, options);
+    // The receiver refuses listings while its partition is not mounted: after it restarted,
+    // or after another program unmounted it. Mounted again once, the listing is asked again.
+    if (error && error->message == Msg::UsbMemoryInfoError && !mountArgument.empty()) {
+        ReceiverConnection connection(options);
+        if (!openAndMount(connection, address, mountArgument, reachability)) {
+            connection.close();
+            reader = ListingReader();
+            error = readTextReply(address, command, pcFolder, "DiskFileInfo.txt", tokens, reader,
+                                  reachability, options);
+        }
+    }
+    if (error) {
+        prompter.message(*error);
         return std::nullopt;
+    }
     std::vector<PaneEntry> entries;
     entries.reserve(reader.folders().size() + reader.files().size() + 1);
     if (receiverDir != "/")

@@ -50,10 +50,12 @@ void unmountDisk(const std::string& address, Reachability& reachability,
 
 // "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc<dir>": the parent row (unless dir is "/"),
 // the folders, then the files, in the receiver's order. Unsafe names ("." "..", with
-// "/") are left out.
+// "/") are left out. A listing the receiver refuses ("USB memory info error!") is asked
+// once more after mounting mountArgument again (none when it is empty), before any message.
 std::optional<std::vector<PaneEntry>>
 listReceiverDirectory(const std::string& address, const std::string& receiverDir,
-                      const std::string& pcFolder, Prompter& prompter, Reachability& reachability,
+                      const std::string& mountArgument, const std::string& pcFolder,
+                      Prompter& prompter, Reachability& reachability,
                       const LinkOptions& options = {});
 
 // "SIG_COMMAND_START|df DEVICE": the free bytes of the mounted disk.

@@ -18,14 +18,16 @@ std::optional<ListingLine> parseListingLine(std::string_view line)
     for (int i = 0; i < 4; ++i)
         takeField(line);
     const auto size = takeField(line);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         takeField(line);
-    const auto start = line.find_first_not_of(' ');
-    if (size.empty() || start == std::string_view::npos)
+    const auto timeOrYear = takeField(line);
+    // One blank follows the time or year; every byte after it is the name, leading blanks
+    // included, so that the name asked for later is the one on the receiver.
+    if (size.empty() || timeOrYear.empty() || line.size() < 2 || line.front() != ' ')
         return std::nullopt;
     entry.sizeText = std::string(size);
     entry.size = leadingDecimal64(size);
-    entry.name = std::string(line.substr(start));
+    entry.name = std::string(line.substr(1));
     return entry;
 }
 

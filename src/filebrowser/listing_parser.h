@@ -11,7 +11,7 @@ namespace tt {
 
 // One `ls -l` line: a folder ('d') or regular file ('-'); links, devices and the total
 // line give nullopt. Fields: permissions, links, owner, group, size, month, day,
-// time-or-year, then the name with its blanks kept.
+// time-or-year, one blank, then the name with all its blanks kept (leading ones too).
 struct ListingLine
 {
     bool folder = false;

@@ -1,5 +1,6 @@
 #include "filebrowser/pane_rows.h"
 
+#include "base/message_table.h"
 #include "filebrowser/size_text.h"
 
 #include <cstdio>
@@ -41,6 +42,17 @@ std::string paneSummary(const std::vector<PaneEntry>& entries)
 std::string freeSpaceText(double bytes)
 {
     return "Free Space : " + sizeTextOneDecimal(bytes);
+}
+
+std::string freeSpaceUnknownText()
+{
+    return "Free Space : unknown";
+}
+
+std::string diskFullText(double neededBytes, double freeBytes)
+{
+    return messageText(Msg::DiskFull) + "\n\n" + sizeTextOneDecimal(neededBytes) + " needed, " +
+           sizeTextOneDecimal(freeBytes) + " free";
 }
 
 CollectedRows collectRows(const std::vector<PaneEntry>& entries, const std::vector<int>& rows)

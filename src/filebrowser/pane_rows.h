@@ -14,8 +14,13 @@ std::vector<PaneEntry> localPaneEntries(const LocalListing& listing);
 
 // The line under a pane: "%d Folder, %d Files, %s"; the ".." row is not counted.
 std::string paneSummary(const std::vector<PaneEntry>& entries);
-// "Free Space : %s" with the one-decimal size text.
+// "Free Space : %s" with the one-decimal size text; "Free Space : unknown" when it could
+// not be measured.
 std::string freeSpaceText(double bytes);
+std::string freeSpaceUnknownText();
+// "Disk full!" with what a copy needs and what the other side has: "4.0 GB needed, 2.0 GB
+// free".
+std::string diskFullText(double neededBytes, double freeBytes);
 
 // What a copy button takes from a pane's selected rows: the files go straight into the
 // transfer list, the folders are left for a walk; the parent row is dropped.

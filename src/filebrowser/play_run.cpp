@@ -65,13 +65,15 @@ PlayReport playFromReceiver(const PlayRequest& request, PlayerLauncher& launcher
     }
     report.size = leadingDecimal64(info.text);
     if (report.size <= 0) {
-        report.failure = Failure::withDetail(Msg::FileNotExist, path);
+        report.failure = mayHideControlBytes(request.name)
+                             ? Failure(Msg::NameNotSupported, unnamableText(request.name))
+                             : Failure::withDetail(Msg::FileNotExist, path);
         return report;
     }
 
     PlayerInput input{launcher.startWithInput(*player, {"-"})};
     if (input.fd < 0) {
-        report.failure = Failure(Msg::InstallVlc);
+        report.failure = playerStartFailure(launcher, *player);
         return report;
     }
     if (auto error = connection.command(std::string(token::kGetFileStart) + "|" + path)) {

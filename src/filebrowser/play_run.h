@@ -35,7 +35,8 @@ struct PlayReport
 // Starts the player as `PLAYER -` with its standard input fed by this run, then fetches
 // the file with "SIG_GET_FILE_START" as a copy to the PC does and writes the bytes to the
 // player as they arrive. A player that closes its input ends the run quietly, the
-// connection closed; so does `stop` once set. No player: "Install VLC!".
+// connection closed; so does `stop` once set. No player: "Install VLC!"; a player that
+// cannot be started: the same for the default one, else "Player not started!" and its path.
 PlayReport playFromReceiver(const PlayRequest& request, PlayerLauncher& launcher,
                             Reachability& reachability, const LinkOptions& options = {},
                             const std::atomic<bool>* stop = nullptr);

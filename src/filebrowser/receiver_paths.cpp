@@ -68,4 +68,16 @@ std::string nameNotSupportedText(std::string_view name)
            "\n\nCharacters that cannot be sent: " + unsendableCharacters(name);
 }
 
+bool mayHideControlBytes(std::string_view listedName)
+{
+    return listedName.find('?') != std::string_view::npos;
+}
+
+std::string unnamableText(std::string_view listedName)
+{
+    return messageText(Msg::NameNotSupported) + "\n\n" + std::string(listedName) +
+           "\n\nThe receiver shows a line feed, tab or other control character of this name as "
+           "\"?\", so the file cannot be asked for by its name.";
+}
+
 } // namespace tt

@@ -28,4 +28,10 @@ std::string unsendableCharacters(std::string_view text);
 // that cannot be sent.
 std::string nameNotSupportedText(std::string_view name);
 
+// The receiver's listing shows a control byte of a name (a line feed, a tab) as '?', so a
+// listed name with '?' that the receiver does not know may be such a name: it cannot be
+// asked for. "Name not supported!", the name as listed, and why.
+bool mayHideControlBytes(std::string_view listedName);
+std::string unnamableText(std::string_view listedName);
+
 } // namespace tt

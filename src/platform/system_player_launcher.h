@@ -14,6 +14,8 @@ namespace tt {
 // installer recorded, HKEY_LOCAL_MACHINE\SOFTWARE\VideoLAN\VLC, value InstallDir); nullopt
 // when there is none.
 std::optional<std::string> findPlayer();
+// True when TORIN_TWIN_PLAYER names the player.
+bool playerChosen();
 
 // Starts the program with the arguments in a session of its own and does not wait for it;
 // nothing is left to reap. False only when the process could not be created.
@@ -34,6 +36,7 @@ class SystemPlayerLauncher : public PlayerLauncher
 {
 public:
     std::optional<std::string> findPlayer() override { return tt::findPlayer(); }
+    bool playerChosen() override { return tt::playerChosen(); }
     bool startDetached(const std::string& program,
                        const std::vector<std::string>& arguments) override
     {

@@ -12,6 +12,12 @@
 
 namespace tt {
 
+bool playerChosen()
+{
+    const char* chosen = std::getenv("TORIN_TWIN_PLAYER");
+    return chosen && *chosen;
+}
+
 std::optional<std::string> findPlayer()
 {
     if (const char* chosen = std::getenv("TORIN_TWIN_PLAYER"); chosen && *chosen)
@@ -33,6 +39,8 @@ namespace {
 
 // Starts program with the arguments in a session of its own, its standard input `input`
 // (or /dev/null for -1); the child in between ends at once, so nothing is left to reap.
+// False when the process could not be created or the program could not be run: the
+// grandchild reports a failed exec through a pipe that a successful one closes.
 bool spawn(const std::string& program, const std::vector<std::string>& arguments, int input,
            int keepClosed)
 {
@@ -46,13 +54,23 @@ bool spawn(const std::string& program, const std::vector<std::string>& arguments
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    const pid_t child = ::fork();
-    if (child < 0)
+    int report[2];
+    if (::pipe(report) != 0)
         return false;
+    ::fcntl(report[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(report[1], F_SETFD, FD_CLOEXEC);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
+        return false;
+    }
     if (child == 0) {
         ::setsid();
+        ::close(report[0]);
         // The grandchild runs the player; the child ends at once so init adopts it.
-        if (::fork() == 0) {
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0) {
             if (keepClosed >= 0)
                 ::close(keepClosed);
             const int devNull = ::open("/dev/null", O_RDWR);
@@ -62,14 +80,27 @@ bool spawn(const std::string& program, const std::vector<std::string>& arguments
                 ::dup2(devNull, 2);
             }
             ::execvp(argv[0], argv.data());
+            const int error = errno;
+            [[maybe_unused]] const auto written = ::write(report[1], &error, sizeof error);
             ::_exit(127);
+        }
+        if (grandchild < 0) {
+            const int error = errno;
+            [[maybe_unused]] const auto written = ::write(report[1], &error, sizeof error);
         }
         ::_exit(0);
     }
+    ::close(report[1]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    return true;
+    // Nothing to read: the exec closed the pipe.
+    int error = 0;
+    ssize_t got;
+    while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    return got <= 0;
 }
 
 } // namespace

@@ -106,6 +106,11 @@ bool create(const std::string& program, const std::vector<std::string>& argument
 
 } // namespace
 
+bool playerChosen()
+{
+    return environment(L"TORIN_TWIN_PLAYER").has_value();
+}
+
 std::optional<std::string> findPlayer()
 {
     if (const auto chosen = environment(L"TORIN_TWIN_PLAYER"))

@@ -46,8 +46,6 @@ std::vector<ScriptedPeer::Step> mounted(std::vector<ScriptedPeer::Step> steps)
 
 std::string withPaths(std::string text, const std::string& local)
 {
-    if (auto at = text.find("{PART}"); at != std::string::npos)
-        text.replace(at, 6, local + ".part");
     if (auto at = text.find("{LOCAL}"); at != std::string::npos)
         text.replace(at, 7, local);
     return text;
@@ -62,23 +60,20 @@ TEST(CopyToPcFaults, PartFileKeepsTheTargetSafe)
         std::vector<ScriptedPeer::Step> data;
         bool ok;
         std::vector<std::string> messages;
-        bool partStays;
         std::string target;
     };
     const Case cases[] = {
-        {"whole file", {S::send(bytes)}, true, {}, false, bytes},
+        {"whole file", {S::send(bytes)}, true, {}, bytes},
         {"cut mid-file",
          {S::send("0123"), S::close()},
          false,
-         {"Server disconnected!\n\n{PART}"},
-         true,
+         {"Server disconnected!\n\n{LOCAL}"},
          "old"},
-        {"silent mid-file", {S::send("0123")}, false, {"Recv error!\n\n{PART}"}, true, "old"},
+        {"silent mid-file", {S::send("0123")}, false, {"Recv error!\n\n{LOCAL}"}, "old"},
         {"more bytes than announced",
          {S::send(bytes + "XY")},
          true,
          {"Data error!\n\n{LOCAL}", "Files not copied!\n\n1 file was not copied:\na b.ts: failed"},
-         false,
          "old"},
     };
     int n = 120;
@@ -104,10 +99,8 @@ TEST(CopyToPcFaults, PartFileKeepsTheTargetSafe)
         for (const auto& text : c.messages)
             expected.push_back(withPaths(text, local));
         EXPECT_EQ(sink.messages(), expected) << c.name;
-        EXPECT_EQ(fs::exists(local + ".part"), c.partStays) << c.name;
-        if (c.partStays) {
-            EXPECT_EQ(readFile(local + ".part"), "0123") << c.name;
-        }
+        // Whatever ended it, a download that did not complete leaves no half file.
+        EXPECT_FALSE(fs::exists(local + ".part")) << c.name;
         EXPECT_EQ(readFile(local), c.target) << c.name;
         EXPECT_EQ(sink.closeCount(), 1) << c.name;
         EXPECT_EQ(sink.closedOk(), c.ok) << c.name;
@@ -322,7 +315,7 @@ TEST(CopyAbove4GiB, SizesStay64BitBothWays)
     constexpr std::int64_t kSize = (std::int64_t{5} << 30) + 7;
     const auto sizeText = std::to_string(kSize);
     test::TempDir pc;
-    // Down: the announced size is taken whole; a cut keeps what came in name.part.
+    // Down: the announced size is taken whole; a cut leaves neither a target nor a .part.
     {
         ScriptedPeer peer(
             address(170),
@@ -337,7 +330,9 @@ TEST(CopyAbove4GiB, SizesStay64BitBothWays)
         copyToPc({address(170), pc.str(), "/", "/dev/sda1", list}, sink, reach, clock,
                  test::quickLink(1s));
         EXPECT_EQ(sink.headers(), std::vector<std::string>{"(1/1) big.ts (5.0 GB)"});
-        EXPECT_EQ(fs::file_size(pc.path() / "big.ts.part"), 4096u);
+        EXPECT_EQ(sink.messages(),
+                  std::vector<std::string>{"Server disconnected!\n\n" + pc.file("big.ts")});
+        EXPECT_FALSE(fs::exists(pc.path() / "big.ts.part"));
         EXPECT_FALSE(fs::exists(pc.path() / "big.ts"));
     }
     // Up: the header carries the whole size.
@@ -394,16 +389,17 @@ TEST(CopyToReceiverPeer, FaultsEndTheRun)
         {"file info silent",
          mounted({S::expect("SIG_GET_FILE_INFO|/mnt/link_to_pc/a.txt")}),
          {"Recv error!"}},
-        // The connection is out of step and a new one cannot be had: the .part is named.
+        // The connection is out of step and a new one cannot be had: one message, the cause
+        // first and the .part left behind as its detail.
         {"final acknowledgement silent",
          with({}),
-         {"File delete failed!\n\n/a.txt.part", "Recv error!"}},
+         {"Recv error!\n\nFile delete failed! /a.txt.part"}},
         {"final acknowledgement wrong",
          with({S::send("SIG_SET_FILE_FAIL"), removePart, S::send("SIG_COMMAND_SUCCESS")}),
          {"Send error!\n\n{LOCAL}"}},
         {"mv silent",
          with({S::send("SIG_SET_FILE_OK"), move}),
-         {"File delete failed!\n\n/a.txt.part", "Recv error!"}},
+         {"Recv error!\n\nFile delete failed! /a.txt.part"}},
         {"mkdir refused",
          with({S::send("SIG_SET_FILE_OK"), move, S::send("SIG_COMMAND_SUCCESS"),
                S::expect("SIG_COMMAND_START|mkdir \"/mnt/link_to_pc/D\""),

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace tt {
 namespace {
@@ -47,7 +48,8 @@ std::map<std::string, std::string> tree(const fs::path& root)
 // A simulated receiver with the sample disk, mounted partition sda1, on its own address.
 struct SimFixture : test::SampleDiskReceiver
 {
-    explicit SimFixture(int n) : SampleDiskReceiver(test::loopbackAddress(206, n))
+    explicit SimFixture(int n, std::vector<sim::Fault> faults = {})
+        : SampleDiskReceiver(test::loopbackAddress(206, n), std::move(faults))
     {
         // The window mounts before any walk or delete; those send no mount of their own.
         test::ScriptedPrompter prompter;
@@ -306,6 +308,177 @@ TEST(CopySim, CancelledUploadLeavesNoPartAndKeepsTheTarget)
                          "SIG_COMMAND_START|mv -f \"/mnt/link_to_pc/Photos/big.ts.part\" "
                          "\"/mnt/link_to_pc/Photos/big.ts\""),
               0);
+}
+
+TEST(CopySim, CutOrStalledDownloadLeavesNoPartAndKeepsTheTarget)
+{
+    struct Case
+    {
+        const char* name;
+        sim::Fault fault;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cut", sim::Fault::cutReply("SIG_GET_FILE_START", 300000), "Server disconnected!"},
+        {"stalled", sim::Fault::stallReply("SIG_GET_FILE_START", 300000), "Recv error!"},
+    };
+    int n = 106;
+    for (const auto& c : cases) {
+        SimFixture f(n++, {c.fault});
+        writeFile(f.disk.path() / "sda1/big.ts", std::string(std::size_t{1} << 20, 'b'));
+        writeFile(f.pc.path() / "big.ts", "the PC's own big.ts");
+        TransferList list;
+        list.addFile("big.ts", std::int64_t{1} << 20);
+        auto request = f.request(list);
+        request.overwrite = OverwriteChoice::AllOverwrite;
+        ScriptedTransferSink sink;
+        const auto report = copyToPc(request, sink, f.reach, f.clock, test::quickLink(500ms));
+        EXPECT_FALSE(report.ok) << c.name;
+        EXPECT_TRUE(report.linkLost) << c.name;
+        EXPECT_EQ(sink.messages(),
+                  std::vector<std::string>{std::string(c.message) + "\n\n" + f.pc.file("big.ts")})
+            << c.name;
+        EXPECT_FALSE(fs::exists(f.pc.path() / "big.ts.part")) << c.name;
+        EXPECT_EQ(readFile(f.pc.path() / "big.ts"), "the PC's own big.ts") << c.name;
+        // Bytes did arrive before the end: the .part was there and went.
+        const auto files = sink.positions(ProgressBar::File);
+        EXPECT_FALSE(files.empty() || files.back() == 0) << c.name;
+    }
+}
+
+TEST(CopySim, ReceiverDyingMidUploadGivesOneMessageCauseFirst)
+{
+    SimFixture f(108, {sim::Fault::slow("SIG_SET_FILE_START", 512)});
+    // Larger than any loopback socket buffer, so the receiver's end is met while sending.
+    const fs::path source = f.pc.path() / "big.ts";
+    writeFile(source, "");
+    fs::resize_file(source, std::uintmax_t{48} << 20);
+    TransferList list;
+    list.addFile("big.ts", std::int64_t{48} << 20);
+    ScriptedTransferSink sink;
+    CopyReport report;
+    std::thread run(
+        [&] { report = copyToReceiver(f.request(list), sink, f.reach, f.clock, f.link); });
+    const fs::path part = f.disk.path() / "sda1/big.ts.part";
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    auto arriving = [&] {
+        std::error_code ec;
+        const auto size = fs::file_size(part, ec);
+        return !ec && size > 0;
+    };
+    while (!arriving() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    f.simulator->stop();
+    run.join();
+    EXPECT_FALSE(report.ok);
+    EXPECT_TRUE(report.linkLost);
+    EXPECT_EQ(sink.messages(),
+              std::vector<std::string>{"Server disconnected!\n\nFile delete failed! /big.ts.part"});
+    EXPECT_EQ(sink.events().back(), "close: cancel");
+}
+
+TEST(CopySim, ListedNamesCopyOrAreRefusedBeforeTheTransfer)
+{
+    SimFixture f(109);
+    const fs::path sda1 = f.disk.path() / "sda1";
+    writeFile(sda1 / "  two blanks.ts", "blanks");
+    writeFile(sda1 / "what?.ts", "question");
+    writeFile(sda1 / "tab\there.ts", "tab");
+    writeFile(sda1 / "line\nfeed.ts", "line feed");
+    test::ScriptedPrompter prompter;
+    const auto listing = listReceiverDirectory(f.options.address, "/", "/dev/sda1", f.pc.str(),
+                                               prompter, f.reach, f.link);
+    ASSERT_TRUE(listing);
+    TransferList list;
+    for (const auto& name : {"  two blanks.ts", "what?.ts", "tab?here.ts", "line?feed.ts"}) {
+        const auto shown = std::find_if(listing->begin(), listing->end(),
+                                        [&](const PaneEntry& e) { return e.name == name; });
+        ASSERT_NE(shown, listing->end()) << name;
+        list.addFile(shown->name, shown->size);
+    }
+    ScriptedTransferSink sink;
+    const auto report = copyToPc(f.request(list), sink, f.reach, f.clock, f.link);
+    EXPECT_TRUE(report.ok);
+    EXPECT_EQ(report.copied, 2);
+    EXPECT_EQ(report.failed, 2);
+    EXPECT_EQ(readFile(f.pc.path() / "  two blanks.ts"), "blanks");
+    EXPECT_EQ(readFile(f.pc.path() / "what?.ts"), "question");
+    const std::string why = "\n\nThe receiver shows a line feed, tab or other control character "
+                            "of this name as \"?\", so the file cannot be asked for by its name.";
+    EXPECT_EQ(sink.messages(),
+              (std::vector<std::string>{"Name not supported!\n\ntab?here.ts" + why,
+                                        "Name not supported!\n\nline?feed.ts" + why,
+                                        "Files not copied!\n\n2 files were not copied:\n"
+                                        "tab?here.ts: failed\nline?feed.ts: failed"}));
+    EXPECT_TRUE(prompter.texts().empty());
+
+    // From the PC, control bytes cannot be sent; the summary shows them escaped.
+    writeFile(f.pc.path() / "up\tload.ts", "x");
+    writeFile(f.pc.path() / "  up.ts", "up");
+    TransferList up;
+    up.addFile("up\tload.ts", 1);
+    up.addFile("  up.ts", 2);
+    ScriptedTransferSink upSink;
+    const auto sent = copyToReceiver(f.request(up), upSink, f.reach, f.clock, f.link);
+    EXPECT_EQ(sent.copied, 1);
+    EXPECT_EQ(readFile(sda1 / "  up.ts"), "up");
+    ASSERT_EQ(upSink.messages().size(), 2u);
+    EXPECT_EQ(upSink.messages()[0].rfind("Name not supported!\n\nup?load.ts\n\n", 0), 0u);
+    EXPECT_EQ(upSink.messages()[1],
+              "Files not copied!\n\n1 file was not copied:\nup\\tload.ts: failed");
+}
+
+TEST(CopySim, ListingMountsAgainOnceAfterAnOutsideUnmount)
+{
+    SimFixture f(110);
+    // Another program (any stbctl disk command) unmounts at its end.
+    unmountDisk(f.options.address, f.reach, f.link);
+    ASSERT_TRUE(f.simulator->waitUntilIdle(5s));
+    EXPECT_EQ(f.simulator->mountedDevice(), "");
+    f.newCommands();
+    test::ScriptedPrompter prompter;
+    const auto listing = listReceiverDirectory(f.options.address, "/Movies", "/dev/sda1",
+                                               f.pc.str(), prompter, f.reach, f.link);
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->size(), 4u); // "..", Series, My Movie.ts, trailer.ts
+    EXPECT_TRUE(prompter.texts().empty());
+    EXPECT_EQ(f.newCommands(), (std::vector<std::string>{
+                                   "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/Movies",
+                                   "SIG_MOUNT_START|/dev/sda1",
+                                   "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/Movies",
+                               }));
+    // A folder that is not there is asked for once more after one mount, then said.
+    EXPECT_FALSE(listReceiverDirectory(f.options.address, "/Nothing", "/dev/sda1", f.pc.str(),
+                                       prompter, f.reach, f.link));
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"USB memory info error!"});
+    EXPECT_EQ(f.newCommands().size(), 3u);
+    EXPECT_TRUE(fs::is_empty(f.pc.path()));
+}
+
+TEST(CopySim, CancelledDownloadFromASlowReceiverLeavesNoPart)
+{
+    // 64 KiB at 32 KiB/s: the cancel comes mid-file however the receives fall.
+    for (const bool stop : {true, false}) {
+        SimFixture f(stop ? 111 : 112, {sim::Fault::slow("SIG_GET_FILE_START", 32)});
+        const std::string bytes(std::size_t{64} << 10, 's');
+        writeFile(f.disk.path() / "sda1/slow.ts", bytes);
+        writeFile(f.pc.path() / "slow.ts", "the PC's own");
+        TransferList list;
+        list.addFile("slow.ts", std::int64_t{64} << 10);
+        auto request = f.request(list);
+        request.overwrite = OverwriteChoice::AllOverwrite;
+        ScriptedTransferSink sink;
+        sink.cancelAfterFilePositions = 2;
+        sink.answers = {stop};
+        const auto report = copyToPc(request, sink, f.reach, f.clock, f.link);
+        EXPECT_EQ(report.ok, !stop);
+        EXPECT_EQ(sink.messages(), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(f.pc.path() / "slow.ts.part"));
+        EXPECT_TRUE(readFile(f.pc.path() / "slow.ts") == (stop ? "the PC's own" : bytes));
+        const auto events = sink.events();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "question: Cancel?"), 1);
+        EXPECT_EQ(events.back(), stop ? "close: cancel" : "close: ok");
+    }
 }
 
 TEST(CopySim, HostileNamesFromThePcAreNeverSent)

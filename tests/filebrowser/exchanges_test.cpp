@@ -182,8 +182,8 @@ TEST(DiskExchanges, ListingCommandsOrderAndFailures)
         test::TempDir dir;
         ScriptedPrompter prompter;
         FakeReachability reach;
-        const auto listing = listReceiverDirectory(address(n++), c.dir, dir.str(), prompter, reach,
-                                                   test::quickLink(1s));
+        const auto listing = listReceiverDirectory(address(n++), c.dir, "", dir.str(), prompter,
+                                                   reach, test::quickLink(1s));
         EXPECT_EQ(prompter.texts(), c.messages) << c.name;
         std::vector<std::string> texts;
         for (const auto& entry : listing.value_or(std::vector<PaneEntry>{}))
@@ -201,8 +201,8 @@ TEST(DiskExchanges, ListingInAFolderThatCannotBeWrittenFails)
                                     S::send(kListing + "SIG_DISK_FILE_INFO_END")});
     ScriptedPrompter prompter;
     FakeReachability reach;
-    EXPECT_FALSE(listReceiverDirectory(address(50), "/", "/proc/no-such-folder", prompter, reach,
-                                       test::quickLink(1s)));
+    EXPECT_FALSE(listReceiverDirectory(address(50), "/", "", "/proc/no-such-folder", prompter,
+                                       reach, test::quickLink(1s)));
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File write error!"});
 }
 

@@ -19,6 +19,9 @@ TEST(PaneRows, SummaryCountsNeitherParentNorFolderSizes)
     EXPECT_EQ(paneSummary({{false, "a", 3LL << 30}, {false, "b", 3LL << 30}}),
               "0 Folder, 2 Files, 6.0 GB");
     EXPECT_EQ(freeSpaceText(3.5 * 1024 * 1024), "Free Space : 3.5 MB");
+    EXPECT_EQ(freeSpaceUnknownText(), "Free Space : unknown");
+    EXPECT_EQ(diskFullText(4.0 * (1LL << 30), 2.0 * (1LL << 30)),
+              "Disk full!\n\n4.0 GB needed, 2.0 GB free");
 }
 
 TEST(PaneRows, LocalListingBecomesFoldersThenFiles)

@@ -133,8 +133,12 @@ TEST(Listing, LinesAndNames)
          "My Movie.ts", 1048576},
         {"drwxr-xr-x    2 root     root         4096 Jan  1 00:00 Photos", true, true, "Photos",
          4096},
+        // One blank ends the year or time; blanks after it belong to the name.
         {"-rw-r--r--    1 root     root   6442450944 Mar  3  2025   two  blanks  ", true, false,
-         "two  blanks  ", 6442450944},
+         "  two  blanks  ", 6442450944},
+        {"-rw-r--r--    1 root     root            5 Jan  1 00:00  lead.ts", true, false,
+         " lead.ts", 5},
+        {"drwxr-xr-x    2 root     root         4096 Jan  1 00:00    ", true, true, "   ", 4096},
         {"lrwxrwxrwx    1 root     root           18 Jan  1 00:00 latest -> Movies/x.ts", false},
         {"total 1234", false},
         {"crw-rw----    1 root     root       4,  64 Jan  1 00:00 ttyS0", false},

@@ -62,9 +62,22 @@ TEST(PlayerLauncher, EnvironmentChoiceComesBeforePath)
     {
         const test::ScopedEnv none("TORIN_TWIN_PLAYER", nullptr);
         EXPECT_EQ(findPlayer(), std::nullopt);
+        EXPECT_FALSE(playerChosen());
     }
     const test::ScopedEnv chosen("TORIN_TWIN_PLAYER", "/opt/player");
     EXPECT_EQ(findPlayer(), "/opt/player");
+    EXPECT_TRUE(playerChosen());
+}
+
+TEST(PlayerLauncher, AProgramThatCannotRunIsNotStarted)
+{
+    test::TempDir dir;
+    const auto notExecutable = dir.file("player.txt");
+    std::ofstream(notExecutable) << "#!/bin/sh\n";
+    for (const auto& program : {std::string("/nonexistent/player"), notExecutable}) {
+        EXPECT_FALSE(startDetached(program, {})) << program;
+        EXPECT_EQ(startWithInput(program, {"-"}), -1) << program;
+    }
 }
 
 TEST(PlayerLauncher, FindsVlcOnThePathAndStartsItWithTheArguments)

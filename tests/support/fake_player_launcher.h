@@ -25,6 +25,7 @@ public:
     {
     }
     std::optional<std::string> findPlayer() override { return program; }
+    bool playerChosen() override { return chosen; }
     bool startDetached(const std::string& started,
                        const std::vector<std::string>& arguments) override
     {
@@ -40,6 +41,8 @@ public:
         return refuseInput ? -1 : tt::startWithInput(started, arguments);
     }
     bool refuseInput = false;
+    // The program is the user's choice rather than the default player.
+    bool chosen = false;
 
     std::optional<std::string> program;
     std::vector<Start> starts;

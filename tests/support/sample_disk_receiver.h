@@ -15,12 +15,13 @@ namespace tt::test {
 // A simulated receiver with the sample disk on its own address, and a PC folder.
 struct SampleDiskReceiver
 {
-    explicit SampleDiskReceiver(const std::string& address)
+    explicit SampleDiskReceiver(const std::string& address, std::vector<sim::Fault> faults = {})
     {
         std::string error;
         EXPECT_TRUE(sim::makeSampleDisk(disk.str(), error)) << error;
         options.address = address;
         options.diskDir = disk.str();
+        options.faults = std::move(faults);
         simulator = std::make_unique<sim::StbSim>(options);
         EXPECT_TRUE(simulator->start());
     }

@@ -505,6 +505,41 @@ TEST(StbSimFaults, ExtraBytesSplitAndCut)
     EXPECT_TRUE(client.closedByPeer());
 }
 
+TEST(StbSimFaults, StallKeepsTheConnectionOpenAndSlowHoldsTheRate)
+{
+    auto options = optionsFor("127.61.15.1");
+    options.faults = {Fault::stallReply("SIG_GET_CHDATA", 1000), Fault::slow("SIG_GET_MENUDATA", 1),
+                      Fault::slow("SIG_SET_MENUDATA", 1)};
+    RunningSim s(options);
+    const auto images = makeSampleDatabase(7);
+    {
+        // 512 bytes at 1 KiB/s each way: neither can be over in less than 400 ms.
+        RawClient client("127.61.15.1");
+        const auto begin = Clock::now();
+        client.send("SIG_GET_MENUDATA");
+        const auto first = client.recvOnce();
+        ASSERT_TRUE(first);
+        EXPECT_LE(first->size(), 60u) << "about 20 pieces a second";
+        EXPECT_TRUE(*first + client.recvExactly(kMenudataSize - first->size()) ==
+                    asText(images.menudata));
+        EXPECT_GE(Clock::now() - begin, 400ms);
+        EXPECT_EQ(client.command("SIG_SET_MENUDATA|512", "SIG_UPDATE_OK"), "SIG_UPDATE_OK");
+        const auto sent = Clock::now();
+        client.send(asText(makeSampleDatabase(99).menudata));
+        EXPECT_EQ(client.recvToken("SIG_UPDATE_OK"), "SIG_UPDATE_OK");
+        EXPECT_GE(Clock::now() - sent, 400ms);
+    }
+    RawClient client("127.61.15.1");
+    client.send("SIG_GET_CHDATA");
+    EXPECT_TRUE(client.recvExactly(1000) == asText(images.chdata).substr(0, 1000));
+    // Nothing more, and no close: the connection stays open and answers nothing.
+    EXPECT_EQ(client.recvOnce(300ms), std::nullopt);
+    client.send("SIG_INFO_CHDATA");
+    EXPECT_EQ(client.recvOnce(300ms), std::nullopt);
+    ASSERT_TRUE(s.sim.waitForCommands(4, 5s));
+    EXPECT_EQ(s.sim.finishedConnections(), 1u);
+}
+
 TEST(StbSimFaults, CommandLineSpecs)
 {
     Fault f;
@@ -518,6 +553,11 @@ TEST(StbSimFaults, CommandLineSpecs)
     EXPECT_EQ(f.occurrence, 0);
     ASSERT_TRUE(parseFault(FaultKind::Split, "SIG_CHN_START=-5", f, error));
     EXPECT_EQ(f.offset, -5);
+    ASSERT_TRUE(parseFault(FaultKind::Slow, "SIG_GET_FILE_START=64", f, error));
+    EXPECT_EQ(f.offset, 64);
+    ASSERT_TRUE(parseFault(FaultKind::Stall, "SIG_GET_FILE_START@2=0", f, error));
+    EXPECT_EQ(f.offset, 0);
+    EXPECT_EQ(f.occurrence, 2);
     ASSERT_TRUE(parseFault(FaultKind::Reply, "SIG_COMMAND_START|rm -f=", f, error));
     EXPECT_EQ(f.match, "SIG_COMMAND_START|rm -f");
     EXPECT_EQ(f.text, "");
@@ -526,6 +566,9 @@ TEST(StbSimFaults, CommandLineSpecs)
                                                         {FaultKind::Reply, "SIG_X=\\q"},
                                                         {FaultKind::Reply, "SIG_X=\\x4"},
                                                         {FaultKind::Cut, "SIG_X=-1"},
+                                                        {FaultKind::Stall, "SIG_X"},
+                                                        {FaultKind::Slow, "SIG_X=0"},
+                                                        {FaultKind::Slow, "SIG_X=1.5"},
                                                         {FaultKind::Close, "SIG_X=1"},
                                                         {FaultKind::Reset, "SIG_X=1"},
                                                         {FaultKind::Close, "SIG_X@0"},

@@ -19,7 +19,10 @@ using test::runProgram;
 // A simulated receiver with the sample disk on its own address, driven through stbctl.
 struct DiskSim : test::SampleDiskReceiver
 {
-    explicit DiskSim(int n) : SampleDiskReceiver("127.206.200." + std::to_string(n)) {}
+    explicit DiskSim(int n, std::vector<sim::Fault> faults = {})
+        : SampleDiskReceiver("127.206.200." + std::to_string(n), std::move(faults))
+    {
+    }
 
     test::ProgramRun run(std::vector<std::string> args)
     {
@@ -108,6 +111,35 @@ TEST(StbctlDisk, GetAndPutWithEachOverwriteChoice)
     const auto absent = sim.run({"get", "/dev/sda1", "nothing.ts", pc.string()});
     EXPECT_EQ(absent.exitCode, 1);
     EXPECT_EQ(absent.err, "File not exist!\n\nnothing.ts\n");
+}
+
+TEST(StbctlDisk, GetCutOrStalledLeavesNoPartAndKeepsTheOldFile)
+{
+    struct Case
+    {
+        const char* name;
+        sim::Fault fault;
+        const char* message;
+    };
+    // The stalled case waits out stbctl's receive limit (10 s).
+    const Case cases[] = {
+        {"cut", sim::Fault::cutReply("SIG_GET_FILE_START", 100000), "Server disconnected!"},
+        {"stalled", sim::Fault::stallReply("SIG_GET_FILE_START", 100000), "Recv error!"},
+    };
+    int n = 10;
+    for (const auto& c : cases) {
+        DiskSim sim(n++, {c.fault});
+        const auto pc = sim.pc.path();
+        std::ofstream(pc / "trailer.ts") << "mine";
+        const auto run =
+            sim.run({"get", "/dev/sda1", "--overwrite", "Movies/trailer.ts", pc.string()});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.err, std::string(c.message) + "\n\n" + (pc / "trailer.ts").string() + "\n")
+            << c.name;
+        EXPECT_FALSE(fs::exists(pc / "trailer.ts.part")) << c.name;
+        EXPECT_EQ(readFile(pc / "trailer.ts"), "mine") << c.name;
+        EXPECT_EQ(sim.newCommands().back(), "SIG_MOUNT_END") << c.name;
+    }
 }
 
 TEST(StbctlDisk, RmDeletesWhatExists)
@@ -210,6 +242,24 @@ TEST(StbctlDisk, PlayFeedsThePlayersInputAsTheFileArrives)
         EXPECT_EQ(run.err, "");
     }
     ASSERT_TRUE(fileReaches(early + ".out", 1000));
+
+    // A player that cannot be started: named when the user chose it, else "Install VLC!".
+    {
+        const test::ScopedEnv player("TORIN_TWIN_PLAYER", "/nonexistent/player");
+        const auto run = sim.run({"play", "/dev/sda1", "Movies/My Movie.ts"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Player not started!\n\n/nonexistent/player\n");
+    }
+    test::TempDir broken;
+    std::ofstream(broken.file("vlc")) << "#!/nonexistent/interpreter\n";
+    fs::permissions(broken.file("vlc"), fs::perms::owner_all);
+    {
+        const test::ScopedEnv player("TORIN_TWIN_PLAYER", "");
+        const test::ScopedEnv path("PATH", broken.str().c_str());
+        const auto run = sim.run({"play", "/dev/sda1", "Movies/My Movie.ts"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Install VLC!\n");
+    }
 
     // No player: "Install VLC!".
     {

@@ -34,6 +34,9 @@ constexpr const char* kUsage =
     "  --extra MATCH=TEXT   send TEXT right after the reply's data\n"
     "  --split MATCH[=POS]  send the reply in two parts (POS < 0 counts from the end)\n"
     "  --cut MATCH=BYTES    send only the first BYTES of the reply, then close\n"
+    "  --stall MATCH=BYTES  send only the first BYTES of the reply, then nothing more,\n"
+    "                       the connection kept open\n"
+    "  --slow MATCH=KBPS    send the reply and take the command's data at KBPS KiB/s\n"
     "  --split-pause MS     pause between the two parts (default 50)\n";
 
 int usage(const char* problem)
@@ -65,6 +68,10 @@ bool faultKind(std::string_view flag, tt::sim::FaultKind& kind, int& reply)
         kind = FaultKind::Split;
     else if (flag == "--cut")
         kind = FaultKind::Cut;
+    else if (flag == "--stall")
+        kind = FaultKind::Stall;
+    else if (flag == "--slow")
+        kind = FaultKind::Slow;
     else
         return false;
     return true;

@@ -47,16 +47,21 @@ bool Exchange::send(int index, const ByteSource& source, std::uint64_t size)
 bool Exchange::receive(std::uint64_t size,
                        const std::function<void(const char*, std::size_t)>& sink)
 {
-    std::vector<char> buffer(kDataChunk);
-    while (size > 0) {
+    const std::size_t pieceBytes = pieceSize();
+    std::vector<char> buffer(pieceBytes);
+    std::uint64_t received = 0;
+    while (received < size) {
         if (waitFor(m_fd, false, m_wakeFd, std::chrono::milliseconds(-1)) != WaitResult::Ready)
             return fail();
-        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(size, kDataChunk));
+        const auto want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(size - received, pieceBytes));
         const auto n = receiveSome(m_fd, buffer.data(), want);
         if (n <= 0)
             return fail();
         sink(buffer.data(), static_cast<std::size_t>(n));
-        size -= static_cast<std::uint64_t>(n);
+        received += static_cast<std::uint64_t>(n);
+        if (!pace(received))
+            return false;
     }
     return true;
 }
@@ -84,6 +89,28 @@ const Fault* Exchange::replacement(int index) const
     return nullptr;
 }
 
+std::size_t Exchange::pieceSize() const
+{
+    const Fault* slow = find(FaultKind::Slow);
+    if (!slow)
+        return kDataChunk;
+    const auto perSecond = static_cast<std::uint64_t>(slow->offset) * 1024;
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(perSecond / 20, 1, kDataChunk));
+}
+
+bool Exchange::pace(std::uint64_t count)
+{
+    const Fault* slow = find(FaultKind::Slow);
+    if (!slow)
+        return true;
+    const auto perSecond = static_cast<std::uint64_t>(slow->offset) * 1024;
+    const auto due = m_started + std::chrono::milliseconds(count * 1000 / perSecond);
+    const auto now = std::chrono::steady_clock::now();
+    if (due <= now)
+        return true;
+    return pause(std::chrono::ceil<std::chrono::milliseconds>(due - now));
+}
+
 bool Exchange::fail()
 {
     m_close = true;
@@ -95,11 +122,15 @@ bool Exchange::fail()
 bool Exchange::emit(const ByteSource& source, std::uint64_t size, bool withExtra)
 {
     const Fault* cut = find(FaultKind::Cut);
-    const Fault* extra = withExtra && !cut ? find(FaultKind::Extra) : nullptr;
+    const Fault* stall = find(FaultKind::Stall);
+    const Fault* extra = withExtra && !cut && !stall ? find(FaultKind::Extra) : nullptr;
     const Fault* split = find(FaultKind::Split);
     std::uint64_t limit = size;
     if (cut)
         limit = std::min<std::uint64_t>(size, static_cast<std::uint64_t>(cut->offset));
+    if (stall)
+        limit = std::min<std::uint64_t>(limit, static_cast<std::uint64_t>(stall->offset));
+    const std::size_t pieceBytes = pieceSize();
     const std::uint64_t total = limit + (extra ? extra->text.size() : 0);
     std::uint64_t splitAt = 0;
     if (split) {
@@ -116,7 +147,7 @@ bool Exchange::emit(const ByteSource& source, std::uint64_t size, bool withExtra
     std::uint64_t sent = 0;
     for (;;) {
         const auto want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(limit - read, kDataChunk));
+            static_cast<std::size_t>(std::min<std::uint64_t>(limit - read, pieceBytes));
         chunk.resize(want);
         const auto got = want > 0 ? source(chunk.data(), want) : 0;
         chunk.resize(got);
@@ -137,12 +168,18 @@ bool Exchange::emit(const ByteSource& source, std::uint64_t size, bool withExtra
         if (!sendAll(m_fd, piece, m_wakeFd))
             return fail();
         sent += piece.size();
+        if (!pace(sent))
+            return false;
         if (last)
             break;
     }
     // A source that ended early (a file that shrank) leaves the client short of bytes.
     if (cut || read < limit)
         return fail();
+    if (stall) {
+        m_stalled = true;
+        return false;
+    }
     return true;
 }
 

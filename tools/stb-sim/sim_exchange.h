@@ -29,6 +29,8 @@ public:
     bool closeAfter() const { return m_close || find(FaultKind::Close); }
     bool silentAfter() const { return find(FaultKind::Silent) != nullptr; }
     bool resetAfter() const { return find(FaultKind::Reset) != nullptr; }
+    // A stalled reply leaves the connection open and unanswered.
+    bool stalled() const { return m_stalled; }
     // Ends the connection once the command is done.
     void drop() { m_close = true; }
 
@@ -50,6 +52,12 @@ private:
     const Fault* replacement(int index) const;
     bool fail();
     bool emit(const ByteSource& source, std::uint64_t size, bool withExtra);
+    // The piece size of data sent or received: a slow exchange moves about 20 pieces a
+    // second, so its rate stays even.
+    std::size_t pieceSize() const;
+    // Holds the exchange back until count bytes are due at the slow rate; false when the
+    // simulator is stopping.
+    bool pace(std::uint64_t count);
 
     int m_fd;
     int m_wakeFd;
@@ -57,6 +65,8 @@ private:
     Pause m_pause;
     std::chrono::milliseconds m_splitPause;
     bool m_close = false;
+    bool m_stalled = false;
+    std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
 };
 
 } // namespace tt::sim

@@ -65,6 +65,24 @@ Fault Fault::cutReply(std::string match, long long keep)
     return f;
 }
 
+Fault Fault::slow(std::string match, long long kibPerSecond)
+{
+    Fault f;
+    f.kind = FaultKind::Slow;
+    f.match = std::move(match);
+    f.offset = kibPerSecond;
+    return f;
+}
+
+Fault Fault::stallReply(std::string match, long long keep)
+{
+    Fault f;
+    f.kind = FaultKind::Stall;
+    f.match = std::move(match);
+    f.offset = keep;
+    return f;
+}
+
 namespace {
 
 int hexDigit(char c)
@@ -174,8 +192,17 @@ bool parseFault(FaultKind kind, std::string_view text, Fault& fault, std::string
         }
         return true;
     case FaultKind::Cut:
+    case FaultKind::Stall:
         if (!hasValue || !parseNumber(value, fault.offset) || fault.offset < 0) {
             error = "fault needs MATCH=BYTES: " + std::string(text);
+            return false;
+        }
+        return true;
+    case FaultKind::Slow:
+        // At least 1 KiB/s: a rate of 0 would never send.
+        if (!hasValue || !parseNumber(value, fault.offset) || fault.offset < 1 ||
+            fault.offset > 100000000) {
+            error = "fault needs MATCH=KBPS (1 or more): " + std::string(text);
             return false;
         }
         return true;

@@ -138,7 +138,7 @@ void SimState::serveConnection(int fd)
         }
         if (!open)
             return;
-        if (exchange.silentAfter())
+        if (exchange.silentAfter() || exchange.stalled())
             silent = true;
     }
 }

@@ -101,7 +101,8 @@ public:
 
     std::optional<std::vector<PaneEntry>> list(const std::string& dir)
     {
-        return listReceiverDirectory(m_address, dir, m_folder.path(), m_prompter, m_reachability);
+        return listReceiverDirectory(m_address, dir, m_device, m_folder.path(), m_prompter,
+                                     m_reachability);
     }
 
     // The entry a REMOTE argument names, or nullopt ("File not exist!" shown when the

@@ -325,8 +325,7 @@ void FileBrowserWindow::listPcFolder(Listing listing, const std::string& wanted)
     });
     fillPane(Pane::Pc, focusAfterListing(before, focus, m_pcEntries, wanted));
     m_pcPath->setText(text(m_pcFolder));
-    m_pcFree->setText(m_pcFreeBytes ? text(freeSpaceText(*m_pcFreeBytes))
-                                    : QStringLiteral("Free Space : "));
+    m_pcFree->setText(text(m_pcFreeBytes ? freeSpaceText(*m_pcFreeBytes) : freeSpaceUnknownText()));
 }
 
 void FileBrowserWindow::clearReceiverPane()
@@ -339,6 +338,10 @@ void FileBrowserWindow::clearReceiverPane()
 
 void FileBrowserWindow::listReceiverDirectory(Listing listing, const std::string& wanted)
 {
+    if (receiverBusy()) {
+        m_listAfterPlay = true;
+        return;
+    }
     std::vector<PaneEntry> before;
     PaneFocus focus;
     if (listing == Listing::Again) {
@@ -347,8 +350,8 @@ void FileBrowserWindow::listReceiverDirectory(Listing listing, const std::string
     }
     clearReceiverPane();
     auto entries = runBlocking([&] {
-        return tt::listReceiverDirectory(m_address, m_receiverDir, m_pcFolder, m_ports.prompter,
-                                         m_ports.reachability, m_ports.link);
+        return tt::listReceiverDirectory(m_address, m_receiverDir, m_mountArgument, m_pcFolder,
+                                         m_ports.prompter, m_ports.reachability, m_ports.link);
     });
     if (!entries)
         return;
@@ -365,8 +368,8 @@ void FileBrowserWindow::showReceiverEntries(std::vector<PaneEntry> entries)
 void FileBrowserWindow::showReceiverFreeSpace(std::optional<std::int64_t> bytes)
 {
     m_receiverFreeBytes = bytes ? std::optional<double>(static_cast<double>(*bytes)) : std::nullopt;
-    m_receiverFree->setText(bytes ? text(freeSpaceText(*m_receiverFreeBytes))
-                                  : QStringLiteral("Free Space : "));
+    m_receiverFree->setText(
+        text(bytes ? freeSpaceText(*m_receiverFreeBytes) : freeSpaceUnknownText()));
 }
 
 bool FileBrowserWindow::mount()
@@ -386,6 +389,8 @@ bool FileBrowserWindow::mount()
 
 void FileBrowserWindow::measureReceiverFreeSpace()
 {
+    if (playing())
+        return;
     showReceiverFreeSpace(std::nullopt);
     showReceiverFreeSpace(runBlocking([&] {
         return readFreeSpace(m_address, m_mountArgument, m_pcFolder, m_ports.prompter,
@@ -424,7 +429,7 @@ void FileBrowserWindow::openRow(Pane pane, int row)
         const std::string left = up ? folderName(m_pcFolder) : std::string();
         m_pcFolder = pcFolderOpened(m_pcFolder, name);
         listPcFolder(Listing::Other, left);
-    } else {
+    } else if (!receiverBusy()) {
         const std::string left = up ? folderName(m_receiverDir) : std::string();
         m_receiverDir = receiverDirectoryOpened(m_receiverDir, name);
         listReceiverDirectory(Listing::Other, left);
@@ -455,6 +460,14 @@ void FileBrowserWindow::switchDisk(int index)
     const std::string& device = m_diskEntries[static_cast<std::size_t>(index)].device;
     if (device == m_mountArgument)
         return;
+    if (receiverBusy()) {
+        const QSignalBlocker quiet(m_disks);
+        for (int i = 0; i < static_cast<int>(m_diskEntries.size()); ++i) {
+            if (m_diskEntries[static_cast<std::size_t>(i)].device == m_mountArgument)
+                m_disks->setCurrentIndex(i);
+        }
+        return;
+    }
     const FocusReturn back(*this);
     m_mountArgument = device;
     if (mount())
@@ -517,7 +530,8 @@ std::optional<TransferList> FileBrowserWindow::listToCopy(Pane from,
         if (!m_ports.prompter.question(messageText(Msg::FreeSpaceUnknown) + "\n\nCopy anyway?"))
             return std::nullopt;
     } else if (static_cast<double>(collected.list.totalBytes) > *freeBytes) {
-        m_ports.prompter.message(Msg::DiskFull);
+        m_ports.prompter.message(
+            diskFullText(static_cast<double>(collected.list.totalBytes), *freeBytes));
         return std::nullopt;
     }
     return std::move(collected.list);
@@ -525,6 +539,8 @@ std::optional<TransferList> FileBrowserWindow::listToCopy(Pane from,
 
 void FileBrowserWindow::copyFromReceiver()
 {
+    if (receiverBusy())
+        return;
     const FocusReturn back(*this);
     auto list = listToCopy(
         Pane::Receiver, m_pcFreeBytes,
@@ -544,6 +560,8 @@ void FileBrowserWindow::copyFromReceiver()
 
 void FileBrowserWindow::copyToReceiver()
 {
+    if (receiverBusy())
+        return;
     const FocusReturn back(*this);
     auto list = listToCopy(Pane::Pc, m_receiverFreeBytes,
                            [this](const std::vector<std::string>& folders, TransferSink& sink) {
@@ -553,9 +571,14 @@ void FileBrowserWindow::copyToReceiver()
         return;
     const CopyRequest request{m_address, m_pcFolder, m_receiverDir, m_mountArgument,
                               std::move(*list)};
+    CopyReport report;
     runProgress([&](TransferSink& sink) {
-        tt::copyToReceiver(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
+        report =
+            tt::copyToReceiver(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
     });
+    // The run's one message said the receiver went away; asking it again would only add more.
+    if (report.linkLost)
+        return;
     listReceiverDirectory(Listing::Again);
     measureReceiverFreeSpace();
 }
@@ -563,7 +586,7 @@ void FileBrowserWindow::copyToReceiver()
 void FileBrowserWindow::deleteSelected(Pane pane)
 {
     const auto rows = selectedEntries(entries(pane), selectedDataRows(pane));
-    if (rows.empty())
+    if (rows.empty() || (pane == Pane::Receiver && receiverBusy()))
         return;
     const FocusReturn back(*this);
     if (!m_ports.prompter.question(Msg::DeleteDirectoryAndFiles))
@@ -667,7 +690,7 @@ void FileBrowserWindow::renameSelected(Pane pane)
     if (rows.size() != 1)
         return;
     const PaneEntry entry = entries(pane)[static_cast<std::size_t>(rows[0])];
-    if (entry.isParent())
+    if (entry.isParent() || (pane == Pane::Receiver && receiverBusy()))
         return;
     const FocusReturn back(*this);
     const auto typed = askName("New name:", entry.name);
@@ -694,6 +717,8 @@ void FileBrowserWindow::renameSelected(Pane pane)
 
 void FileBrowserWindow::newFolder(Pane pane)
 {
+    if (pane == Pane::Receiver && receiverBusy())
+        return;
     const FocusReturn back(*this);
     const auto typed = askName("Folder name:", "New folder");
     if (!typed)
@@ -750,6 +775,19 @@ void FileBrowserWindow::playEnded(const PlayReport& report)
     fillPane(Pane::Receiver, paneFocus(Pane::Receiver));
     if (report.failure && !m_stopPlay)
         m_ports.prompter.message(*report.failure);
+    if (m_listAfterPlay && !m_stopPlay) {
+        m_listAfterPlay = false;
+        listReceiverDirectory(Listing::Again);
+        measureReceiverFreeSpace();
+    }
+}
+
+bool FileBrowserWindow::receiverBusy()
+{
+    if (!playing())
+        return false;
+    m_receiverSummary->setText(QStringLiteral("Playing\u2026 (the receiver is busy)"));
+    return true;
 }
 
 void FileBrowserWindow::stopPlaying()

@@ -173,6 +173,9 @@ private:
     std::optional<std::string> askName(const std::string& label, const std::string& initial);
     void playEnded(const PlayReport& report);
     void stopPlaying();
+    // While a play holds the receiver (it may serve one connection at a time) nothing else
+    // is asked of it: the pane says so at once and keeps its rows. True then.
+    bool receiverBusy();
     void runProgress(const TransferWindow::Job& job);
     // Walks the named folders of a pane behind the busy window.
     using FolderWalk =
@@ -218,6 +221,8 @@ private:
     std::unique_ptr<PlayerLauncher> m_systemPlayer;
     std::thread m_playThread;
     std::atomic<bool> m_stopPlay{false};
+    // A receiver listing refused during a play, made once the play ended.
+    bool m_listAfterPlay = false;
     QPushButton* m_refresh = nullptr;
 };
 

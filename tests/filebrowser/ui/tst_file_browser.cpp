@@ -294,8 +294,11 @@ private slots:
         // The partition is full already: any byte is too much.
         selectRows(f.pcGrid(), {rowOf(f.pcGrid(), "a.ts")});
         f.window->copyToReceiverButton()->click();
-        QCOMPARE(f.prompter.texts(), (std::vector<std::string>{"Select file!", "Select file!",
-                                                               "Select file!", "Disk full!"}));
+        // The detail gives the file's size (1536 bytes) and the free space the label shows.
+        const std::string free = f.window->freeSpace(Pane::Receiver)->text().mid(13).toStdString();
+        QCOMPARE(f.prompter.texts(),
+                 (std::vector<std::string>{"Select file!", "Select file!", "Select file!",
+                                           "Disk full!\n\n1.5 KB needed, " + free + " free"}));
         QCOMPARE(f.commandCount(), before);
     }
 
@@ -305,7 +308,8 @@ private slots:
         Fixture f("127.207.1.9", 64ull << 20,
                   {tt::sim::Fault::replaceReply("SIG_COMMAND_START|df", "SIG_COMMAND_ERROR")});
         QVERIFY(f.started);
-        QCOMPARE(f.window->freeSpace(Pane::Receiver)->text(), QStringLiteral("Free Space : "));
+        QCOMPARE(f.window->freeSpace(Pane::Receiver)->text(),
+                 QStringLiteral("Free Space : unknown"));
         f.prompter.shown.clear();
         selectRows(f.pcGrid(), {rowOf(f.pcGrid(), "a.ts")});
         f.prompter.answers = {false};
