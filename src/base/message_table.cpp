@@ -86,6 +86,8 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     "Names left out!",
     "Free space unknown!",
     "Files not copied!",
+    "History not saved!",
+    "Receiver differs!",
 };
 
 // The second table keeps the English messages; only the first two model names are

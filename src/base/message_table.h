@@ -87,9 +87,11 @@ enum class Msg : int {
     NamesLeftOut = 77,
     FreeSpaceUnknown = 78,
     FilesNotCopied = 79,
+    HistoryNotSaved = 80,
+    ReceiverDiffers = 81,
 };
 
-inline constexpr int kMessageCount = 80;
+inline constexpr int kMessageCount = 82;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

@@ -34,6 +34,9 @@ constexpr const char* kUsage =
     "  --extra MATCH=TEXT   send TEXT right after the reply's data\n"
     "  --split MATCH[=POS]  send the reply in two parts (POS < 0 counts from the end)\n"
     "  --cut MATCH=BYTES    send only the first BYTES of the reply, then close\n"
+    "  --corrupt MATCH[=POS] store the file a set command sent with one byte changed\n"
+    "                       (POS < 0 counts from the end; default the middle)\n"
+    "  --gone-after MATCH   accept no connection again once the command was answered\n"
     "  --split-pause MS     pause between the two parts (default 50)\n";
 
 int usage(const char* problem)
@@ -65,6 +68,10 @@ bool faultKind(std::string_view flag, tt::sim::FaultKind& kind, int& reply)
         kind = FaultKind::Split;
     else if (flag == "--cut")
         kind = FaultKind::Cut;
+    else if (flag == "--corrupt")
+        kind = FaultKind::Corrupt;
+    else if (flag == "--gone-after")
+        kind = FaultKind::Gone;
     else
         return false;
     return true;

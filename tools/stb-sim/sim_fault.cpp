@@ -65,6 +65,23 @@ Fault Fault::cutReply(std::string match, long long keep)
     return f;
 }
 
+Fault Fault::corruptStored(std::string match, long long offset)
+{
+    Fault f;
+    f.kind = FaultKind::Corrupt;
+    f.match = std::move(match);
+    f.offset = offset;
+    return f;
+}
+
+Fault Fault::goneAfter(std::string match)
+{
+    Fault f;
+    f.kind = FaultKind::Gone;
+    f.match = std::move(match);
+    return f;
+}
+
 namespace {
 
 int hexDigit(char c)
@@ -168,8 +185,9 @@ bool parseFault(FaultKind kind, std::string_view text, Fault& fault, std::string
         }
         return true;
     case FaultKind::Split:
+    case FaultKind::Corrupt:
         if (hasValue && !parseNumber(value, fault.offset)) {
-            error = "bad split offset: " + std::string(text);
+            error = "bad offset: " + std::string(text);
             return false;
         }
         return true;
@@ -182,6 +200,7 @@ bool parseFault(FaultKind kind, std::string_view text, Fault& fault, std::string
     case FaultKind::Close:
     case FaultKind::Silent:
     case FaultKind::Reset:
+    case FaultKind::Gone:
         if (hasValue) {
             error = "fault takes no value: " + std::string(text);
             return false;

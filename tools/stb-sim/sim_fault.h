@@ -13,6 +13,8 @@ enum class FaultKind {
     Split,  // send the command's reply in two parts with a pause between
     Cut,    // send only the first offset bytes of the reply, then close the connection
     Reset,  // once the command was answered, abort the connection (the client's receive fails)
+    Corrupt, // store the file a set command sent with the byte at offset changed
+    Gone,    // once the command was answered, take no connection again (a receiver switched off)
 };
 
 // A misbehaviour of the simulated receiver, applied to received commands that begin
@@ -25,7 +27,8 @@ struct Fault
     std::string match;
     std::string text;
     int reply = 1;        // Reply: 1 the first reply, 2 the final acknowledgement of a set
-    long long offset = 0; // Split: 0 the middle, > 0 from the start, < 0 from the end; Cut: bytes
+    // Split, Corrupt: 0 the middle, > 0 from the start, < 0 from the end; Cut: bytes
+    long long offset = 0;
     int occurrence = 0;   // 0 every matching command, n only the n-th since start
 
     static Fault replaceReply(std::string match, std::string text, int reply = 1);
@@ -35,6 +38,8 @@ struct Fault
     static Fault extraBytes(std::string match, std::string bytes);
     static Fault splitReply(std::string match, long long offset = 0);
     static Fault cutReply(std::string match, long long keep);
+    static Fault corruptStored(std::string match, long long offset = 0);
+    static Fault goneAfter(std::string match);
 
     Fault& onOccurrence(int n)
     {

@@ -438,7 +438,7 @@ void MainWindow::refillChannels()
     };
     refillGrid(*m_channelGrid, content);
     // Rows are dragged only where Ctrl+Up / Ctrl+Down move them.
-    m_channelGrid->setDragAndDrop(m_model.focusedCategoryKind() == Category::Sat && !filtered());
+    m_channelGrid->setDragAndDrop(m_model.ordersChannels() && !filtered());
     m_findCount->setText(
         filtered() ? QString::fromStdString(matchCountText(content.rows, m_model.channelRowCount()))
                    : QString());
@@ -518,7 +518,7 @@ std::vector<int> MainWindow::selectedChannelRows() const
 
 bool MainWindow::channelKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (key == Qt::Key_Delete && m_model.focusedCategoryKind() == Category::Sat) {
+    if (key == Qt::Key_Delete && m_model.ordersChannels()) {
         deleteChannels();
         return true;
     }
