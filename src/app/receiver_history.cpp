@@ -32,10 +32,10 @@ constexpr std::array<HistoryKind, 3> kKinds = {HistoryKind::Downloaded, HistoryK
 // The counts of a diff, in a fixed order, for the index.
 std::array<int*, kCountFields> countFields(DatabaseDiff& d)
 {
-    return {&d.channelsAdded,     &d.channelsRemoved,     &d.channelsMoved,
-            &d.channelsRenamed,   &d.channelsChanged,     &d.transpondersAdded,
-            &d.transpondersRemoved, &d.transpondersChanged, &d.satellitesChanged,
-            &d.userListsChanged,  &d.satellitesAddedOrRemoved};
+    return {&d.channelsAdded,       &d.channelsRemoved,         &d.channelsMoved,
+            &d.channelsRenamed,     &d.channelsChanged,         &d.transpondersAdded,
+            &d.transpondersRemoved, &d.transpondersChanged,     &d.satellitesChanged,
+            &d.userListsChanged,    &d.satellitesAddedOrRemoved};
 }
 
 // What a file name says: its time stamp, kind and the number that keeps two entries of
@@ -61,7 +61,8 @@ std::optional<EntryName> parseEntryName(const std::string& name)
         if (i == 10 ? c != 'T' : separator ? c != '-' : (c < '0' || c > '9'))
             return std::nullopt;
     }
-    std::string rest = name.substr(kStampLength + 1, name.size() - kStampLength - 1 - suffix.size());
+    std::string rest =
+        name.substr(kStampLength + 1, name.size() - kStampLength - 1 - suffix.size());
     if (const auto dash = rest.rfind('-'); dash != std::string::npos) {
         const std::string digits = rest.substr(dash + 1);
         int serial = 0;
@@ -338,7 +339,8 @@ Result<std::string> ReceiverHistory::save(const std::string& address, HistoryKin
             serial = std::max(serial, file.parsed.serial);
     }
     const std::string stem = stamp + "-" + historyKindName(kind);
-    std::string name = serial == 0 ? stem + ".ech" : stem + "-" + std::to_string(serial + 1) + ".ech";
+    std::string name =
+        serial == 0 ? stem + ".ech" : stem + "-" + std::to_string(serial + 1) + ".ech";
     for (++serial; fs::exists(localPath(folder + "/" + name), ec); ++serial)
         name = stem + "-" + std::to_string(serial + 1) + ".ech";
     const std::string path = folder + "/" + name;

@@ -66,10 +66,9 @@ public:
     // Saves the images as a new entry of the receiver's folder, unless they are byte for
     // byte the folder's newest entry; then prunes the folder. The path written, "" when
     // nothing needed writing, or "History not saved!" with the folder.
-    Result<std::string> save(const std::string& address, HistoryKind kind,
-                             const ChannelImages& images,
-                             std::chrono::system_clock::time_point now =
-                                 std::chrono::system_clock::now()) const;
+    Result<std::string>
+    save(const std::string& address, HistoryKind kind, const ChannelImages& images,
+         std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
 
     // The entries of one receiver ("" for "imported"), newest first.
     std::vector<HistoryEntry> list(const std::string& address) const;

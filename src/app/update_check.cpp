@@ -67,8 +67,8 @@ Failure receiverDiffers(const ChannelImages& sent, const UpdateCheckResult& chec
         if (n == 1)
             bytes += format("\n%s: 1 byte differs", file.name);
         else if (n > 1)
-            bytes += format("\n%s: %llu bytes differ", file.name,
-                            static_cast<unsigned long long>(n));
+            bytes +=
+                format("\n%s: %llu bytes differ", file.name, static_cast<unsigned long long>(n));
     }
     if (!bytes.empty())
         detail += bytes;

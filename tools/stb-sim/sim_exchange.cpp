@@ -72,7 +72,7 @@ void Exchange::corruptStored(std::vector<std::uint8_t>& data) const
     if (!corrupt || data.empty())
         return;
     const auto size = static_cast<long long>(data.size());
-    long long at = corrupt->offset == 0 ? size / 2
+    long long at = corrupt->offset == 0  ? size / 2
                    : corrupt->offset > 0 ? corrupt->offset
                                          : size + corrupt->offset;
     at = std::clamp<long long>(at, 0, size - 1);

@@ -6,13 +6,13 @@
 namespace tt::sim {
 
 enum class FaultKind {
-    Reply,  // send text instead of the chosen reply; the command then has no further effect
-    Close,  // close the connection once the command was answered
-    Silent, // once the command was answered, keep the connection open and never answer again
-    Extra,  // append text to the last chunk of the command's reply (raw file data)
-    Split,  // send the command's reply in two parts with a pause between
-    Cut,    // send only the first offset bytes of the reply, then close the connection
-    Reset,  // once the command was answered, abort the connection (the client's receive fails)
+    Reply,   // send text instead of the chosen reply; the command then has no further effect
+    Close,   // close the connection once the command was answered
+    Silent,  // once the command was answered, keep the connection open and never answer again
+    Extra,   // append text to the last chunk of the command's reply (raw file data)
+    Split,   // send the command's reply in two parts with a pause between
+    Cut,     // send only the first offset bytes of the reply, then close the connection
+    Reset,   // once the command was answered, abort the connection (the client's receive fails)
     Corrupt, // store the file a set command sent with the byte at offset changed
     Gone,    // once the command was answered, take no connection again (a receiver switched off)
 };

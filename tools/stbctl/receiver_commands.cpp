@@ -20,11 +20,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <initializer_list>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <system_error>
 
 namespace tt::stbctl {
@@ -157,8 +157,7 @@ int upload(const std::vector<std::string>& args)
     switch (check.state) {
     case UpdateCheck::Differs:
         prompter.message(receiverDiffers(*images, check));
-        keepHistory(pointer(history), plain[0], HistoryKind::Downloaded, check.received,
-                    prompter);
+        keepHistory(pointer(history), plain[0], HistoryKind::Downloaded, check.received, prompter);
         return 1;
     case UpdateCheck::Verified:
         prompter.information(Msg::UpdateStb);
@@ -213,10 +212,8 @@ int stream(const std::vector<std::string>& args)
 }
 
 constexpr Command kCommands[] = {
-    {"ping", kPingUsage, ping},
-    {"download", kDownloadUsage, download},
-    {"upload", kUploadUsage, upload},
-    {"history", kHistoryUsage, history},
+    {"ping", kPingUsage, ping},       {"download", kDownloadUsage, download},
+    {"upload", kUploadUsage, upload}, {"history", kHistoryUsage, history},
     {"stream", kStreamUsage, stream},
 };
 
