@@ -34,8 +34,8 @@ constexpr const char* kUsage =
     "  --extra MATCH=TEXT   send TEXT right after the reply's data\n"
     "  --split MATCH[=POS]  send the reply in two parts (POS < 0 counts from the end)\n"
     "  --cut MATCH=BYTES    send only the first BYTES of the reply, then close\n"
-    "  --corrupt MATCH[=POS] store the file a set command sent with one byte changed\n"
-    "                       (POS < 0 counts from the end; default the middle)\n"
+    "  --flip MATCH[=POS]   store the file a set command sent with the byte at POS\n"
+    "                       inverted (POS < 0 counts from the end; default the middle)\n"
     "  --gone-after MATCH   accept no connection again once the command was answered\n"
     "  --split-pause MS     pause between the two parts (default 50)\n";
 
@@ -68,8 +68,8 @@ bool faultKind(std::string_view flag, tt::sim::FaultKind& kind, int& reply)
         kind = FaultKind::Split;
     else if (flag == "--cut")
         kind = FaultKind::Cut;
-    else if (flag == "--corrupt")
-        kind = FaultKind::Corrupt;
+    else if (flag == "--flip")
+        kind = FaultKind::Flip;
     else if (flag == "--gone-after")
         kind = FaultKind::Gone;
     else

@@ -30,8 +30,8 @@ public:
     bool silentAfter() const { return find(FaultKind::Silent) != nullptr; }
     bool resetAfter() const { return find(FaultKind::Reset) != nullptr; }
     bool goneAfter() const { return find(FaultKind::Gone) != nullptr; }
-    // The stored file with the corrupt fault's byte changed, when there is one.
-    void corruptStored(std::vector<std::uint8_t>& data) const;
+    // Inverts the flip fault's byte of a file about to be stored, when there is one.
+    void flipStored(std::vector<std::uint8_t>& data) const;
     // Ends the connection once the command is done.
     void drop() { m_close = true; }
 

@@ -65,10 +65,10 @@ Fault Fault::cutReply(std::string match, long long keep)
     return f;
 }
 
-Fault Fault::corruptStored(std::string match, long long offset)
+Fault Fault::flipStored(std::string match, long long offset)
 {
     Fault f;
-    f.kind = FaultKind::Corrupt;
+    f.kind = FaultKind::Flip;
     f.match = std::move(match);
     f.offset = offset;
     return f;
@@ -185,7 +185,7 @@ bool parseFault(FaultKind kind, std::string_view text, Fault& fault, std::string
         }
         return true;
     case FaultKind::Split:
-    case FaultKind::Corrupt:
+    case FaultKind::Flip:
         if (hasValue && !parseNumber(value, fault.offset)) {
             error = "bad offset: " + std::string(text);
             return false;

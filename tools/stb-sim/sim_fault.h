@@ -6,15 +6,15 @@
 namespace tt::sim {
 
 enum class FaultKind {
-    Reply,   // send text instead of the chosen reply; the command then has no further effect
-    Close,   // close the connection once the command was answered
-    Silent,  // once the command was answered, keep the connection open and never answer again
-    Extra,   // append text to the last chunk of the command's reply (raw file data)
-    Split,   // send the command's reply in two parts with a pause between
-    Cut,     // send only the first offset bytes of the reply, then close the connection
-    Reset,   // once the command was answered, abort the connection (the client's receive fails)
-    Corrupt, // store the file a set command sent with the byte at offset changed
-    Gone,    // once the command was answered, take no connection again (a receiver switched off)
+    Reply,  // send text instead of the chosen reply; the command then has no further effect
+    Close,  // close the connection once the command was answered
+    Silent, // once the command was answered, keep the connection open and never answer again
+    Extra,  // append text to the last chunk of the command's reply (raw file data)
+    Split,  // send the command's reply in two parts with a pause between
+    Cut,    // send only the first offset bytes of the reply, then close the connection
+    Reset,  // once the command was answered, abort the connection (the client's receive fails)
+    Flip,   // store the file a set command sent with the byte at offset inverted
+    Gone,   // once the command was answered, take no connection again (switched off)
 };
 
 // A misbehaviour of the simulated receiver, applied to received commands that begin
@@ -27,8 +27,7 @@ struct Fault
     std::string match;
     std::string text;
     int reply = 1;        // Reply: 1 the first reply, 2 the final acknowledgement of a set
-    // Split, Corrupt: 0 the middle, > 0 from the start, < 0 from the end; Cut: bytes
-    long long offset = 0;
+    long long offset = 0; // Split: 0 the middle, > 0 from the start, < 0 from the end; Cut: bytes
     int occurrence = 0;   // 0 every matching command, n only the n-th since start
 
     static Fault replaceReply(std::string match, std::string text, int reply = 1);
@@ -38,7 +37,8 @@ struct Fault
     static Fault extraBytes(std::string match, std::string bytes);
     static Fault splitReply(std::string match, long long offset = 0);
     static Fault cutReply(std::string match, long long keep);
-    static Fault corruptStored(std::string match, long long offset = 0);
+    // offset as for Split: the byte inverted in the file stored.
+    static Fault flipStored(std::string match, long long offset = 0);
     static Fault goneAfter(std::string match);
 
     Fault& onOccurrence(int n)
