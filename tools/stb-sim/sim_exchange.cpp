@@ -74,7 +74,7 @@ void Exchange::flipStored(std::vector<std::uint8_t>& data) const
     const auto size = static_cast<long long>(data.size());
     long long at = flip->offset == 0  ? size / 2
                    : flip->offset > 0 ? flip->offset
-                                         : size + flip->offset;
+                                      : size + flip->offset;
     at = std::clamp<long long>(at, 0, size - 1);
     data[static_cast<std::size_t>(at)] ^= 0xff;
 }
