@@ -94,6 +94,11 @@ const std::vector<std::uint8_t>& MainWindowModel::newMarks() const
     return m_newMarks;
 }
 
+bool MainWindowModel::channelRowIsNew(int row) const
+{
+    return isNewChannel(m_channelView.at(static_cast<std::size_t>(row)).position);
+}
+
 bool MainWindowModel::isNewChannel(int position) const
 {
     const auto& marks = newMarks();
@@ -109,9 +114,7 @@ bool MainWindowModel::validCategory(int row) const
 ChannelRow MainWindowModel::channelRow(int row) const
 {
     const auto& entry = m_channelView.at(static_cast<std::size_t>(row));
-    ChannelRow shown = tt::channelRow(row + 1, channelName(row), ConstChannel(entry.record.data()));
-    shown.isNew = isNewChannel(entry.position);
-    return shown;
+    return tt::channelRow(row + 1, channelName(row), ConstChannel(entry.record.data()));
 }
 
 const std::string& MainWindowModel::channelName(int row) const

@@ -109,6 +109,8 @@ public:
     // Whether the channel at a channel-table position is new; worked out again whenever
     // the channel table changed.
     bool isNewChannel(int position) const;
+    // Whether row r of the channel list shows a new channel (the "new" tag).
+    bool channelRowIsNew(int row) const;
 
     // Empties the lists and the satellite, conditional-access and channel views, sets the
     // mode to none and clears the modified flag; the images, PIN and address stay.

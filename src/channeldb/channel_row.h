@@ -15,8 +15,6 @@ struct ChannelRow
     bool hd = false;
     bool scrambled = false;
     bool locked = false;
-    // Not in the receiver's earlier state: the main window tags it "new".
-    bool isNew = false;
 
     bool operator==(const ChannelRow&) const = default;
 };

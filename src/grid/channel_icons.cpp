@@ -113,10 +113,11 @@ QVector<QPixmap> channelIcons()
     return {drawHd(), drawScrambled(), drawLocked(), drawNew()};
 }
 
-void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row)
+void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row,
+                     bool isNew)
 {
     cells[0]->setText(QString::fromStdString(row.text));
-    cells[0]->setImage(row.isNew ? IconNew : -1);
+    cells[0]->setImage(isNew ? IconNew : -1);
     cells[1]->setImage(row.hd ? IconHd : -1);
     cells[2]->setImage(row.scrambled ? IconScrambled : -1);
     cells[3]->setImage(row.locked ? IconLocked : -1);

@@ -32,6 +32,7 @@ QPixmap blankIcon();
 
 // A channel list row's four cells: the text (after the "new" tag for a new channel), then
 // the HD, scrambled and locked icons.
-void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row);
+void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row,
+                     bool isNew = false);
 
 } // namespace tt

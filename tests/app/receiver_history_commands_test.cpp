@@ -340,7 +340,7 @@ TEST_F(HistoryCommands, NewListsExactlyTheChannelsTheRescanBrought)
             shown.push_back(entry.position);
         EXPECT_EQ(shown, expected);
         for (int r = 0; r < model.channelRowCount(); ++r)
-            EXPECT_TRUE(model.channelRow(r).isNew);
+            EXPECT_TRUE(model.channelRowIsNew(r));
     }
 
     // Moves and deletes work there as in "SAT"; the marks follow the channels.

@@ -29,8 +29,9 @@ struct HistoryHome
 {
     test::TempDir dir;
     ScopedEnv data{"XDG_DATA_HOME", dir.file("data").c_str()};
+    ScopedEnv windowsData{"LOCALAPPDATA", dir.file("data").c_str()};
     ScopedEnv config{"XDG_CONFIG_HOME", dir.file("config").c_str()};
-    std::string root() const { return dir.file("data") + "/torin-twin/history"; }
+    std::filesystem::path root() const { return dir.path() / "data" / "torin-twin" / "history"; }
 };
 
 struct Sim
@@ -89,7 +90,7 @@ TEST(StbctlHistory, DownloadAndUploadKeepTheHistoryThatHistoryLists)
 
     auto run = runProgram(stbctl, {"download", address, home.dir.file("a.ech"), "--no-history"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(localPath(home.root())));
+    EXPECT_FALSE(std::filesystem::exists(home.root()));
     run = runProgram(stbctl, {"download", address, home.dir.file("a.ech")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     run = runProgram(stbctl, {"download", address, home.dir.file("a.ech")});
@@ -115,8 +116,12 @@ TEST(StbctlHistory, DownloadAndUploadKeepTheHistoryThatHistoryLists)
     EXPECT_EQ(lines[0].channels, rawChannelCount(*changed));
     EXPECT_EQ(lines[1].channels, rawChannelCount(served));
     EXPECT_GE(lines[0].when, lines[1].when);
-    for (const auto& line : lines)
-        EXPECT_EQ(line.path.rfind(home.root() + "/" + address + "/", 0), 0u) << line.path;
+    for (const auto& line : lines) {
+        const auto path = localPath(line.path);
+        EXPECT_EQ(pathText(path.parent_path().filename()), address);
+        EXPECT_TRUE(std::filesystem::equivalent(path.parent_path().parent_path(), home.root()))
+            << line.path;
+    }
     // The entries are ordinary backups.
     EXPECT_EQ(*importBackup(lines[0].path), *changed);
     EXPECT_EQ(runProgram(stbctl, {"show", lines[1].path}).exitCode, 0);
