@@ -444,8 +444,7 @@ void MainWindow::refillChannels()
         const int modelRow = modelRowOf(row);
         if (modelRow >= 0 && modelRow < m_model.channelRowCount() &&
             cells.size() == kChannelColumns.size())
-            setChannelCells(cells, m_model.channelRow(modelRow),
-                            m_model.channelRowIsNew(modelRow));
+            setChannelCells(cells, m_model.channelRow(modelRow), m_model.channelRowIsNew(modelRow));
     };
     refillGrid(*m_channelGrid, content);
     // Rows are dragged only where Ctrl+Up / Ctrl+Down move them.
