@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_prompter.h"
 #include "link/icmp_reachability.h"
+#include "platform/history_folder.h"
 #include "platform/system_player_launcher.h"
 #include "platform/user_settings.h"
 
@@ -15,7 +16,9 @@ int main(int argc, char** argv)
     tt::IcmpReachability reachability;
     tt::QtPrompter prompter;
     tt::SystemPlayerLauncher player;
-    tt::MainWindow window({*settings, reachability, prompter, player});
+    tt::MainWindowPorts ports(*settings, reachability, prompter, player);
+    ports.historyFolder = tt::historyFolder();
+    tt::MainWindow window(ports);
     prompter.setWindow(&window);
     // The window runs as a modal dialog; when it closes, the program ends.
     window.exec();

@@ -1,7 +1,7 @@
 # bash completion for stbctl(1)
 
 _stbctl_commands="make-db pack unpack show apply-order diff check import-transponders
-export-transponders ping download upload stream disks ls df get put rm mv mkdir play"
+export-transponders ping download upload history stream disks ls df get put rm mv mkdir play"
 _stbctl_charsets="ISO-8859-1 ISO-8859-2 ISO-8859-3 ISO-8859-4 ISO-8859-5 ISO-8859-6
 ISO-8859-7 ISO-8859-8 ISO-8859-9 ISO-8859-10 ISO-8859-11 ISO-8859-13 ISO-8859-14
 ISO-8859-15 ISO_6937 WINDOWS-1250 WINDOWS-1251 WINDOWS-1252 UTF-8"
@@ -47,7 +47,7 @@ _stbctl()
         _stbctl_paths "$cur" '*.ech'
         return
         ;;
-    --seed)
+    --seed | --receiver)
         return
         ;;
     esac
@@ -62,6 +62,9 @@ _stbctl()
     export-transponders) options="--charset" ;;
     check) options="--fix --charset" ;;
     get | put) options="--overwrite --skip" ;;
+    download) options="--no-history" ;;
+    upload) options="--verify --no-history" ;;
+    history) options="--receiver" ;;
     esac
     if [[ $cur == -* ]]; then
         _stbctl_add compgen -W "$options" -- "$cur"
@@ -72,7 +75,7 @@ _stbctl()
     local i argument=0
     for ((i = 2; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-        --charset | --fix | --seed) ((i++)) ;;
+        --charset | --fix | --seed | --receiver) ((i++)) ;;
         -*) ;;
         *) ((argument++)) ;;
         esac

@@ -1,6 +1,6 @@
 # fish completion for stbctl(1)
 
-set -l commands make-db pack unpack show apply-order diff check import-transponders export-transponders ping download upload stream disks ls df get put rm mv mkdir play
+set -l commands make-db pack unpack show apply-order diff check import-transponders export-transponders ping download upload history stream disks ls df get put rm mv mkdir play
 
 complete -c stbctl -f
 complete -c stbctl -n "not __fish_seen_subcommand_from $commands" -s h -l help -d 'Print the usage'
@@ -18,6 +18,7 @@ complete -c stbctl -n "not __fish_seen_subcommand_from $commands" -a export-tran
 complete -c stbctl -n "not __fish_seen_subcommand_from $commands" -a ping -d 'Check that the receiver answers'
 complete -c stbctl -n "not __fish_seen_subcommand_from $commands" -a download -d 'Download the channel database into a backup'
 complete -c stbctl -n "not __fish_seen_subcommand_from $commands" -a upload -d 'Send a backup file to the receiver'
+complete -c stbctl -n "not __fish_seen_subcommand_from $commands" -a history -d 'List the saved states of the receivers'
 complete -c stbctl -n "not __fish_seen_subcommand_from $commands" -a stream -d 'Stream a channel to the player'
 complete -c stbctl -n "not __fish_seen_subcommand_from $commands" -a disks -d 'List the disks of the receiver'
 complete -c stbctl -n "not __fish_seen_subcommand_from $commands" -a ls -d 'List a folder of the receiver disk'
@@ -53,3 +54,6 @@ complete -c stbctl -n "__fish_seen_subcommand_from apply-order diff import-trans
 complete -c stbctl -n "__fish_seen_subcommand_from check" -l fix -x -a '(__stbctl_files .ech)' -d 'Write the database repaired'
 complete -c stbctl -n "__fish_seen_subcommand_from get put" -l overwrite -d 'Replace targets that exist'
 complete -c stbctl -n "__fish_seen_subcommand_from get put" -l skip -d 'Leave targets that exist alone'
+complete -c stbctl -n "__fish_seen_subcommand_from download upload" -l no-history -d 'Keep no history of it'
+complete -c stbctl -n "__fish_seen_subcommand_from upload" -l verify -d 'Download again and compare with what was sent'
+complete -c stbctl -n "__fish_seen_subcommand_from history" -l receiver -x -d 'Only this receiver'

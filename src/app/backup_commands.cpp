@@ -1,5 +1,6 @@
 #include "app/backup_commands.h"
 
+#include "app/stb_commands.h"
 #include "app/undo_commands.h"
 
 #include "base/prompter.h"
@@ -21,7 +22,8 @@ bool exportData(MainWindowModel& model, const std::string& path, Prompter& promp
     return true;
 }
 
-bool importData(MainWindowModel& model, const std::string& path, Prompter& prompter)
+bool importData(MainWindowModel& model, const std::string& path, Prompter& prompter,
+                const ReceiverHistory* history)
 {
     model.setBackupPath(path);
     auto images = importBackup(path);
@@ -29,6 +31,7 @@ bool importData(MainWindowModel& model, const std::string& path, Prompter& promp
         prompter.message(images.failure());
         return false;
     }
+    keepUnsentChanges(model, history, prompter);
     showImportedDatabase(model, std::move(*images));
     return true;
 }

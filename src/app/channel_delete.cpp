@@ -10,7 +10,7 @@ namespace tt {
 bool deleteSelectedChannels(MainWindowModel& model, Prompter& prompter,
                             const std::vector<int>& selectedRows, int firstVisibleRow)
 {
-    if (model.focusedCategoryKind() != Category::Sat)
+    if (!model.ordersChannels())
         return false;
     std::vector<int> positions;
     for (const int row : selectedRows) {

@@ -14,7 +14,7 @@ namespace tt {
 
 bool channelMoveKeysActive(const MainWindowModel& model)
 {
-    return model.focusedCategoryKind() == Category::Sat && model.channelRowCount() > 0;
+    return model.ordersChannels() && model.channelRowCount() > 0;
 }
 
 namespace {
@@ -24,7 +24,7 @@ MoveResult moveOnce(MainWindowModel& model, std::vector<int> selectedRows, MoveD
                     int firstVisibleRow)
 {
     MoveResult result;
-    if (model.focusedCategoryKind() != Category::Sat)
+    if (!model.ordersChannels())
         return result;
     const int rowCount = model.channelRowCount();
     std::erase_if(selectedRows, [&](int row) { return row < 0 || row >= rowCount; });
@@ -113,7 +113,7 @@ UndoView moveView(const MainWindowModel& model, const std::vector<int>& selected
 MoveResult moveChannels(MainWindowModel& model, std::vector<int> selectedRows,
                         MoveDirection direction, int firstVisibleRow)
 {
-    if (model.focusedCategoryKind() != Category::Sat)
+    if (!model.ordersChannels())
         return {};
     const UndoDocument before = model.document();
     const auto [low, high] = std::minmax_element(selectedRows.begin(), selectedRows.end());
@@ -129,7 +129,7 @@ MoveResult moveChannelsTo(MainWindowModel& model, std::vector<int> selectedRows,
                           int firstVisibleRow)
 {
     MoveResult total;
-    if (model.focusedCategoryKind() != Category::Sat || selectedRows.empty())
+    if (!model.ordersChannels() || selectedRows.empty())
         return total;
     const UndoDocument before = model.document();
     UndoView view = moveView(model, selectedRows, -1, firstVisibleRow);

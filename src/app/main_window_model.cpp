@@ -1,5 +1,6 @@
 #include "app/main_window_model.h"
 
+#include "app/new_channels.h"
 #include "base/conversions.h"
 #include "base/text_search.h"
 #include "channeldb/az_order.h"
@@ -14,7 +15,7 @@ namespace tt {
 
 namespace {
 
-constexpr const char* kCategoryTexts[] = {"SAT", "User", "A-Z", "FTA/CAS", "SD/HD"};
+constexpr const char* kCategoryTexts[] = {"SAT", "User", "A-Z", "FTA/CAS", "SD/HD", "New"};
 constexpr int kLetterCount = 26;
 
 bool ofMode(ConstChannel channel, int mode)
@@ -58,7 +59,51 @@ std::optional<Category> MainWindowModel::focusedCategoryKind() const
 {
     if (!validCategory(m_focusedCategory))
         return std::nullopt;
-    return static_cast<Category>(m_focusedCategory);
+    return m_categoryKinds[static_cast<std::size_t>(m_focusedCategory)];
+}
+
+bool MainWindowModel::ordersChannels() const
+{
+    const auto kind = focusedCategoryKind();
+    return kind == Category::Sat || kind == Category::New;
+}
+
+void MainWindowModel::setNewReference(const ChannelImages* earlier)
+{
+    m_newReference.reset();
+    if (earlier)
+        m_newReference = earlier->chdata;
+    m_newReferenceIndex.reset();
+    m_newMarksFor.reset();
+    m_newMarks.clear();
+}
+
+const std::vector<std::uint8_t>& MainWindowModel::newMarks() const
+{
+    if (!m_newReference) {
+        m_newMarks.clear();
+        return m_newMarks;
+    }
+    // Moves, deletes and edits change the table; the marks follow it.
+    if (m_newMarksFor && *m_newMarksFor == m_document.images.chdata)
+        return m_newMarks;
+    if (!m_newReferenceIndex)
+        m_newReferenceIndex.emplace(*m_newReference, m_nameCharset);
+    m_newMarks = newChannels(*m_newReferenceIndex, m_document.images.chdata, m_nameCharset);
+    m_newMarksFor = m_document.images.chdata;
+    return m_newMarks;
+}
+
+bool MainWindowModel::channelRowIsNew(int row) const
+{
+    return isNewChannel(m_channelView.at(static_cast<std::size_t>(row)).position);
+}
+
+bool MainWindowModel::isNewChannel(int position) const
+{
+    const auto& marks = newMarks();
+    return position >= 0 && position < static_cast<int>(marks.size()) &&
+           marks[static_cast<std::size_t>(position)] != 0;
 }
 
 bool MainWindowModel::validCategory(int row) const
@@ -94,11 +139,13 @@ void MainWindowModel::reset()
     m_channelNames.clear();
     m_foldedNames.clear();
     m_categoryRows.clear();
+    m_categoryKinds.clear();
     m_entryRows.clear();
     m_focusedCategory = -1;
     m_focusedEntry = -1;
     m_mode = kModeNone;
     m_modified = false;
+    setNewReference(nullptr);
 }
 
 void MainWindowModel::showMode(int mode)
@@ -111,8 +158,20 @@ void MainWindowModel::rebuildCategories()
 {
     if (!hasMode())
         return;
-    const std::size_t count = m_mode == kModeTv ? 5 : 4;
-    m_categoryRows.assign(std::begin(kCategoryTexts), std::begin(kCategoryTexts) + count);
+    m_categoryKinds = {Category::Sat, Category::User, Category::AZ, Category::FtaCas};
+    if (m_mode == kModeTv)
+        m_categoryKinds.push_back(Category::SdHd);
+    const auto table = channelTable(m_document.images.chdata);
+    const auto& marks = newMarks();
+    for (int p = 0; p < table.count() && p < static_cast<int>(marks.size()); ++p) {
+        if (marks[static_cast<std::size_t>(p)] != 0 && ofMode(table[p], m_mode)) {
+            m_categoryKinds.push_back(Category::New);
+            break;
+        }
+    }
+    m_categoryRows.clear();
+    for (const Category kind : m_categoryKinds)
+        m_categoryRows.push_back(kCategoryTexts[static_cast<int>(kind)]);
     m_focusedCategory = 0;
     rebuildEntries(0);
 }
@@ -150,6 +209,9 @@ void MainWindowModel::rebuildEntries(int row)
         break;
     case Category::SdHd:
         m_entryRows = {"SD", "HD"};
+        break;
+    case Category::New:
+        m_entryRows = {"All"};
         break;
     }
     if (row >= 0 && row < static_cast<int>(m_entryRows.size())) {
@@ -192,6 +254,9 @@ void MainWindowModel::setChannelRecord(int row,
 void MainWindowModel::setNameCharset(NameCharset charset)
 {
     m_nameCharset = charset;
+    // Names decode anew, and matching by name with them.
+    m_newReferenceIndex.reset();
+    m_newMarksFor.reset();
     decodeChannelNames();
 }
 
@@ -272,6 +337,14 @@ void MainWindowModel::collectChannels(Category kind)
     case Category::SdHd: {
         const auto type = entry == 0 ? kServiceSd : kServiceHd;
         takeEach([&](ConstChannel c) { return c.serviceType() == type; });
+        break;
+    }
+    case Category::New: {
+        const auto& marks = newMarks();
+        for (int p = 0; p < count && p < static_cast<int>(marks.size()); ++p) {
+            if (marks[static_cast<std::size_t>(p)] != 0 && ofMode(table[p], m_mode))
+                take(p);
+        }
         break;
     }
     }

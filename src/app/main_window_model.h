@@ -3,6 +3,7 @@
 #include "app/undo_stack.h"
 #include "base/name_charset.h"
 #include "channeldb/channel_images.h"
+#include "channeldb/channel_matcher.h"
 #include "channeldb/channel_row.h"
 #include "channeldb/sat_cas_lists.h"
 
@@ -23,8 +24,9 @@ inline constexpr int kRowHeight = 24;
 inline constexpr const char* kDefaultPin = "7391";
 inline constexpr std::size_t kChannelRecordSize = 64;
 
-// The category rows, in the order the category list shows them.
-enum class Category { Sat, User, AZ, FtaCas, SdHd };
+// The category rows, in the order the category list shows them; "SD/HD" only in TV mode,
+// "New" only when a channel of the mode is new since the receiver's last history entry.
+enum class Category { Sat, User, AZ, FtaCas, SdHd, New };
 
 // One row of the channel list: a copy of the channel record and its channel-table slot.
 struct ChannelViewEntry
@@ -84,6 +86,8 @@ public:
     int focusedCategory() const { return m_focusedCategory; }
     int focusedEntry() const { return m_focusedEntry; }
     std::optional<Category> focusedCategoryKind() const;
+    // Moves and deletes work in "SAT" and in "New".
+    bool ordersChannels() const;
     const std::vector<ChannelViewEntry>& channelView() const { return m_channelView; }
     // For the keyboard edits, which rewrite rows in place: the record and its names.
     void setChannelRecord(int row, const std::array<std::uint8_t, kChannelRecordSize>& record);
@@ -98,6 +102,15 @@ public:
     const std::vector<std::string>& foldedChannelNames() const { return m_foldedNames; }
     // Every row at once, for refilling the grid.
     std::vector<ChannelRow> channelRows() const;
+
+    // The receiver's earlier state that "New" compares with; none (also after reset())
+    // marks nothing. Takes effect at the next rebuildCategories().
+    void setNewReference(const ChannelImages* earlier);
+    // Whether the channel at a channel-table position is new; worked out again whenever
+    // the channel table changed.
+    bool isNewChannel(int position) const;
+    // Whether row r of the channel list shows a new channel (the "new" tag).
+    bool channelRowIsNew(int row) const;
 
     // Empties the lists and the satellite, conditional-access and channel views, sets the
     // mode to none and clears the modified flag; the images, PIN and address stay.
@@ -129,6 +142,7 @@ public:
 
 private:
     bool validCategory(int row) const;
+    const std::vector<std::uint8_t>& newMarks() const;
     void collectChannels(Category kind);
     void decodeChannelNames();
 
@@ -142,7 +156,15 @@ private:
     NameCharset m_nameCharset = NameCharset::Iso8859_1;
     int m_mode = kModeNone;
 
+    // The channel table "New" compares with, its index made once per character set, and
+    // the marks with the table they were made for.
+    std::optional<Image> m_newReference;
+    mutable std::optional<ChannelIndex> m_newReferenceIndex;
+    mutable std::optional<Image> m_newMarksFor;
+    mutable std::vector<std::uint8_t> m_newMarks;
+
     std::vector<std::string> m_categoryRows;
+    std::vector<Category> m_categoryKinds;
     std::vector<std::string> m_entryRows;
     int m_focusedCategory = -1;
     int m_focusedEntry = -1;

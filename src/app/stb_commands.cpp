@@ -10,6 +10,8 @@
 #include "link/channel_upload.h"
 #include "link/live_stream.h"
 
+#include <optional>
+
 namespace tt {
 
 namespace {
@@ -22,8 +24,26 @@ void rememberAddress(MainWindowModel& model, SettingsStore& settings, const std:
 
 } // namespace
 
+void keepHistory(const ReceiverHistory* history, const std::string& address, HistoryKind kind,
+                 const ChannelImages& images, Prompter& prompter)
+{
+    if (!history || !history->enabled())
+        return;
+    const auto saved = history->save(address, kind, images);
+    if (!saved)
+        prompter.message(saved.failure());
+}
+
+void keepUnsentChanges(const MainWindowModel& model, const ReceiverHistory* history,
+                       Prompter& prompter)
+{
+    if (model.hasMode() && model.modified())
+        keepHistory(history, model.address(), HistoryKind::Unsent, model.images(), prompter);
+}
+
 bool connectToStb(MainWindowModel& model, Prompter& prompter, Reachability& reachability,
-                  SettingsStore& settings, const LinkOptions& options)
+                  SettingsStore& settings, const LinkOptions& options,
+                  const ReceiverHistory* history)
 {
     const std::string prefilled =
         model.address().empty() ? readLastConnectIp(settings) : model.address();
@@ -35,6 +55,14 @@ bool connectToStb(MainWindowModel& model, Prompter& prompter, Reachability& reac
         prompter.message(*result.failure);
     if (!result.transfersComplete())
         return false;
+    keepUnsentChanges(model, history, prompter);
+    // What is new is what the receiver's newest entry before this download does not hold.
+    std::optional<ChannelImages> earlier;
+    if (result.outcome == DownloadOutcome::Succeeded) {
+        if (history)
+            earlier = history->newestReceived(*address);
+        keepHistory(history, *address, HistoryKind::Downloaded, result.images, prompter);
+    }
 
     const UndoDocument undoBefore = model.document();
     const UndoView undoView = modelView(model);
@@ -55,39 +83,55 @@ bool connectToStb(MainWindowModel& model, Prompter& prompter, Reachability& reac
     }
     model.satList() = std::move(result.satellites);
     model.casList() = std::move(result.casSystems);
+    model.setNewReference(earlier ? &*earlier : nullptr);
     model.showMode(kModeTv);
     recordChange(model, UndoKind::Download, undoBefore, undoView);
     return true;
 }
 
-void updateStb(MainWindowModel& model, Prompter& prompter, Reachability& reachability,
-               SettingsStore& settings, const LinkOptions& options)
+UpdateStbOutcome updateStb(MainWindowModel& model, Prompter& prompter, Reachability& reachability,
+                           SettingsStore& settings, const LinkOptions& options,
+                           const ReceiverHistory* history)
 {
+    UpdateStbOutcome outcome;
     if (!model.hasMode())
-        return;
+        return outcome;
     if (!prompter.questionWithDetails(
             messageText(Msg::UpdateStbQuestion),
             changesText(model.baseline(), model.images(), model.nameCharset())))
-        return;
+        return outcome;
     std::string address = model.address();
     if (address.empty()) {
         const auto chosen = prompter.connectAddress(readLastConnectIp(settings));
         if (!chosen)
-            return;
+            return outcome;
         address = *chosen;
     }
     const auto result =
         uploadChannels(model.images(), address, model.workingFolder(), reachability, options);
-    if (result.failure)
-        prompter.message(*result.failure);
-    else
-        prompter.information(Msg::UpdateStb);
     if (result.rememberAddress)
         rememberAddress(model, settings, address);
-    if (result.succeeded) {
-        model.setModified(false);
-        model.undoStack().markClean();
+    if (result.failure) {
+        prompter.message(*result.failure);
+        return outcome;
     }
+    outcome.sent = result.succeeded;
+    if (readVerifyUpdate(settings)) {
+        const auto check =
+            checkUpdate(model.images(), address, model.workingFolder(), reachability, options);
+        outcome.check = check.state;
+        if (check.state == UpdateCheck::Differs) {
+            prompter.message(receiverDiffers(model.images(), check));
+            keepHistory(history, address, HistoryKind::Sent, model.images(), prompter);
+            keepHistory(history, address, HistoryKind::Downloaded, check.received, prompter);
+            return outcome;
+        }
+    }
+    prompter.information(Msg::UpdateStb);
+    keepHistory(history, address, HistoryKind::Sent, model.images(), prompter);
+    model.setModified(false);
+    model.undoStack().markClean();
+    return outcome;
 }
 
 bool streamChannel(const MainWindowModel& model, int row, Prompter& prompter,

@@ -83,6 +83,8 @@ const char* undoKindName(UndoKind kind)
         return "update transponders";
     case UndoKind::DeleteDuplicates:
         return "delete duplicates";
+    case UndoKind::Restore:
+        return "restore";
     }
     return "";
 }

@@ -21,11 +21,12 @@ enum class UndoKind {
     Download,
     ApplyOrder,
     TransponderUpdate,
-    DeleteDuplicates
+    DeleteDuplicates,
+    Restore
 };
 
 // "move", "delete", "edit", "import", "download", "apply order",
-// "update transponders", "delete duplicates".
+// "update transponders", "delete duplicates", "restore".
 const char* undoKindName(UndoKind kind);
 
 // Where the user was when a step was made; undo and redo show it again.

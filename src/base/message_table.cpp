@@ -87,6 +87,8 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     "Free space unknown!",
     "Files not copied!",
     "Player not started!",
+    "History not saved!",
+    "Receiver differs!",
 };
 
 // The second table keeps the English messages; only the first two model names are

@@ -88,9 +88,11 @@ enum class Msg : int {
     FreeSpaceUnknown = 78,
     FilesNotCopied = 79,
     PlayerNotStarted = 80,
+    HistoryNotSaved = 81,
+    ReceiverDiffers = 82,
 };
 
-inline constexpr int kMessageCount = 81;
+inline constexpr int kMessageCount = 83;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

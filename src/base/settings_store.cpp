@@ -38,25 +38,44 @@ void writeNameCharset(SettingsStore& store, NameCharset charset)
     store.write(kNameCharset, std::string(nameCharsetName(charset)));
 }
 
+namespace {
+
+// A setting that must be a plain decimal number; nullopt when it is anything else.
+std::optional<int> readCount(SettingsStore& store, const char* name)
+{
+    const auto text = store.read(name);
+    if (!text || text->empty() || text->size() > 9 ||
+        text->find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(*text);
+}
+
+} // namespace
+
+HistoryLimits readHistoryLimits(SettingsStore& store)
+{
+    HistoryLimits limits;
+    limits.entries = readCount(store, kHistoryEntries).value_or(kDefaultHistoryEntries);
+    limits.megabytes = readCount(store, kHistoryMegabytes).value_or(kDefaultHistoryMegabytes);
+    return limits;
+}
+
+bool readVerifyUpdate(SettingsStore& store)
+{
+    return store.read(kVerifyUpdate) != std::optional<std::string>("0");
+}
+
 std::optional<std::string> MemorySettingsStore::read(const std::string& name)
 {
-    if (name == kLastConnectIp)
-        return m_lastConnectIp;
-    if (name == kGridRowCount)
-        return m_gridRowCount;
-    if (name == kNameCharset)
-        return m_nameCharset;
-    return std::nullopt;
+    const auto found = m_values.find(name);
+    if (found == m_values.end())
+        return std::nullopt;
+    return found->second;
 }
 
 void MemorySettingsStore::write(const std::string& name, const std::string& value)
 {
-    if (name == kLastConnectIp)
-        m_lastConnectIp = value;
-    else if (name == kGridRowCount)
-        m_gridRowCount = value;
-    else if (name == kNameCharset)
-        m_nameCharset = value;
+    m_values[name] = value;
 }
 
 } // namespace tt

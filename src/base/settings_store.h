@@ -2,6 +2,7 @@
 
 #include "base/name_charset.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,11 @@ inline constexpr const char* kNameCharset = "NameCharset";
 inline constexpr int kDefaultGridRowCount = 10;
 inline constexpr int kMinGridRowCount = 10;
 inline constexpr int kMaxGridRowCount = 30;
+inline constexpr const char* kHistoryEntries = "HistoryEntries";
+inline constexpr const char* kHistoryMegabytes = "HistoryMegabytes";
+inline constexpr const char* kVerifyUpdate = "VerifyUpdate";
+inline constexpr int kDefaultHistoryEntries = 100;
+inline constexpr int kDefaultHistoryMegabytes = 200;
 
 // The persisted values. Reading gives nullopt for anything missing or unreadable;
 // writing never reports a failure.
@@ -35,6 +41,18 @@ std::string readLastConnectIp(SettingsStore& store);
 NameCharset readNameCharset(SettingsStore& store);
 void writeNameCharset(SettingsStore& store, NameCharset charset);
 
+// How much history each receiver folder keeps. HistoryEntries 0 keeps none; a missing,
+// negative or unreadable value gives the default.
+struct HistoryLimits
+{
+    int entries = kDefaultHistoryEntries;
+    int megabytes = kDefaultHistoryMegabytes;
+};
+HistoryLimits readHistoryLimits(SettingsStore& store);
+
+// VerifyUpdate: "0" turns the check after "update STB" off; anything else, or nothing, on.
+bool readVerifyUpdate(SettingsStore& store);
+
 // Keeps values in memory only; for tests and for tools that must not touch the user's file.
 class MemorySettingsStore : public SettingsStore
 {
@@ -43,9 +61,7 @@ public:
     void write(const std::string& name, const std::string& value) override;
 
 private:
-    std::optional<std::string> m_lastConnectIp;
-    std::optional<std::string> m_gridRowCount;
-    std::optional<std::string> m_nameCharset;
+    std::map<std::string, std::string> m_values;
 };
 
 } // namespace tt

@@ -72,11 +72,27 @@ QPixmap drawLocked()
     return pixmap;
 }
 
+// A small green tag with "new" on it.
+QPixmap drawNew()
+{
+    QPixmap pixmap = blankIcon();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2e, 0x8b, 0x3e));
+    p.drawRoundedRect(QRectF(0.5, 6.5, 23, 11), 3, 3);
+    p.setPen(Qt::white);
+    p.setFont(iconFont(8));
+    p.drawText(QRectF(0.5, 6.5, 23, 11), Qt::AlignCenter, QStringLiteral("new"));
+    return pixmap;
+}
+
 } // namespace
 
 QStringList channelIconNames()
 {
-    return {QStringLiteral("HD"), QStringLiteral("scrambled"), QStringLiteral("locked")};
+    return {QStringLiteral("HD"), QStringLiteral("scrambled"), QStringLiteral("locked"),
+            QStringLiteral("new")};
 }
 
 QStringList channelColumnNames()
@@ -94,12 +110,14 @@ QPixmap blankIcon()
 
 QVector<QPixmap> channelIcons()
 {
-    return {drawHd(), drawScrambled(), drawLocked()};
+    return {drawHd(), drawScrambled(), drawLocked(), drawNew()};
 }
 
-void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row)
+void setChannelCells(std::span<const std::unique_ptr<CGridCell>> cells, const ChannelRow& row,
+                     bool isNew)
 {
     cells[0]->setText(QString::fromStdString(row.text));
+    cells[0]->setImage(isNew ? IconNew : -1);
     cells[1]->setImage(row.hd ? IconHd : -1);
     cells[2]->setImage(row.scrambled ? IconScrambled : -1);
     cells[3]->setImage(row.locked ? IconLocked : -1);

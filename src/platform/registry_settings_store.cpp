@@ -54,7 +54,8 @@ std::optional<std::string> RegistrySettingsStore::read(const std::string& name)
 {
     if (!m_machineValues) {
         m_machineValues.emplace();
-        for (const char* known : {kLastConnectIp, kGridRowCount, kNameCharset}) {
+        for (const char* known : {kLastConnectIp, kGridRowCount, kNameCharset, kHistoryEntries,
+                                  kHistoryMegabytes, kVerifyUpdate}) {
             if (auto value = readValue(HKEY_LOCAL_MACHINE, m_machineKey, known))
                 m_machineValues->emplace(known, std::move(*value));
         }

@@ -30,6 +30,42 @@ TEST(GridRowCount, ReadRule)
     }
 }
 
+TEST(HistorySettings, ReadRules)
+{
+    struct Case
+    {
+        std::optional<std::string> entries;
+        std::optional<std::string> megabytes;
+        std::optional<std::string> verify;
+        int entriesRead;
+        int megabytesRead;
+        bool verifyRead;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt, 100, 200, true},
+        {"0", "0", "0", 0, 0, false},
+        {"30", "1024", "1", 30, 1024, true},
+        // Anything but a plain number is the default, never a history turned off by mistake.
+        {"-5", "12MB", "no", 100, 200, true},
+        {"", " 7", "", 100, 200, true},
+        {"9999999999", "abc", "2", 100, 200, true},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        if (c.entries)
+            store.write(kHistoryEntries, *c.entries);
+        if (c.megabytes)
+            store.write(kHistoryMegabytes, *c.megabytes);
+        if (c.verify)
+            store.write(kVerifyUpdate, *c.verify);
+        const auto limits = readHistoryLimits(store);
+        SCOPED_TRACE(c.entries.value_or("<absent>"));
+        EXPECT_EQ(limits.entries, c.entriesRead);
+        EXPECT_EQ(limits.megabytes, c.megabytesRead);
+        EXPECT_EQ(readVerifyUpdate(store), c.verifyRead);
+    }
+}
+
 TEST(NameCharsetSetting, ReadRuleAndRoundTrip)
 {
     struct Case

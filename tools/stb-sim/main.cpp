@@ -37,6 +37,9 @@ constexpr const char* kUsage =
     "  --stall MATCH=BYTES  send only the first BYTES of the reply, then nothing more,\n"
     "                       the connection kept open\n"
     "  --slow MATCH=KBPS    send the reply and take the command's data at KBPS KiB/s\n"
+    "  --flip MATCH[=POS]   store the file a set command sent with the byte at POS\n"
+    "                       inverted (POS < 0 counts from the end; default the middle)\n"
+    "  --gone-after MATCH   accept no connection again once the command was answered\n"
     "  --split-pause MS     pause between the two parts (default 50)\n";
 
 int usage(const char* problem)
@@ -72,6 +75,10 @@ bool faultKind(std::string_view flag, tt::sim::FaultKind& kind, int& reply)
         kind = FaultKind::Stall;
     else if (flag == "--slow")
         kind = FaultKind::Slow;
+    else if (flag == "--flip")
+        kind = FaultKind::Flip;
+    else if (flag == "--gone-after")
+        kind = FaultKind::Gone;
     else
         return false;
     return true;

@@ -125,6 +125,7 @@ void Connection::setChannelFile(const FileCommands& file, std::string_view argum
     });
     if (!received)
         return;
+    ex.flipStored(data);
     if (ex.reply(2, "SIG_UPDATE_OK"))
         m_pending[static_cast<std::size_t>(file.id)] = std::move(data);
 }

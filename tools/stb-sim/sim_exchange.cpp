@@ -71,6 +71,19 @@ bool Exchange::pause(std::chrono::milliseconds time)
     return m_pause(time) || fail();
 }
 
+void Exchange::flipStored(std::vector<std::uint8_t>& data) const
+{
+    const Fault* flip = find(FaultKind::Flip);
+    if (!flip || data.empty())
+        return;
+    const auto size = static_cast<long long>(data.size());
+    long long at = flip->offset == 0  ? size / 2
+                   : flip->offset > 0 ? flip->offset
+                                      : size + flip->offset;
+    at = std::clamp<long long>(at, 0, size - 1);
+    data[static_cast<std::size_t>(at)] ^= 0xff;
+}
+
 const Fault* Exchange::find(FaultKind kind) const
 {
     for (const auto* f : m_faults) {

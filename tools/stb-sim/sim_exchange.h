@@ -31,6 +31,9 @@ public:
     bool resetAfter() const { return find(FaultKind::Reset) != nullptr; }
     // A stalled reply leaves the connection open and unanswered.
     bool stalled() const { return m_stalled; }
+    bool goneAfter() const { return find(FaultKind::Gone) != nullptr; }
+    // Inverts the flip fault's byte of a file about to be stored, when there is one.
+    void flipStored(std::vector<std::uint8_t>& data) const;
     // Ends the connection once the command is done.
     void drop() { m_close = true; }
 

@@ -83,6 +83,23 @@ Fault Fault::stallReply(std::string match, long long keep)
     return f;
 }
 
+Fault Fault::flipStored(std::string match, long long offset)
+{
+    Fault f;
+    f.kind = FaultKind::Flip;
+    f.match = std::move(match);
+    f.offset = offset;
+    return f;
+}
+
+Fault Fault::goneAfter(std::string match)
+{
+    Fault f;
+    f.kind = FaultKind::Gone;
+    f.match = std::move(match);
+    return f;
+}
+
 namespace {
 
 int hexDigit(char c)
@@ -186,8 +203,9 @@ bool parseFault(FaultKind kind, std::string_view text, Fault& fault, std::string
         }
         return true;
     case FaultKind::Split:
+    case FaultKind::Flip:
         if (hasValue && !parseNumber(value, fault.offset)) {
-            error = "bad split offset: " + std::string(text);
+            error = "bad offset: " + std::string(text);
             return false;
         }
         return true;
@@ -209,6 +227,7 @@ bool parseFault(FaultKind kind, std::string_view text, Fault& fault, std::string
     case FaultKind::Close:
     case FaultKind::Silent:
     case FaultKind::Reset:
+    case FaultKind::Gone:
         if (hasValue) {
             error = "fault takes no value: " + std::string(text);
             return false;

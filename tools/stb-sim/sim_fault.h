@@ -15,6 +15,8 @@ enum class FaultKind {
     Reset,  // once the command was answered, abort the connection (the client's receive fails)
     Slow,   // send the reply and receive the command's data at most offset KiB a second
     Stall,  // send only the first offset bytes of the reply, then never answer again
+    Flip,   // store the file a set command sent with the byte at offset inverted
+    Gone,   // once the command was answered, take no connection again (switched off)
 };
 
 // A misbehaviour of the simulated receiver, applied to received commands that begin
@@ -40,6 +42,9 @@ struct Fault
     static Fault cutReply(std::string match, long long keep);
     static Fault slow(std::string match, long long kibPerSecond);
     static Fault stallReply(std::string match, long long keep);
+    // offset as for Split: the byte inverted in the file stored.
+    static Fault flipStored(std::string match, long long offset = 0);
+    static Fault goneAfter(std::string match);
 
     Fault& onOccurrence(int n)
     {

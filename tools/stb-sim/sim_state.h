@@ -34,6 +34,8 @@ struct SimState
     std::thread thread;
     std::atomic<bool> stopping{false};
     std::vector<int> faultCounts;
+    // A gone-after fault fired: the listener closes once the connection ends.
+    bool gone = false;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;

@@ -75,7 +75,12 @@ void SimState::serve()
         connection.reset();
         std::lock_guard lock(mutex);
         ++finished;
+        // Switched off: nothing listens any more, so a new connection is refused.
+        if (gone)
+            listener.reset();
         changed.notify_all();
+        if (gone)
+            break;
     }
 }
 
@@ -132,6 +137,8 @@ void SimState::serveConnection(int fd)
             fd, wake.readFd(), std::move(active),
             [this](std::chrono::milliseconds time) { return pause(time); }, options.splitPause);
         const bool open = connection.handle(command, exchange);
+        if (exchange.goneAfter())
+            gone = true;
         if (exchange.resetAfter()) {
             resetOnClose(fd);
             return;

@@ -25,7 +25,7 @@ int usageError(const char* usage);
 // Database commands (make-db, pack, unpack, show, apply-order, import-transponders,
 // export-transponders, diff, check).
 std::span<const Command> databaseCommands();
-// Receiver commands (ping, download, upload, stream).
+// Receiver commands (ping, download, upload, history, stream).
 std::span<const Command> receiverCommands();
 // Receiver disk commands (disks, ls, df, get, put, rm, mv, mkdir, play).
 std::span<const Command> diskCommands();

@@ -1,6 +1,9 @@
 #include "command.h"
 #include "private_folder.h"
 
+#include "app/receiver_history.h"
+#include "app/stb_commands.h"
+#include "app/update_check.h"
 #include "base/file_io.h"
 #include "base/message_table.h"
 #include "channeldb/backup_file.h"
@@ -10,21 +13,66 @@
 #include "link/channel_upload.h"
 #include "link/icmp_reachability.h"
 #include "link/live_stream.h"
+#include "platform/history_folder.h"
 #include "platform/system_player_launcher.h"
+#include "platform/user_settings.h"
 #include "terminal_prompter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <system_error>
 
 namespace tt::stbctl {
 namespace {
 
 constexpr const char* kPingUsage = "ping ADDR";
-constexpr const char* kDownloadUsage = "download ADDR FILE.ech";
-constexpr const char* kUploadUsage = "upload ADDR FILE.ech";
+constexpr const char* kDownloadUsage = "download ADDR FILE.ech [--no-history]";
+constexpr const char* kUploadUsage = "upload ADDR FILE.ech [--verify] [--no-history]";
+constexpr const char* kHistoryUsage = "history [--receiver ADDR]";
+
+// upload --verify: the receiver could not be asked after the update.
+constexpr int kNotVerifiedStatus = 3;
+
+// The arguments without the flags named; false when another one starting with "--" is
+// there.
+bool takeFlags(const std::vector<std::string>& args, std::initializer_list<const char*> known,
+               std::vector<std::string>& plain, std::vector<std::string>& flags)
+{
+    for (const auto& arg : args) {
+        if (!arg.starts_with("--")) {
+            plain.push_back(arg);
+            continue;
+        }
+        if (std::find(known.begin(), known.end(), arg) == known.end())
+            return false;
+        flags.push_back(arg);
+    }
+    return true;
+}
+
+bool has(const std::vector<std::string>& flags, const char* flag)
+{
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+// The program's own history, with the limits the window uses; none with --no-history.
+std::optional<ReceiverHistory> userHistory(bool wanted)
+{
+    if (!wanted)
+        return std::nullopt;
+    const auto settings = openUserSettings();
+    return ReceiverHistory(historyFolder(), readHistoryLimits(*settings));
+}
+
+const ReceiverHistory* pointer(const std::optional<ReceiverHistory>& history)
+{
+    return history ? &*history : nullptr;
+}
 constexpr const char* kStreamUsage = "stream ADDR POSITION";
 
 std::string summary(const ChannelImages& images)
@@ -53,33 +101,38 @@ int ping(const std::vector<std::string>& args)
 
 int download(const std::vector<std::string>& args)
 {
-    if (args.size() != 2)
+    std::vector<std::string> plain, flags;
+    if (!takeFlags(args, {"--no-history"}, plain, flags) || plain.size() != 2)
         return usageError(kDownloadUsage);
     TerminalPrompter prompter;
     PrivateFolder folder;
     if (!folder.ready(prompter))
         return 1;
     IcmpReachability reachability;
-    const auto result = downloadChannels(args[0], folder.path(), reachability);
+    const auto result = downloadChannels(plain[0], folder.path(), reachability);
     if (result.failure)
         prompter.message(*result.failure);
     if (result.outcome != DownloadOutcome::Succeeded)
         return 1;
     const auto backup = buildBackup(result.images);
-    if (const auto error = writeFileAtomically(args[1], backup.data(), backup.size())) {
+    if (const auto error = writeFileAtomically(plain[1], backup.data(), backup.size())) {
         prompter.message(*error);
         return 1;
     }
     std::printf("%s\n", summary(result.images).c_str());
+    std::fflush(stdout);
+    const auto history = userHistory(!has(flags, "--no-history"));
+    keepHistory(pointer(history), plain[0], HistoryKind::Downloaded, result.images, prompter);
     return 0;
 }
 
 int upload(const std::vector<std::string>& args)
 {
-    if (args.size() != 2)
+    std::vector<std::string> plain, flags;
+    if (!takeFlags(args, {"--verify", "--no-history"}, plain, flags) || plain.size() != 2)
         return usageError(kUploadUsage);
     TerminalPrompter prompter;
-    const auto images = importBackup(args[1]);
+    const auto images = importBackup(plain[1]);
     if (!images) {
         prompter.message(images.failure());
         return 1;
@@ -88,13 +141,52 @@ int upload(const std::vector<std::string>& args)
     if (!folder.ready(prompter))
         return 1;
     IcmpReachability reachability;
-    const auto result = uploadChannels(*images, args[0], folder.path(), reachability);
+    const auto result = uploadChannels(*images, plain[0], folder.path(), reachability);
     if (result.failure) {
         prompter.message(*result.failure);
         return 1;
     }
+    const auto history = userHistory(!has(flags, "--no-history"));
+    if (!has(flags, "--verify")) {
+        prompter.information(Msg::UpdateStb);
+        keepHistory(pointer(history), plain[0], HistoryKind::Sent, *images, prompter);
+        return 0;
+    }
+    const auto check = checkUpdate(*images, plain[0], folder.path(), reachability);
+    keepHistory(pointer(history), plain[0], HistoryKind::Sent, *images, prompter);
+    switch (check.state) {
+    case UpdateCheck::Differs:
+        prompter.message(receiverDiffers(*images, check));
+        keepHistory(pointer(history), plain[0], HistoryKind::Downloaded, check.received, prompter);
+        return 1;
+    case UpdateCheck::Verified:
+        prompter.information(Msg::UpdateStb);
+        prompter.information(kReceiverVerifiedText);
+        return 0;
+    case UpdateCheck::NotChecked:
+    case UpdateCheck::CouldNotVerify:
+        break;
+    }
     prompter.information(Msg::UpdateStb);
-    return 0;
+    prompter.message(kCouldNotVerifyText);
+    return kNotVerifiedStatus;
+}
+
+// PATH<TAB>WHEN<TAB>WHAT<TAB>CHANNELS, newest first.
+int history(const std::vector<std::string>& args)
+{
+    std::optional<std::string> receiver;
+    if (args.size() == 2 && args[0] == "--receiver")
+        receiver = args[1];
+    else if (!args.empty())
+        return usageError(kHistoryUsage);
+    const auto settings = openUserSettings();
+    const ReceiverHistory history(historyFolder(), readHistoryLimits(*settings));
+    const auto entries = receiver ? history.list(*receiver) : history.listAll();
+    for (const auto& entry : entries)
+        std::printf("%s\t%s\t%s\t%d\n", entry.path.c_str(), entry.when.c_str(),
+                    historyKindName(entry.kind), entry.channels);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 int stream(const std::vector<std::string>& args)
@@ -120,9 +212,8 @@ int stream(const std::vector<std::string>& args)
 }
 
 constexpr Command kCommands[] = {
-    {"ping", kPingUsage, ping},
-    {"download", kDownloadUsage, download},
-    {"upload", kUploadUsage, upload},
+    {"ping", kPingUsage, ping},       {"download", kDownloadUsage, download},
+    {"upload", kUploadUsage, upload}, {"history", kHistoryUsage, history},
     {"stream", kStreamUsage, stream},
 };
 

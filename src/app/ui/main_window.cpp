@@ -6,7 +6,9 @@
 #include "app/channel_moves.h"
 #include "app/channel_search.h"
 #include "app/editor_start.h"
+#include "app/history_commands.h"
 #include "app/order_commands.h"
+#include "app/receiver_history.h"
 #include "app/stb_commands.h"
 #include "app/transponder_commands.h"
 #include "app/ui/apply_order_dialog.h"
@@ -15,6 +17,7 @@
 #include "app/ui/channel_list_pages.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/duplicates_dialog.h"
+#include "app/ui/history_dialog.h"
 #include "app/undo_commands.h"
 #include "app/window_commands.h"
 #include "base/prompter.h"
@@ -51,6 +54,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -200,10 +204,15 @@ void MainWindow::buildLayout()
     m_findCount->setGeometry(findX + findWidth + kGridGap, kMargin, kFindCountWidth, buttonHeight);
     connect(m_findEdit, &QLineEdit::textChanged, this, [this] { refillChannels(); });
 
+    m_status = new QStatusBar(this);
+    m_status->setSizeGripEnabled(false);
+    m_status->setAccessibleName(QStringLiteral("Status"));
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_content);
+    layout->addWidget(m_status);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -229,6 +238,7 @@ void MainWindow::buildMenus()
     add(file, QStringLiteral("&apply order from backup\u2026"), &MainWindow::applyOrderFromBackup,
         true);
     add(file, QStringLiteral("c&ompare with backup\u2026"), &MainWindow::compareWithBackup, true);
+    add(file, QStringLiteral("Histor&y\u2026"), &MainWindow::showHistory, false);
     file->addSeparator();
     add(file, QStringLiteral("update &transponders from satellites.xml\u2026"),
         &MainWindow::updateTransponders, true);
@@ -443,11 +453,11 @@ void MainWindow::refillChannels()
         const int modelRow = modelRowOf(row);
         if (modelRow >= 0 && modelRow < m_model.channelRowCount() &&
             cells.size() == kChannelColumns.size())
-            setChannelCells(cells, m_model.channelRow(modelRow));
+            setChannelCells(cells, m_model.channelRow(modelRow), m_model.channelRowIsNew(modelRow));
     };
     refillGrid(*m_channelGrid, content);
     // Rows are dragged only where Ctrl+Up / Ctrl+Down move them.
-    m_channelGrid->setDragAndDrop(m_model.focusedCategoryKind() == Category::Sat && !filtered());
+    m_channelGrid->setDragAndDrop(m_model.ordersChannels() && !filtered());
     m_findCount->setText(
         filtered() ? QString::fromStdString(matchCountText(content.rows, m_model.channelRowCount()))
                    : QString());
@@ -527,7 +537,7 @@ std::vector<int> MainWindow::selectedChannelRows() const
 
 bool MainWindow::channelKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (key == Qt::Key_Delete && m_model.focusedCategoryKind() == Category::Sat) {
+    if (key == Qt::Key_Delete && m_model.ordersChannels()) {
         deleteChannels();
         return true;
     }
@@ -584,19 +594,44 @@ void MainWindow::showMoveResult(const MoveResult& result)
 // says so, and the dialogs on the way show the normal one.
 void MainWindow::connectToStb()
 {
+    const auto kept = history();
+    const ReceiverHistory* saved = kept ? &*kept : nullptr;
     if (runBlocking([&] {
             return tt::connectToStb(m_model, m_ports.prompter, m_ports.reachability,
-                                    m_ports.settings, m_ports.link);
-        }))
+                                    m_ports.settings, m_ports.link, saved);
+        })) {
+        m_status->clearMessage();
         refillAll();
+    }
 }
 
 void MainWindow::updateStb()
 {
-    runBlocking([&] {
-        tt::updateStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings,
-                      m_ports.link);
+    const auto kept = history();
+    const ReceiverHistory* saved = kept ? &*kept : nullptr;
+    const auto outcome = runBlocking([&] {
+        return tt::updateStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings,
+                             m_ports.link, saved);
     });
+    switch (outcome.check) {
+    case UpdateCheck::Verified:
+        m_status->showMessage(QString::fromUtf8(kReceiverVerifiedText));
+        break;
+    case UpdateCheck::CouldNotVerify:
+        m_status->showMessage(QString::fromUtf8(kCouldNotVerifyText));
+        break;
+    case UpdateCheck::Differs:
+    case UpdateCheck::NotChecked:
+        m_status->clearMessage();
+        break;
+    }
+}
+
+std::optional<ReceiverHistory> MainWindow::history() const
+{
+    if (m_ports.historyFolder.empty())
+        return std::nullopt;
+    return ReceiverHistory(m_ports.historyFolder, readHistoryLimits(m_ports.settings));
 }
 
 void MainWindow::exportData()
@@ -610,7 +645,8 @@ void MainWindow::exportData()
 void MainWindow::importData()
 {
     const auto path = files().chooseOpenPath(m_model.backupPath());
-    if (path && tt::importData(m_model, *path, m_ports.prompter))
+    const auto kept = history();
+    if (path && tt::importData(m_model, *path, m_ports.prompter, kept ? &*kept : nullptr))
         refillAll();
 }
 
@@ -700,10 +736,50 @@ void MainWindow::compareWithBackup()
         runBlocking([&] { return compareWithBackupFile(m_model, *path, m_ports.prompter); });
     if (!report)
         return;
-    ChangesDialog dialog(QString::fromStdString(modelName()),
-                         QStringLiteral("Changes from %1 to the list shown:")
-                             .arg(QFileInfo(QString::fromStdString(*path)).fileName()),
-                         QString::fromStdString(*report), this);
+    showChanges(QStringLiteral("Changes from %1 to the list shown:")
+                    .arg(QFileInfo(QString::fromStdString(*path)).fileName()),
+                *report);
+}
+
+void MainWindow::showChanges(const QString& heading, const std::string& report)
+{
+    ChangesDialog dialog(QString::fromStdString(modelName()), heading,
+                         QString::fromStdString(report), this);
+    dialog.exec();
+}
+
+void MainWindow::showHistory()
+{
+    const auto kept = history();
+    const ReceiverHistory shown = kept ? *kept : ReceiverHistory({}, {});
+    HistoryActions actions;
+    actions.compare = [this](const HistoryEntry& entry) {
+        const auto report =
+            runBlocking([&] { return compareHistoryEntry(m_model, entry, m_ports.prompter); });
+        if (report)
+            showChanges(QStringLiteral("Changes from %1 %2 (%3) to the list shown:")
+                            .arg(QString::fromStdString(entry.receiver),
+                                 QString::fromStdString(entry.when),
+                                 QString::fromUtf8(historyKindText(entry.kind))),
+                        *report);
+    };
+    actions.restore = [this](const HistoryEntry& entry) {
+        const UndoView view = currentView();
+        if (!runBlocking(
+                [&] { return restoreHistoryEntry(m_model, entry, m_ports.prompter, view); }))
+            return false;
+        refillAll();
+        return true;
+    };
+    actions.exportEntry = [this](const HistoryEntry& entry) {
+        if (const auto path = files().chooseSavePath(m_model.backupPath()))
+            exportHistoryEntry(entry, *path, m_ports.prompter);
+    };
+    actions.remove = [this, &shown](const HistoryEntry& entry) {
+        return deleteHistoryEntry(shown, entry, m_ports.prompter);
+    };
+    HistoryDialog dialog(shown, std::move(actions), m_model.hasMode(), QStringLiteral("History"),
+                         this);
     dialog.exec();
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -17,10 +18,12 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QStatusBar;
 
 namespace tt {
 
 class BackupFileChooser;
+class ReceiverHistory;
 class CGridCtrl;
 class Clock;
 class PlayerLauncher;
@@ -46,6 +49,8 @@ struct MainWindowPorts
     Clock* clock = nullptr;
     // The working folder; empty takes the current directory.
     std::string workingFolder;
+    // The receivers' history (historyFolder()); empty keeps none.
+    std::string historyFolder;
     LinkOptions link;
 };
 
@@ -72,6 +77,8 @@ public:
     // Find as you type over the channel list and its "n of m" count.
     QLineEdit* findEdit() const { return m_findEdit; }
     QLabel* findCount() const { return m_findCount; }
+    // One line after a command: "Receiver verified", "Could not verify".
+    QStatusBar* statusLine() const { return m_status; }
 
     // The menu commands, by their texts as they read ("connect to STB", ...).
     QAction* action(const QString& text) const;
@@ -88,6 +95,8 @@ public:
     void applyOrderFromBackup();
     // Reads a backup and shows what changed from it to the database shown.
     void compareWithBackup();
+    // The receivers' saved states: compare, restore, export, delete.
+    void showHistory();
     // The channel list shown (category and entry as its title): printed through Qt's print
     // preview and print dialog, or written as CSV or HTML.
     void printChannelList();
@@ -169,6 +178,9 @@ private:
     bool writeHandoff(std::initializer_list<const char*> files);
     bool readBack(std::initializer_list<const char*> files);
     BackupFileChooser& files();
+    // The history with the limits set now; none without a history folder.
+    std::optional<ReceiverHistory> history() const;
+    void showChanges(const QString& heading, const std::string& report);
 
     MainWindowPorts m_ports;
     std::unique_ptr<BackupFileChooser> m_qtFiles;
@@ -188,6 +200,7 @@ private:
     CGridCtrl* m_channelGrid = nullptr;
     QLineEdit* m_findEdit = nullptr;
     QLabel* m_findCount = nullptr;
+    QStatusBar* m_status = nullptr;
     // The channel view rows the channel grid shows, in order.
     std::vector<int> m_shownRows;
     QList<QAction*> m_actions;

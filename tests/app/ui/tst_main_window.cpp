@@ -254,7 +254,7 @@ private slots:
         }
         QCOMPARE(layout.join('|'),
                  QString("File|connect to STB|update STB|-|export data|import data|"
-                         "apply order from backup\u2026|compare with backup\u2026|-|"
+                         "apply order from backup\u2026|compare with backup\u2026|History\u2026|-|"
                          "update transponders from satellites.xml\u2026|"
                          "export satellites.xml\u2026|-|print channel list\u2026|"
                          "export channel list\u2026|-|exit|Edit|Undo|Redo|-|edit user lists|"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/receiver_history.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QPushButton;
+class QTreeWidget;
+
+namespace tt {
+
+// What the History window's buttons do with the entry chosen; the main window does it.
+// compare, exportEntry: shown in windows of their own. restore: true closes the window.
+// remove: true when the entry is gone and the list is read again.
+struct HistoryActions
+{
+    std::function<void(const HistoryEntry&)> compare;
+    std::function<bool(const HistoryEntry&)> restore;
+    std::function<void(const HistoryEntry&)> exportEntry;
+    std::function<bool(const HistoryEntry&)> remove;
+};
+
+// File > "History…": the saved states of every receiver, newest first, with what each
+// changed since the one before it.
+class HistoryDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    HistoryDialog(const ReceiverHistory& history, HistoryActions actions, bool canCompare,
+                  const QString& caption, QWidget* parent = nullptr);
+
+    QTreeWidget* list() const { return m_list; }
+    QPushButton* compareButton() const { return m_compare; }
+    QPushButton* restoreButton() const { return m_restore; }
+    QPushButton* exportButton() const { return m_export; }
+    QPushButton* deleteButton() const { return m_delete; }
+
+private:
+    void reload();
+    void updateButtons();
+    const HistoryEntry* chosen() const;
+
+    const ReceiverHistory& m_history;
+    HistoryActions m_actions;
+    bool m_canCompare;
+    std::vector<HistoryEntry> m_entries;
+    QTreeWidget* m_list = nullptr;
+    QPushButton* m_compare = nullptr;
+    QPushButton* m_restore = nullptr;
+    QPushButton* m_export = nullptr;
+    QPushButton* m_delete = nullptr;
+};
+
+} // namespace tt
