@@ -85,6 +85,8 @@ void updateStb(MainWindowModel& model, Prompter& prompter, Reachability& reachab
     if (result.rememberAddress)
         rememberAddress(model, settings, address);
     if (result.succeeded) {
+        // The next question shows only what the receiver does not hold yet.
+        model.setBaseline(model.images());
         model.setModified(false);
         model.undoStack().markClean();
     }
