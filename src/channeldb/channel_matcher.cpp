@@ -154,9 +154,9 @@ ChannelIndex::ChannelIndex(const Image& chdata, NameCharset defaultSet)
         content = m_names[p];
         content += '\0';
         for (const std::uint32_t field :
-             {std::uint32_t{ch.pmtPid()}, std::uint32_t{ch.videoPid()}, std::uint32_t{ch.audioPid()},
-              std::uint32_t{ch.pcrPid()}, ch.casMask(), std::uint32_t{ch.serviceType()},
-              std::uint32_t{ch.lock()}})
+             {std::uint32_t{ch.pmtPid()}, std::uint32_t{ch.videoPid()},
+              std::uint32_t{ch.audioPid()}, std::uint32_t{ch.pcrPid()}, ch.casMask(),
+              std::uint32_t{ch.serviceType()}, std::uint32_t{ch.lock()}})
             appendU32(content, field);
     }
 }

@@ -211,7 +211,8 @@ TEST_F(StbFixture, WhatTheReceiverAcceptedIsTheBaselineOfTheNextQuestion)
     updateStb(model, prompter, reachability, settings, quickLink());
     ASSERT_EQ(prompter.texts(), Texts{"Update STB"});
     ASSERT_EQ(simulator->images(), model.images());
-    EXPECT_EQ(prompter.details.back(), changesText(downloaded, model.images(), model.nameCharset()));
+    EXPECT_EQ(prompter.details.back(),
+              changesText(downloaded, model.images(), model.nameCharset()));
 
     // Nothing changed since: no changes. A later edit is the only change shown.
     prompter.answers = {false};

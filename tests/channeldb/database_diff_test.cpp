@@ -260,8 +260,8 @@ TEST(DatabaseDiff, ReorderingADatabaseWithSharedServiceKeysGivesOnlyMoves)
             // Apply-order pairs the same way: the reordering is undone byte for byte.
             EXPECT_EQ(applyOrder(a, b, UserListSource::Reference, NameCharset::Iso8859_1).images,
                       a);
-            EXPECT_EQ(
-                applyOrder(a, b, UserListSource::OrderOnly, NameCharset::Iso8859_1).images, a);
+            EXPECT_EQ(applyOrder(a, b, UserListSource::OrderOnly, NameCharset::Iso8859_1).images,
+                      a);
         }
     }
 }
@@ -284,9 +284,8 @@ TEST(DatabaseDiff, MoveLinesGiveTheNumbersTheMainWindowShows)
         ofKind += chans[p].isRadio() == radio ? 1 : 0;
     const std::string name(chans[0].name().substr(chans[0].name()[0] < 0x20 ? 1 : 0));
     const DatabaseDiff diff = diffDatabases(a, b, NameCharset::Iso8859_1);
-    EXPECT_EQ(diff.lines, (std::vector<std::string>{"> " + name + ": " +
-                                                    (radio ? "radio" : "TV") + " 1 -> " +
-                                                    std::to_string(ofKind)}));
+    EXPECT_EQ(diff.lines, (std::vector<std::string>{"> " + name + ": " + (radio ? "radio" : "TV") +
+                                                    " 1 -> " + std::to_string(ofKind)}));
 }
 
 // One satellite at 19.2E with the given vertical transponders, a channel on the first.
@@ -326,7 +325,11 @@ TEST(DatabaseDiff, RetunesWithinTwoMegahertzAreChanges)
         Lines lines;
     } cases[] = {
         {"1 MHz up", {11051}, {11052}, {0, 0, 1}, {"~ 19.2E 11051/V: frequency 11051 -> 11052"}},
-        {"exactly 2 MHz", {10729}, {10731}, {0, 0, 1}, {"~ 19.2E 10729/V: frequency 10729 -> 10731"}},
+        {"exactly 2 MHz",
+         {10729},
+         {10731},
+         {0, 0, 1},
+         {"~ 19.2E 10729/V: frequency 10729 -> 10731"}},
         {"3 MHz is another transponder",
          {10729},
          {10732},
