@@ -244,6 +244,27 @@ TEST_F(StbFixture, AFailedUpdateKeepsTheBaseline)
     EXPECT_NE(prompter.details[1].find("Not taken"), std::string::npos);
 }
 
+TEST_F(StbFixture, ASatelliteAddedWithoutTranspondersIsAChangeInTheQuestion)
+{
+    model.images() = served;
+    model.setBaseline(served);
+    model.showMode(kModeTv);
+    const auto sats = satelliteTable(model.images().chdata);
+    const int added = sats.count();
+    sats[added].setId(0x7777);
+    sats[added].setPosition(3300);
+    sats[added].setName("Added");
+    sats[added].setTransponderCount(0);
+    sats.setCount(added + 1);
+    prompter.answers = {false};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    EXPECT_EQ(prompter.allTexts(), Texts{"Update STB?"});
+    ASSERT_EQ(prompter.details.size(), 1u);
+    EXPECT_NE(prompter.details[0], "No changes.");
+    EXPECT_NE(prompter.details[0].find("\n+ satellite Added (30.0W)\n"), std::string::npos)
+        << prompter.details[0];
+}
+
 TEST_F(StbFixture, UpdateWithoutAnAddressAsksForOneAndAFailedUpdateKeepsTheFlag)
 {
     startSim("127.51.5.1", {sim::Fault::replaceReply("SIG_UPDATE_CHANNEL", "NO")});
