@@ -475,6 +475,25 @@ TEST(DatabaseCheck, FindsAndFixesDuplicatesAndListEntries)
     EXPECT_EQ(problems.duplicates[1].positions, (std::vector<int>{3, 5}));
     EXPECT_EQ(problems.invalidListEntries, 3);
     EXPECT_EQ(problems.count(), 6);
+    // Channels by their numbers in the main window: TV 1 2 3 (positions 0 1 2), radio 1
+    // (3), TV 4 (4), radio 2 (5); list entries from 1.
+    EXPECT_EQ(problems.lines,
+              (std::vector<std::string>{
+                  "duplicate channel TV 3: Channel 2 (19.2E 10729/V sid 10), same as TV 1",
+                  "duplicate channel TV 4: Channel 4 (19.2E 10729/V sid 10), same as TV 1",
+                  "duplicate channel radio 2: Channel 5 (19.2E 10729/V sid 12), same as radio 1",
+                  "list 3 TV entry 2: 99 is outside the channel table",
+                  "list 3 TV entry 3: radio 1 is a radio channel",
+                  "list 3 TV entry 4: TV 2 is there twice"}));
+    // Each copy with its own name, number and lists.
+    const auto& copies = problems.duplicates[0].copies;
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[2].position, 4);
+    EXPECT_EQ(copies[2].number, "TV 4");
+    EXPECT_EQ(copies[2].name, "Channel 4");
+    EXPECT_EQ(copies[0].lists, (std::vector<int>{1}));
+    EXPECT_EQ(copies[2].lists, (std::vector<int>{1, 2}));
+    EXPECT_EQ(problems.duplicates[1].copies[1].lists, (std::vector<int>{1, 2}));
 
     const ChannelImages fixed = fixDatabase(images, problems);
     const auto chans = channelTable(fixed.chdata);
@@ -492,6 +511,21 @@ TEST(DatabaseCheck, FindsAndFixesDuplicatesAndListEntries)
     EXPECT_EQ(checkDatabase(fixed, NameCharset::Iso8859_1).count(), 0);
     EXPECT_EQ(fixDatabase(fixed, checkDatabase(fixed, NameCharset::Iso8859_1)), fixed);
 
+    // Another copy kept: the last of the TV group, the second of the radio group.
+    DatabaseProblems chosen = problems;
+    chosen.duplicates[0].keep = 2;
+    chosen.duplicates[1].keep = 1;
+    const ChannelImages other = fixDatabase(images, chosen);
+    const auto left = channelTable(other.chdata);
+    ASSERT_EQ(left.count(), 3);
+    EXPECT_EQ((std::vector<int>{left[0].channelId(), left[1].channelId(), left[2].channelId()}),
+              (std::vector<int>{101, 104, 105}));
+    EXPECT_EQ(userList(other.chidx, 1).tv().positions(), (Entries{1, 0}));
+    EXPECT_EQ(userList(other.chidx, 1).radio().positions(), (Entries{2}));
+    EXPECT_EQ(userList(other.chidx, 2).tv().positions(), (Entries{1, 0}));
+    EXPECT_EQ(userList(other.chidx, 2).radio().positions(), (Entries{2}));
+    EXPECT_EQ(userList(other.chidx, 3).tv().positions(), (Entries{0}));
+
     // Orphans are reported, never removed.
     ChannelImages orphans = fixed;
     channelTable(orphans.chdata)[1].setTransponderId(7);
@@ -499,6 +533,24 @@ TEST(DatabaseCheck, FindsAndFixesDuplicatesAndListEntries)
     const auto found = checkDatabase(orphans, NameCharset::Iso8859_1);
     EXPECT_EQ(found.count(), 4); // three channels lost their transponder, one transponder
     EXPECT_EQ(fixDatabase(orphans, found), orphans);
+}
+
+TEST(DatabaseCheck, OneServiceIdOnTwoTranspondersOfOneSatelliteIsNoDuplicate)
+{
+    // Far apart, and close enough for the matcher to take them as one transponder.
+    for (const std::uint16_t second : {11953, 10731}) {
+        SCOPED_TRACE(second);
+        ChannelImages images = transponders({10729, second});
+        const auto chans = channelTable(images.chdata);
+        std::copy_n(chans[0].data(), 64, chans[1].data());
+        chans[1].setTransponderId(2);
+        chans.setCount(2);
+        userList(images.chidx, 1).tv().assign({0, 1});
+        const DatabaseProblems problems = checkDatabase(images, NameCharset::Iso8859_1);
+        EXPECT_TRUE(problems.duplicates.empty());
+        EXPECT_EQ(problems.lines, std::vector<std::string>{});
+        EXPECT_EQ(fixDatabase(images, problems), images);
+    }
 }
 
 } // namespace

@@ -474,6 +474,23 @@ TEST(StbctlDatabase, DiffCountsChangesAndExitsLikeDiff)
                            "~ Caf\xc3\xa9 TV HD: audio_pid 300 -> 301\n"),
               std::string::npos)
         << run.out;
+    // The two TV channels swapped and a transponder retuned by 1 MHz: the move with the
+    // numbers the main window shows, the retune as a change.
+    ChannelImages c = a;
+    const auto chans = channelTable(c.chdata);
+    std::swap_ranges(chans[0].data(), chans[0].data() + 64, chans[1].data());
+    const auto tp = transponderTable(c.chdata)[0];
+    ASSERT_EQ(tp.frequency(), 11494);
+    tp.setFrequency(11495);
+    writeFolder(dir.file("c"), c);
+    run = stbctl(dir, "diff " + dir.file("a") + " " + dir.file("c") + " --verbose");
+    EXPECT_EQ(run.status, 1) << run.err;
+    for (const char* line :
+         {"channels moved: 1\n",
+          "transponders added: 0\ntransponders removed: 0\n"
+          "transponders changed: 1\n",
+          "\n> News: TV 1 -> 2\n", "\n~ 19.2E 11494/H: frequency 11494 -> 11495\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
     run = stbctl(dir, "diff " + dir.file("a") + " " + dir.file("missing.ech"));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "File open error!\n");
@@ -494,8 +511,8 @@ TEST(StbctlDatabase, CheckListsProblemsAndFixWritesTheCleanDatabase)
 
     CommandRun run = stbctl(dir, "check " + dir.file("db"));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "duplicate channel 3: News (19.2E 11494/H sid 10), same as 0\n"
-                       "list 4 TV entry 0: 9 is outside the channel table\n"
+    EXPECT_EQ(run.out, "duplicate channel TV 3: News (19.2E 11494/H sid 10), same as TV 1\n"
+                       "list 4 TV entry 1: 9 is outside the channel table\n"
                        "problems: 2\n");
     const std::string fixed = dir.file("fixed.ech");
     run = stbctl(dir, "check " + dir.file("db") + " --fix " + fixed);
