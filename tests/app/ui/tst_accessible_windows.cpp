@@ -1,6 +1,7 @@
 #include "app/order_commands.h"
 #include "app/ui/apply_order_dialog.h"
 #include "app/ui/changes_dialog.h"
+#include "app/ui/changes_question.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/connect_dialog.h"
 #include "app/ui/duplicates_dialog.h"
@@ -328,7 +329,10 @@ private slots:
         group.copies = {{3, "TV 4", "ZDF", {1}}, {9, "TV 10", "ZDF HD", {}}};
         tt::DuplicatesDialog duplicates({group}, "torin-twin");
         tt::ChangesDialog changes("torin-twin", "Changes:", "1 channel added");
-        for (QDialog* dialog : std::initializer_list<QDialog*>{&order, &duplicates, &changes}) {
+        tt::ChangesQuestion question("torin-twin", "Update STB?", "channels added: 1\n\n+ X\n",
+                                     {true, {}});
+        for (QDialog* dialog :
+             std::initializer_list<QDialog*>{&order, &duplicates, &changes, &question}) {
             dialog->show();
             QVERIFY2(unnamedControls(dialog).isEmpty(),
                      qPrintable(unnamedControls(dialog).join(", ")));
