@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -137,6 +139,9 @@ TEST(StbctlDatabase, MakeDbPackUnpackReproducesEveryByte)
     ASSERT_EQ(stbctl(dir, "make-db " + a + " --seed 7").status, 0);
     const CommandRun packed = stbctl(dir, "pack " + a + " " + ech);
     ASSERT_EQ(packed.status, 0) << packed.err;
+    // The message goes to standard error; standard output carries data only.
+    EXPECT_EQ(packed.out, "");
+    EXPECT_EQ(packed.err.rfind("Data exported!", 0), 0u) << packed.err;
     EXPECT_EQ(fs::file_size(ech), kBackupSize);
     ASSERT_EQ(stbctl(dir, "unpack " + ech + " " + b).status, 0);
     for (const char* name : {"chdata.dat", "chidx.dat", "menudata.dat"}) {
@@ -310,6 +315,33 @@ TEST(StbctlDatabase, FailuresLeaveFilesIntactAndExitOne)
 
     for (const char* bad : {"make-db", "pack onlyone", "show x --bogus", "make-db d --seed x"})
         EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
+}
+
+TEST(StbctlDatabase, EveryCommandPrintsItsOwnUsageOnHelp)
+{
+    TempDir dir;
+    const CommandRun all = stbctl(dir, "--help");
+    ASSERT_EQ(all.status, 0);
+    std::istringstream lines(all.out);
+    int commands = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  stbctl ", 0) != 0 || line.rfind("  stbctl --", 0) == 0)
+            continue;
+        const std::string usage = line.substr(2);
+        const std::string name = usage.substr(7, usage.find(' ', 7) - 7);
+        for (const char* help : {" --help", " -h", " a b --help"}) {
+            SCOPED_TRACE(name + help);
+            const CommandRun run = stbctl(dir, name + help);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.out, "usage: " + usage + "\n");
+            EXPECT_EQ(run.err, "");
+        }
+        ++commands;
+    }
+    EXPECT_GE(commands, 22);
+    // The usage only: nothing else is done.
+    EXPECT_EQ(stbctl(dir, "make-db " + dir.file("made") + " --help").status, 0);
+    EXPECT_FALSE(fs::exists(dir.file("made")));
 }
 
 TEST(StbctlDatabase, ApplyOrderWritesTheReorderedBackupAndItsReport)
