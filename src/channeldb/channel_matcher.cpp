@@ -56,20 +56,10 @@ template <typename Fits> int takeFirst(Bucket& bucket, const std::vector<int>& i
     return -1;
 }
 
-void appendU32(std::string& key, std::uint32_t value)
+std::uint64_t mixIn(std::uint64_t hash, std::uint64_t value)
 {
-    for (int shift = 0; shift < 32; shift += 8)
-        key += static_cast<char>((value >> shift) & 0xFF);
-}
-
-// The service key with a text after it, for the rounds that look at more than the service.
-std::string serviceTextKey(const ChannelPlace& place, const std::string& text)
-{
-    std::string key;
-    const std::uint64_t service = serviceKey(place);
-    appendU32(key, static_cast<std::uint32_t>(service));
-    appendU32(key, static_cast<std::uint32_t>(service >> 32));
-    return key += text;
+    hash = ((hash << 5) | (hash >> 59)) ^ value;
+    return hash * 0x9E3779B97F4A7C15u;
 }
 
 void pair(ChannelMatch& match, int in, int reference, MatchedBy how)
@@ -93,10 +83,9 @@ ChannelIndex::ChannelIndex(const ChannelImages& images, NameCharset defaultSet)
                 const std::int32_t p = entries[e];
                 if (p < 0 || p >= count())
                     continue;
-                std::string& key = m_content[static_cast<std::size_t>(p)];
-                key += static_cast<char>(k);
-                key += static_cast<char>(part == ListPart::Tv ? 0 : 1);
-                appendU32(key, static_cast<std::uint32_t>(e));
+                std::uint64_t& hash = m_content[static_cast<std::size_t>(p)];
+                hash = mixIn(hash, (std::uint64_t{static_cast<std::uint32_t>(k)} << 40) |
+                                       (std::uint64_t{part == ListPart::Radio} << 32) | e);
             }
         }
     }
@@ -150,14 +139,13 @@ ChannelIndex::ChannelIndex(const Image& chdata, NameCharset defaultSet)
         m_names[p] = decodeName(ch.name(), defaultSet);
         m_folded[p] = foldCaseTrimmed(m_names[p]);
         m_numbers[p] = place.radio ? ++radioNumber : ++tvNumber;
-        std::string& content = m_content[p];
-        content = m_names[p];
-        content += '\0';
+        std::uint64_t& content = m_content[p];
+        content = std::hash<std::string>{}(m_names[p]);
         for (const std::uint32_t field :
              {std::uint32_t{ch.pmtPid()}, std::uint32_t{ch.videoPid()},
               std::uint32_t{ch.audioPid()}, std::uint32_t{ch.pcrPid()}, ch.casMask(),
               std::uint32_t{ch.serviceType()}, std::uint32_t{ch.lock()}})
-            appendU32(content, field);
+            content = mixIn(content, field);
     }
 }
 
@@ -173,37 +161,43 @@ ChannelMatch matchChannels(const ChannelIndex& reference, const ChannelIndex& in
     match.matchedBy.assign(static_cast<std::size_t>(in.count()), MatchedBy::None);
     match.inOf.assign(static_cast<std::size_t>(reference.count()), -1);
 
-    // Copies of one service: an equal copy first, then one of equal name, then any.
-    const auto sameFrequency = [&](int i) {
-        return [&reference, frequency = in.place(i).frequency](int candidate) {
-            return std::abs(reference.place(candidate).frequency - frequency) <= kSameFrequencyMhz;
-        };
-    };
-    const auto byServiceAnd = [&](auto&& keyOf) {
-        std::unordered_map<decltype(keyOf(reference, 0)), Bucket> buckets;
+    // Copies of one service: an equal copy first, then one of equal name, then any. The
+    // buckets go by a hash; a candidate must be the same service on a frequency near enough
+    // and `alike` besides.
+    const auto byServiceAnd = [&](auto&& keyOf, auto&& alike) {
+        std::unordered_map<std::uint64_t, Bucket> buckets;
         buckets.reserve(static_cast<std::size_t>(reference.count()));
         for (int r = 0; r < reference.count(); ++r) {
             if (reference.place(r).hasService)
                 buckets[keyOf(reference, r)].positions.push_back(r);
         }
         for (int i = 0; i < in.count(); ++i) {
-            if (!in.place(i).hasService || match.referenceOf[static_cast<std::size_t>(i)] >= 0)
+            const ChannelPlace& place = in.place(i);
+            if (!place.hasService || match.referenceOf[static_cast<std::size_t>(i)] >= 0)
                 continue;
             const auto bucket = buckets.find(keyOf(in, i));
             if (bucket == buckets.end())
                 continue;
-            const int r = takeFirst(bucket->second, match.inOf, sameFrequency(i));
+            const int r = takeFirst(bucket->second, match.inOf, [&](int candidate) {
+                const ChannelPlace& other = reference.place(candidate);
+                return serviceKey(other) == serviceKey(place) &&
+                       std::abs(other.frequency - place.frequency) <= kSameFrequencyMhz &&
+                       alike(candidate, i);
+            });
             if (r >= 0)
                 pair(match, i, r, MatchedBy::Service);
         }
     };
-    byServiceAnd([](const ChannelIndex& index, int p) {
-        return serviceTextKey(index.place(p), index.contentKey(p));
-    });
-    byServiceAnd([](const ChannelIndex& index, int p) {
-        return serviceTextKey(index.place(p), index.name(p));
-    });
-    byServiceAnd([](const ChannelIndex& index, int p) { return serviceKey(index.place(p)); });
+    byServiceAnd([](const ChannelIndex& index,
+                    int p) { return mixIn(serviceKey(index.place(p)), index.contentHash(p)); },
+                 [&](int r, int i) { return reference.contentHash(r) == in.contentHash(i); });
+    byServiceAnd(
+        [](const ChannelIndex& index, int p) {
+            return mixIn(serviceKey(index.place(p)), std::hash<std::string>{}(index.name(p)));
+        },
+        [&](int r, int i) { return reference.name(r) == in.name(i); });
+    byServiceAnd([](const ChannelIndex& index, int p) { return serviceKey(index.place(p)); },
+                 [](int, int) { return true; });
 
     // Names, once over all unused REFERENCE channels and once per orbital position.
     std::unordered_map<std::string, Bucket> byName;

@@ -45,9 +45,9 @@ public:
     const std::string& name(int position) const { return at(m_names, position); }
     // The name as compared: lower case, blanks at both ends left out.
     const std::string& foldedName(int position) const { return at(m_folded, position); }
-    // Everything a comparison shows of the channel besides its place, as one key: the name,
-    // the record's fields and, when known, its user list entries.
-    const std::string& contentKey(int position) const { return at(m_content, position); }
+    // Everything a comparison shows of the channel besides its place, hashed: the name, the
+    // record's fields and, when known, its user list entries.
+    std::uint64_t contentHash(int position) const { return at(m_content, position); }
     // The number the main window shows: from 1, counted among the channels of its kind.
     int number(int position) const { return at(m_numbers, position); }
     // "TV 4" or "radio 2".
@@ -62,7 +62,7 @@ private:
     std::vector<ChannelPlace> m_places;
     std::vector<std::string> m_names;
     std::vector<std::string> m_folded;
-    std::vector<std::string> m_content;
+    std::vector<std::uint64_t> m_content;
     std::vector<int> m_numbers;
 };
 
@@ -85,7 +85,7 @@ struct ChannelMatch
 // Matches IN against REFERENCE in two rounds.
 // By service: a REFERENCE channel of the same kind (TV or radio), orbital position,
 // polarisation and service id, on a frequency at most kSameFrequencyMhz away. Copies of one
-// service pair with an equal copy first (same content key), then with one of equal name,
+// service pair with an equal copy first (same content hash), then with one of equal name,
 // then in table order; each step takes the IN channels in table order and gives each the
 // first such unused REFERENCE channel in table order. So a database matched against any
 // reordering of itself pairs every channel with its own record.
