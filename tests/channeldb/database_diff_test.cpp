@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <random>
+#include <tuple>
 
 namespace tt {
 namespace {
@@ -232,10 +234,22 @@ ChannelImages withSharedServiceKeys()
 
 TEST(DatabaseDiff, ReorderingADatabaseWithSharedServiceKeysGivesOnlyMoves)
 {
-    std::vector<ChannelImages> databases = {withSharedServiceKeys(), makeSampleDatabase(5, true)};
+    // The second is the full sample as stbctl make-db --full writes it.
+    std::vector<ChannelImages> databases = {withSharedServiceKeys(), makeSampleDatabase(1, true)};
     for (std::size_t d = 0; d < databases.size(); ++d) {
         const ChannelImages& a = databases[d];
         const int n = channelTable(a.chdata).count();
+        // Channels that share kind, satellite, transponder and service id: the case to test.
+        std::map<std::tuple<bool, int, int, int>, int> services;
+        int shared = 0;
+        for (int p = 0; p < n; ++p) {
+            const auto ch = channelTable(a.chdata)[p];
+            shared +=
+                services[{ch.isRadio(), ch.satelliteId(), ch.transponderId(), ch.serviceId()}]++ > 0
+                    ? 1
+                    : 0;
+        }
+        ASSERT_GT(shared, 0);
         std::vector<std::vector<int>> orders;
         orders.push_back(identity(n));
         std::reverse(orders.back().begin(), orders.back().end());
