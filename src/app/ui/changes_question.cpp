@@ -1,5 +1,6 @@
 #include "app/ui/changes_question.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -7,8 +8,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tt {
 
@@ -68,6 +72,9 @@ ChangesQuestion::ChangesQuestion(const QString& caption, const QString& text,
     m_toggle = m_buttons->addButton(QStringLiteral("Show changes"), QDialogButtonBox::ActionRole);
     m_toggle->setAutoDefault(false);
     m_buttons->button(QDialogButtonBox::Yes)->setDefault(true);
+    // The buttons of a message box carry no icons.
+    for (QAbstractButton* button : m_buttons->buttons())
+        button->setIcon(QIcon());
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_toggle, &QPushButton::clicked, this, [this] { showChanges(!changesShown()); });
@@ -100,6 +107,26 @@ void ChangesQuestion::showChanges(bool shown)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     adjustSize();
+    if (isVisible())
+        keepOnScreen();
+}
+
+void ChangesQuestion::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    keepOnScreen();
+}
+
+void ChangesQuestion::keepOnScreen()
+{
+    // Opened below the question, the changes must not run off the bottom of the screen.
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint to = frame.topLeft();
+    to.setY(std::max(available.top(), std::min(to.y(), available.bottom() + 1 - frame.height())));
+    to.setX(std::max(available.left(), std::min(to.x(), available.right() + 1 - frame.width())));
+    if (to != frame.topLeft())
+        move(to);
 }
 
 } // namespace tt

@@ -40,8 +40,12 @@ public:
     // What the next question starts from.
     ChangesQuestionLayout layoutNow() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showChanges(bool shown);
+    void keepOnScreen();
 
     QLabel* m_text;
     QWidget* m_changes;
