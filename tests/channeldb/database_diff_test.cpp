@@ -1,6 +1,7 @@
 #include "channeldb/apply_order.h"
 #include "channeldb/database_check.h"
 #include "channeldb/database_diff.h"
+#include "channeldb/delete_channels.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list.h"
@@ -276,6 +277,38 @@ TEST(DatabaseDiff, ReorderingADatabaseWithSharedServiceKeysGivesOnlyMoves)
                       a);
             EXPECT_EQ(applyOrder(a, b, UserListSource::OrderOnly, NameCharset::Iso8859_1).images,
                       a);
+        }
+    }
+}
+
+TEST(ApplyOrder, ARescanWithSharedServiceKeysTakesTheOrderOnceAndForAll)
+{
+    // A rescan of a database with copies of one service: reordered, some copies renamed or
+    // given another PID, some channels deleted. Applying the reference's order a second
+    // time changes nothing, whichever lists come along.
+    const ChannelImages reference = withSharedServiceKeys();
+    const int n = channelTable(reference.chdata).count();
+    for (const unsigned seed : {4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        ChannelImages in = reference;
+        auto order = identity(n);
+        std::shuffle(order.begin(), order.end(), random);
+        permute(in, order);
+        const auto chans = channelTable(in.chdata);
+        for (int k = 0; k < 40; ++k) {
+            const int p = static_cast<int>(random() % static_cast<unsigned>(n));
+            if (k % 2 == 0)
+                chans[p].setName("Rescan " + std::to_string(k));
+            else
+                chans[p].setPmtPid(static_cast<std::uint16_t>(chans[p].pmtPid() + 1));
+        }
+        deleteChannels(in, {3, 50, 51, 400});
+        for (const auto lists : {UserListSource::Reference, UserListSource::OrderOnly}) {
+            const auto once = applyOrder(reference, in, lists, NameCharset::Iso8859_1);
+            const auto twice = applyOrder(reference, once.images, lists, NameCharset::Iso8859_1);
+            EXPECT_EQ(twice.images, once.images);
+            EXPECT_EQ(twice.byService + twice.byName, once.byService + once.byName);
         }
     }
 }
