@@ -216,22 +216,39 @@ std::string transponderPlaceText(const TransponderKey& key, ConstTransponder tp)
                   tp.frequency(), polarisationText(tp.polarisation()).c_str());
 }
 
+// A code as its text, or as its number when the table has no text for it.
+std::string codeText(std::string text, unsigned code)
+{
+    return text.empty() ? format("%u", code) : text;
+}
+
 void compareTransponderFields(const TransponderKey& key, ConstTransponder ta, ConstTransponder tb,
                               DatabaseDiff& diff)
 {
-    const std::pair<const char*, std::pair<std::string, std::string>> fields[] = {
-        {"frequency", {format("%u", ta.frequency()), format("%u", tb.frequency())}},
-        {"symbol_rate", {format("%u", ta.symbolRate()), format("%u", tb.symbolRate())}},
-        {"fec", {fecText(ta.fec()), fecText(tb.fec())}},
-        {"pilot", {pilotText(ta.pilot()), pilotText(tb.pilot())}}};
+    struct Field
+    {
+        const char* name;
+        unsigned a, b;
+        std::string (*text)(unsigned);
+    };
+    const auto number = [](unsigned v) { return format("%u", v); };
+    const auto fec = [](unsigned v) { return codeText(fecText(static_cast<std::uint8_t>(v)), v); };
+    const auto pilot = [](unsigned v) {
+        return codeText(pilotText(static_cast<std::uint8_t>(v)), v);
+    };
+    const Field fields[] = {{"frequency", ta.frequency(), tb.frequency(), number},
+                            {"symbol_rate", ta.symbolRate(), tb.symbolRate(), number},
+                            {"fec", ta.fec(), tb.fec(), fec},
+                            {"pilot", ta.pilot(), tb.pilot(), pilot}};
     bool changed = false;
-    for (const auto& [field, values] : fields) {
-        if (values.first == values.second)
+    for (const Field& field : fields) {
+        if (field.a == field.b)
             continue;
         changed = true;
         if (diff.keepLines)
             diff.lines.push_back(format("~ %s: %s %s -> %s", transponderPlaceText(key, ta).c_str(),
-                                        field, values.first.c_str(), values.second.c_str()));
+                                        field.name, field.text(field.a).c_str(),
+                                        field.text(field.b).c_str()));
     }
     diff.transpondersChanged += changed ? 1 : 0;
 }

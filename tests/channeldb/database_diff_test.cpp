@@ -406,6 +406,14 @@ TEST(DatabaseDiff, RetunesWithinTwoMegahertzAreChanges)
         EXPECT_EQ(transponderLines, c.lines);
         EXPECT_FALSE(diff.empty());
     }
+    // Codes the tables have no text for still differ, shown as numbers.
+    ChannelImages odd = transponders({11051});
+    transponderTable(odd.chdata)[0].setFec(40);
+    ChannelImages odder = transponders({11051});
+    transponderTable(odder.chdata)[0].setFec(41);
+    EXPECT_EQ(diffDatabases(odd, odder, NameCharset::Iso8859_1).lines,
+              std::vector<std::string>{"~ 19.2E 11051/V: fec 40 -> 41"});
+
     // Every field of a matched transponder is a change of its own line, one transponder.
     ChannelImages b = transponders({11052});
     const auto tp = transponderTable(b.chdata)[0];
