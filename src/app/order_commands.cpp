@@ -17,8 +17,8 @@ std::optional<OrderPreview> previewOrder(const MainWindowModel& model, const std
     }
     OrderPreview preview;
     preview.reference = std::move(*imported);
-    const ChannelIndex referenceIndex(preview.reference.chdata, model.nameCharset());
-    const ChannelIndex inIndex(model.images().chdata, model.nameCharset());
+    const ChannelIndex referenceIndex(preview.reference, model.nameCharset());
+    const ChannelIndex inIndex(model.images(), model.nameCharset());
     preview.match = matchChannels(referenceIndex, inIndex);
     for (std::size_t i = 0; i < preview.match.referenceOf.size(); ++i) {
         if (preview.match.referenceOf[i] < 0)

@@ -124,11 +124,15 @@ UpdateStbOutcome updateStb(MainWindowModel& model, Prompter& prompter, Reachabil
             prompter.message(receiverDiffers(model.images(), check));
             keepHistory(history, address, HistoryKind::Sent, model.images(), prompter);
             keepHistory(history, address, HistoryKind::Downloaded, check.received, prompter);
+            // The next question shows what the receiver holds against what is shown.
+            model.setBaseline(check.received);
             return outcome;
         }
     }
     prompter.information(Msg::UpdateStb);
     keepHistory(history, address, HistoryKind::Sent, model.images(), prompter);
+    // The next question shows only what the receiver does not hold yet.
+    model.setBaseline(model.images());
     model.setModified(false);
     model.undoStack().markClean();
     return outcome;

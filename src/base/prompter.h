@@ -22,8 +22,9 @@ public:
     virtual void information(const std::string& text) = 0;
     // A question with Yes and No; true for Yes.
     virtual bool question(const std::string& text) = 0;
-    // The same question with a "Show changes" area holding details (lines of text); a
-    // prompter that cannot show them asks the plain question.
+    // The same question with a "Show changes" area holding details: a summary (the counts),
+    // a blank line, then one line per change. A prompter that cannot show them asks the
+    // plain question.
     virtual bool questionWithDetails(const std::string& text, const std::string& details)
     {
         (void)details;

@@ -90,8 +90,8 @@ void followMovedChannels(const std::vector<int>& newPosition, ChannelImages& out
 ApplyOrderResult applyOrder(const ChannelImages& reference, const ChannelImages& in,
                             UserListSource lists, NameCharset defaultSet)
 {
-    const ChannelIndex referenceIndex(reference.chdata, defaultSet);
-    const ChannelIndex inIndex(in.chdata, defaultSet);
+    const ChannelIndex referenceIndex(reference, defaultSet);
+    const ChannelIndex inIndex(in, defaultSet);
     return applyOrder(reference, in, matchChannels(referenceIndex, inIndex), lists);
 }
 

@@ -3,6 +3,7 @@
 #include "base/conversions.h"
 #include "base/text_search.h"
 #include "channeldb/record_table.h"
+#include "channeldb/user_list.h"
 
 #include <cstdlib>
 #include <unordered_map>
@@ -55,6 +56,12 @@ template <typename Fits> int takeFirst(Bucket& bucket, const std::vector<int>& i
     return -1;
 }
 
+std::uint64_t mixIn(std::uint64_t hash, std::uint64_t value)
+{
+    hash = ((hash << 5) | (hash >> 59)) ^ value;
+    return hash * 0x9E3779B97F4A7C15u;
+}
+
 void pair(ChannelMatch& match, int in, int reference, MatchedBy how)
 {
     match.referenceOf[static_cast<std::size_t>(in)] = reference;
@@ -64,6 +71,25 @@ void pair(ChannelMatch& match, int in, int reference, MatchedBy how)
 }
 
 } // namespace
+
+ChannelIndex::ChannelIndex(const ChannelImages& images, NameCharset defaultSet)
+    : ChannelIndex(images.chdata, defaultSet)
+{
+    // Each entry as (list, part, index): a reordering of the table leaves these as they are.
+    for (int k = 1; k <= layout::kUserListCount; ++k) {
+        for (const auto part : {ListPart::Tv, ListPart::Radio}) {
+            const auto entries = userList(images.chidx, k).part(part).positions();
+            for (std::size_t e = 0; e < entries.size(); ++e) {
+                const std::int32_t p = entries[e];
+                if (p < 0 || p >= count())
+                    continue;
+                std::uint64_t& hash = m_content[static_cast<std::size_t>(p)];
+                hash = mixIn(hash, (std::uint64_t{static_cast<std::uint32_t>(k)} << 40) |
+                                       (std::uint64_t{part == ListPart::Radio} << 32) | e);
+            }
+        }
+    }
+}
 
 ChannelIndex::ChannelIndex(const Image& chdata, NameCharset defaultSet)
 {
@@ -90,6 +116,10 @@ ChannelIndex::ChannelIndex(const Image& chdata, NameCharset defaultSet)
     m_places.resize(n);
     m_names.resize(n);
     m_folded.resize(n);
+    m_content.resize(n);
+    m_numbers.resize(n);
+    int tvNumber = 0;
+    int radioNumber = 0;
     for (std::size_t p = 0; p < n; ++p) {
         const auto ch = channels[static_cast<int>(p)];
         ChannelPlace& place = m_places[p];
@@ -108,7 +138,20 @@ ChannelIndex::ChannelIndex(const Image& chdata, NameCharset defaultSet)
         }
         m_names[p] = decodeName(ch.name(), defaultSet);
         m_folded[p] = foldCaseTrimmed(m_names[p]);
+        m_numbers[p] = place.radio ? ++radioNumber : ++tvNumber;
+        std::uint64_t& content = m_content[p];
+        content = std::hash<std::string>{}(m_names[p]);
+        for (const std::uint32_t field :
+             {std::uint32_t{ch.pmtPid()}, std::uint32_t{ch.videoPid()},
+              std::uint32_t{ch.audioPid()}, std::uint32_t{ch.pcrPid()}, ch.casMask(),
+              std::uint32_t{ch.serviceType()}, std::uint32_t{ch.lock()}})
+            content = mixIn(content, field);
     }
+}
+
+std::string ChannelIndex::numberText(int position) const
+{
+    return format("%s %d", place(position).radio ? "radio" : "TV", number(position));
 }
 
 ChannelMatch matchChannels(const ChannelIndex& reference, const ChannelIndex& in)
@@ -118,26 +161,43 @@ ChannelMatch matchChannels(const ChannelIndex& reference, const ChannelIndex& in
     match.matchedBy.assign(static_cast<std::size_t>(in.count()), MatchedBy::None);
     match.inOf.assign(static_cast<std::size_t>(reference.count()), -1);
 
-    std::unordered_map<std::uint64_t, Bucket> byService;
-    byService.reserve(static_cast<std::size_t>(reference.count()));
-    for (int r = 0; r < reference.count(); ++r) {
-        if (reference.place(r).hasService)
-            byService[serviceKey(reference.place(r))].positions.push_back(r);
-    }
-    for (int i = 0; i < in.count(); ++i) {
-        const ChannelPlace& place = in.place(i);
-        if (!place.hasService)
-            continue;
-        const auto bucket = byService.find(serviceKey(place));
-        if (bucket == byService.end())
-            continue;
-        const int r = takeFirst(bucket->second, match.inOf, [&](int candidate) {
-            return std::abs(reference.place(candidate).frequency - place.frequency) <=
-                   kSameFrequencyMhz;
-        });
-        if (r >= 0)
-            pair(match, i, r, MatchedBy::Service);
-    }
+    // Copies of one service: an equal copy first, then one of equal name, then any. The
+    // buckets go by a hash; a candidate must be the same service on a frequency near enough
+    // and `alike` besides.
+    const auto byServiceAnd = [&](auto&& keyOf, auto&& alike) {
+        std::unordered_map<std::uint64_t, Bucket> buckets;
+        buckets.reserve(static_cast<std::size_t>(reference.count()));
+        for (int r = 0; r < reference.count(); ++r) {
+            if (reference.place(r).hasService)
+                buckets[keyOf(reference, r)].positions.push_back(r);
+        }
+        for (int i = 0; i < in.count(); ++i) {
+            const ChannelPlace& place = in.place(i);
+            if (!place.hasService || match.referenceOf[static_cast<std::size_t>(i)] >= 0)
+                continue;
+            const auto bucket = buckets.find(keyOf(in, i));
+            if (bucket == buckets.end())
+                continue;
+            const int r = takeFirst(bucket->second, match.inOf, [&](int candidate) {
+                const ChannelPlace& other = reference.place(candidate);
+                return serviceKey(other) == serviceKey(place) &&
+                       std::abs(other.frequency - place.frequency) <= kSameFrequencyMhz &&
+                       alike(candidate, i);
+            });
+            if (r >= 0)
+                pair(match, i, r, MatchedBy::Service);
+        }
+    };
+    byServiceAnd([](const ChannelIndex& index,
+                    int p) { return mixIn(serviceKey(index.place(p)), index.contentHash(p)); },
+                 [&](int r, int i) { return reference.contentHash(r) == in.contentHash(i); });
+    byServiceAnd(
+        [](const ChannelIndex& index, int p) {
+            return mixIn(serviceKey(index.place(p)), std::hash<std::string>{}(index.name(p)));
+        },
+        [&](int r, int i) { return reference.name(r) == in.name(i); });
+    byServiceAnd([](const ChannelIndex& index, int p) { return serviceKey(index.place(p)); },
+                 [](int, int) { return true; });
 
     // Names, once over all unused REFERENCE channels and once per orbital position.
     std::unordered_map<std::string, Bucket> byName;

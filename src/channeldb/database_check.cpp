@@ -33,10 +33,29 @@ std::vector<int> keptChannels(int count, const std::vector<DuplicateGroup>& grou
     for (int p = 0; p < count; ++p)
         kept[static_cast<std::size_t>(p)] = p;
     for (const auto& group : groups) {
+        const std::size_t keep = group.keep < group.positions.size() ? group.keep : 0;
         for (const int p : group.positions)
-            kept[static_cast<std::size_t>(p)] = group.positions.front();
+            kept[static_cast<std::size_t>(p)] = group.positions[keep];
     }
     return kept;
+}
+
+// Per position, the user lists (1 to 10) with an entry for it, each once.
+std::vector<std::vector<int>> listMemberships(const Image& chidx, int count)
+{
+    std::vector<std::vector<int>> lists(static_cast<std::size_t>(count));
+    for (int k = 1; k <= layout::kUserListCount; ++k) {
+        for (const auto part : {ListPart::Tv, ListPart::Radio}) {
+            for (const std::int32_t p : userList(chidx, k).part(part).positions()) {
+                if (p < 0 || p >= count)
+                    continue;
+                auto& of = lists[static_cast<std::size_t>(p)];
+                if (of.empty() || of.back() != k)
+                    of.push_back(k);
+            }
+        }
+    }
+    return lists;
 }
 
 } // namespace
@@ -52,17 +71,27 @@ DatabaseProblems checkDatabase(const ChannelImages& images, NameCharset defaultS
     std::vector<DuplicateGroup> groups;
     for (int p = 0; p < count; ++p) {
         const auto [at, fresh] = groupOf.try_emplace(duplicateKey(channels[p]), groups.size());
-        if (fresh)
-            groups.push_back({{}, channelPlaceText(index, p)});
+        if (fresh) {
+            groups.emplace_back();
+            groups.back().text = channelPlaceText(index, p);
+        }
         groups[at->second].positions.push_back(p);
     }
+    std::vector<std::vector<int>> listsOf;
     for (auto& group : groups) {
         if (group.positions.size() < 2)
             continue;
+        const int first = group.positions.front();
         for (std::size_t n = 1; n < group.positions.size(); ++n)
-            problems.lines.push_back(format(
-                "duplicate channel %d: %s, same as %d", group.positions[n],
-                channelPlaceText(index, group.positions[n]).c_str(), group.positions.front()));
+            problems.lines.push_back(format("duplicate channel %s: %s, same as %s",
+                                            index.numberText(group.positions[n]).c_str(),
+                                            channelPlaceText(index, group.positions[n]).c_str(),
+                                            index.numberText(first).c_str()));
+        if (listsOf.empty())
+            listsOf = listMemberships(images.chidx, count);
+        for (const int p : group.positions)
+            group.copies.push_back(
+                {p, index.numberText(p), index.name(p), listsOf[static_cast<std::size_t>(p)]});
         problems.duplicates.push_back(std::move(group));
     }
 
@@ -81,8 +110,12 @@ DatabaseProblems checkDatabase(const ChannelImages& images, NameCharset defaultS
                     what = "is there twice";
                 if (!what.empty()) {
                     ++problems.invalidListEntries;
-                    problems.lines.push_back(format("list %d %s entry %zu: %d %s", k,
-                                                    partName(part), e, p, what.c_str()));
+                    // Entries count from 1, as the user lists editor shows them.
+                    const std::string channel =
+                        p < 0 || p >= count ? format("%d", p) : index.numberText(p);
+                    problems.lines.push_back(format("list %d %s entry %zu: %s %s", k,
+                                                    partName(part), e + 1, channel.c_str(),
+                                                    what.c_str()));
                 }
             }
         }
@@ -99,9 +132,9 @@ DatabaseProblems checkDatabase(const ChannelImages& images, NameCharset defaultS
     for (int p = 0; p < count; ++p) {
         const auto ch = channels[p];
         if (!transponderPairs.count((std::uint32_t{ch.satelliteId()} << 16) | ch.transponderId()))
-            problems.lines.push_back(format("channel %d %s: no transponder %u on satellite %u", p,
-                                            index.name(p).c_str(), ch.transponderId(),
-                                            ch.satelliteId()));
+            problems.lines.push_back(format("channel %s %s: no transponder %u on satellite %u",
+                                            index.numberText(p).c_str(), index.name(p).c_str(),
+                                            ch.transponderId(), ch.satelliteId()));
     }
     for (int t = 0; t < tps.count(); ++t) {
         if (!satelliteIds.count(tps[t].satelliteId()))

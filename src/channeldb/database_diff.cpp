@@ -44,8 +44,8 @@ std::vector<std::size_t> increasingRun(const std::vector<int>& values)
 void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet,
                      DatabaseDiff& diff)
 {
-    const ChannelIndex ia(a.chdata, defaultSet);
-    const ChannelIndex ib(b.chdata, defaultSet);
+    const ChannelIndex ia(a, defaultSet);
+    const ChannelIndex ib(b, defaultSet);
     const ChannelMatch match = matchChannels(ia, ib);
 
     for (int r = 0; r < ia.count(); ++r) {
@@ -63,7 +63,8 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         }
     }
 
-    // Matched channels in A's order; those outside one longest run in B's order moved.
+    // Matched channels in A's order. The main window numbers TV and radio apart, so each
+    // kind keeps its longest run in B's order; the others moved.
     std::vector<int> fromA, toB;
     for (int r = 0; r < ia.count(); ++r) {
         const int i = match.inOf[static_cast<std::size_t>(r)];
@@ -73,14 +74,24 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         }
     }
     std::vector<bool> stays(toB.size(), false);
-    for (const std::size_t k : increasingRun(toB))
-        stays[k] = true;
+    for (const bool radio : {false, true}) {
+        std::vector<std::size_t> ofKind;
+        std::vector<int> order;
+        for (std::size_t k = 0; k < toB.size(); ++k) {
+            if (ia.place(fromA[k]).radio == radio) {
+                ofKind.push_back(k);
+                order.push_back(toB[k]);
+            }
+        }
+        for (const std::size_t run : increasingRun(order))
+            stays[ofKind[run]] = true;
+    }
     for (std::size_t k = 0; k < toB.size(); ++k) {
         if (!stays[k]) {
             ++diff.channelsMoved;
             if (diff.keepLines)
-                diff.lines.push_back(
-                    format("> %s: %d -> %d", ib.name(toB[k]).c_str(), fromA[k], toB[k]));
+                diff.lines.push_back(format("> %s: %s -> %d", ib.name(toB[k]).c_str(),
+                                            ia.numberText(fromA[k]).c_str(), ib.number(toB[k])));
         }
     }
 
@@ -198,6 +209,53 @@ std::string transponderText(const TransponderKey& key, ConstTransponder tp)
                   transponderRowText(tp).c_str());
 }
 
+// "19.2E 11051/V": a transponder as its satellite and its frequency in A.
+std::string transponderPlaceText(const TransponderKey& key, ConstTransponder tp)
+{
+    return format("%s %u/%s", key.known ? shortPositionText(key.orbitalPosition).c_str() : "?",
+                  tp.frequency(), polarisationText(tp.polarisation()).c_str());
+}
+
+// A code as its text, or as its number when the table has no text for it.
+std::string codeText(std::string text, unsigned code)
+{
+    return text.empty() ? format("%u", code) : text;
+}
+
+void compareTransponderFields(const TransponderKey& key, ConstTransponder ta, ConstTransponder tb,
+                              DatabaseDiff& diff)
+{
+    struct Field
+    {
+        const char* name;
+        unsigned a, b;
+        std::string (*text)(unsigned);
+    };
+    const auto number = [](unsigned v) { return format("%u", v); };
+    const auto fec = [](unsigned v) { return codeText(fecText(static_cast<std::uint8_t>(v)), v); };
+    const auto pilot = [](unsigned v) {
+        return codeText(pilotText(static_cast<std::uint8_t>(v)), v);
+    };
+    const Field fields[] = {{"frequency", ta.frequency(), tb.frequency(), number},
+                            {"symbol_rate", ta.symbolRate(), tb.symbolRate(), number},
+                            {"fec", ta.fec(), tb.fec(), fec},
+                            {"pilot", ta.pilot(), tb.pilot(), pilot}};
+    bool changed = false;
+    for (const Field& field : fields) {
+        if (field.a == field.b)
+            continue;
+        changed = true;
+        if (diff.keepLines)
+            diff.lines.push_back(format("~ %s: %s %s -> %s", transponderPlaceText(key, ta).c_str(),
+                                        field.name, field.text(field.a).c_str(),
+                                        field.text(field.b).c_str()));
+    }
+    diff.transpondersChanged += changed ? 1 : 0;
+}
+
+// Transponders pair within kSameFrequencyMhz of each other (inclusive) at the same place:
+// an equal frequency first, so a transponder that stayed never pairs with a neighbour that
+// was retuned next to it, then the nearest (the first in A's order of equally near ones).
 void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
 {
     const auto keysA = transponderKeys(a);
@@ -208,37 +266,39 @@ void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
     for (int t = 0; t < tpsA.count(); ++t)
         byPlace[keysA[static_cast<std::size_t>(t)].place()].push_back(t);
     std::vector<bool> usedA(static_cast<std::size_t>(tpsA.count()), false);
-    for (int t = 0; t < tpsB.count(); ++t) {
-        const auto& key = keysB[static_cast<std::size_t>(t)];
-        const auto tb = tpsB[t];
-        int best = -1;
-        const auto bucket = byPlace.find(key.place());
-        const std::vector<int> none;
-        int bestDistance = kSameFrequencyMhz + 1;
-        for (const int candidate : bucket == byPlace.end() ? none : bucket->second) {
-            const int distance = std::abs(tpsA[candidate].frequency() - tb.frequency());
-            if (!usedA[static_cast<std::size_t>(candidate)] && distance < bestDistance) {
-                best = candidate;
-                bestDistance = distance;
+    std::vector<int> partnerOfB(static_cast<std::size_t>(tpsB.count()), -1);
+    for (const int farthest : {0, kSameFrequencyMhz}) {
+        for (int t = 0; t < tpsB.count(); ++t) {
+            if (partnerOfB[static_cast<std::size_t>(t)] >= 0)
+                continue;
+            const auto bucket = byPlace.find(keysB[static_cast<std::size_t>(t)].place());
+            if (bucket == byPlace.end())
+                continue;
+            int best = -1;
+            int bestDistance = farthest + 1;
+            for (const int candidate : bucket->second) {
+                const int distance = std::abs(tpsA[candidate].frequency() - tpsB[t].frequency());
+                if (!usedA[static_cast<std::size_t>(candidate)] && distance < bestDistance) {
+                    best = candidate;
+                    bestDistance = distance;
+                }
+            }
+            if (best >= 0) {
+                usedA[static_cast<std::size_t>(best)] = true;
+                partnerOfB[static_cast<std::size_t>(t)] = best;
             }
         }
-        if (best < 0) {
-            ++diff.transpondersAdded;
-            if (diff.keepLines)
-                diff.lines.push_back("+ " + transponderText(key, tb));
+    }
+    for (int t = 0; t < tpsB.count(); ++t) {
+        const auto& key = keysB[static_cast<std::size_t>(t)];
+        const int partner = partnerOfB[static_cast<std::size_t>(t)];
+        if (partner >= 0) {
+            compareTransponderFields(key, tpsA[partner], tpsB[t], diff);
             continue;
         }
-        usedA[static_cast<std::size_t>(best)] = true;
-        const auto ta = tpsA[best];
-        if (ta.symbolRate() != tb.symbolRate() || ta.fec() != tb.fec() ||
-            ta.pilot() != tb.pilot()) {
-            ++diff.transpondersChanged;
-            if (diff.keepLines)
-                diff.lines.push_back(format(
-                    "~ %s: %u %s %s -> %u %s %s", transponderText(key, tb).c_str(), ta.symbolRate(),
-                    fecText(ta.fec()).c_str(), pilotText(ta.pilot()).c_str(), tb.symbolRate(),
-                    fecText(tb.fec()).c_str(), pilotText(tb.pilot()).c_str()));
-        }
+        ++diff.transpondersAdded;
+        if (diff.keepLines)
+            diff.lines.push_back("+ " + transponderText(key, tpsB[t]));
     }
     for (int t = 0; t < tpsA.count(); ++t) {
         if (!usedA[static_cast<std::size_t>(t)]) {

@@ -10,20 +10,21 @@ namespace tt {
 
 // What changed from database A to database B. Channels match as apply-order matches them
 // (by service, then by name); transponders by their satellite's orbital position,
-// polarisation and a frequency within 2 MHz (the nearest); satellites by orbital position.
+// polarisation and a frequency within kSameFrequencyMhz, inclusive (an equal one first,
+// else the nearest); satellites by orbital position.
 struct DatabaseDiff
 {
     int channelsAdded = 0;
     int channelsRemoved = 0;
-    // The fewest matched channels that must move to turn A's order into B's: the matched
-    // channels less the longest run that keeps its order.
+    // The fewest matched channels that must move to turn A's TV and radio orders into B's:
+    // per kind, the matched channels less the longest run that keeps its order.
     int channelsMoved = 0;
     int channelsRenamed = 0;
     // Another field of the record differs: service id, PIDs, CA mask, type, lock.
     int channelsChanged = 0;
     int transpondersAdded = 0;
     int transpondersRemoved = 0;
-    // Symbol rate, FEC or pilot differ.
+    // Frequency (a retune within the matching distance), symbol rate, FEC or pilot differ.
     int transpondersChanged = 0;
     // Name, LNB, 22 kHz, DiSEqC, motor position differ.
     int satellitesChanged = 0;
@@ -32,8 +33,9 @@ struct DatabaseDiff
     // Satellites only one database has; no count of their own, but a difference.
     int satellitesAddedOrRemoved = 0;
     // One line per change: "+ Name (19.2E 10729/V sid 61)", "- …", "~ Name: video_pid 511
-    // -> 512", "> Name: 12 -> 40", "= list 3: …", and the same for transponders and
-    // satellites.
+    // -> 512", "> Name: TV 12 -> 40" (the numbers the main window shows), "= list 3: …",
+    // "+ transponder 19.2E 10729/22000/V", "~ 19.2E 11051/V: frequency 11051 -> 11052",
+    // "~ satellite …".
     // Made only when asked for: they cost more than the counts.
     std::vector<std::string> lines;
     bool keepLines = true;

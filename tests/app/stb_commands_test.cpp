@@ -1,6 +1,7 @@
 #include "app/stb_commands.h"
 #include "base/settings_store.h"
 #include "channeldb/channel.h"
+#include "channeldb/database_diff.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "link/channel_data_parser.h"
@@ -197,6 +198,71 @@ TEST_F(StbFixture, UpdateAsksFirstAndUsesTheRememberedAddress)
     EXPECT_EQ(prompter.allTexts(), (Texts{"Update STB?", "Update STB"}));
     EXPECT_FALSE(model.modified());
     EXPECT_EQ(simulator->images(), model.images());
+}
+
+TEST_F(StbFixture, WhatTheReceiverAcceptedIsTheBaselineOfTheNextQuestion)
+{
+    startSim("127.128.28.1");
+    ASSERT_TRUE(connect("127.128.28.1"));
+    const ChannelImages downloaded = model.images();
+    channelTable(model.images().chdata)[0].setName("Sent once");
+    model.setModified(true);
+    prompter.answers = {true};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    ASSERT_EQ(prompter.texts(), Texts{"Update STB"});
+    ASSERT_EQ(simulator->images(), model.images());
+    EXPECT_EQ(prompter.details.back(),
+              changesText(downloaded, model.images(), model.nameCharset()));
+
+    // Nothing changed since: no changes. A later edit is the only change shown.
+    prompter.answers = {false};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    EXPECT_EQ(prompter.details.back(), "No changes.");
+    channelTable(model.images().chdata)[1].setName("Sent later");
+    prompter.answers = {false};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    EXPECT_EQ(prompter.details.back(),
+              changesText(simulator->images(), model.images(), model.nameCharset()));
+    EXPECT_EQ(prompter.details.back().find("Sent once"), std::string::npos);
+    EXPECT_NE(prompter.details.back().find("renamed: 1\n"), std::string::npos);
+}
+
+TEST_F(StbFixture, AFailedUpdateKeepsTheBaseline)
+{
+    startSim("127.128.28.2", {sim::Fault::replaceReply("SIG_UPDATE_CHANNEL", "NO")});
+    model.images() = served;
+    model.setBaseline(served);
+    model.showMode(kModeTv);
+    model.setAddress("127.128.28.2");
+    channelTable(model.images().chdata)[0].setName("Not taken");
+    prompter.answers = {true, false};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    EXPECT_EQ(prompter.texts(), Texts{"Update error!"});
+    updateStb(model, prompter, reachability, settings, quickLink());
+    ASSERT_EQ(prompter.details.size(), 2u);
+    EXPECT_EQ(prompter.details[1], prompter.details[0]);
+    EXPECT_NE(prompter.details[1].find("Not taken"), std::string::npos);
+}
+
+TEST_F(StbFixture, ASatelliteAddedWithoutTranspondersIsAChangeInTheQuestion)
+{
+    model.images() = served;
+    model.setBaseline(served);
+    model.showMode(kModeTv);
+    const auto sats = satelliteTable(model.images().chdata);
+    const int added = sats.count();
+    sats[added].setId(0x7777);
+    sats[added].setPosition(3300);
+    sats[added].setName("Added");
+    sats[added].setTransponderCount(0);
+    sats.setCount(added + 1);
+    prompter.answers = {false};
+    updateStb(model, prompter, reachability, settings, quickLink());
+    EXPECT_EQ(prompter.allTexts(), Texts{"Update STB?"});
+    ASSERT_EQ(prompter.details.size(), 1u);
+    EXPECT_NE(prompter.details[0], "No changes.");
+    EXPECT_NE(prompter.details[0].find("\n+ satellite Added (30.0W)\n"), std::string::npos)
+        << prompter.details[0];
 }
 
 TEST_F(StbFixture, UpdateWithoutAnAddressAsksForOneAndAFailedUpdateKeepsTheFlag)

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -138,6 +140,9 @@ TEST(StbctlDatabase, MakeDbPackUnpackReproducesEveryByte)
     ASSERT_EQ(stbctl(dir, "make-db " + a + " --seed 7").status, 0);
     const CommandRun packed = stbctl(dir, "pack " + a + " " + ech);
     ASSERT_EQ(packed.status, 0) << packed.err;
+    // The message goes to standard error; standard output carries data only.
+    EXPECT_EQ(packed.out, "");
+    EXPECT_EQ(packed.err.rfind("Data exported!", 0), 0u) << packed.err;
     EXPECT_EQ(fs::file_size(ech), kBackupSize);
     ASSERT_EQ(stbctl(dir, "unpack " + ech + " " + b).status, 0);
     for (const char* name : {"chdata.dat", "chidx.dat", "menudata.dat"}) {
@@ -311,6 +316,33 @@ TEST(StbctlDatabase, FailuresLeaveFilesIntactAndExitOne)
 
     for (const char* bad : {"make-db", "pack onlyone", "show x --bogus", "make-db d --seed x"})
         EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
+}
+
+TEST(StbctlDatabase, EveryCommandPrintsItsOwnUsageOnHelp)
+{
+    TempDir dir;
+    const CommandRun all = stbctl(dir, "--help");
+    ASSERT_EQ(all.status, 0);
+    std::istringstream lines(all.out);
+    int commands = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  stbctl ", 0) != 0 || line.rfind("  stbctl --", 0) == 0)
+            continue;
+        const std::string usage = line.substr(2);
+        const std::string name = usage.substr(7, usage.find(' ', 7) - 7);
+        for (const char* help : {" --help", " -h", " a b --help"}) {
+            SCOPED_TRACE(name + help);
+            const CommandRun run = stbctl(dir, name + help);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.out, "usage: " + usage + "\n");
+            EXPECT_EQ(run.err, "");
+        }
+        ++commands;
+    }
+    EXPECT_GE(commands, 22);
+    // The usage only: nothing else is done.
+    EXPECT_EQ(stbctl(dir, "make-db " + dir.file("made") + " --help").status, 0);
+    EXPECT_FALSE(fs::exists(dir.file("made")));
 }
 
 TEST(StbctlDatabase, ApplyOrderWritesTheReorderedBackupAndItsReport)
@@ -549,6 +581,23 @@ TEST(StbctlDatabase, DiffCountsChangesAndExitsLikeDiff)
                            "~ Caf\xc3\xa9 TV HD: audio_pid 300 -> 301\n"),
               std::string::npos)
         << run.out;
+    // The two TV channels swapped and a transponder retuned by 1 MHz: the move with the
+    // numbers the main window shows, the retune as a change.
+    ChannelImages c = a;
+    const auto chans = channelTable(c.chdata);
+    std::swap_ranges(chans[0].data(), chans[0].data() + 64, chans[1].data());
+    const auto tp = transponderTable(c.chdata)[0];
+    ASSERT_EQ(tp.frequency(), 11494);
+    tp.setFrequency(11495);
+    writeFolder(dir.file("c"), c);
+    run = stbctl(dir, "diff " + dir.file("a") + " " + dir.file("c") + " --verbose");
+    EXPECT_EQ(run.status, 1) << run.err;
+    for (const char* line :
+         {"channels moved: 1\n",
+          "transponders added: 0\ntransponders removed: 0\n"
+          "transponders changed: 1\n",
+          "\n> News: TV 1 -> 2\n", "\n~ 19.2E 11494/H: frequency 11494 -> 11495\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
     run = stbctl(dir, "diff " + dir.file("a") + " " + dir.file("missing.ech"));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "File open error!\n\n" + dir.file("missing.ech") + "\n");
@@ -569,8 +618,8 @@ TEST(StbctlDatabase, CheckListsProblemsAndFixWritesTheCleanDatabase)
 
     CommandRun run = stbctl(dir, "check " + dir.file("db"));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "duplicate channel 3: News (19.2E 11494/H sid 10), same as 0\n"
-                       "list 4 TV entry 0: 9 is outside the channel table\n"
+    EXPECT_EQ(run.out, "duplicate channel TV 3: News (19.2E 11494/H sid 10), same as TV 1\n"
+                       "list 4 TV entry 1: 9 is outside the channel table\n"
                        "problems: 2\n");
     const std::string fixed = dir.file("fixed.ech");
     run = stbctl(dir, "check " + dir.file("db") + " --fix " + fixed);

@@ -107,7 +107,8 @@ TEST(StbctlReceiver, DownloadUploadDownloadRoundTripsByteForByte)
 
     run = runProgram(stbctl, {"upload", "127.44.24.1", dir.file("changed.ech")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Update STB\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Update STB\n");
 
     run = runProgram(stbctl, {"download", "127.44.24.1", dir.file("second.ech")});
     ASSERT_EQ(run.exitCode, 0) << run.err;

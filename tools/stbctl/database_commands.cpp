@@ -331,8 +331,8 @@ int applyOrderCommand(const std::vector<std::string>& args)
     const auto in = readDatabase(parsed.positional[1], prompter);
     if (!in)
         return 1;
-    const ChannelIndex referenceIndex(reference->chdata, *charset);
-    const ChannelIndex inIndex(in->chdata, *charset);
+    const ChannelIndex referenceIndex(*reference, *charset);
+    const ChannelIndex inIndex(*in, *charset);
     const auto result = applyOrder(*reference, *in, matchChannels(referenceIndex, inIndex), lists);
     if (const auto failure = exportBackup(parsed.positional[2], result.images)) {
         prompter.message(*failure);

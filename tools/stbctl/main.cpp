@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -49,11 +50,18 @@ int main(int argc, char** argv)
     // Names of files come as UTF-8 on every system.
     const auto all = tt::programArguments(argc, argv);
     const std::vector<std::string> args(all.begin() + 1, all.end());
+    const bool help = std::any_of(args.begin(), args.end(),
+                                  [](const std::string& a) { return a == "--help" || a == "-h"; });
     for (auto group : {tt::stbctl::databaseCommands(), tt::stbctl::receiverCommands(),
                        tt::stbctl::diskCommands()}) {
         for (const auto& command : group) {
-            if (name == command.name)
-                return command.run(args);
+            if (name != command.name)
+                continue;
+            if (help) {
+                std::printf("usage: stbctl %s\n", command.usage);
+                return std::fflush(stdout) == 0 ? 0 : 1;
+            }
+            return command.run(args);
         }
     }
     printUsage(stderr);

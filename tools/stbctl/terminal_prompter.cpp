@@ -11,8 +11,8 @@ void TerminalPrompter::message(const std::string& text)
 
 void TerminalPrompter::information(const std::string& text)
 {
-    std::printf("%s\n", text.c_str());
-    std::fflush(stdout);
+    // Standard output carries data only, so a script can read it whole.
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 bool TerminalPrompter::question(const std::string& text)

@@ -4,9 +4,9 @@
 
 namespace tt {
 
-// The prompter of the command-line tools: messages go to standard error, information to
-// standard output, every question is answered Yes, the Connect dialog takes its pre-filled
-// address and the PIN dialog is confirmed.
+// The prompter of the command-line tools: messages and information ("Data exported!",
+// "Update STB") go to standard error, every question is answered Yes, the Connect dialog takes its
+// pre-filled address and the PIN dialog is confirmed.
 class TerminalPrompter : public Prompter
 {
 public:

@@ -6,10 +6,25 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace tt {
+
+namespace {
+
+QString listsText(const std::vector<int>& lists)
+{
+    if (lists.empty())
+        return QStringLiteral("none");
+    QStringList numbers;
+    for (const int k : lists)
+        numbers << QString::number(k);
+    return numbers.join(QStringLiteral(", "));
+}
+
+} // namespace
 
 DuplicatesDialog::DuplicatesDialog(const std::vector<DuplicateGroup>& groups,
                                    const QString& caption, QWidget* parent)
@@ -20,30 +35,38 @@ DuplicatesDialog::DuplicatesDialog(const std::vector<DuplicateGroup>& groups,
     int copies = 0;
     for (const auto& group : groups)
         copies += static_cast<int>(group.positions.size()) - 1;
-    auto* heading = new QLabel(
-        QStringLiteral("%1 channels with duplicates; %2 copies would be deleted, the first of "
-                       "each kept:")
-            .arg(groups.size())
-            .arg(copies),
-        this);
+    auto* heading = new QLabel(QStringLiteral("%1 channels with duplicates; %2 copies would be "
+                                              "deleted, the copy ticked in each group kept:")
+                                   .arg(groups.size())
+                                   .arg(copies),
+                               this);
     layout->addWidget(heading);
 
     m_groups = new QTreeWidget(this);
     m_groups->setAccessibleName(QStringLiteral("Duplicate channels"));
-    m_groups->setColumnCount(2);
+    m_groups->setColumnCount(3);
     m_groups->setHeaderLabels({QStringLiteral("Channel (satellite, transponder, service id)"),
-                               QStringLiteral("Positions")});
-    m_groups->setRootIsDecorated(false);
+                               QStringLiteral("Number"), QStringLiteral("User lists")});
     m_groups->setUniformRowHeights(true);
-    m_groups->setMinimumSize(560, 260);
+    m_groups->setMinimumSize(620, 300);
     for (const auto& group : groups) {
-        QStringList positions;
-        for (const int p : group.positions)
-            positions << QString::number(p);
-        new QTreeWidgetItem(
-            m_groups, {QString::fromStdString(group.text), positions.join(QStringLiteral(", "))});
+        auto* branch = new QTreeWidgetItem(m_groups, {QString::fromStdString(group.text)});
+        branch->setFlags(Qt::ItemIsEnabled);
+        for (std::size_t n = 0; n < group.copies.size(); ++n) {
+            const DuplicateCopy& copy = group.copies[n];
+            auto* item = new QTreeWidgetItem(branch, {QString::fromStdString(copy.name),
+                                                      QString::fromStdString(copy.number),
+                                                      listsText(copy.lists)});
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, n == group.keep ? Qt::Checked : Qt::Unchecked);
+        }
     }
+    m_groups->expandAll();
     m_groups->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    connect(m_groups, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column == 0 && item->parent())
+            keepOnly(item);
+    });
     layout->addWidget(m_groups, 1);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -53,6 +76,31 @@ DuplicatesDialog::DuplicatesDialog(const std::vector<DuplicateGroup>& groups,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+}
+
+void DuplicatesDialog::keepOnly(QTreeWidgetItem* copy)
+{
+    // One copy of each group stays: ticking one clears the others, and the ticked one
+    // cannot be cleared by itself.
+    const QSignalBlocker blocker(m_groups);
+    QTreeWidgetItem* branch = copy->parent();
+    for (int i = 0; i < branch->childCount(); ++i)
+        branch->child(i)->setCheckState(0, branch->child(i) == copy ? Qt::Checked : Qt::Unchecked);
+}
+
+std::vector<std::size_t> DuplicatesDialog::keptCopies() const
+{
+    std::vector<std::size_t> kept;
+    for (int g = 0; g < m_groups->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* branch = m_groups->topLevelItem(g);
+        std::size_t keep = 0;
+        for (int i = 0; i < branch->childCount(); ++i) {
+            if (branch->child(i)->checkState(0) == Qt::Checked)
+                keep = static_cast<std::size_t>(i);
+        }
+        kept.push_back(keep);
+    }
+    return kept;
 }
 
 } // namespace tt

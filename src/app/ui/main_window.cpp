@@ -694,8 +694,12 @@ void MainWindow::findDuplicates()
     DuplicatesDialog dialog(problems.duplicates, QString::fromStdString(modelName()), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    DatabaseProblems chosen = problems;
+    const std::vector<std::size_t> kept = dialog.keptCopies();
+    for (std::size_t g = 0; g < kept.size() && g < chosen.duplicates.size(); ++g)
+        chosen.duplicates[g].keep = kept[g];
     const UndoView view = currentView();
-    if (deleteDuplicates(m_model, problems, view))
+    if (deleteDuplicates(m_model, chosen, view))
         showFromTheTop();
     updateCommands();
 }

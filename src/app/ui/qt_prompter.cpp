@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
-#include <QTranslator>
 
 namespace tt {
 
@@ -31,37 +30,13 @@ void fitCaption(QMessageBox& box)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// QMessageBox's details button says "Show Details..." and "Hide Details..."; while a box
-// with details is open, this names what they are. Qt asks its translators for the label
-// each time the button is pressed.
-class DetailsButtonNames : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (qstrcmp(context, "QMessageBox") != 0)
-            return {};
-        if (qstrcmp(source, "Show Details...") == 0)
-            return QStringLiteral("Show changes");
-        if (qstrcmp(source, "Hide Details...") == 0)
-            return QStringLiteral("Hide changes");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
-
 int showBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
-            QMessageBox::StandardButtons buttons, const std::string& details = {})
+            QMessageBox::StandardButtons buttons)
 {
     // A box shown during an exchange (its error, for one) gets the normal cursor.
     CursorPause pause;
-    DetailsButtonNames names;
-    if (!details.empty())
-        QCoreApplication::installTranslator(&names);
     QMessageBox box(icon, QString::fromStdString(modelName()), QString::fromStdString(text),
                     buttons, parent);
-    if (!details.empty())
-        box.setDetailedText(QString::fromStdString(details));
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     if (buttons.testFlag(QMessageBox::No))
         box.setEscapeButton(QMessageBox::No);
@@ -96,8 +71,12 @@ bool QtPrompter::question(const std::string& text)
 
 bool QtPrompter::questionWithDetails(const std::string& text, const std::string& details)
 {
-    return showBox(parentWidget(), QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
-                   details) == QMessageBox::Yes;
+    CursorPause pause;
+    ChangesQuestion dialog(QString::fromStdString(modelName()), QString::fromStdString(text),
+                           QString::fromStdString(details), m_changesLayout, parentWidget());
+    const bool yes = dialog.exec() == QDialog::Accepted;
+    m_changesLayout = dialog.layoutNow();
+    return yes;
 }
 
 std::optional<std::string> QtPrompter::connectAddress(const std::string& prefilled)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/changes_question.h"
 #include "base/prompter.h"
 
 #include <QPointer>
@@ -29,6 +30,8 @@ private:
     QWidget* parentWidget() const;
 
     QPointer<QWidget> m_window;
+    // The changes open or closed, and the size, as the user left the last question.
+    ChangesQuestionLayout m_changesLayout;
 };
 
 } // namespace tt

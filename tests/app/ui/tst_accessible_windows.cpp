@@ -1,6 +1,7 @@
 #include "app/order_commands.h"
 #include "app/ui/apply_order_dialog.h"
 #include "app/ui/changes_dialog.h"
+#include "app/ui/changes_question.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/connect_dialog.h"
 #include "app/ui/duplicates_dialog.h"
@@ -8,6 +9,7 @@
 #include "app/ui/pin_dialog.h"
 #include "base/name_charset.h"
 #include "base/settings_store.h"
+#include "channeldb/database_check.h"
 #include "channeldb/sat_list_rebuild.h"
 #include "editors/ui/channel_dialog.h"
 #include "editors/ui/rename_dialog.h"
@@ -348,9 +350,16 @@ private slots:
         preview.notInReference = {"Das Erste"};
         preview.notFound = {"ZDF"};
         tt::ApplyOrderDialog order(preview, "torin-twin", "old.ech");
-        tt::DuplicatesDialog duplicates({{{3, 9}, "ZDF (19.2E 11953/H sid 28006)"}}, "torin-twin");
+        tt::DuplicateGroup group;
+        group.positions = {3, 9};
+        group.text = "ZDF (19.2E 11953/H sid 28006)";
+        group.copies = {{3, "TV 4", "ZDF", {1}}, {9, "TV 10", "ZDF HD", {}}};
+        tt::DuplicatesDialog duplicates({group}, "torin-twin");
         tt::ChangesDialog changes("torin-twin", "Changes:", "1 channel added");
-        for (QDialog* dialog : std::initializer_list<QDialog*>{&order, &duplicates, &changes}) {
+        tt::ChangesQuestion question("torin-twin", "Update STB?", "channels added: 1\n\n+ X\n",
+                                     {true, {}});
+        for (QDialog* dialog :
+             std::initializer_list<QDialog*>{&order, &duplicates, &changes, &question}) {
             dialog->show();
             QVERIFY2(unnamedControls(dialog).isEmpty(),
                      qPrintable(unnamedControls(dialog).join(", ")));

@@ -9,6 +9,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_prompter.h"
 #include "base/file_io.h"
+#include "base/name_charset.h"
 #include "base/reachability.h"
 #include "base/settings_store.h"
 #include "channeldb/apply_order.h"
@@ -1233,17 +1234,53 @@ private slots:
         QVERIFY2(report.startsWith("channels added: 1\nchannels removed: 0\n"), qPrintable(report));
         QVERIFY2(report.contains("\n\n+ "), qPrintable(report));
 
-        QStringList groups;
+        // Every copy with its name, its number as the TV list shows it and its user lists;
+        // the copy at the end is ticked to stay.
+        const bool radio = chans[0].isRadio();
+        const auto part = radio ? tt::ListPart::Radio : tt::ListPart::Tv;
+        const QString kind = radio ? "radio" : "TV";
+        int ofKind = 0;
+        for (int p = 0; p <= n; ++p)
+            ofKind += chans[p].isRadio() == radio ? 1 : 0;
+        QString lists;
+        for (int k = 1; k <= 10; ++k) {
+            const auto entries = tt::userList(twice.chidx, k).part(part).positions();
+            if (std::find(entries.begin(), entries.end(), 0) != entries.end())
+                lists += (lists.isEmpty() ? "" : ", ") + QString::number(k);
+        }
+        QList<QStringList> copies;
         whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<tt::DuplicatesDialog*>(modal);
             QVERIFY(dialog);
-            for (int i = 0; i < dialog->groups()->topLevelItemCount(); ++i)
-                groups << dialog->groups()->topLevelItem(i)->text(1);
+            QCOMPARE(dialog->groups()->topLevelItemCount(), 1);
+            QTreeWidgetItem* group = dialog->groups()->topLevelItem(0);
+            for (int i = 0; i < group->childCount(); ++i) {
+                QTreeWidgetItem* copy = group->child(i);
+                copies << QStringList{copy->text(0), copy->text(1), copy->text(2),
+                                      copy->checkState(0) == Qt::Checked ? "kept" : ""};
+            }
+            group->child(1)->setCheckState(0, Qt::Checked);
+            QCOMPARE(group->child(0)->checkState(0), Qt::Unchecked);
+            group->child(1)->setCheckState(0, Qt::Unchecked); // one copy always stays
+            QCOMPARE(group->child(1)->checkState(0), Qt::Checked);
             dialog->deleteButton()->click();
         });
         w.action(QString("Find duplicates\u2026"))->trigger();
-        QCOMPARE(groups, QStringList{QString("0, %1").arg(n)});
-        QCOMPARE(tt::channelTable(w.model().images().chdata).count(), n);
+        const QString name =
+            QString::fromStdString(tt::decodeName(chans[0].name(), w.model().nameCharset()));
+        QCOMPARE(copies,
+                 (QList<QStringList>{{name, kind + " 1", lists.isEmpty() ? "none" : lists, "kept"},
+                                     {name, QString("%1 %2").arg(kind).arg(ofKind), "none", ""}}));
+        // The first copy went; the one at the end stayed, with the first one's list entries.
+        const auto left = tt::channelTable(w.model().images().chdata);
+        QCOMPARE(left.count(), n);
+        QVERIFY(std::equal(left[0].data(), left[0].data() + 64, chans[1].data()));
+        QVERIFY(std::equal(left[n - 1].data(), left[n - 1].data() + 64, chans[0].data()));
+        for (int k = 1; k <= 10; ++k) {
+            const auto entries = tt::userList(w.model().images().chidx, k).part(part).positions();
+            QCOMPARE(std::find(entries.begin(), entries.end(), n - 1) != entries.end(),
+                     lists.split(", ").contains(QString::number(k)));
+        }
         QCOMPARE(withoutMnemonic(w.undoAction()->text()), QString("Undo delete duplicates"));
         QVERIFY(w.model().modified());
         w.undoAction()->trigger();

@@ -1,4 +1,5 @@
 #include "app/ui/backup_file_chooser.h"
+#include "app/ui/changes_question.h"
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/connect_dialog.h"
 #include "app/ui/ipv4_edit.h"
@@ -11,9 +12,12 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -211,27 +215,58 @@ private slots:
 
         // With details: the same question and buttons, and a "Show changes" area.
         QString details, closed, opened;
+        QString counts;
+        bool shownAtFirst = true;
+        int minimumLines = 0;
+        QSize enlarged;
         whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
+            auto* box = qobject_cast<tt::ChangesQuestion*>(modal);
             QVERIFY(box);
-            text = box->text();
-            buttons = box->standardButtons();
-            details = box->detailedText();
-            for (QAbstractButton* b : box->buttons()) {
-                if (box->buttonRole(b) == QMessageBox::ActionRole) {
-                    closed = b->text();
-                    b->click();
-                    opened = b->text();
-                }
-            }
-            box->button(QMessageBox::Yes)->click();
+            title = box->windowTitle();
+            text = box->text()->text();
+            buttons = QMessageBox::StandardButtons(int(box->buttons()->standardButtons()));
+            shownAtFirst = box->lines()->isVisible();
+            closed = box->changesButton()->text();
+            box->changesButton()->click();
+            opened = box->changesButton()->text();
+            QVERIFY(box->lines()->isVisible());
+            counts = box->counts()->text();
+            details = box->lines()->toPlainText();
+            minimumLines =
+                box->lines()->minimumHeight() / QFontMetrics(box->lines()->font()).lineSpacing();
+            // The user makes it larger; the next question opens as it was left.
+            box->resize(box->size() + QSize(200, 150));
+            enlarged = box->size();
+            QVERIFY(box->isSizeGripEnabled());
+            box->buttons()->button(QDialogButtonBox::Yes)->click();
         });
-        QVERIFY(prompter.questionWithDetails("Update STB?", "channels moved: 1\n\n> A: 0 -> 1\n"));
+        const std::string report = "channels added: 0\nchannels moved: 1\n\n> A: TV 1 -> 2\n";
+        QVERIFY(prompter.questionWithDetails("Update STB?", report));
+        QCOMPARE(title, QString("torin-twin"));
         QCOMPARE(text, QString("Update STB?"));
         QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(details, QString("channels moved: 1\n\n> A: 0 -> 1\n"));
+        QVERIFY(!shownAtFirst);
         QCOMPARE(closed, QString("Show changes"));
         QCOMPARE(opened, QString("Hide changes"));
+        QCOMPARE(counts, QString("channels added: 0\nchannels moved: 1"));
+        QCOMPARE(details, QString("> A: TV 1 -> 2\n"));
+        QVERIFY2(minimumLines >= 20, qPrintable(QString::number(minimumLines)));
+
+        // Kept for the next question: open, at the size left; Escape answers No.
+        bool shownAgain = false;
+        QSize sizeAgain;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<tt::ChangesQuestion*>(modal);
+            QVERIFY(box);
+            shownAgain = box->lines()->isVisible();
+            sizeAgain = box->size();
+            counts = box->counts()->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QVERIFY(!prompter.questionWithDetails("Update STB?", "No changes."));
+        QVERIFY(shownAgain);
+        QCOMPARE(sizeAgain, enlarged);
+        QCOMPARE(counts, QString("No changes."));
     }
 
     void qtPrompterPinDialogShowsWrongPinOverItself()
