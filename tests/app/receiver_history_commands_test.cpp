@@ -297,7 +297,7 @@ TEST_F(HistoryCommands, ARestoredEntryIsOneUndoStepAndGoesBackByteForByte)
     // A missing entry cannot be restored: the import's own message.
     prompter.shown.clear();
     EXPECT_FALSE(restoreHistoryEntry(model, downloaded, prompter, view));
-    EXPECT_EQ(prompter.texts(), Texts{"File open error!"});
+    EXPECT_EQ(prompter.texts(), Texts{"File open error!\n\n" + downloaded.path});
 }
 
 // A rescan brings a few channels the receiver did not have: the earlier state is the

@@ -105,7 +105,7 @@ TEST(StbctlHistory, DownloadAndUploadKeepTheHistoryThatHistoryLists)
     ASSERT_FALSE(exportBackup(home.dir.file("b.ech"), *changed));
     run = runProgram(stbctl, {"upload", address, home.dir.file("b.ech")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Update STB\n");
+    EXPECT_EQ(run.err, "Update STB\n");
 
     run = runProgram(stbctl, {"history"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -150,7 +150,7 @@ TEST(StbctlHistory, UploadVerifyExitsByWhatTheReceiverHolds)
         const char* out;
         const char* err;
     } cases[] = {
-        {"verified", {}, 0, "Update STB\nReceiver verified\n", ""},
+        {"verified", {}, 0, "", "Update STB\nReceiver verified\n"},
         {"one byte changed",
          {"--flip", "SIG_SET_CHINDEX"},
          1,
@@ -159,8 +159,8 @@ TEST(StbctlHistory, UploadVerifyExitsByWhatTheReceiverHolds)
         {"gone after the update",
          {"--gone-after", "SIG_UPDATE_CHANNEL"},
          3,
-         "Update STB\n",
-         "Could not verify\n"},
+         "",
+         "Update STB\nCould not verify\n"},
     };
     int n = 1;
     for (const auto& c : cases) {
