@@ -39,8 +39,9 @@ StreamResult requestStream(const std::string& address, int channelPosition,
         result.failure = Msg::InstallVlc;
         return result;
     }
-    // Whether the player started is not looked at, and nothing waits for it.
-    player.startDetached(*program, playerArguments());
+    // Nothing waits for the player, but one that could not be started is said.
+    if (!player.startDetached(*program, playerArguments()))
+        result.failure = playerStartFailure(player, *program);
     return result;
 }
 

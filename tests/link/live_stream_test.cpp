@@ -53,6 +53,31 @@ TEST(LiveStream, WithoutAPlayerTheReceiverIsStillAsked)
     EXPECT_TRUE(peer.scriptMatched());
 }
 
+// The receiver streams, but the player cannot start: the user is told which one.
+TEST(LiveStream, APlayerThatCannotStartIsSaid)
+{
+    const struct
+    {
+        bool chosen;
+        const char* message;
+    } cases[] = {{false, "Install VLC!"}, {true, "Player not started!\n\n/opt/missing"}};
+    int n = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ScriptedPeer peer(address(n), {S::expect(kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK"),
+                                       S::expect("SIG_STR_START|9"), S::send("SIG_STR_SUCCESS")});
+        FakeReachability reach;
+        FakePlayerLauncher player("/opt/missing");
+        player.chosen = c.chosen;
+        player.refuseStart = true;
+        const auto result = requestStream(address(n++), 9, reach, player, quickLink());
+        EXPECT_TRUE(result.accepted);
+        ASSERT_TRUE(result.failure);
+        EXPECT_EQ(result.failure->text, c.message);
+        EXPECT_TRUE(peer.scriptMatched());
+    }
+}
+
 TEST(LiveStream, RefusedRequests)
 {
     struct Case

@@ -30,7 +30,7 @@ public:
                        const std::vector<std::string>& arguments) override
     {
         starts.push_back({started, arguments});
-        return true;
+        return !refuseStart;
     }
     // Fed players are started for real (a stand-in script in tests), or refused with -1
     // when refuseInput is set.
@@ -41,6 +41,8 @@ public:
         return refuseInput ? -1 : tt::startWithInput(started, arguments);
     }
     bool refuseInput = false;
+    // Detached starts fail, as for a program that does not exist.
+    bool refuseStart = false;
     // The program is the user's choice rather than the default player.
     bool chosen = false;
 
