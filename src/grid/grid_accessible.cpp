@@ -17,13 +17,35 @@ namespace {
 class GridTableAccessible;
 void send(QAccessibleEvent& event);
 
+// What every part of a grid shares: a leaf with the grid's table as its parent, read only.
+class GridPartAccessible : public QAccessibleInterface
+{
+public:
+    explicit GridPartAccessible(CGridCtrl* grid) : m_grid(grid) {}
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_grid ? QAccessible::queryAccessibleInterface(m_grid.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {} // the grid never edits
+
+protected:
+    QPointer<CGridCtrl> m_grid;
+};
+
 // One cell, fixed or ordinary, at its grid position. It holds no copy of the cell: every
 // answer is read from the grid when asked, so a row is made only when a client reads it.
-class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+class GridCellAccessible : public GridPartAccessible, public QAccessibleTableCellInterface
 {
 public:
     GridCellAccessible(CGridCtrl* grid, int row, int column)
-        : m_grid(grid), m_row(row), m_column(column)
+        : GridPartAccessible(grid), m_row(row), m_column(column)
     {
     }
 
@@ -38,16 +60,6 @@ public:
     void setReportedSelected(bool selected) { m_reportedSelected = selected; }
 
     bool isValid() const override { return m_grid && m_grid->isValid(m_row, m_column); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return m_grid ? QAccessible::queryAccessibleInterface(m_grid.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -55,8 +67,6 @@ public:
             return {};
         return gridCellSpeech(*m_grid, m_row, m_column);
     }
-    void setText(QAccessible::Text, const QString&) override {} // the grid never edits
-
     QRect rect() const override
     {
         if (!isValid())
@@ -118,7 +128,6 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<CGridCtrl> m_grid;
     int m_row;
     int m_column;
     bool m_reportedSelected = false;
@@ -126,29 +135,21 @@ private:
 
 // A column's name as its header, for a grid without a header row: a screen reader then says
 // which column a cell is in as it does under a header row. It is none of the grid's cells.
-class GridColumnNameAccessible : public QAccessibleInterface
+class GridColumnNameAccessible : public GridPartAccessible
 {
 public:
-    GridColumnNameAccessible(CGridCtrl* grid, int column) : m_grid(grid), m_column(column) {}
+    GridColumnNameAccessible(CGridCtrl* grid, int column)
+        : GridPartAccessible(grid), m_column(column)
+    {
+    }
 
     bool isValid() const override { return m_grid && m_column < m_grid->columnCount(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return m_grid ? QAccessible::queryAccessibleInterface(m_grid.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid() || t != QAccessible::Name || m_column >= m_grid->columnNames().size())
             return {};
         return m_grid->columnNames()[m_column].trimmed();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
     QAccessible::State state() const override
@@ -160,7 +161,6 @@ public:
     }
 
 private:
-    QPointer<CGridCtrl> m_grid;
     int m_column;
 };
 
