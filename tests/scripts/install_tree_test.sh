@@ -2,7 +2,9 @@
 # What cmake --install puts into a fresh prefix, and what the Debian package made by cpack
 # carries: the programs, their manual pages, stbctl's completion for bash, zsh and fish, and
 # (with the window program) the desktop entry, icon and AppStream metadata, which must also
-# validate as installed.
+# validate as installed. The package, unpacked into a throwaway root as dpkg would install
+# it, holds stripped programs, a menu entry that starts one of them, and depends on runtime
+# libraries only.
 # usage: install_tree_test.sh BUILD_DIR APP_ID WITH_GUI(ON|OFF)
 set -uo pipefail
 build=$1 id=$2 gui=$3
@@ -55,9 +57,42 @@ deb=$(ls "$work"/package/*.deb 2>/dev/null | head -n 1)
 if [ -z "$deb" ]; then
   fail "cpack made no .deb"
 else
-  contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./||')
+  name=$(basename "$deb")
+  arch=$(dpkg --print-architecture)
+  [[ "$name" =~ ^torin-twin_[0-9][0-9.]*_${arch}\.deb$ ]] || fail "the package is named $name"
+  root=$work/root
+  dpkg -x "$deb" "$root"
   for f in "${expected[@]}"; do
-    grep -qxF "usr/$f" <<<"$contents" || fail "the package has no /usr/$f"
+    [ -s "$root/usr/$f" ] || fail "the package has no /usr/$f"
+  done
+  for f in "$root"/usr/bin/*; do
+    [ -x "$f" ] || fail "/usr/bin/$(basename "$f") is not executable"
+    readelf -S "$f" | grep -q '\.debug_info' && fail "/usr/bin/$(basename "$f") is not stripped"
+  done
+  if [ "$gui" = ON ]; then
+    desktop=$root/usr/share/applications/$id.desktop
+    exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    [ -x "$root/usr/bin/$exec" ] || fail "the menu entry starts \"$exec\", which the package has not"
+    icon=$(sed -n 's/^Icon=//p' "$desktop")
+    [ -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+      fail "the menu entry's icon \"$icon\" is not in the package"
+  fi
+
+  # The dependencies dpkg-shlibdeps computed: the C++ runtime (and Qt with the window
+  # program), nothing for building, cross-building or Wine.
+  depends=$(dpkg-deb -f "$deb" Depends)
+  names=$(sed 's/([^)]*)//g; s/[,|]/\n/g' <<<"$depends" | tr -d ' ')
+  needed=(libc6 libstdc++6 libpugixml1v5)
+  [ "$gui" = ON ] && needed+=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6)
+  for p in "${needed[@]}"; do
+    grep -qxF "$p" <<<"$names" || fail "the package does not depend on $p: $depends"
+  done
+  for p in $names; do
+    case "$p" in
+    *-dev | gcc* | g++* | cpp* | clang* | llvm* | *mingw* | wine* | libwine* | cmake* | ninja*)
+      fail "the package depends on $p: $depends"
+      ;;
+    esac
   done
 fi
 
