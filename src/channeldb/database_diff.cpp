@@ -289,6 +289,40 @@ void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
             }
         }
     }
+    // Nearest first can leave one unpaired that another pairing keeps (10728 and 10731 both
+    // retuned by 2 MHz): along an augmenting path the pairs of unequal frequencies give way,
+    // so as many as possible pair.
+    std::vector<int> partnerOfA(static_cast<std::size_t>(tpsA.count()), -1);
+    for (int t = 0; t < tpsB.count(); ++t) {
+        if (const int p = partnerOfB[static_cast<std::size_t>(t)]; p >= 0)
+            partnerOfA[static_cast<std::size_t>(p)] = t;
+    }
+    std::vector<bool> seen(static_cast<std::size_t>(tpsA.count()), false);
+    const auto augment = [&](const auto& self, int t, const std::vector<int>& bucket) -> bool {
+        for (const int candidate : bucket) {
+            const int holder = partnerOfA[static_cast<std::size_t>(candidate)];
+            if (seen[static_cast<std::size_t>(candidate)] ||
+                std::abs(tpsA[candidate].frequency() - tpsB[t].frequency()) > kSameFrequencyMhz ||
+                (holder >= 0 && tpsA[candidate].frequency() == tpsB[holder].frequency()))
+                continue;
+            seen[static_cast<std::size_t>(candidate)] = true;
+            if (holder < 0 || self(self, holder, bucket)) {
+                partnerOfA[static_cast<std::size_t>(candidate)] = t;
+                partnerOfB[static_cast<std::size_t>(t)] = candidate;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int t = 0; t < tpsB.count(); ++t) {
+        const auto bucket = byPlace.find(keysB[static_cast<std::size_t>(t)].place());
+        if (partnerOfB[static_cast<std::size_t>(t)] >= 0 || bucket == byPlace.end())
+            continue;
+        std::fill(seen.begin(), seen.end(), false);
+        augment(augment, t, bucket->second);
+    }
+    for (int t = 0; t < tpsA.count(); ++t)
+        usedA[static_cast<std::size_t>(t)] = partnerOfA[static_cast<std::size_t>(t)] >= 0;
     for (int t = 0; t < tpsB.count(); ++t) {
         const auto& key = keysB[static_cast<std::size_t>(t)];
         const int partner = partnerOfB[static_cast<std::size_t>(t)];

@@ -11,7 +11,7 @@ namespace tt {
 // What changed from database A to database B. Channels match as apply-order matches them
 // (by service, then by name); transponders by their satellite's orbital position,
 // polarisation and a frequency within kSameFrequencyMhz, inclusive (an equal one first,
-// else the nearest); satellites by orbital position.
+// else the nearest, as many pairs as possible); satellites by orbital position.
 struct DatabaseDiff
 {
     int channelsAdded = 0;

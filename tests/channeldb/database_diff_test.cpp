@@ -387,6 +387,17 @@ TEST(DatabaseDiff, RetunesWithinTwoMegahertzAreChanges)
          {10729, 10728},
          {0, 0, 1},
          {"~ 19.2E 10730/V: frequency 10730 -> 10729"}},
+        {"two neighbours 3 MHz apart, both retuned by 2 MHz",
+         {10728, 10731},
+         {10730, 10733},
+         {0, 0, 2},
+         {"~ 19.2E 10728/V: frequency 10728 -> 10730",
+          "~ 19.2E 10731/V: frequency 10731 -> 10733"}},
+        {"a transponder that stayed keeps its pair",
+         {10728, 10730},
+         {10730, 10732},
+         {1, 1, 0},
+         {"+ transponder 19.2E 10732/27500/V", "- transponder 19.2E 10728/27500/V"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
