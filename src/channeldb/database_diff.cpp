@@ -41,6 +41,28 @@ std::vector<std::size_t> increasingRun(const std::vector<int>& values)
     return run;
 }
 
+// The same satellite position, and transponder within kSameFrequencyMhz, or both missing.
+bool samePlace(const ChannelPlace& a, const ChannelPlace& b)
+{
+    if (a.hasSatellite != b.hasSatellite || a.hasService != b.hasService)
+        return false;
+    if (a.hasSatellite && a.orbitalPosition != b.orbitalPosition)
+        return false;
+    return !a.hasService || (a.horizontal == b.horizontal &&
+                             std::abs(a.frequency - b.frequency) <= kSameFrequencyMhz);
+}
+
+// "19.2E 10729/V"; "?" for a missing satellite or transponder.
+std::string placeText(const ChannelPlace& place)
+{
+    const std::string satellite =
+        place.hasSatellite ? shortPositionText(place.orbitalPosition) : std::string("?");
+    const std::string transponder =
+        place.hasService ? format("%u/%s", place.frequency, place.horizontal ? "H" : "V")
+                         : std::string("?");
+    return satellite + " " + transponder;
+}
+
 void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet,
                      DatabaseDiff& diff)
 {
@@ -124,6 +146,18 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
                     diff.lines.push_back(format("~ %s: %s %u -> %u", name.c_str(), field,
                                                 values.first, values.second));
             }
+        }
+        // Matched by name, a channel may point at another transponder or satellite now; a
+        // retuned transponder is its own change.
+        const ChannelPlace& pa = ia.place(fromA[k]);
+        const ChannelPlace& pb = ib.place(toB[k]);
+        const bool otherRecord =
+            ca.satelliteId() != cb.satelliteId() || ca.transponderId() != cb.transponderId();
+        if (otherRecord && !samePlace(pa, pb)) {
+            changed = true;
+            if (diff.keepLines)
+                diff.lines.push_back(format("~ %s: transponder %s -> %s", name.c_str(),
+                                            placeText(pa).c_str(), placeText(pb).c_str()));
         }
         diff.channelsChanged += changed ? 1 : 0;
     }

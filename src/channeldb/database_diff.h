@@ -20,7 +20,8 @@ struct DatabaseDiff
     // per kind, the matched channels less the longest run that keeps its order.
     int channelsMoved = 0;
     int channelsRenamed = 0;
-    // Another field of the record differs: service id, PIDs, CA mask, type, lock.
+    // Another field of the record differs: service id, PIDs, CA mask, type, lock, or it points
+    // at another transponder or satellite ("~ Name: transponder 19.2E 10729/V -> 13.0E …").
     int channelsChanged = 0;
     int transpondersAdded = 0;
     int transpondersRemoved = 0;
