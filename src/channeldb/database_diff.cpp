@@ -41,6 +41,28 @@ std::vector<std::size_t> increasingRun(const std::vector<int>& values)
     return run;
 }
 
+// The same satellite position, and transponder within kSameFrequencyMhz, or both missing.
+bool samePlace(const ChannelPlace& a, const ChannelPlace& b)
+{
+    if (a.hasSatellite != b.hasSatellite || a.hasService != b.hasService)
+        return false;
+    if (a.hasSatellite && a.orbitalPosition != b.orbitalPosition)
+        return false;
+    return !a.hasService || (a.horizontal == b.horizontal &&
+                             std::abs(a.frequency - b.frequency) <= kSameFrequencyMhz);
+}
+
+// "19.2E 10729/V"; "?" for a missing satellite or transponder.
+std::string placeText(const ChannelPlace& place)
+{
+    const std::string satellite =
+        place.hasSatellite ? shortPositionText(place.orbitalPosition) : std::string("?");
+    const std::string transponder =
+        place.hasService ? format("%u/%s", place.frequency, place.horizontal ? "H" : "V")
+                         : std::string("?");
+    return satellite + " " + transponder;
+}
+
 void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet,
                      DatabaseDiff& diff)
 {
@@ -124,6 +146,18 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
                     diff.lines.push_back(format("~ %s: %s %u -> %u", name.c_str(), field,
                                                 values.first, values.second));
             }
+        }
+        // Matched by name, a channel may point at another transponder or satellite now; a
+        // retuned transponder is its own change.
+        const ChannelPlace& pa = ia.place(fromA[k]);
+        const ChannelPlace& pb = ib.place(toB[k]);
+        const bool otherRecord =
+            ca.satelliteId() != cb.satelliteId() || ca.transponderId() != cb.transponderId();
+        if (otherRecord && !samePlace(pa, pb)) {
+            changed = true;
+            if (diff.keepLines)
+                diff.lines.push_back(format("~ %s: transponder %s -> %s", name.c_str(),
+                                            placeText(pa).c_str(), placeText(pb).c_str()));
         }
         diff.channelsChanged += changed ? 1 : 0;
     }
@@ -289,6 +323,40 @@ void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
             }
         }
     }
+    // Nearest first can leave one unpaired that another pairing keeps (10728 and 10731 both
+    // retuned by 2 MHz): along an augmenting path the pairs of unequal frequencies give way,
+    // so as many as possible pair.
+    std::vector<int> partnerOfA(static_cast<std::size_t>(tpsA.count()), -1);
+    for (int t = 0; t < tpsB.count(); ++t) {
+        if (const int p = partnerOfB[static_cast<std::size_t>(t)]; p >= 0)
+            partnerOfA[static_cast<std::size_t>(p)] = t;
+    }
+    std::vector<bool> seen(static_cast<std::size_t>(tpsA.count()), false);
+    const auto augment = [&](const auto& self, int t, const std::vector<int>& bucket) -> bool {
+        for (const int candidate : bucket) {
+            const int holder = partnerOfA[static_cast<std::size_t>(candidate)];
+            if (seen[static_cast<std::size_t>(candidate)] ||
+                std::abs(tpsA[candidate].frequency() - tpsB[t].frequency()) > kSameFrequencyMhz ||
+                (holder >= 0 && tpsA[candidate].frequency() == tpsB[holder].frequency()))
+                continue;
+            seen[static_cast<std::size_t>(candidate)] = true;
+            if (holder < 0 || self(self, holder, bucket)) {
+                partnerOfA[static_cast<std::size_t>(candidate)] = t;
+                partnerOfB[static_cast<std::size_t>(t)] = candidate;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int t = 0; t < tpsB.count(); ++t) {
+        const auto bucket = byPlace.find(keysB[static_cast<std::size_t>(t)].place());
+        if (partnerOfB[static_cast<std::size_t>(t)] >= 0 || bucket == byPlace.end())
+            continue;
+        std::fill(seen.begin(), seen.end(), false);
+        augment(augment, t, bucket->second);
+    }
+    for (int t = 0; t < tpsA.count(); ++t)
+        usedA[static_cast<std::size_t>(t)] = partnerOfA[static_cast<std::size_t>(t)] >= 0;
     for (int t = 0; t < tpsB.count(); ++t) {
         const auto& key = keysB[static_cast<std::size_t>(t)];
         const int partner = partnerOfB[static_cast<std::size_t>(t)];

@@ -11,7 +11,7 @@ namespace tt {
 // What changed from database A to database B. Channels match as apply-order matches them
 // (by service, then by name); transponders by their satellite's orbital position,
 // polarisation and a frequency within kSameFrequencyMhz, inclusive (an equal one first,
-// else the nearest); satellites by orbital position.
+// else the nearest, as many pairs as possible); satellites by orbital position.
 struct DatabaseDiff
 {
     int channelsAdded = 0;
@@ -20,7 +20,8 @@ struct DatabaseDiff
     // per kind, the matched channels less the longest run that keeps its order.
     int channelsMoved = 0;
     int channelsRenamed = 0;
-    // Another field of the record differs: service id, PIDs, CA mask, type, lock.
+    // Another field of the record differs: service id, PIDs, CA mask, type, lock, or it points
+    // at another transponder or satellite ("~ Name: transponder 19.2E 10729/V -> 13.0E …").
     int channelsChanged = 0;
     int transpondersAdded = 0;
     int transpondersRemoved = 0;

@@ -29,6 +29,8 @@ struct Candidate
     int existing = -1; // table position, or -1 for an addition
     TransponderValues values;
     bool taken = false;
+    int holder = -1;            // the update (index) of the file transponder that took it
+    ConvertedTransponder given; // what that file transponder gives
 };
 
 bool horizontal(std::uint8_t polarisation)
@@ -68,6 +70,59 @@ Candidate* nearest(std::vector<Candidate>& candidates, const TransponderValues& 
     return best;
 }
 
+bool near(const TransponderValues& a, const TransponderValues& b)
+{
+    return horizontal(a.polarisation) == horizontal(b.polarisation) &&
+           std::abs(a.frequency - b.frequency) <= kSameFrequencyMhz;
+}
+
+// A table transponder's values once a file transponder is applied to it.
+TransponderValues applied(const TransponderValues& before, const ConvertedTransponder& file)
+{
+    TransponderValues after = before;
+    after.frequency = file.values.frequency;
+    after.symbolRate = file.values.symbolRate;
+    after.fec = file.values.fec;
+    if (file.pilotGiven)
+        after.pilot = file.values.pilot;
+    return after;
+}
+
+// When the nearest ones were all taken: an earlier file transponder more than
+// kSameFrequencyMhz from `wanted` (so not a repeat of it) that holds one at another
+// frequency moves to a free one near its own (10728 and 10731 both retuned by 2 MHz). The
+// one it held, for `wanted`; nullptr when none can give way.
+Candidate* giveWay(std::vector<Candidate>& candidates, const TransponderValues& wanted,
+                   std::vector<TransponderUpdate>& updates, std::vector<bool>& takenInTable)
+{
+    for (Candidate& held : candidates) {
+        const TransponderValues& file = held.given.values;
+        if (held.holder < 0 || !near(held.values, wanted) || near(file, wanted) ||
+            file.frequency == held.values.frequency)
+            continue;
+        Candidate* free = nullptr;
+        for (Candidate& c : candidates) {
+            if (!c.taken && near(c.values, file) &&
+                (!free || std::abs(c.values.frequency - file.frequency) <
+                              std::abs(free->values.frequency - file.frequency)))
+                free = &c;
+        }
+        if (!free)
+            continue;
+        TransponderUpdate& earlier = updates[static_cast<std::size_t>(held.holder)];
+        free->taken = true;
+        free->holder = held.holder;
+        free->given = held.given;
+        takenInTable[static_cast<std::size_t>(free->existing)] = true;
+        earlier.transponderPosition = free->existing;
+        earlier.before = free->values;
+        earlier.after = applied(free->values, held.given);
+        held.holder = -1;
+        return &held;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::string transponderValuesText(const TransponderValues& values)
@@ -97,7 +152,7 @@ TransponderImport importTransponders(const Image& chdata, const SatellitesFile& 
         if (found == transpondersById.end())
             continue;
         for (const int t : found->second)
-            candidates[static_cast<std::size_t>(s)].push_back({t, valuesOf(tps[t]), false});
+            candidates[static_cast<std::size_t>(s)].push_back({t, valuesOf(tps[t]), false, -1, {}});
     }
     std::vector<bool> takenInTable(static_cast<std::size_t>(tps.count()), false);
     std::vector<bool> satelliteMatched(static_cast<std::size_t>(sats.count()), false);
@@ -144,31 +199,30 @@ TransponderImport importTransponders(const Image& chdata, const SatellitesFile& 
                                                           converted->values.frequency);
                 bool allTaken = false;
                 Candidate* match = receivable ? nearest(own, converted->values, allTaken) : nullptr;
+                if (allTaken)
+                    match = giveWay(own, converted->values, result.updates, takenInTable);
                 if (!receivable) {
                     u.change = TransponderChange::Skipped;
                     u.skipReason = "not receivable with this LNB";
                     ++result.skipped;
-                } else if (allTaken) {
+                } else if (allTaken && !match) {
                     u.change = TransponderChange::Skipped;
                     u.skipReason = "repeats an earlier transponder of the file";
                     ++result.skipped;
                 } else if (!match) {
                     u.change = TransponderChange::Added;
                     u.after = converted->values;
-                    own.push_back({-1, u.after, true});
+                    own.push_back({-1, u.after, true, -1, {}});
                     ++additions[static_cast<std::size_t>(s)];
                     ++result.added;
                 } else {
                     match->taken = true;
+                    match->holder = static_cast<int>(result.updates.size());
+                    match->given = *converted;
                     takenInTable[static_cast<std::size_t>(match->existing)] = true;
                     u.transponderPosition = match->existing;
                     u.before = match->values;
-                    u.after = u.before;
-                    u.after.frequency = converted->values.frequency;
-                    u.after.symbolRate = converted->values.symbolRate;
-                    u.after.fec = converted->values.fec;
-                    if (converted->pilotGiven)
-                        u.after.pilot = converted->values.pilot;
+                    u.after = applied(u.before, *converted);
                     const bool same = u.after.frequency == u.before.frequency &&
                                       u.after.symbolRate == u.before.symbolRate &&
                                       u.after.fec == u.before.fec &&

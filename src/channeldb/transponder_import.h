@@ -66,10 +66,11 @@ struct TransponderImport
 // kSameFrequencyMhz, of equally near ones the first not yet taken: none is added (as the
 // transponder dialog adds one), an equal one is unchanged, another one gets frequency,
 // symbol rate, FEC and (when the file gives it) pilot. A file transponder whose nearest
-// match an earlier one took is skipped. With onlySatellite, only that satellite (table
-// position) is updated. Additions are all or nothing: when they do not fit, noRoom is set
-// and, with ChangesOnly, each counts as skipped ("no room"); with ChangesOnly and room
-// enough they are skipped as left out.
+// match an earlier one took is skipped, unless that earlier one, more than kSameFrequencyMhz
+// from it and not at an equal frequency, can move to a free transponder near its own. With
+// onlySatellite, only that satellite (table position) is updated. Additions are all or nothing:
+// when they do not fit, noRoom is set and, with ChangesOnly, each counts as skipped ("no room");
+// with ChangesOnly and room enough they are skipped as left out.
 TransponderImport importTransponders(const Image& chdata, const SatellitesFile& file,
                                      std::optional<int> onlySatellite = std::nullopt,
                                      ImportScope scope = ImportScope::Everything);

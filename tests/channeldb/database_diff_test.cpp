@@ -387,6 +387,17 @@ TEST(DatabaseDiff, RetunesWithinTwoMegahertzAreChanges)
          {10729, 10728},
          {0, 0, 1},
          {"~ 19.2E 10730/V: frequency 10730 -> 10729"}},
+        {"two neighbours 3 MHz apart, both retuned by 2 MHz",
+         {10728, 10731},
+         {10730, 10733},
+         {0, 0, 2},
+         {"~ 19.2E 10728/V: frequency 10728 -> 10730",
+          "~ 19.2E 10731/V: frequency 10731 -> 10733"}},
+        {"a transponder that stayed keeps its pair",
+         {10728, 10730},
+         {10730, 10732},
+         {1, 1, 0},
+         {"+ transponder 19.2E 10732/27500/V", "- transponder 19.2E 10728/27500/V"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -427,6 +438,39 @@ TEST(DatabaseDiff, RetunesWithinTwoMegahertzAreChanges)
                               "~ 19.2E 11051/V: symbol_rate 27500 -> 22000",
                               "~ 19.2E 11051/V: fec " + fecText(0) + " -> " + fecText(3),
                               "~ 19.2E 11051/V: pilot " + pilotText(0) + " -> " + pilotText(1)}));
+}
+
+TEST(DatabaseDiff, AChannelPutOnAnotherTransponderIsAChange)
+{
+    const ChannelImages a = transponders({10729, 11954});
+    ChannelImages moved = a;
+    channelTable(moved.chdata)[0].setTransponderId(2);
+    // Other identifiers for the same transponders: nothing the receiver shows changed.
+    ChannelImages renumbered = a;
+    transponderTable(renumbered.chdata)[0].setId(7);
+    channelTable(renumbered.chdata)[0].setTransponderId(7);
+    ChannelImages orphaned = a;
+    channelTable(orphaned.chdata)[0].setTransponderId(9);
+    const struct
+    {
+        const char* what;
+        const ChannelImages& b;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"another transponder", moved, {"~ Das Erste: transponder 19.2E 10729/V -> 19.2E 11954/V"}},
+        {"the same transponder renumbered", renumbered, {}},
+        {"a transponder that is missing",
+         orphaned,
+         {"~ Das Erste: transponder 19.2E 10729/V -> 19.2E ?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DatabaseDiff diff = diffDatabases(a, c.b, NameCharset::Iso8859_1);
+        EXPECT_EQ(diff.channelsChanged, c.lines.empty() ? 0 : 1);
+        EXPECT_EQ(diff.channelsAdded + diff.channelsRemoved + diff.channelsMoved, 0);
+        EXPECT_EQ(diff.lines, c.lines);
+        EXPECT_EQ(diff.empty(), c.lines.empty());
+    }
 }
 
 TEST(DatabaseDiff, ASatelliteAddedWithoutTranspondersIsAChange)

@@ -489,6 +489,40 @@ TEST(TransponderImport, TwoEquallyNearTranspondersTakeOneFileTransponderEach)
     EXPECT_EQ(tps[1].symbolRate(), 22000);
 }
 
+TEST(TransponderImport, AnEarlierFileTransponderGivesWayToALaterOne)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> file;
+        int changed, skipped;
+        std::vector<std::uint16_t> after;
+    } cases[] = {
+        // 10730 takes the nearer 10731 first, then moves to 10728 so 10733 takes 10731.
+        {"two neighbours both retuned by 2 MHz",
+         {tp(10730, 1), tp(10733, 1)},
+         2,
+         0,
+         {10730, 10733}},
+        {"a repeat of a frequency", {tp(10730, 1), tp(10730, 1, 3, 22000)}, 1, 1, {10728, 10730}},
+        {"a repeat 1 MHz off", {tp(10730, 1), tp(10731, 1, 3, 22000)}, 1, 1, {10728, 10730}},
+    };
+    const Image db = database({192}, {{0, 10728, 0}, {0, 10731, 0}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto merged = importTransponders(db, fileOf({{192, c.file}}));
+        EXPECT_EQ(merged.changed, c.changed);
+        EXPECT_EQ(merged.skipped, c.skipped);
+        EXPECT_EQ(merged.added, 0);
+        EXPECT_EQ(merged.notInFile, 2 - c.changed);
+        expectCountsAgree(db, merged);
+        EXPECT_EQ(frequencies(merged.chdata), c.after);
+        EXPECT_EQ(skipReasons(merged),
+                  std::vector<std::string>(static_cast<std::size_t>(c.skipped),
+                                           "repeats an earlier transponder of the file"));
+    }
+}
+
 TEST(TransponderImport, ASatelliteTakesTranspondersUpTo255)
 {
     std::vector<Tp> many;
