@@ -346,6 +346,44 @@ TEST(CopySim, CutOrStalledDownloadLeavesNoPartAndKeepsTheTarget)
     }
 }
 
+TEST(CopySim, UploadCutOrStalledAtItsFirstReplyLeavesNoPartAndKeepsTheTarget)
+{
+    struct Case
+    {
+        const char* name;
+        sim::Fault fault;
+        const char* message;
+    };
+    // The receiver opens the .part before it answers; it goes over a new connection.
+    const Case cases[] = {
+        {"stalled", sim::Fault::stallReply("SIG_SET_FILE_START", 0), "Recv error!"},
+        {"cut", sim::Fault::cutReply("SIG_SET_FILE_START", 3), "Send error!"},
+    };
+    int n = 113;
+    for (const auto& c : cases) {
+        SimFixture f(n++, {c.fault});
+        const fs::path target = f.disk.path() / "sda1/big.ts";
+        writeFile(target, "the receiver's own big.ts");
+        writeFile(f.pc.path() / "big.ts", std::string(std::size_t{1} << 20, 'p'));
+        TransferList list;
+        list.addFile("big.ts", std::int64_t{1} << 20);
+        auto request = f.request(list);
+        request.overwrite = OverwriteChoice::AllOverwrite;
+        ScriptedTransferSink sink;
+        const auto report = copyToReceiver(request, sink, f.reach, f.clock, test::quickLink(500ms));
+        EXPECT_FALSE(report.complete()) << c.name;
+        ASSERT_FALSE(sink.messages().empty()) << c.name;
+        EXPECT_EQ(sink.messages().front(), c.message) << c.name;
+        EXPECT_FALSE(fs::exists(f.disk.path() / "sda1/big.ts.part")) << c.name;
+        EXPECT_EQ(readFile(target), "the receiver's own big.ts") << c.name;
+        const auto commands = f.newCommands();
+        EXPECT_NE(std::find(commands.begin(), commands.end(),
+                            "SIG_COMMAND_START|rm -f \"/mnt/link_to_pc/big.ts.part\""),
+                  commands.end())
+            << c.name;
+    }
+}
+
 TEST(CopySim, ReceiverDyingMidUploadGivesOneMessageCauseFirst)
 {
     SimFixture f(108, {sim::Fault::slow("SIG_SET_FILE_START", 512)});
