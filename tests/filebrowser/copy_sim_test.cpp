@@ -592,6 +592,37 @@ TEST(CopySim, ReceiverDeleteGoesRowByRow)
     EXPECT_EQ(sink.events().back(), "close: ok");
 }
 
+TEST(CopySim, ReceiverDeleteNeverCountsANameWithAHiddenControlByteAsDeleted)
+{
+    SimFixture f(115);
+    const fs::path sda1 = f.disk.path() / "sda1";
+    writeFile(sda1 / "what?.ts", "question");
+    writeFile(sda1 / "line\nfeed.ts", "line feed");
+    test::ScriptedPrompter prompter;
+    const auto listing = listReceiverDirectory(f.options.address, "/", "/dev/sda1", f.pc.str(),
+                                               prompter, f.reach, f.link);
+    ASSERT_TRUE(listing);
+    std::vector<PaneEntry> rows;
+    for (const auto& name : {"what?.ts", "line?feed.ts"}) {
+        const auto shown = std::find_if(listing->begin(), listing->end(),
+                                        [&](const PaneEntry& e) { return e.name == name; });
+        ASSERT_NE(shown, listing->end()) << name;
+        rows.push_back(*shown);
+    }
+    ScriptedTransferSink sink;
+    const auto report = deleteOnReceiver({f.options.address, "/", rows}, sink, f.reach, f.link);
+    EXPECT_TRUE(report.ok);
+    EXPECT_EQ(report.deleted, 1);
+    EXPECT_EQ(report.failed, 1);
+    EXPECT_FALSE(fs::exists(sda1 / "what?.ts"));
+    EXPECT_EQ(readFile(sda1 / "line\nfeed.ts"), "line feed");
+    EXPECT_EQ(sink.messages(),
+              std::vector<std::string>{
+                  "Name not supported!\n\nline?feed.ts\n\nThe receiver shows a line feed, tab or "
+                  "other control character of this name as \"?\", so the file cannot be asked "
+                  "for by its name."});
+}
+
 TEST(CopySim, MountAndFreeSpaceAgainstTheSimulator)
 {
     SimFixture f(104);
