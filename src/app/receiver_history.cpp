@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 namespace tt {
@@ -21,7 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kIndexFile = "index.txt";
-constexpr const char* kIndexHeader = "torin-twin history 1";
+constexpr const char* kIndexHeader = "torin-twin history 2";
+constexpr const char* kIndexSumLabel = "sum\t";
 constexpr std::size_t kStampLength = 19; // YYYY-MM-DDTHH-MM-SS
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
 constexpr int kCountFields = 11;
@@ -117,12 +120,32 @@ bool parseInt(const std::string& text, long long& value)
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
-// A line that does not read as written is left out: its entry is read again.
+// FNV-1a of the index's lines, so that an index changed by anything but writeIndex is
+// never taken over the files.
+std::string indexSum(std::string_view text)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return std::to_string(hash);
+}
+
+// A line that does not read as written is left out: its entry is read again. An index
+// whose sum does not match is not read at all.
 Index readIndex(const std::string& folder)
 {
     Index index;
-    const auto text = readWholeFile(folder + "/" + kIndexFile);
-    if (!text)
+    auto text = readWholeFile(folder + "/" + kIndexFile);
+    if (!text || text->empty() || text->back() != '\n')
+        return index;
+    const auto sumAt = text->rfind(kIndexSumLabel);
+    if (sumAt == std::string::npos || (sumAt != 0 && (*text)[sumAt - 1] != '\n'))
+        return index;
+    const std::string sum = text->substr(sumAt + std::strlen(kIndexSumLabel));
+    text->resize(sumAt);
+    if (sum != indexSum(*text) + "\n")
         return index;
     std::istringstream in(*text);
     std::string line;
@@ -188,6 +211,7 @@ void writeIndex(const std::string& folder, const Index& index)
         }
         text += "\n";
     }
+    text += kIndexSumLabel + indexSum(text) + "\n";
     static_cast<void>(writeFileAtomically(folder + "/" + kIndexFile, text));
 }
 

@@ -52,7 +52,8 @@ std::string historyFolderName(const std::string& address);
 
 // The receivers' history below one root folder, one folder per receiver. A small index
 // beside the entries keeps their counts so that listing does not read every image; it is
-// checked against the files' sizes and times and rebuilt where it does not match.
+// checked against the files' sizes and times and rebuilt where it does not match, and
+// rebuilt whole when its own sum does not match (it was changed by hand).
 class ReceiverHistory
 {
 public:

@@ -226,14 +226,18 @@ struct Run
         return leadingDecimal64(info.text);
     }
 
-    // "SIG_COMMAND_START|rm -f "path"" on a connection; true when the receiver said it
-    // succeeded.
-    static bool removeOn(ReceiverConnection& on, const std::string& path)
+    enum class Removal { Removed, Refused, LinkFailed };
+
+    // "SIG_COMMAND_START|rm -f "path"" on a connection: done, refused by the receiver, or
+    // not asked because the connection failed.
+    static Removal removeOn(ReceiverConnection& on, const std::string& path)
     {
         if (on.command(std::string(token::kCommandStart) + "|rm -f \"" + path + "\""))
-            return false;
+            return Removal::LinkFailed;
         const auto removed = on.receiveToken(token::kCommandSuccess);
-        return removed.result > 0 && removed.text == token::kCommandSuccess;
+        if (removed.result <= 0)
+            return Removal::LinkFailed;
+        return removed.text == token::kCommandSuccess ? Removal::Removed : Removal::Refused;
     }
 
     // Removes the .part of a file that was not sent whole: on the run's connection while it
@@ -243,18 +247,18 @@ struct Run
     std::optional<std::string> removePart(const std::string& part, bool connectionInStep,
                                           Reachability& reachability)
     {
-        bool removed = false;
-        if (connectionInStep) {
-            removed = removeOn(connection, part);
-        } else {
+        Removal removal = Removal::LinkFailed;
+        if (connectionInStep)
+            removal = removeOn(connection, part);
+        // A connection the receiver closed after a short reply is tried again on a new one.
+        if (removal == Removal::LinkFailed) {
             connection.close();
             ReceiverConnection fresh(options);
-            removed =
-                !tt::openAndMount(fresh, request.address, request.mountArgument, reachability) &&
-                removeOn(fresh, part);
+            if (!tt::openAndMount(fresh, request.address, request.mountArgument, reachability))
+                removal = removeOn(fresh, part);
             fresh.close();
         }
-        if (removed)
+        if (removal == Removal::Removed)
             return std::nullopt;
         return partNotRemovedText(part.substr(kMountPoint.size()));
     }
@@ -557,8 +561,11 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
             return run.lost(error->text);
         const std::string ok = token::kSetFileOk;
         const auto accepted = run.connection.receiveToken(ok);
-        if (accepted.result <= 0)
-            return run.lost(run.replyFailure(accepted, Msg::DataError).text);
+        if (accepted.result <= 0) {
+            // The receiver may have created the .part before it stopped answering.
+            const auto note = run.removePart(part, false, reachability);
+            return run.lost(withNote(run.replyFailure(accepted, Msg::DataError).text, note));
+        }
         // With nothing to send, the receiver's two acknowledgements may come as one read.
         const bool bothAcknowledged = size == 0 && accepted.text == ok + ok;
         if (accepted.text != ok && !bothAcknowledged) {

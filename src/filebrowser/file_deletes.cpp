@@ -1,6 +1,7 @@
 #include "filebrowser/file_deletes.h"
 #include "filebrowser/cancel_watch.h"
 
+#include "base/conversions.h"
 #include "base/file_io.h"
 #include "base/transfer_sink.h"
 #include "filebrowser/detailed_message.h"
@@ -55,6 +56,24 @@ DeleteReport deleteOnReceiver(const ReceiverDeleteRequest& request, TransferSink
             sink.message(detailedMessage(failureOf(row), path));
             ++report.failed;
             continue;
+        }
+        // rm -rf of a name the receiver does not know succeeds: a listed file whose '?' may
+        // stand for a control byte is asked for first, so it is never counted as deleted.
+        if (!row.folder && row.size > 0 && mayHideControlBytes(row.name)) {
+            if (auto error = connection.command(commandWith(token::kGetFileInfo, path)))
+                return endDelete(sink, report, false, watch.unlessCancelled(error));
+            const auto info = connection.receive();
+            if (info.result == 0)
+                return endDelete(sink, report, false,
+                                 watch.unlessCancelled(Failure(Msg::ServerDisconnected)));
+            if (info.result < 0)
+                return endDelete(sink, report, false,
+                                 watch.unlessCancelled(Failure(Msg::RecvError)));
+            if (leadingDecimal64(info.text) <= 0) {
+                sink.message(unnamableText(row.name));
+                ++report.failed;
+                continue;
+            }
         }
         if (auto error =
                 connection.command(std::string(token::kCommandStart) + "|rm -rf \"" + path + "\""))

@@ -212,14 +212,30 @@ TEST_F(HistoryFixture, TheIndexIsReadButNeverTrustedOverTheFiles)
     const std::string index = dir.file("r/index.txt");
     ASSERT_TRUE(fs::exists(localPath(index)));
 
-    // Counts come from the index while it matches the files: a changed count there shows.
-    auto text = *readWholeFile(index);
-    const std::string count = "\t" + std::to_string(before[0].channels) + "\t";
-    const auto at = text.find(count);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, count.size(), "\t7\t");
-    ASSERT_FALSE(writeFileAtomically(index, text));
-    EXPECT_EQ(h.list("r")[0].channels, 7);
+    // Counts come from the index while it matches the files: an entry changed behind its
+    // back with its size and time kept still shows the indexed count.
+    const auto original = *readWholeFile(before[0].path);
+    const auto written = fs::last_write_time(localPath(before[0].path));
+    const auto other = buildBackup(state(5));
+    ASSERT_FALSE(writeFileAtomically(before[0].path, other.data(), other.size()));
+    fs::last_write_time(localPath(before[0].path), written);
+    EXPECT_EQ(h.list("r")[0].channels, before[0].channels);
+    ASSERT_FALSE(writeFileAtomically(before[0].path, original));
+    fs::last_write_time(localPath(before[0].path), written);
+
+    // An index changed by hand is not read: its counts come from the files again.
+    for (const char* edit : {"\t7\t", "\t\t"}) {
+        auto text = *readWholeFile(index);
+        const std::string count = "\t" + std::to_string(before[0].channels) + "\t";
+        const auto at = text.find(count);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, count.size(), edit);
+        ASSERT_FALSE(writeFileAtomically(index, text));
+        const auto listed = h.list("r");
+        ASSERT_EQ(listed.size(), 3u);
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            EXPECT_EQ(listed[i].channels, before[i].channels) << edit;
+    }
 
     // A missing index is made again from the files.
     ASSERT_TRUE(removeFile(index));

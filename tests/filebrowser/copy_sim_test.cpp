@@ -346,6 +346,44 @@ TEST(CopySim, CutOrStalledDownloadLeavesNoPartAndKeepsTheTarget)
     }
 }
 
+TEST(CopySim, UploadCutOrStalledAtItsFirstReplyLeavesNoPartAndKeepsTheTarget)
+{
+    struct Case
+    {
+        const char* name;
+        sim::Fault fault;
+        const char* message;
+    };
+    // The receiver opens the .part before it answers; it goes over a new connection.
+    const Case cases[] = {
+        {"stalled", sim::Fault::stallReply("SIG_SET_FILE_START", 0), "Recv error!"},
+        {"cut", sim::Fault::cutReply("SIG_SET_FILE_START", 3), "Send error!"},
+    };
+    int n = 113;
+    for (const auto& c : cases) {
+        SimFixture f(n++, {c.fault});
+        const fs::path target = f.disk.path() / "sda1/big.ts";
+        writeFile(target, "the receiver's own big.ts");
+        writeFile(f.pc.path() / "big.ts", std::string(std::size_t{1} << 20, 'p'));
+        TransferList list;
+        list.addFile("big.ts", std::int64_t{1} << 20);
+        auto request = f.request(list);
+        request.overwrite = OverwriteChoice::AllOverwrite;
+        ScriptedTransferSink sink;
+        const auto report = copyToReceiver(request, sink, f.reach, f.clock, test::quickLink(500ms));
+        EXPECT_FALSE(report.complete()) << c.name;
+        ASSERT_FALSE(sink.messages().empty()) << c.name;
+        EXPECT_EQ(sink.messages().front(), c.message) << c.name;
+        EXPECT_FALSE(fs::exists(f.disk.path() / "sda1/big.ts.part")) << c.name;
+        EXPECT_EQ(readFile(target), "the receiver's own big.ts") << c.name;
+        const auto commands = f.newCommands();
+        EXPECT_NE(std::find(commands.begin(), commands.end(),
+                            "SIG_COMMAND_START|rm -f \"/mnt/link_to_pc/big.ts.part\""),
+                  commands.end())
+            << c.name;
+    }
+}
+
 TEST(CopySim, ReceiverDyingMidUploadGivesOneMessageCauseFirst)
 {
     SimFixture f(108, {sim::Fault::slow("SIG_SET_FILE_START", 512)});
@@ -552,6 +590,37 @@ TEST(CopySim, ReceiverDeleteGoesRowByRow)
     EXPECT_FALSE(fs::exists(sda1 / "Photos"));
     EXPECT_TRUE(fs::exists(sda1 / "q\"uote.ts"));
     EXPECT_EQ(sink.events().back(), "close: ok");
+}
+
+TEST(CopySim, ReceiverDeleteNeverCountsANameWithAHiddenControlByteAsDeleted)
+{
+    SimFixture f(115);
+    const fs::path sda1 = f.disk.path() / "sda1";
+    writeFile(sda1 / "what?.ts", "question");
+    writeFile(sda1 / "line\nfeed.ts", "line feed");
+    test::ScriptedPrompter prompter;
+    const auto listing = listReceiverDirectory(f.options.address, "/", "/dev/sda1", f.pc.str(),
+                                               prompter, f.reach, f.link);
+    ASSERT_TRUE(listing);
+    std::vector<PaneEntry> rows;
+    for (const auto& name : {"what?.ts", "line?feed.ts"}) {
+        const auto shown = std::find_if(listing->begin(), listing->end(),
+                                        [&](const PaneEntry& e) { return e.name == name; });
+        ASSERT_NE(shown, listing->end()) << name;
+        rows.push_back(*shown);
+    }
+    ScriptedTransferSink sink;
+    const auto report = deleteOnReceiver({f.options.address, "/", rows}, sink, f.reach, f.link);
+    EXPECT_TRUE(report.ok);
+    EXPECT_EQ(report.deleted, 1);
+    EXPECT_EQ(report.failed, 1);
+    EXPECT_FALSE(fs::exists(sda1 / "what?.ts"));
+    EXPECT_EQ(readFile(sda1 / "line\nfeed.ts"), "line feed");
+    EXPECT_EQ(sink.messages(),
+              std::vector<std::string>{
+                  "Name not supported!\n\nline?feed.ts\n\nThe receiver shows a line feed, tab or "
+                  "other control character of this name as \"?\", so the file cannot be asked "
+                  "for by its name."});
 }
 
 TEST(CopySim, MountAndFreeSpaceAgainstTheSimulator)

@@ -142,6 +142,24 @@ TEST(StbctlDisk, GetCutOrStalledLeavesNoPartAndKeepsTheOldFile)
     }
 }
 
+TEST(StbctlDisk, PutOfMoreThanTheFreeSpaceIsDiskFullAndSendsNothing)
+{
+    DiskSim sim(20);
+    const auto pc = sim.pc.path();
+    // Larger than the whole 4 GiB partition; sparse, and never read.
+    std::ofstream(pc / "huge.ts") << "";
+    fs::resize_file(pc / "huge.ts", std::uintmax_t{5} << 30);
+    std::ofstream(pc / "small.ts") << "small";
+    const auto run =
+        sim.run({"put", "/dev/sda1", (pc / "huge.ts").string(), (pc / "small.ts").string(), "/"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.rfind("Disk full!\n\n5.0 GB needed, ", 0), 0u) << run.err;
+    EXPECT_TRUE(run.err.ends_with(" free\n")) << run.err;
+    EXPECT_FALSE(fs::exists(sim.disk.path() / "sda1/huge.ts.part"));
+    EXPECT_FALSE(fs::exists(sim.disk.path() / "sda1/huge.ts"));
+    EXPECT_EQ(readFile(sim.disk.path() / "sda1/small.ts"), "small");
+}
+
 TEST(StbctlDisk, RmDeletesWhatExists)
 {
     DiskSim sim(3);

@@ -10,12 +10,14 @@
 #include "filebrowser/file_deletes.h"
 #include "filebrowser/file_walks.h"
 #include "filebrowser/listing_parser.h"
+#include "filebrowser/pane_rows.h"
 #include "filebrowser/play_run.h"
 #include "link/icmp_reachability.h"
 #include "platform/system_clock.h"
 #include "platform/system_player_launcher.h"
 #include "terminal_prompter.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -278,6 +280,8 @@ int put(const std::vector<std::string>& args)
     if (!session.mount())
         return 1;
     bool complete = true;
+    // What the window refuses as "Disk full!" is refused here too, before anything is sent.
+    auto freeBytes = session.mounted().freeBytes;
     for (const auto& source : parsed->sources) {
         std::error_code ec;
         const auto path = fs::absolute(localPath(source), ec).lexically_normal();
@@ -302,10 +306,18 @@ int put(const std::vector<std::string>& args)
         } else {
             list.addFile(name, static_cast<std::int64_t>(fs::file_size(path, ec)));
         }
+        if (freeBytes && list.totalBytes > *freeBytes) {
+            session.prompter().message(diskFullText(static_cast<double>(list.totalBytes),
+                                                    static_cast<double>(*freeBytes)));
+            complete = false;
+            continue;
+        }
         TerminalTransferSink sink;
         const auto report = copyToReceiver(session.request(folder, *dir, list, parsed->overwrite),
                                            sink, session.reachability(), session.clock());
         complete = complete && report.complete();
+        if (freeBytes)
+            *freeBytes -= std::min(*freeBytes, list.totalBytes);
     }
     return complete ? 0 : 1;
 }
