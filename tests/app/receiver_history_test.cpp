@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -251,6 +252,9 @@ TEST_F(HistoryFixture, TheIndexIsReadButNeverTrustedOverTheFiles)
     // next is compared with the one now before it.
     const auto replacement = buildBackup(state(9));
     ASSERT_FALSE(writeFileAtomically(before[0].path, replacement.data(), replacement.size()));
+    // A later write; the time is set, since a file system may give the same time within a
+    // short test.
+    fs::last_write_time(localPath(before[0].path), written + std::chrono::hours(1));
     ASSERT_TRUE(removeFile(before[1].path));
     const auto after = h.list("r");
     ASSERT_EQ(after.size(), 2u);

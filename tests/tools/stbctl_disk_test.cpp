@@ -134,7 +134,8 @@ TEST(StbctlDisk, GetCutOrStalledLeavesNoPartAndKeepsTheOldFile)
         const auto run =
             sim.run({"get", "/dev/sda1", "--overwrite", "Movies/trailer.ts", pc.string()});
         EXPECT_EQ(run.exitCode, 1) << c.name;
-        EXPECT_EQ(run.err, std::string(c.message) + "\n\n" + (pc / "trailer.ts").string() + "\n")
+        // The target is named as stbctl joins it: the folder given, "/", the name.
+        EXPECT_EQ(run.err, std::string(c.message) + "\n\n" + pc.string() + "/trailer.ts\n")
             << c.name;
         EXPECT_FALSE(fs::exists(pc / "trailer.ts.part")) << c.name;
         EXPECT_EQ(readFile(pc / "trailer.ts"), "mine") << c.name;
