@@ -4,11 +4,23 @@
 
 namespace tt::sim {
 
-Fault Fault::replaceReply(std::string match, std::string text, int reply)
+namespace {
+
+// Every fault names its kind and the command it applies to; most carry one number.
+Fault makeFault(FaultKind kind, std::string match, long long offset = 0)
 {
     Fault f;
-    f.kind = FaultKind::Reply;
+    f.kind = kind;
     f.match = std::move(match);
+    f.offset = offset;
+    return f;
+}
+
+} // namespace
+
+Fault Fault::replaceReply(std::string match, std::string text, int reply)
+{
+    Fault f = makeFault(FaultKind::Reply, std::move(match));
     f.text = std::move(text);
     f.reply = reply;
     return f;
@@ -16,88 +28,54 @@ Fault Fault::replaceReply(std::string match, std::string text, int reply)
 
 Fault Fault::closeAfter(std::string match)
 {
-    Fault f;
-    f.kind = FaultKind::Close;
-    f.match = std::move(match);
-    return f;
+    return makeFault(FaultKind::Close, std::move(match));
 }
 
 Fault Fault::silentAfter(std::string match)
 {
-    Fault f;
-    f.kind = FaultKind::Silent;
-    f.match = std::move(match);
-    return f;
+    return makeFault(FaultKind::Silent, std::move(match));
 }
 
 Fault Fault::resetAfter(std::string match)
 {
-    Fault f;
-    f.kind = FaultKind::Reset;
-    f.match = std::move(match);
-    return f;
+    return makeFault(FaultKind::Reset, std::move(match));
 }
 
 Fault Fault::extraBytes(std::string match, std::string bytes)
 {
-    Fault f;
-    f.kind = FaultKind::Extra;
-    f.match = std::move(match);
+    Fault f = makeFault(FaultKind::Extra, std::move(match));
     f.text = std::move(bytes);
     return f;
 }
 
 Fault Fault::splitReply(std::string match, long long offset)
 {
-    Fault f;
-    f.kind = FaultKind::Split;
-    f.match = std::move(match);
-    f.offset = offset;
-    return f;
+    return makeFault(FaultKind::Split, std::move(match), offset);
 }
 
 Fault Fault::cutReply(std::string match, long long keep)
 {
-    Fault f;
-    f.kind = FaultKind::Cut;
-    f.match = std::move(match);
-    f.offset = keep;
-    return f;
+    return makeFault(FaultKind::Cut, std::move(match), keep);
 }
 
 Fault Fault::slow(std::string match, long long kibPerSecond)
 {
-    Fault f;
-    f.kind = FaultKind::Slow;
-    f.match = std::move(match);
-    f.offset = kibPerSecond;
-    return f;
+    return makeFault(FaultKind::Slow, std::move(match), kibPerSecond);
 }
 
 Fault Fault::stallReply(std::string match, long long keep)
 {
-    Fault f;
-    f.kind = FaultKind::Stall;
-    f.match = std::move(match);
-    f.offset = keep;
-    return f;
+    return makeFault(FaultKind::Stall, std::move(match), keep);
 }
 
 Fault Fault::flipStored(std::string match, long long offset)
 {
-    Fault f;
-    f.kind = FaultKind::Flip;
-    f.match = std::move(match);
-    f.offset = offset;
-    return f;
+    return makeFault(FaultKind::Flip, std::move(match), offset);
 }
 
 Fault Fault::goneAfter(std::string match)
 {
-    Fault f;
-    f.kind = FaultKind::Gone;
-    f.match = std::move(match);
-    return f;
+    return makeFault(FaultKind::Gone, std::move(match));
 }
 
 namespace {
