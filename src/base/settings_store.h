@@ -17,6 +17,8 @@ inline constexpr int kMaxGridRowCount = 30;
 inline constexpr const char* kHistoryEntries = "HistoryEntries";
 inline constexpr const char* kHistoryMegabytes = "HistoryMegabytes";
 inline constexpr const char* kVerifyUpdate = "VerifyUpdate";
+// The windows' language by code ("de"); absent or empty follows the system.
+inline constexpr const char* kLanguage = "Language";
 inline constexpr int kDefaultHistoryEntries = 100;
 inline constexpr int kDefaultHistoryMegabytes = 200;
 

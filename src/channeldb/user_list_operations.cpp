@@ -1,6 +1,7 @@
 #include "channeldb/user_list_operations.h"
 
 #include "base/conversions.h"
+#include "base/message_format.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 
@@ -57,10 +58,10 @@ UserListAddition insertUserListEntries(ChannelImages& images, int k, ListPart pa
             present[static_cast<std::size_t>(p)])
             continue;
         if (static_cast<int>(current.size() + added.size()) >= entries.capacity()) {
-            result.full = Failure(
-                Msg::Max,
-                format("%s %d %s!", messageText(Msg::Max).c_str(), entries.capacity(),
-                       messageText(radioPart ? Msg::RadioChannels : Msg::TvChannels).c_str()));
+            result.full = Failure(Msg::Max, fillFormat(kMaxEntriesFormat,
+                                                       {std::to_string(entries.capacity()),
+                                                        messageText(radioPart ? Msg::RadioChannels
+                                                                              : Msg::TvChannels)}));
             break;
         }
         added.push_back(p);

@@ -96,7 +96,7 @@ within package test
 within windows test
 within fuzz test
 [ "${sets[none]}" = "${sets[test]}" ] || fail "setup without a task does not set up for test"
-for p in qt6-base-dev libpugixml-dev qt6-l10n-tools qt6-translations-l10n cmake ninja-build g++; do
+for p in qt6-base-dev libpugixml-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n cmake ninja-build g++; do
   grep -qxF "$p" <<<"${sets[run]}" || fail "run does not install $p"
 done
 for p in g++-mingw-w64-x86-64-posix wine wine64 clang libgtest-dev libbenchmark-dev xvfb \

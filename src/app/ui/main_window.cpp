@@ -18,6 +18,7 @@
 #include "app/ui/channel_number_dialog.h"
 #include "app/ui/duplicates_dialog.h"
 #include "app/ui/history_dialog.h"
+#include "app/ui/language_dialog.h"
 #include "app/undo_commands.h"
 #include "app/window_commands.h"
 #include "base/prompter.h"
@@ -36,6 +37,7 @@
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 #include "grid/moved_rows.h"
+#include "grid/ui_language.h"
 #include "grid/window_accessible.h"
 #include "grid/window_keys.h"
 #include "platform/system_clock.h"
@@ -266,6 +268,7 @@ void MainWindow::buildMenus()
     edit->addSeparator();
     add(edit, QStringLiteral("channel &number display"), &MainWindow::channelNumberDisplay, false);
     add(edit, QStringLiteral("&Character set\u2026"), &MainWindow::characterSet, false);
+    add(edit, QStringLiteral("Lan&guage\u2026"), &MainWindow::chooseLanguage, false);
 }
 
 QAction* MainWindow::action(const QString& text) const
@@ -336,6 +339,18 @@ void MainWindow::channelNumberDisplay()
     if (dialog.exec() == QDialog::Accepted &&
         applyChannelRows(m_model, m_ports.settings, dialog.value()))
         resizeForRows(dialog.value());
+}
+
+void MainWindow::chooseLanguage()
+{
+    if (!m_ports.language)
+        return;
+    const std::optional<QString> code =
+        askLanguage(this, QString::fromStdString(m_ports.settings.read(kLanguage).value_or("")));
+    if (!code)
+        return;
+    m_ports.settings.write(kLanguage, code->toStdString());
+    m_ports.language->apply(*code);
 }
 
 void MainWindow::characterSet()

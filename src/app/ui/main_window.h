@@ -25,6 +25,7 @@ namespace tt {
 class BackupFileChooser;
 class ReceiverHistory;
 class CGridCtrl;
+class UiLanguage;
 class Clock;
 class PlayerLauncher;
 class Prompter;
@@ -52,6 +53,8 @@ struct MainWindowPorts
     // The receivers' history (historyFolder()); empty keeps none.
     std::string historyFolder;
     LinkOptions link;
+    // The windows' language; null offers no choice of it.
+    UiLanguage* language = nullptr;
 };
 
 // The program's only window: TV/Radio buttons and three grids (category, entry, channel
@@ -108,6 +111,8 @@ public:
     void channelNumberDisplay();
     // Chooses the set for names without a selector, remembers it and redraws the lists.
     void characterSet();
+    // Chooses the windows' language or the system's, remembers it and applies it at once.
+    void chooseLanguage();
     // The two editors, each with its hand-off through the working folder.
     void editUserLists();
     void editSatLists();

@@ -3,6 +3,7 @@
 #include "app/ui/connect_dialog.h"
 #include "app/ui/pin_dialog.h"
 #include "grid/busy_cursor.h"
+#include "grid/message_text.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -35,8 +36,8 @@ int showBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
 {
     // A box shown during an exchange (its error, for one) gets the normal cursor.
     CursorPause pause;
-    QMessageBox box(icon, QString::fromStdString(modelName()), QString::fromStdString(text),
-                    buttons, parent);
+    QMessageBox box(icon, QString::fromStdString(modelName()), messageUiText(text), buttons,
+                    parent);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     if (buttons.testFlag(QMessageBox::No))
         box.setEscapeButton(QMessageBox::No);
@@ -72,7 +73,7 @@ bool QtPrompter::question(const std::string& text)
 bool QtPrompter::questionWithDetails(const std::string& text, const std::string& details)
 {
     CursorPause pause;
-    ChangesQuestion dialog(QString::fromStdString(modelName()), QString::fromStdString(text),
+    ChangesQuestion dialog(QString::fromStdString(modelName()), messageUiText(text),
                            QString::fromStdString(details), m_changesLayout, parentWidget());
     const bool yes = dialog.exec() == QDialog::Accepted;
     m_changesLayout = dialog.layoutNow();

@@ -1,0 +1,93 @@
+#include "grid/message_text.h"
+
+#include "base/message_format.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace tt {
+namespace {
+
+constexpr const char* kContext = "Message";
+
+// The line itself when it is a marked text, else null.
+QString exactText(const QString& line)
+{
+    if (line.isEmpty())
+        return {};
+    const QByteArray english = line.toUtf8();
+    const QString shown = QCoreApplication::translate(kContext, english.constData());
+    return shown == line ? QString() : shown;
+}
+
+QString partText(const QString& part)
+{
+    const QString exact = exactText(part);
+    return exact.isNull() ? part : exact;
+}
+
+QString formatText(const QString& line)
+{
+    for (const std::string_view format : messageFormats()) {
+        const QString english =
+            QString::fromUtf8(format.data(), static_cast<qsizetype>(format.size()));
+        QString pattern = QRegularExpression::escape(english);
+        pattern.replace(QRegularExpression(QStringLiteral("%([1-9])")), QStringLiteral("(.+)"));
+        const QRegularExpression re(QStringLiteral("^") + pattern + QStringLiteral("$"));
+        const QRegularExpressionMatch match = re.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QByteArray key(format.data(), static_cast<qsizetype>(format.size()));
+        QString shown = QCoreApplication::translate(kContext, key.constData());
+        // Parts in the order the English format numbers them, whatever order the
+        // translation puts them in.
+        QStringList parts;
+        const QRegularExpression marker(QStringLiteral("%([1-9])"));
+        for (auto it = marker.globalMatch(english); it.hasNext();)
+            parts << it.next().captured(1);
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            shown.replace(QLatin1Char('%') + parts[i], QStringLiteral("\x01%1\x01").arg(parts[i]));
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            shown.replace(QStringLiteral("\x01%1\x01").arg(parts[i]),
+                          partText(match.captured(static_cast<int>(i) + 1)));
+        return shown;
+    }
+    return {};
+}
+
+QString lineText(const QString& line)
+{
+    const QString exact = exactText(line);
+    if (!exact.isNull())
+        return exact;
+    const QString formatted = formatText(line);
+    if (!formatted.isNull())
+        return formatted;
+    // "Limit : 255", "Frequency range : 1000 ~ 65535": the label is a marked text.
+    const QString separator = QStringLiteral(" : ");
+    const qsizetype at = line.indexOf(separator);
+    if (at > 0) {
+        const QString label = exactText(line.left(at));
+        if (!label.isNull())
+            return label + separator + line.mid(at + separator.size());
+    }
+    return line;
+}
+
+} // namespace
+
+QString messageUiText(const std::string& english)
+{
+    QStringList lines = QString::fromStdString(english).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = lineText(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString uiText(const char* context, const std::string& english)
+{
+    return QCoreApplication::translate(context, english.c_str());
+}
+
+} // namespace tt
