@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tt::test {
+
+// One entry of a translation source file as lupdate wrote it.
+struct TsMessage
+{
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+    // "", "unfinished", "vanished" or "obsolete".
+    QString type;
+    bool numerus = false;
+};
+
+struct TsFile
+{
+    QString language;
+    QList<TsMessage> messages;
+    QString error;
+};
+
+// The translation source files in the repository, by language code ("de", ...).
+QStringList tsLanguages();
+TsFile readTsFile(const QString& code);
+
+// The translation of an English text in the file, whichever context holds it; the source
+// itself when none does.
+QString translated(const TsFile& file, const QString& source);
+
+} // namespace tt::test
