@@ -247,6 +247,9 @@ private:
     void repaintCell(int row, int column);
     void repaintFocusHeaders(GridCellId from, GridCellId to);
     void keyMove(GridCellId next, bool shift);
+    void pressOnRowDrag(QPoint pos);
+    void moveRowDrag();
+    void dropDraggedRows();
     void autoScrollTick();
     void dragTo(GridCellId cell);
     bool dragScrollTick();
