@@ -527,6 +527,13 @@ void CGridCtrl::focusInEvent(QFocusEvent* event)
             Qt::QueuedConnection);
 }
 
+void CGridCtrl::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        m_geometry.invalidate();
+}
+
 void CGridCtrl::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);

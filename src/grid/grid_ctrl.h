@@ -162,6 +162,8 @@ public:
                : m_mouseMode == MouseMode::DragRows ? m_dropRow
                                                     : -1;
     }
+    // Where that line is drawn, across the row's cells; empty when none is shown.
+    QRect dropLineRect() { return dropLineRect(dropLineRow()); }
     static constexpr int kDropScrollMargin = 16;
     void setGridLines(GridLines lines); // [Both]
     GridLines gridLines() const { return m_painter.gridLines(); }
@@ -237,6 +239,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     // A cell whose text is cut with an ellipsis shows it whole as a tooltip.
     bool viewportEvent(QEvent* event) override;
+    // A change of layout direction mirrors the cells.
+    void changeEvent(QEvent* event) override;
 
 private:
     // What a held left button selects; None once it is released.
@@ -260,6 +264,7 @@ private:
     int dropRowAt(QPoint pos);
     void showDropLine(int row, int& shown);
     void drawDropLine(QPainter& painter, int row);
+    QRect dropLineRect(int row);
     void selectPressedRow(GridCellId cell);
     void selectionLookChanged(GridCellId cell);
 

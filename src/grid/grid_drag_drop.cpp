@@ -15,22 +15,34 @@ void CGridCtrl::drawDropLine(QPainter& painter, int row)
 {
     // Where the dragged block would land: above the row, below the last one, or at the top
     // of an empty list.
+    const QRect line = dropLineRect(row);
+    if (line.isEmpty())
+        return;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawLine(line.left(), line.top(), line.right() + 1, line.top());
+}
+
+QRect CGridCtrl::dropLineRect(int row)
+{
+    if (row < 0)
+        return {};
+    m_geometry.ensure();
     int y = m_geometry.ordinaryArea().top();
     if (row < rowCount()) {
-        const QRect rect = m_geometry.cellRect(row, 0);
-        if (rect.isEmpty())
-            return;
-        y = rect.top();
+        y = m_geometry.rowTop(row);
+        if (y < 0)
+            return {};
     } else if (rowCount() > fixedRowCount()) {
-        const QRect rect = m_geometry.cellRect(rowCount() - 1, 0);
-        if (rect.isEmpty())
-            return;
-        y = rect.bottom() + 1;
+        const int last = m_geometry.rowTop(rowCount() - 1);
+        if (last < 0)
+            return {};
+        y = last + rowHeight(rowCount() - 1);
     }
     // Below a last row that ends at the viewport's edge the line stays inside.
     y = std::min(y, viewport()->height() - 1);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawLine(0, y, viewport()->width(), y);
+    // Across the row's cells, wherever the direction puts them.
+    const QRect cells = m_geometry.cellsArea();
+    return QRect(cells.left(), y, cells.width(), 1);
 }
 
 void CGridCtrl::setDropTarget(CGridCtrl* target)
@@ -191,17 +203,8 @@ void CGridCtrl::autoScrollTick()
     }
     if (m_mouseMode == MouseMode::DragRows && dragScrollTick())
         return;
-    const QRect area = m_geometry.ordinaryArea();
     const QPoint pos = m_lastMousePos;
-    if (pos.y() > area.bottom())
-        m_geometry.scrollRows(1);
-    else if (pos.y() < area.top())
-        m_geometry.scrollRows(-1);
-    else if (pos.x() > area.right())
-        m_geometry.scrollColumn(true);
-    else if (pos.x() < area.left())
-        m_geometry.scrollColumn(false);
-    else {
+    if (!m_geometry.scrollTowards(pos)) {
         m_autoScroll.stop();
         return;
     }

@@ -81,7 +81,7 @@ void CGridCtrl::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (const int c = geometry.nextColumn(next.column, key == Qt::Key_Left ? -1 : 1); c >= 0)
+        if (const int c = geometry.nextColumnTowards(next.column, key == Qt::Key_Right); c >= 0)
             next.column = c;
         break;
     case Qt::Key_PageDown:
