@@ -137,11 +137,15 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
     if ((flags & GridFormat::EndEllipsis) && metrics.horizontalAdvance(label) > content.width())
         shown = metrics.elidedText(label, Qt::ElideRight, content.width(),
                                    (flags & GridFormat::NoPrefix) ? 0 : Qt::TextShowMnemonic);
-    // Left and right follow the grid's direction.
+    // Left and right follow the grid's direction; the text reads in its own (a Hebrew name
+    // right to left in a left-to-right grid), as a line edit shows it.
+    const int textDirection =
+        label.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
     const int all = alignmentFlags(flags);
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(direction, Qt::Alignment::fromInt(all & Qt::AlignHorizontal_Mask));
-    painter.drawText(content, (all & ~Qt::AlignHorizontal_Mask) | horizontal.toInt(), shown);
+    painter.drawText(content,
+                     (all & ~Qt::AlignHorizontal_Mask) | horizontal.toInt() | textDirection, shown);
 }
 
 } // namespace tt

@@ -212,6 +212,8 @@ private slots:
     void dropLineSpansTheRowsCells_data();
     void dropLineSpansTheRowsCells();
     void applicationTurnedRightToLeftRedrawsMirrored();
+    void namesReadInTheirOwnDirection_data();
+    void namesReadInTheirOwnDirection();
 };
 
 void TestGridCtrl::emptyGridHasNoSelection()
@@ -1105,6 +1107,43 @@ void TestGridCtrl::applicationTurnedRightToLeftRedrawsMirrored()
         if (image.pixel(x, withImage.center().y()) == QColor(Qt::blue).rgb())
             blueLeft = x;
     QVERIFY(blueLeft > withImage.right() - 12);
+}
+
+void TestGridCtrl::namesReadInTheirOwnDirection_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("name");
+    // Each name has a long and a short word apart. Read in the name's own direction the
+    // short one ends up at the left; in the other direction, at the right.
+    QTest::newRow("Hebrew in a left-to-right grid") << false << QStringLiteral(u"טלוויזיה    HD");
+    QTest::newRow("Arabic in a left-to-right grid") << false << QStringLiteral(u"تلفزيون    HD");
+    QTest::newRow("Latin in a right-to-left grid") << true << QStringLiteral(u"HD    טלוויזיה");
+    QTest::newRow("Hebrew in a right-to-left grid") << true << QStringLiteral(u"טלוויזיה    HD");
+}
+
+void TestGridCtrl::namesReadInTheirOwnDirection()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, name);
+    // The whole application turned, as a translation does: the painter takes its direction.
+    const ApplicationDirection direction(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto grid = makeGrid(3, 1, true);
+    QVERIFY(grid);
+    QCOMPARE(grid->layoutDirection(), direction.value());
+    grid->setItemText(1, 0, name);
+    QApplication::processEvents();
+    // Inside the grid lines and the focused grid's frame.
+    const QRect cell = grid->cellRect(1, 0).adjusted(2, 0, -2, -1);
+    const InkWords ink = inkWords(grid->viewport()->grab().toImage(), cell);
+    QVERIFY(ink.firstWidth > 0 && ink.lastWidth > 0);
+    QVERIFY2(
+        ink.firstWidth < ink.lastWidth,
+        qPrintable(QStringLiteral("%1 then %2 pixels").arg(ink.firstWidth).arg(ink.lastWidth)));
+    // Aligned to the grid's leading side all the same.
+    if (rightToLeft)
+        QVERIFY(ink.right > cell.right() - 20);
+    else
+        QVERIFY(ink.left < cell.left() + 20);
 }
 
 QTEST_MAIN(TestGridCtrl)
