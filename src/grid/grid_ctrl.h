@@ -34,6 +34,9 @@ namespace tt {
 // The cells (GridCellStore), where they are (GridGeometry), the selection and focus
 // (GridSelection) and the painting (GridPainter) are parts of their own; this class holds the
 // settings and turns mouse and key events into their operations and the notifications.
+//
+// Right to left (layoutDirection()), the first column is at the right; positions and
+// rectangles are the viewport's own either way, and Left and Right go the way they point.
 class CGridCtrl : public QAbstractScrollArea
 {
     Q_OBJECT
