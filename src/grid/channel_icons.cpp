@@ -3,6 +3,7 @@
 #include "channeldb/channel_row.h"
 #include "grid/grid_cell.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,14 +92,18 @@ QPixmap drawNew()
 
 QStringList channelIconNames()
 {
-    return {QStringLiteral("HD"), QStringLiteral("scrambled"), QStringLiteral("locked"),
-            QStringLiteral("new")};
+    return {QCoreApplication::translate("ChannelIcons", "HD"),
+            QCoreApplication::translate("ChannelIcons", "scrambled"),
+            QCoreApplication::translate("ChannelIcons", "locked"),
+            QCoreApplication::translate("ChannelIcons", "new")};
 }
 
 QStringList channelColumnNames()
 {
-    return {QStringLiteral("Channel"), QStringLiteral("HD"), QStringLiteral("Scrambled"),
-            QStringLiteral("Locked")};
+    return {QCoreApplication::translate("ChannelIcons", "Channel"),
+            QCoreApplication::translate("ChannelIcons", "HD"),
+            QCoreApplication::translate("ChannelIcons", "Scrambled"),
+            QCoreApplication::translate("ChannelIcons", "Locked")};
 }
 
 QPixmap blankIcon()

@@ -1,5 +1,8 @@
 #include "grid/field_dialog.h"
 
+#include "grid/language_change.h"
+
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -9,8 +12,12 @@ namespace tt {
 
 QPushButton* layOutFieldDialog(QDialog& dialog, QLineEdit* field)
 {
-    auto* okButton = new QPushButton(QStringLiteral("OK"), &dialog);
-    auto* exitButton = new QPushButton(QStringLiteral("Exit"), &dialog);
+    auto* okButton = new QPushButton(&dialog);
+    auto* exitButton = new QPushButton(&dialog);
+    setTranslatedTexts(dialog, [okButton, exitButton] {
+        okButton->setText(QCoreApplication::translate("FieldDialog", "OK"));
+        exitButton->setText(QCoreApplication::translate("FieldDialog", "Exit"));
+    });
     okButton->setDefault(true);
     QObject::connect(exitButton, &QPushButton::clicked, &dialog, &QDialog::reject);
 

@@ -1,6 +1,9 @@
 #include "grid/find_field.h"
 
+#include "grid/language_change.h"
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -12,18 +15,21 @@ FindField createFindField(QWidget* parent, QWidget* window)
     FindField field;
     field.edit = new QLineEdit(parent);
     field.edit->setObjectName(QStringLiteral("findEdit"));
-    field.edit->setPlaceholderText(QStringLiteral("Find channel"));
-    field.edit->setAccessibleName(QStringLiteral("Find channel"));
     field.edit->setClearButtonEnabled(true);
-    // The clear button shows an icon only.
-    for (QToolButton* clear : field.edit->findChildren<QToolButton*>())
-        clear->setAccessibleName(QStringLiteral("Clear find field"));
+    QLineEdit* edit = field.edit;
+    setTranslatedTexts(*edit, [edit] {
+        const QString find = QCoreApplication::translate("FindField", "Find channel");
+        edit->setPlaceholderText(find);
+        edit->setAccessibleName(find);
+        // The clear button shows an icon only.
+        for (QToolButton* clear : edit->findChildren<QToolButton*>())
+            clear->setAccessibleName(QCoreApplication::translate("FindField", "Clear find field"));
+    });
     field.count = new QLabel(parent);
     field.count->setObjectName(QStringLiteral("findCount"));
     auto* find = new QAction(window);
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     window->addAction(find);
-    QLineEdit* edit = field.edit;
     QObject::connect(find, &QAction::triggered, edit, [edit] {
         edit->setFocus(Qt::ShortcutFocusReason);
         edit->selectAll();

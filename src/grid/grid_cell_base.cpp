@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 
 namespace tt {
 
@@ -99,6 +100,8 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
 
+    // The image leads the text: at the left, or at the right in a right-to-left grid.
+    const Qt::LayoutDirection direction = grid.layoutDirection();
     const int gap = margin();
     QRect content = rect.adjusted(gap, 0, -gap, 0);
     const QList<QPixmap>& images = grid.imageList();
@@ -106,8 +109,10 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
     if (index >= 0 && index < images.size() && content.width() > 0) {
         const QPixmap& pixmap = images[index];
         const QSize size = pixmap.deviceIndependentSize().toSize();
-        const QRect target(content.left(), content.top() + (content.height() - size.height()) / 2,
-                           size.width(), size.height());
+        const QRect target = QStyle::visualRect(
+            direction, rect,
+            QRect(content.left(), content.top() + (content.height() - size.height()) / 2,
+                  size.width(), size.height()));
         if (rect.contains(target)) {
             painter.drawPixmap(target, pixmap);
         } else {
@@ -117,6 +122,7 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
             painter.restore();
         }
         content.setLeft(content.left() + size.width() + gap);
+        content = QStyle::visualRect(direction, rect, content);
     }
 
     const QString label = withFigurePadding(text());
@@ -131,7 +137,15 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
     if ((flags & GridFormat::EndEllipsis) && metrics.horizontalAdvance(label) > content.width())
         shown = metrics.elidedText(label, Qt::ElideRight, content.width(),
                                    (flags & GridFormat::NoPrefix) ? 0 : Qt::TextShowMnemonic);
-    painter.drawText(content, alignmentFlags(flags), shown);
+    // Left and right follow the grid's direction; the text reads in its own (a Hebrew name
+    // right to left in a left-to-right grid), as a line edit shows it.
+    const int textDirection =
+        label.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    const int all = alignmentFlags(flags);
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(direction, Qt::Alignment::fromInt(all & Qt::AlignHorizontal_Mask));
+    painter.drawText(content,
+                     (all & ~Qt::AlignHorizontal_Mask) | horizontal.toInt() | textDirection, shown);
 }
 
 } // namespace tt

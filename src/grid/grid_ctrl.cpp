@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -528,6 +527,13 @@ void CGridCtrl::focusInEvent(QFocusEvent* event)
             Qt::QueuedConnection);
 }
 
+void CGridCtrl::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        m_geometry.invalidate();
+}
+
 void CGridCtrl::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
@@ -551,33 +557,6 @@ bool CGridCtrl::viewportEvent(QEvent* event)
     else
         QToolTip::hideText();
     return true;
-}
-
-void CGridCtrl::drawDropLine(QPainter& painter, int row)
-{
-    // Where the dragged block would land: above the row, below the last one, or at the top
-    // of an empty list.
-    int y = m_geometry.ordinaryArea().top();
-    if (row < rowCount()) {
-        const QRect rect = m_geometry.cellRect(row, 0);
-        if (rect.isEmpty())
-            return;
-        y = rect.top();
-    } else if (rowCount() > fixedRowCount()) {
-        const QRect rect = m_geometry.cellRect(rowCount() - 1, 0);
-        if (rect.isEmpty())
-            return;
-        y = rect.bottom() + 1;
-    }
-    // Below a last row that ends at the viewport's edge the line stays inside.
-    y = std::min(y, viewport()->height() - 1);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawLine(0, y, viewport()->width(), y);
-}
-
-void CGridCtrl::setDropTarget(CGridCtrl* target)
-{
-    m_dropTarget = target == this ? nullptr : target;
 }
 
 void CGridCtrl::paintCells(QPainter& painter, const QRegion& region)
@@ -622,10 +601,7 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
     if ((m_dragAndDrop || m_dropTarget) && listMode() && !shift && !ctrl &&
         cell.row >= fixedRowCount() && cell.column >= fixedColumnCount() &&
         isCellSelected(cell.row, cell.column)) {
-        m_mouseMode = MouseMode::DragRows;
-        m_dragStart = event->position().toPoint();
-        m_dragStarted = false;
-        m_dropRow = -1;
+        pressOnRowDrag(event->position().toPoint());
         return;
     }
     m_selection.placeAnchor(cell, shift);
@@ -659,25 +635,7 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
     if (m_mouseMode == MouseMode::None || !(event->buttons() & Qt::LeftButton))
         return;
     if (m_mouseMode == MouseMode::DragRows) {
-        if (!m_dragStarted &&
-            (m_lastMousePos - m_dragStart).manhattanLength() < QApplication::startDragDistance())
-            return;
-        if (!m_dragStarted) {
-            // Esc ends the drag; the filter sees it before a window that takes Esc itself.
-            qApp->installEventFilter(this);
-            m_dragStarted = true;
-        }
-        trackDrag(m_lastMousePos);
-        QPoint at;
-        int step = 0;
-        const bool scroll =
-            overDropTarget(m_lastMousePos, at)
-                ? targetScrollStep(at, step)
-                : m_dragAndDrop && !m_geometry.ordinaryArea().contains(m_lastMousePos);
-        if (!scroll)
-            m_autoScroll.stop();
-        else if (!m_autoScroll.isActive())
-            m_autoScroll.start();
+        moveRowDrag();
         return;
     }
     if (!m_geometry.ordinaryArea().contains(m_lastMousePos)) {
@@ -687,134 +645,6 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
     }
     m_autoScroll.stop();
     GridCellId cell = m_geometry.clampedCellAt(m_lastMousePos);
-    if (!isValid(cell))
-        return;
-    if (m_mouseMode == MouseMode::SelectColumns)
-        cell.row = fixedRowCount();
-    dragTo(cell);
-}
-
-int CGridCtrl::dropRowAt(QPoint pos)
-{
-    if (rowCount() == fixedRowCount())
-        return fixedRowCount();
-    const GridCellId cell = m_geometry.clampedCellAt(pos);
-    if (!isValid(cell))
-        return -1;
-    // The lower half of a row drops after it.
-    const QRect rect = m_geometry.cellRect(cell.row, cell.column);
-    return pos.y() >= rect.center().y() ? cell.row + 1 : cell.row;
-}
-
-void CGridCtrl::showDropLine(int row, int& shown)
-{
-    if (row != shown) {
-        shown = row;
-        viewport()->update();
-    }
-}
-
-bool CGridCtrl::overDropTarget(QPoint pos, QPoint& targetPos) const
-{
-    if (!m_dropTarget || !m_dropTarget->isVisible())
-        return false;
-    QWidget* port = m_dropTarget->viewport();
-    targetPos = port->mapFromGlobal(viewport()->mapToGlobal(pos));
-    return port->rect().contains(targetPos);
-}
-
-bool CGridCtrl::targetScrollStep(QPoint targetPos, int& step) const
-{
-    const QRect area = m_dropTarget->m_geometry.ordinaryArea();
-    step = targetPos.y() < area.top() + kDropScrollMargin      ? -1
-           : targetPos.y() > area.bottom() - kDropScrollMargin ? 1
-                                                               : 0;
-    return step != 0;
-}
-
-void CGridCtrl::trackDrag(QPoint pos)
-{
-    QPoint at;
-    if (overDropTarget(pos, at)) {
-        showDropLine(-1, m_dropRow);
-        m_dropTarget->showDropLine(m_dropTarget->dropRowAt(at), m_dropTarget->m_incomingDropRow);
-    } else {
-        if (m_dropTarget)
-            m_dropTarget->showDropLine(-1, m_dropTarget->m_incomingDropRow);
-        if (const int row = m_dragAndDrop ? dropRowAt(pos) : -1; row >= 0)
-            showDropLine(row, m_dropRow);
-        else if (!m_dragAndDrop)
-            showDropLine(-1, m_dropRow);
-    }
-    // The pointer says whether a release here would drop the rows.
-    const bool drops = m_dropRow >= 0 || (m_dropTarget && m_dropTarget->m_incomingDropRow >= 0);
-    viewport()->setCursor(drops ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
-}
-
-bool CGridCtrl::dragScrollTick()
-{
-    QPoint at;
-    int step = 0;
-    if (!overDropTarget(m_lastMousePos, at))
-        return false;
-    if (targetScrollStep(at, step)) {
-        m_dropTarget->m_geometry.scrollRows(step);
-        trackDrag(m_lastMousePos);
-    } else {
-        m_autoScroll.stop();
-    }
-    return true;
-}
-
-void CGridCtrl::selectPressedRow(GridCellId cell)
-{
-    // A press on a selected row that never became a drag acts as a plain click.
-    m_selection.placeAnchor(cell, false);
-    m_selection.setFocus(cell);
-    m_selection.beginGesture(false);
-    emit notify(GridNotify::SelChanging, cell.row, cell.column);
-    m_selection.extendTo(cell, spanOf(MouseMode::SelectRows));
-    viewport()->update();
-}
-
-void CGridCtrl::dragTo(GridCellId cell)
-{
-    if (cell == m_dragCell)
-        return;
-    m_dragCell = cell;
-    emit notify(GridNotify::SelChanging, cell.row, cell.column);
-    if (m_mouseMode != MouseMode::SelectColumns)
-        m_selection.setFocus(cell);
-    m_selection.extendTo(cell, spanOf(m_mouseMode));
-}
-
-void CGridCtrl::autoScrollTick()
-{
-    if (m_mouseMode == MouseMode::None) {
-        m_autoScroll.stop();
-        return;
-    }
-    if (m_mouseMode == MouseMode::DragRows && dragScrollTick())
-        return;
-    const QRect area = m_geometry.ordinaryArea();
-    const QPoint pos = m_lastMousePos;
-    if (pos.y() > area.bottom())
-        m_geometry.scrollRows(1);
-    else if (pos.y() < area.top())
-        m_geometry.scrollRows(-1);
-    else if (pos.x() > area.right())
-        m_geometry.scrollColumn(true);
-    else if (pos.x() < area.left())
-        m_geometry.scrollColumn(false);
-    else {
-        m_autoScroll.stop();
-        return;
-    }
-    if (m_mouseMode == MouseMode::DragRows) {
-        trackDrag(pos);
-        return;
-    }
-    GridCellId cell = m_geometry.clampedCellAt(pos);
     if (!isValid(cell))
         return;
     if (m_mouseMode == MouseMode::SelectColumns)
@@ -833,29 +663,16 @@ void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_autoScroll.stop();
     const bool dragging = m_mouseMode == MouseMode::DragRows;
-    const bool dragged = dragging && m_dragStarted;
-    if (dragged)
-        qApp->removeEventFilter(this);
+    if (dragging && m_dragStarted) {
+        dropDraggedRows();
+        return;
+    }
     m_mouseMode = MouseMode::None;
     m_dragStarted = false;
     const GridCellId down = m_leftDownCell;
     m_leftDownCell = {};
-    int targetRow = -1;
-    if (m_dropTarget) {
-        targetRow = m_dropTarget->m_incomingDropRow;
+    if (m_dropTarget)
         m_dropTarget->showDropLine(-1, m_dropTarget->m_incomingDropRow);
-    }
-    if (dragged) {
-        const int row = m_dropRow;
-        showDropLine(-1, m_dropRow);
-        viewport()->unsetCursor();
-        m_selection.endGesture();
-        if (targetRow >= 0)
-            emit notify(GridNotify::DropOnTarget, targetRow, 0);
-        else if (row >= 0)
-            emit notify(GridNotify::Drop, row, 0);
-        return;
-    }
     if (dragging && isValid(down))
         selectPressedRow(down);
     m_selection.endGesture();
@@ -864,30 +681,6 @@ void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
     emit notify(GridNotify::Click, down.row, down.column);
     const GridCellId focus = focusCell();
     emit notify(GridNotify::SelChanged, focus.row, focus.column);
-}
-
-bool CGridCtrl::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && m_dragStarted &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        cancelDrag();
-        return true;
-    }
-    return QAbstractScrollArea::eventFilter(watched, event);
-}
-
-void CGridCtrl::cancelDrag()
-{
-    qApp->removeEventFilter(this);
-    m_autoScroll.stop();
-    m_mouseMode = MouseMode::None;
-    m_dragStarted = false;
-    m_leftDownCell = {};
-    if (m_dropTarget)
-        m_dropTarget->showDropLine(-1, m_dropTarget->m_incomingDropRow);
-    showDropLine(-1, m_dropRow);
-    viewport()->unsetCursor();
-    m_selection.endGesture();
 }
 
 void CGridCtrl::mouseDoubleClickEvent(QMouseEvent* event)
@@ -919,144 +712,6 @@ void CGridCtrl::wheelEvent(QWheelEvent* event)
     } else {
         m_geometry.scrollRows(-notches * m_wheelScrollLines);
     }
-}
-
-bool CGridCtrl::focusNextPrevChild(bool)
-{
-    // Tab and Shift+Tab move within the grid; Ctrl+Tab is handled as a key.
-    return false;
-}
-
-void CGridCtrl::keyPressEvent(QKeyEvent* event)
-{
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    bool shift = event->modifiers() & Qt::ShiftModifier;
-    int key = event->key();
-    if (ctrl && (key == Qt::Key_C || key == Qt::Key_Insert)) {
-        copySelection();
-        event->accept();
-        return;
-    }
-    if (ctrl && key == Qt::Key_A) {
-        selectAllCells();
-        event->accept();
-        return;
-    }
-    if (key == Qt::Key_Tab && shift)
-        key = Qt::Key_Backtab;
-    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && ctrl) {
-        // Ctrl+Tab leaves the grid for the dialog's next (or previous) control.
-        QAbstractScrollArea::focusNextPrevChild(key == Qt::Key_Tab);
-        event->accept();
-        return;
-    }
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        break;
-    default:
-        // Ctrl+X, Ctrl+V, Delete and F2 would edit; this grid never does.
-        event->ignore();
-        return;
-    }
-    event->accept();
-    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-    if (tab)
-        shift = false;
-
-    const GridGeometry& geometry = m_geometry;
-    const GridCellId focus = focusCell();
-    if (!isValid(focus) || focus.row < fixedRowCount() || focus.column < fixedColumnCount()) {
-        // Without a focus cell any movement key lands on the first ordinary cell.
-        const GridCellId first =
-            m_selection.focusTarget({geometry.firstRow(), geometry.firstColumn()});
-        if (isValid(first))
-            keyMove(first, shift);
-        return;
-    }
-
-    // With a key column the focus never leaves it, so Home and End go by rows.
-    const bool rowsOnly = listMode() && keyColumn() >= 0;
-    GridCellId next = focus;
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (const int r = geometry.nextRow(next.row, key == Qt::Key_Up ? -1 : 1); r >= 0)
-            next.row = r;
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (const int c = geometry.nextColumn(next.column, key == Qt::Key_Left ? -1 : 1); c >= 0)
-            next.column = c;
-        break;
-    case Qt::Key_PageDown:
-    case Qt::Key_PageUp: {
-        const bool down = key == Qt::Key_PageDown;
-        const int before = topRow();
-        m_geometry.scrollPage(down);
-        const int scrolled = topRow() - before;
-        int r = down ? geometry.lastRow() : geometry.firstRow();
-        if (scrolled != 0) {
-            r = std::clamp(next.row + scrolled, geometry.firstRow(), geometry.lastRow());
-            if (rowHeight(r) <= 0) {
-                const int forward = geometry.nextRow(r, down ? 1 : -1);
-                r = forward >= 0 ? forward : geometry.nextRow(r, down ? -1 : 1);
-            }
-        }
-        if (r >= 0)
-            next.row = r;
-        break;
-    }
-    case Qt::Key_Home:
-        next.column = geometry.firstColumn();
-        if (ctrl || rowsOnly)
-            next.row = geometry.firstRow();
-        break;
-    case Qt::Key_End:
-        next.column = geometry.lastColumn();
-        if (ctrl || rowsOnly)
-            next.row = geometry.lastRow();
-        break;
-    case Qt::Key_Tab:
-        if (const int c = geometry.nextColumn(next.column, 1); c >= 0) {
-            next.column = c;
-        } else if (const int r = geometry.nextRow(next.row, 1); r >= 0) {
-            next = {r, geometry.firstColumn()};
-        }
-        break;
-    case Qt::Key_Backtab:
-        if (const int c = geometry.nextColumn(next.column, -1); c >= 0) {
-            next.column = c;
-        } else if (const int r = geometry.nextRow(next.row, -1); r >= 0) {
-            next = {r, geometry.lastColumn()};
-        }
-        break;
-    default:
-        break;
-    }
-    next = m_selection.focusTarget(next);
-    if (!isValid(next) || next == focus)
-        return;
-    keyMove(next, shift);
-}
-
-void CGridCtrl::keyMove(GridCellId next, bool shift)
-{
-    m_selection.placeAnchor(next, shift);
-    emit notify(GridNotify::SelChanging, next.row, next.column);
-    m_selection.setFocus(next);
-    m_selection.followKey(next);
-    const GridCellId focus = focusCell();
-    emit notify(GridNotify::SelChanged, focus.row, focus.column);
-    ensureVisible(next.row, next.column);
 }
 
 } // namespace tt

@@ -34,6 +34,9 @@ namespace tt {
 // The cells (GridCellStore), where they are (GridGeometry), the selection and focus
 // (GridSelection) and the painting (GridPainter) are parts of their own; this class holds the
 // settings and turns mouse and key events into their operations and the notifications.
+//
+// Right to left (layoutDirection()), the first column is at the right; positions and
+// rectangles are the viewport's own either way, and Left and Right go the way they point.
 class CGridCtrl : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -162,6 +165,8 @@ public:
                : m_mouseMode == MouseMode::DragRows ? m_dropRow
                                                     : -1;
     }
+    // Where that line is drawn, across the row's cells; empty when none is shown.
+    QRect dropLineRect() { return dropLineRect(dropLineRow()); }
     static constexpr int kDropScrollMargin = 16;
     void setGridLines(GridLines lines); // [Both]
     GridLines gridLines() const { return m_painter.gridLines(); }
@@ -237,6 +242,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     // A cell whose text is cut with an ellipsis shows it whole as a tooltip.
     bool viewportEvent(QEvent* event) override;
+    // A change of layout direction mirrors the cells.
+    void changeEvent(QEvent* event) override;
 
 private:
     // What a held left button selects; None once it is released.
@@ -247,6 +254,9 @@ private:
     void repaintCell(int row, int column);
     void repaintFocusHeaders(GridCellId from, GridCellId to);
     void keyMove(GridCellId next, bool shift);
+    void pressOnRowDrag(QPoint pos);
+    void moveRowDrag();
+    void dropDraggedRows();
     void autoScrollTick();
     void dragTo(GridCellId cell);
     bool dragScrollTick();
@@ -257,6 +267,7 @@ private:
     int dropRowAt(QPoint pos);
     void showDropLine(int row, int& shown);
     void drawDropLine(QPainter& painter, int row);
+    QRect dropLineRect(int row);
     void selectPressedRow(GridCellId cell);
     void selectionLookChanged(GridCellId cell);
 

@@ -180,7 +180,33 @@ int GridGeometry::rowTop(int row) const
     return y < bottom ? y : -1;
 }
 
+Qt::LayoutDirection GridGeometry::direction() const
+{
+    return m_area.layoutDirection();
+}
+
+int GridGeometry::visualX(int x, int width) const
+{
+    return direction() == Qt::RightToLeft ? m_area.viewport()->width() - x - width : x;
+}
+
+QRect GridGeometry::visualRect(const QRect& logical) const
+{
+    return QRect(visualX(logical.x(), logical.width()), logical.y(), logical.width(),
+                 logical.height());
+}
+
+QPoint GridGeometry::logicalPoint(const QPoint& pos) const
+{
+    return QPoint(visualX(pos.x(), 1), pos.y());
+}
+
 int GridGeometry::columnLeft(int column) const
+{
+    return visualX(logicalLeft(column), m_cells.columnWidth(column));
+}
+
+int GridGeometry::logicalLeft(int column) const
 {
     if (column < m_cells.fixedColumnCount()) {
         int x = 0;
@@ -193,8 +219,26 @@ int GridGeometry::columnLeft(int column) const
 
 QRect GridGeometry::ordinaryArea() const
 {
+    return visualRect(logicalOrdinaryArea());
+}
+
+QRect GridGeometry::logicalOrdinaryArea() const
+{
     const QRect all = m_area.viewport()->rect();
     return QRect(QPoint(fixedWidth(), fixedHeight()), all.bottomRight());
+}
+
+QRect GridGeometry::cellsArea() const
+{
+    int right = 0;
+    for (int c = 0; c < m_cells.columnCount(); ++c)
+        right = std::max(right, logicalLeft(c) + m_cells.columnWidth(c));
+    const QSize client = m_area.viewport()->size();
+    int bottom = fixedHeight();
+    for (int r = scrollTop(); r < m_cells.rowCount() && bottom < client.height(); ++r)
+        bottom += m_cells.rowHeight(r);
+    return visualRect(
+        QRect(0, 0, std::min(right, client.width()), std::min(bottom, client.height())));
 }
 
 QRect GridGeometry::cellRect(int row, int column) const
@@ -205,11 +249,11 @@ QRect GridGeometry::cellRect(int row, int column) const
     const int y = rowTop(row);
     if (y < 0)
         return {};
-    QRect rect(columnLeft(column), y, m_cells.columnWidth(column), m_cells.rowHeight(row));
+    QRect rect(logicalLeft(column), y, m_cells.columnWidth(column), m_cells.rowHeight(row));
     QRect visible = m_area.viewport()->rect();
     if (column >= m_cells.fixedColumnCount())
         visible.setLeft(fixedWidth());
-    return rect & visible;
+    return visualRect(rect & visible);
 }
 
 int GridGeometry::topRow()
@@ -244,6 +288,23 @@ void GridGeometry::scrollPage(bool down)
     const int top = scrollTop();
     const int rows = down ? rowsFittingFrom(top) : -rowsFittingBefore(top);
     m_area.verticalScrollBar()->setValue(top + rows - m_cells.fixedRowCount());
+}
+
+bool GridGeometry::scrollTowards(const QPoint& pos)
+{
+    const QRect area = logicalOrdinaryArea();
+    const QPoint at = logicalPoint(pos);
+    if (at.y() > area.bottom())
+        scrollRows(1);
+    else if (at.y() < area.top())
+        scrollRows(-1);
+    else if (at.x() > area.right())
+        scrollColumn(true);
+    else if (at.x() < area.left())
+        scrollColumn(false);
+    else
+        return false;
+    return true;
 }
 
 void GridGeometry::scrollColumn(bool right)
@@ -303,9 +364,10 @@ void GridGeometry::ensureVisible(int row, int column)
     }
 }
 
-GridCellId GridGeometry::cellAt(const QPoint& pos)
+GridCellId GridGeometry::cellAt(const QPoint& visualPos)
 {
     ensure();
+    const QPoint pos = logicalPoint(visualPos);
     if (pos.x() < 0 || pos.y() < 0)
         return {};
     int row = -1;
@@ -323,7 +385,7 @@ GridCellId GridGeometry::cellAt(const QPoint& pos)
     }
     int column = -1;
     for (int c = 0; c < m_cells.columnCount() && column < 0; ++c) {
-        const int left = columnLeft(c);
+        const int left = logicalLeft(c);
         if (c >= m_cells.fixedColumnCount() && pos.x() < fixedWidth())
             break;
         const int width = m_cells.columnWidth(c);
@@ -335,10 +397,11 @@ GridCellId GridGeometry::cellAt(const QPoint& pos)
     return {row, column};
 }
 
-GridCellId GridGeometry::clampedCellAt(const QPoint& pos)
+GridCellId GridGeometry::clampedCellAt(const QPoint& visualPos)
 {
     ensure();
-    const QRect area = ordinaryArea();
+    const QPoint pos = logicalPoint(visualPos);
+    const QRect area = logicalOrdinaryArea();
     const int x = std::clamp(pos.x(), area.left(), std::max(area.left(), area.right()));
     const int y = std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom()));
     const QSize client = clientSize();
@@ -357,7 +420,7 @@ GridCellId GridGeometry::clampedCellAt(const QPoint& pos)
         const int width = m_cells.columnWidth(c);
         if (width <= 0)
             continue;
-        const int left = columnLeft(c);
+        const int left = logicalLeft(c);
         if (left + width <= area.left())
             continue;
         if (left >= client.width())
@@ -386,6 +449,11 @@ int GridGeometry::nextColumn(int column, int step) const
         if (m_cells.columnWidth(c) > 0)
             return c;
     return -1;
+}
+
+int GridGeometry::nextColumnTowards(int column, bool right) const
+{
+    return nextColumn(column, right == (direction() == Qt::LeftToRight) ? 1 : -1);
 }
 
 int GridGeometry::firstRow() const

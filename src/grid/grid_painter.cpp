@@ -5,6 +5,7 @@
 #include "grid/grid_geometry.h"
 
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -29,18 +30,14 @@ void GridPainter::paint(QPainter& painter, const QRegion& region, const CGridCtr
     const bool horizontalLines =
         m_gridLines == GridLines::Both || m_gridLines == GridLines::Horizontal;
     const QColor lineColour = rgbColour(m_gridLineColour);
-    const int fixedLeft = geometry.fixedWidth();
+    const Qt::LayoutDirection direction = geometry.direction();
+    const QRect ordinary = geometry.ordinaryArea();
     const int columns = cells.columnCount();
     const int fixedColumns = cells.fixedColumnCount();
 
     std::vector<int> lefts(static_cast<std::size_t>(columns));
-    int contentRight = 0;
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < columns; ++c)
         lefts[static_cast<std::size_t>(c)] = geometry.columnLeft(c);
-        contentRight =
-            std::max(contentRight, lefts[static_cast<std::size_t>(c)] + cells.columnWidth(c));
-    }
-    contentRight = std::min(contentRight, view.width());
 
     auto paintRow = [&](int row, int y) {
         const int height = cells.rowHeight(row);
@@ -54,23 +51,26 @@ void GridPainter::paint(QPainter& painter, const QRegion& region, const CGridCtr
             const QRect rect(x, y, width, height);
             if (!region.intersects(rect))
                 continue;
-            const bool clip = c >= fixedColumns && x < fixedLeft;
+            // An ordinary column scrolled partly under the fixed ones is cut at their edge.
+            const bool clip =
+                c >= fixedColumns && (x < ordinary.left() || x + width - 1 > ordinary.right());
             if (clip) {
-                if (x + width <= fixedLeft)
+                if (x + width <= ordinary.left() || x > ordinary.right())
                     continue;
                 painter.save();
-                painter.setClipRect(QRect(fixedLeft, y, view.width() - fixedLeft, height),
+                painter.setClipRect(QRect(ordinary.left(), y, ordinary.width(), height),
                                     Qt::IntersectClip);
             }
-            QRect inner = rect;
-            if (verticalLines)
-                inner.setWidth(width - 1);
-            if (horizontalLines)
-                inner.setHeight(height - 1);
+            // The vertical line is on the cell's trailing side, which is the left when mirrored.
+            const QRect inner = QStyle::visualRect(direction, rect,
+                                                   QRect(x, y, verticalLines ? width - 1 : width,
+                                                         horizontalLines ? height - 1 : height));
             if (!inner.isEmpty())
                 cells.cell(row, c)->draw(painter, grid, row, c, inner);
             if (verticalLines)
-                painter.fillRect(QRect(rect.right(), rect.top(), 1, height), lineColour);
+                painter.fillRect(
+                    QStyle::visualRect(direction, rect, QRect(rect.right(), y, 1, height)),
+                    lineColour);
             if (horizontalLines)
                 painter.fillRect(QRect(rect.left(), rect.bottom(), width, 1), lineColour);
             if (clip)
@@ -92,11 +92,13 @@ void GridPainter::paint(QPainter& painter, const QRegion& region, const CGridCtr
     const QColor outside = m_outsideBackground == kGridDefaultColour
                                ? grid.palette().color(QPalette::Dark)
                                : rgbColour(m_outsideBackground);
-    if (contentRight < view.width())
-        painter.fillRect(QRect(contentRight, 0, view.width() - contentRight, view.height()),
-                         outside);
-    if (y < view.height())
-        painter.fillRect(QRect(0, y, contentRight, view.height() - y), outside);
+    const QRect content = geometry.cellsArea();
+    painter.fillRect(QRect(0, 0, content.left(), view.height()), outside);
+    painter.fillRect(
+        QRect(content.right() + 1, 0, view.width() - content.right() - 1, view.height()), outside);
+    painter.fillRect(QRect(content.left(), content.bottom() + 1, content.width(),
+                           view.height() - content.bottom() - 1),
+                     outside);
 }
 
 } // namespace tt

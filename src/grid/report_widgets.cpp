@@ -1,5 +1,8 @@
 #include "grid/report_widgets.h"
 
+#include "grid/language_change.h"
+
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -26,8 +29,12 @@ QGridLayout* countRows(QWidget* parent, const std::vector<std::pair<const char*,
 QDialogButtonBox* applyCancelButtons(QDialog& dialog, QPushButton*& apply, QPushButton*& cancel)
 {
     auto* buttons = new QDialogButtonBox(&dialog);
-    apply = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::AcceptRole);
-    cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    apply = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    setTranslatedTexts(dialog, [applyButton = apply, cancelButton = cancel] {
+        applyButton->setText(QCoreApplication::translate("ReportWidgets", "Apply"));
+        cancelButton->setText(QCoreApplication::translate("ReportWidgets", "Cancel"));
+    });
     apply->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -124,6 +124,53 @@ void wheel(CGridCtrl& grid, int delta)
     QApplication::sendEvent(grid.viewport(), &event);
 }
 
+// The column ranges of a cell's ink (dark pixels), split at its widest gap: the text's two
+// words as drawn, left first.
+struct InkWords
+{
+    int left = 0;       // x where the ink starts
+    int right = 0;      // x where it ends
+    int firstWidth = 0; // the left word's width
+    int lastWidth = 0;  // the right word's width
+};
+
+InkWords inkWords(const QImage& image, const QRect& cell)
+{
+    std::vector<int> columns;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                columns.push_back(x);
+                break;
+            }
+    if (columns.empty())
+        return {};
+    std::size_t gap = 0;
+    for (std::size_t i = 1; i < columns.size(); ++i)
+        if (columns[i] - columns[i - 1] > columns[gap + 1] - columns[gap])
+            gap = i - 1;
+    return {columns.front(), columns.back(), columns[gap] - columns.front() + 1,
+            columns.back() - columns[gap + 1] + 1};
+}
+
+// Sets the application's layout direction for one test, as a translation does, and puts it
+// back whatever happens.
+class ApplicationDirection
+{
+public:
+    explicit ApplicationDirection(Qt::LayoutDirection direction) : m_direction(direction)
+    {
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    ~ApplicationDirection() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    ApplicationDirection(const ApplicationDirection&) = delete;
+    ApplicationDirection& operator=(const ApplicationDirection&) = delete;
+    Qt::LayoutDirection value() const { return m_direction; }
+
+private:
+    Qt::LayoutDirection m_direction;
+};
+
 } // namespace
 
 class TestGridCtrl : public QObject
@@ -158,6 +205,15 @@ private slots:
     void headerClickSelectsColumnWhenEnabled();
     void focusedGridShowsAFrameAndCutNamesATooltip();
     void rowSourceFillsRowsWhenNeeded();
+    void rightToLeftMirrorsCellsAndHits_data();
+    void rightToLeftMirrorsCellsAndHits();
+    void leftAndRightKeysFollowTheDirection_data();
+    void leftAndRightKeysFollowTheDirection();
+    void dropLineSpansTheRowsCells_data();
+    void dropLineSpansTheRowsCells();
+    void applicationTurnedRightToLeftRedrawsMirrored();
+    void namesReadInTheirOwnDirection_data();
+    void namesReadInTheirOwnDirection();
 };
 
 void TestGridCtrl::emptyGridHasNoSelection()
@@ -873,6 +929,221 @@ void TestGridCtrl::rowSourceFillsRowsWhenNeeded()
     const std::size_t before = asked.size();
     QCOMPARE(grid.itemText(2, 0), QString());
     QCOMPARE(asked.size(), before);
+}
+
+void TestGridCtrl::rightToLeftMirrorsCellsAndHits_data()
+{
+    QTest::addColumn<int>("fixedColumns");
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("plain") << 0 << 0;
+    QTest::newRow("scrolled") << 0 << 30;
+    QTest::newRow("fixed column") << 1 << 0;
+    QTest::newRow("fixed column, scrolled") << 1 << 30;
+}
+
+void TestGridCtrl::rightToLeftMirrorsCellsAndHits()
+{
+    QFETCH(int, fixedColumns);
+    QFETCH(int, scroll);
+    // Six columns of 60 in a 320-pixel viewport under a header row.
+    auto grid = makeGrid(4, 6, true, true);
+    QVERIFY(grid);
+    grid->setFixedColumnCount(fixedColumns);
+    for (int c = 0; c < 6; ++c)
+        grid->setColumnWidth(c, 60);
+    QApplication::processEvents();
+    grid->horizontalScrollBar()->setValue(scroll);
+    const int width = grid->viewport()->width();
+    std::vector<QRect> leftToRight;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            leftToRight.push_back(grid->cellRect(r, c));
+
+    grid->setLayoutDirection(Qt::RightToLeft);
+    QApplication::processEvents();
+    QCOMPARE(grid->viewport()->width(), width);
+    QCOMPARE(grid->horizontalScrollBar()->value(), scroll);
+    QCOMPARE(grid->cellRect(1, 0).right(), width - 1);
+    auto ltr = leftToRight.begin();
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int c = 0; c < grid->columnCount(); ++c, ++ltr) {
+            const QRect rect = grid->cellRect(r, c);
+            if (ltr->isEmpty()) {
+                QVERIFY(rect.isEmpty());
+                continue;
+            }
+            QCOMPARE(rect,
+                     QRect(width - ltr->x() - ltr->width(), ltr->y(), ltr->width(), ltr->height()));
+            QCOMPARE(grid->cellAt(rect.topLeft()), (GridCellId{r, c}));
+            QCOMPARE(grid->cellAt(rect.bottomRight()), (GridCellId{r, c}));
+        }
+    }
+    // The last column scrolled into view ends at the left edge, beside any fixed one.
+    grid->ensureVisible(1, 5);
+    QCOMPARE(grid->cellRect(1, 5), QRect(0, 20, 60, 20));
+    QCOMPARE(grid->cellAt(QPoint(0, 25)), (GridCellId{1, 5}));
+    if (fixedColumns > 0)
+        QCOMPARE(grid->cellAt(QPoint(width - 1, 25)), (GridCellId{1, 0}));
+}
+
+void TestGridCtrl::leftAndRightKeysFollowTheDirection_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("column");
+    QTest::newRow("left to right: left") << false << int(Qt::Key_Left) << 1;
+    QTest::newRow("left to right: right") << false << int(Qt::Key_Right) << 3;
+    QTest::newRow("right to left: left") << true << int(Qt::Key_Left) << 3;
+    QTest::newRow("right to left: right") << true << int(Qt::Key_Right) << 1;
+    QTest::newRow("right to left: home") << true << int(Qt::Key_Home) << 0;
+}
+
+void TestGridCtrl::leftAndRightKeysFollowTheDirection()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, key);
+    QFETCH(int, column);
+    auto grid = makeGrid(5, 5, true);
+    QVERIFY(grid);
+    grid->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    for (int c = 0; c < 5; ++c)
+        grid->setColumnWidth(c, 50);
+    grid->setFocusCell(2, 2);
+    QApplication::processEvents();
+    const int before = grid->cellRect(2, 2).center().x();
+    QTest::keyClick(grid.get(), Qt::Key(key));
+    QCOMPARE(grid->focusCell(), (GridCellId{2, column}));
+    // The focus goes the way the arrow points.
+    const int after = grid->cellRect(2, column).center().x();
+    if (key == Qt::Key_Left)
+        QVERIFY(after < before);
+    else if (key == Qt::Key_Right)
+        QVERIFY(after > before);
+}
+
+void TestGridCtrl::dropLineSpansTheRowsCells_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TestGridCtrl::dropLineSpansTheRowsCells()
+{
+    QFETCH(bool, rightToLeft);
+    // Two columns of 60 leave most of the 320-pixel row outside the cells.
+    auto grid = makeGrid(10, 2, false, false, 20, QSize(320, 204));
+    QVERIFY(grid);
+    grid->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    grid->setColumnWidth(0, 60);
+    grid->setColumnWidth(1, 60);
+    grid->setDragAndDrop(true);
+    QApplication::processEvents();
+    const int width = grid->viewport()->width();
+    click(*grid, 1, 0);
+    click(*grid, 2, 0, Qt::ShiftModifier);
+    Recorder recorder(*grid);
+    mouse(*grid, QEvent::MouseButtonPress, grid->cellRect(2, 1).center(), Qt::LeftButton);
+    // The upper half of row 6 drops before it.
+    const QPoint over = grid->cellRect(6, 1).center() - QPoint(0, 5);
+    mouse(*grid, QEvent::MouseMove, over, Qt::LeftButton);
+    QCOMPARE(grid->dropLineRow(), 6);
+    const QRect row = grid->cellRect(6, 0) | grid->cellRect(6, 1);
+    QCOMPARE(row.left(), rightToLeft ? width - 120 : 0);
+    QCOMPARE(grid->dropLineRect(), QRect(row.left(), row.top(), 120, 1));
+
+    const QImage image = grid->viewport()->grab().toImage();
+    const QRgb highlight = grid->palette().color(QPalette::Highlight).rgb();
+    auto lineAt = [&](int x) {
+        return image.pixel(x, row.top()) == highlight || image.pixel(x, row.top() - 1) == highlight;
+    };
+    QVERIFY(lineAt(row.left() + 2));
+    QVERIFY(lineAt(row.right() - 2));
+    QVERIFY(!lineAt(rightToLeft ? 10 : width - 10));
+
+    mouse(*grid, QEvent::MouseButtonRelease, over, Qt::LeftButton);
+    QCOMPARE(recorder.notes,
+             (std::vector<Note>{{GridNotify::ButtonDown, 2, 1}, {GridNotify::Drop, 6, 0}}));
+}
+
+void TestGridCtrl::applicationTurnedRightToLeftRedrawsMirrored()
+{
+    // 30 rows under a header need the vertical scroll bar; row 1's first cell is red, row
+    // 2's second cell shows a blue image.
+    auto grid = makeGrid(30, 2, true, true);
+    QVERIFY(grid);
+    grid->setColumnWidth(0, 120);
+    grid->setColumnWidth(1, 120);
+    grid->setItemBackColour(1, 0, 0xFF0000);
+    QPixmap blue(8, 8);
+    blue.fill(Qt::blue);
+    grid->setImageList(QList<QPixmap>{blue});
+    grid->setItemImage(2, 1, 0);
+    QApplication::processEvents();
+    const int width = grid->viewport()->width();
+    auto red = [&](const QImage& image, int x) {
+        return image.pixel(x, grid->cellRect(1, 0).top() + 2) == qRgb(0xFF, 0, 0);
+    };
+    QImage image = grid->viewport()->grab().toImage();
+    QVERIFY(red(image, 5));
+    QVERIFY(!red(image, width - 5));
+
+    const ApplicationDirection rightToLeft(Qt::RightToLeft);
+    QVERIFY(tt::test::waitUntil([&] { return grid->layoutDirection() == Qt::RightToLeft; }));
+    QApplication::processEvents();
+    image = grid->viewport()->grab().toImage();
+    QVERIFY(red(image, width - 5));
+    QVERIFY(!red(image, 5));
+    // The scroll bar moves to the left of the cells.
+    QVERIFY(grid->verticalScrollBar()->isVisible());
+    QVERIFY(grid->verticalScrollBar()->geometry().right() < grid->viewport()->geometry().left());
+    // A cell's text keeps to its right, its image leads at the right end.
+    const QRect text = grid->cellRect(3, 0);
+    const InkWords ink = inkWords(image, text.adjusted(0, 0, -1, -1));
+    QVERIFY(ink.left > text.center().x());
+    const QRect withImage = grid->cellRect(2, 1);
+    int blueLeft = -1;
+    for (int x = withImage.left(); x <= withImage.right() && blueLeft < 0; ++x)
+        if (image.pixel(x, withImage.center().y()) == QColor(Qt::blue).rgb())
+            blueLeft = x;
+    QVERIFY(blueLeft > withImage.right() - 12);
+}
+
+void TestGridCtrl::namesReadInTheirOwnDirection_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("name");
+    // Each name has a long and a short word apart. Read in the name's own direction the
+    // short one ends up at the left; in the other direction, at the right.
+    QTest::newRow("Hebrew in a left-to-right grid") << false << QStringLiteral(u"טלוויזיה    HD");
+    QTest::newRow("Arabic in a left-to-right grid") << false << QStringLiteral(u"تلفزيون    HD");
+    QTest::newRow("Latin in a right-to-left grid") << true << QStringLiteral(u"HD    טלוויזיה");
+    QTest::newRow("Hebrew in a right-to-left grid") << true << QStringLiteral(u"טלוויזיה    HD");
+}
+
+void TestGridCtrl::namesReadInTheirOwnDirection()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, name);
+    // The whole application turned, as a translation does: the painter takes its direction.
+    const ApplicationDirection direction(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto grid = makeGrid(3, 1, true);
+    QVERIFY(grid);
+    QCOMPARE(grid->layoutDirection(), direction.value());
+    grid->setItemText(1, 0, name);
+    QApplication::processEvents();
+    // Inside the grid lines and the focused grid's frame.
+    const QRect cell = grid->cellRect(1, 0).adjusted(2, 0, -2, -1);
+    const InkWords ink = inkWords(grid->viewport()->grab().toImage(), cell);
+    QVERIFY(ink.firstWidth > 0 && ink.lastWidth > 0);
+    QVERIFY2(
+        ink.firstWidth < ink.lastWidth,
+        qPrintable(QStringLiteral("%1 then %2 pixels").arg(ink.firstWidth).arg(ink.lastWidth)));
+    // Aligned to the grid's leading side all the same.
+    if (rightToLeft)
+        QVERIFY(ink.right > cell.right() - 20);
+    else
+        QVERIFY(ink.left < cell.left() + 20);
 }
 
 QTEST_MAIN(TestGridCtrl)
