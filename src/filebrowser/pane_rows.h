@@ -18,6 +18,7 @@ std::vector<PaneEntry> localPaneEntries(const LocalListing& listing);
 //: The line under a pane: %1 folders, %2 files, %3 the files' total size.
 inline constexpr const char* kPaneSummaryFormat =
     TT_TRANSLATE_NOOP("FileBrowser", "%1 Folder, %2 Files, %3");
+//: %1 is the free space of the pane's disk ("1.5 GB").
 inline constexpr const char* kFreeSpaceFormat = TT_TRANSLATE_NOOP("FileBrowser", "Free Space : %1");
 inline constexpr const char* kFreeSpaceUnknown =
     TT_TRANSLATE_NOOP("FileBrowser", "Free Space : unknown");
