@@ -1,5 +1,6 @@
 #include "filebrowser/ui/file_browser_images.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -78,7 +79,8 @@ QList<QPixmap> paneImages()
 
 QStringList paneImageNames()
 {
-    return {QStringLiteral("folder")};
+    //: What a screen reader says of the folder image in a row of the file browser.
+    return {QCoreApplication::translate("FileBrowserWindow", "folder")};
 }
 
 QList<QPixmap> busyFrames()
