@@ -318,7 +318,8 @@ std::string notCopiedText(const std::vector<std::string>& notCopied)
     for (std::size_t i = 0; i < notCopied.size() && i < kListed; ++i)
         text += "\n" + escapedControls(notCopied[i]);
     if (notCopied.size() > kListed)
-        text += "\n" + fillFormat(kMoreNotListedFormat, {std::to_string(notCopied.size() - kListed)});
+        text +=
+            "\n" + fillFormat(kMoreNotListedFormat, {std::to_string(notCopied.size() - kListed)});
     return text;
 }
 

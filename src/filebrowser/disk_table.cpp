@@ -110,9 +110,8 @@ bool DiskTableReader::addLine(std::string_view line)
                                       ? kSizeMax
                                       : units * static_cast<std::int64_t>(m_unitSize);
         if (m_partitions == 0) {
-            m_entries.push_back(
-                {fillFormat(kDiskLabelFormat, {std::to_string(m_disk)}), std::to_string(size),
-                 device});
+            m_entries.push_back({fillFormat(kDiskLabelFormat, {std::to_string(m_disk)}),
+                                 std::to_string(size), device});
         } else {
             if (m_partitions == 1 && !m_entries.empty())
                 m_entries.back().label += "-1";

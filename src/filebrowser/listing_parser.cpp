@@ -40,10 +40,9 @@ bool isSafeListedName(std::string_view name)
 
 std::string leftOutText(const std::vector<std::string>& names)
 {
-    std::string text =
-        messageText(Msg::NamesLeftOut) + "\n\n" +
-        fillFormat(names.size() == 1 ? kOneNameLeftOutFormat : kNamesLeftOutFormat,
-                   {std::to_string(names.size())});
+    std::string text = messageText(Msg::NamesLeftOut) + "\n\n" +
+                       fillFormat(names.size() == 1 ? kOneNameLeftOutFormat : kNamesLeftOutFormat,
+                                  {std::to_string(names.size())});
     for (std::string name : names) {
         for (char& c : name) {
             const auto u = static_cast<unsigned char>(c);

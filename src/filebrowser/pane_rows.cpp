@@ -36,9 +36,9 @@ PaneTotals paneTotals(const std::vector<PaneEntry>& entries)
 std::string paneSummary(const std::vector<PaneEntry>& entries)
 {
     const PaneTotals totals = paneTotals(entries);
-    return fillFormat(kPaneSummaryFormat, {std::to_string(totals.folders),
-                                           std::to_string(totals.files),
-                                           sizeTextOneDecimal(totals.bytes)});
+    return fillFormat(kPaneSummaryFormat,
+                      {std::to_string(totals.folders), std::to_string(totals.files),
+                       sizeTextOneDecimal(totals.bytes)});
 }
 
 std::string freeSpaceText(double bytes)

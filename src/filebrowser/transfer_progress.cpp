@@ -47,11 +47,11 @@ std::string rateText(std::int64_t moved, std::chrono::milliseconds elapsed, std:
         static_cast<double>(moved) * 1000.0 / static_cast<double>(elapsed.count());
     const double seconds = left > 0 ? static_cast<double>(left) / perSecond : 0.0;
     const auto whole = static_cast<long long>(seconds + 0.5);
-    const std::string timeLeft = whole >= 3600
-                                 ? format("%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
-                                          whole % 60)
-                                 : format("%lld:%02lld", whole / 60, whole % 60);
-    return fillFormat(kTransferRateFormat, {format("%.1f", perSecond / (1024.0 * 1024.0)), timeLeft});
+    const std::string timeLeft =
+        whole >= 3600 ? format("%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60)
+                      : format("%lld:%02lld", whole / 60, whole % 60);
+    return fillFormat(kTransferRateFormat,
+                      {format("%.1f", perSecond / (1024.0 * 1024.0)), timeLeft});
 }
 
 TransferProgress::TransferProgress(TransferSink& sink, Clock& clock, std::int64_t totalBytes,

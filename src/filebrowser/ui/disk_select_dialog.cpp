@@ -8,7 +8,6 @@
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -25,10 +24,10 @@ QString columnTitle(int column)
 {
     if (column == 0) {
         //: Column title of the disks' names.
-        return QCoreApplication::translate("DiskSelectDialog", "Disk", "column");
+        return DiskSelectDialog::tr("Disk", "column");
     }
     //: Column title of the disks' sizes.
-    return QCoreApplication::translate("DiskSelectDialog", "Size", "column");
+    return DiskSelectDialog::tr("Size", "column");
 }
 
 } // namespace

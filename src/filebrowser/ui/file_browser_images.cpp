@@ -1,6 +1,6 @@
 #include "filebrowser/ui/file_browser_images.h"
+#include "filebrowser/ui/file_browser_window.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -80,7 +80,7 @@ QList<QPixmap> paneImages()
 QStringList paneImageNames()
 {
     //: What a screen reader says of the folder image in a row of the file browser.
-    return {QCoreApplication::translate("FileBrowserWindow", "folder")};
+    return {FileBrowserWindow::tr("folder")};
 }
 
 QList<QPixmap> busyFrames()

@@ -29,7 +29,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -67,18 +66,18 @@ QString columnTitle(int column)
 {
     if (column == 1) {
         //: Column title of the files' names.
-        return QCoreApplication::translate("FileBrowserWindow", "File", "column");
+        return FileBrowserWindow::tr("File", "column");
     }
     //: Column title of the files' sizes.
-    return QCoreApplication::translate("FileBrowserWindow", "Size", "column");
+    return FileBrowserWindow::tr("Size", "column");
 }
 
 // A line of the disk list: the disk's label and its size.
 QString diskText(const DiskEntry& disk)
 {
     //: %1 is a disk's label ("Disk 1-2"), %2 its size ("64 MB").
-    return QCoreApplication::translate("FileBrowserWindow", "%1 (%2)")
-        .arg(diskLabelText(disk.label), text(sizeTextWhole(static_cast<double>(disk.bytes()))));
+    return FileBrowserWindow::tr("%1 (%2)").arg(
+        diskLabelText(disk.label), text(sizeTextWhole(static_cast<double>(disk.bytes()))));
 }
 
 CGridCtrl* makePane(QWidget* parent)
