@@ -7,7 +7,11 @@ namespace tt {
 
 std::span<const std::string_view> messageFormats()
 {
-    static constexpr std::array<std::string_view, 1> kFormats = {kMaxEntriesFormat};
+    static constexpr std::array<std::string_view, 9> kFormats = {
+        kMaxEntriesFormat,     kSpaceNeededFormat,   kOneFileNotCopiedFormat,
+        kFilesNotCopiedFormat, kMoreNotListedFormat, kOneNameLeftOutFormat,
+        kNamesLeftOutFormat,   kUnsendableFormat,    kTransferRateFormat,
+    };
     return kFormats;
 }
 

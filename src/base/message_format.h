@@ -12,6 +12,27 @@ namespace tt {
 // Messages built of table texts and numbers, with %1, %2 ... where the parts go. The
 // windows recognise a shown line by its format and put the parts into the translated one.
 inline constexpr const char* kMaxEntriesFormat = TT_TRANSLATE_NOOP("Message", "Max. %1 %2!");
+// The file browser's details: what a copy needs against the free space, the files a run
+// left, the listing names that cannot be files, a name's unsendable characters, the rate.
+//: %1 is the size of the files to copy, %2 the free space on the other side ("1.5 GB").
+inline constexpr const char* kSpaceNeededFormat =
+    TT_TRANSLATE_NOOP("Message", "%1 needed, %2 free");
+inline constexpr const char* kOneFileNotCopiedFormat =
+    TT_TRANSLATE_NOOP("Message", "%1 file was not copied:");
+inline constexpr const char* kFilesNotCopiedFormat =
+    TT_TRANSLATE_NOOP("Message", "%1 files were not copied:");
+//: After a list of files: %1 more were not listed.
+inline constexpr const char* kMoreNotListedFormat = TT_TRANSLATE_NOOP("Message", "and %1 more");
+inline constexpr const char* kOneNameLeftOutFormat =
+    TT_TRANSLATE_NOOP("Message", "%1 name of the listing cannot be a file and was left out:");
+inline constexpr const char* kNamesLeftOutFormat =
+    TT_TRANSLATE_NOOP("Message", "%1 names of the listing cannot be files and were left out:");
+//: %1 lists the characters of a file name, control characters as "0x0A".
+inline constexpr const char* kUnsendableFormat =
+    TT_TRANSLATE_NOOP("Message", "Characters that cannot be sent: %1");
+//: A copy's speed: %1 megabytes per second, %2 the time still needed ("3:05", "1:02:03").
+inline constexpr const char* kTransferRateFormat =
+    TT_TRANSLATE_NOOP("Message", "%1 MB/s · %2 left");
 
 // Every format above, for the windows to match shown lines against.
 std::span<const std::string_view> messageFormats();

@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/conversions.h"
 #include "base/file_io.h"
+#include "base/message_format.h"
 #include "base/working_folder.h"
 #include "filebrowser/cancel_watch.h"
 #include "filebrowser/detailed_message.h"
@@ -310,13 +311,15 @@ std::string notCopiedText(const std::vector<std::string>& notCopied)
     if (notCopied.empty())
         return {};
     constexpr std::size_t kListed = 20;
-    std::string text = messageText(Msg::FilesNotCopied) + "\n\n" +
-                       format("%zu %s not copied:", notCopied.size(),
-                              notCopied.size() == 1 ? "file was" : "files were");
+    std::string text =
+        messageText(Msg::FilesNotCopied) + "\n\n" +
+        fillFormat(notCopied.size() == 1 ? kOneFileNotCopiedFormat : kFilesNotCopiedFormat,
+                   {std::to_string(notCopied.size())});
     for (std::size_t i = 0; i < notCopied.size() && i < kListed; ++i)
         text += "\n" + escapedControls(notCopied[i]);
     if (notCopied.size() > kListed)
-        text += format("\nand %zu more", notCopied.size() - kListed);
+        text +=
+            "\n" + fillFormat(kMoreNotListedFormat, {std::to_string(notCopied.size() - kListed)});
     return text;
 }
 

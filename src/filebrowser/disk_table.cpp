@@ -1,6 +1,7 @@
 #include "filebrowser/disk_table.h"
 
 #include "base/conversions.h"
+#include "base/message_format.h"
 #include "link/protocol_tokens.h"
 
 #include <algorithm>
@@ -41,7 +42,8 @@ std::int64_t DiskEntry::bytes() const
 
 void DiskTableReader::addWholeDisk()
 {
-    m_entries.push_back({"Disk " + std::to_string(m_disk), m_diskSize, m_diskDevice});
+    m_entries.push_back(
+        {fillFormat(kDiskLabelFormat, {std::to_string(m_disk)}), m_diskSize, m_diskDevice});
 }
 
 bool DiskTableReader::addLine(std::string_view line)
@@ -108,13 +110,14 @@ bool DiskTableReader::addLine(std::string_view line)
                                       ? kSizeMax
                                       : units * static_cast<std::int64_t>(m_unitSize);
         if (m_partitions == 0) {
-            m_entries.push_back({"Disk " + std::to_string(m_disk), std::to_string(size), device});
+            m_entries.push_back({fillFormat(kDiskLabelFormat, {std::to_string(m_disk)}),
+                                 std::to_string(size), device});
         } else {
             if (m_partitions == 1 && !m_entries.empty())
                 m_entries.back().label += "-1";
-            m_entries.push_back(
-                {"Disk " + std::to_string(m_disk) + "-" + std::to_string(m_partitions + 1),
-                 std::to_string(size), device});
+            m_entries.push_back({fillFormat(kDiskLabelFormat, {std::to_string(m_disk) + "-" +
+                                                               std::to_string(m_partitions + 1)}),
+                                 std::to_string(size), device});
         }
         ++m_partitions;
         return true;

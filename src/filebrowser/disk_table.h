@@ -1,11 +1,17 @@
 #pragma once
 
+#include "base/translatable.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tt {
+
+// A disk's label.
+//: %1 is the disk's number, for a partition with "-" and the partition's number ("1-2").
+inline constexpr const char* kDiskLabelFormat = TT_TRANSLATE_NOOP("FileBrowser", "Disk %1");
 
 // One disk or partition the receiver reports: "Disk 1" or "Disk 1-2", its size in bytes
 // as decimal text, and its device path (the mount argument when chosen).

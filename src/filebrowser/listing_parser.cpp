@@ -1,6 +1,7 @@
 #include "filebrowser/listing_parser.h"
 
 #include "base/conversions.h"
+#include "base/message_format.h"
 #include "base/message_table.h"
 #include "filebrowser/spooled_lines.h"
 #include "link/protocol_tokens.h"
@@ -39,11 +40,9 @@ bool isSafeListedName(std::string_view name)
 
 std::string leftOutText(const std::vector<std::string>& names)
 {
-    std::string text =
-        messageText(Msg::NamesLeftOut) + "\n\n" +
-        format("%zu %s of the listing cannot be %s and %s left out:", names.size(),
-               names.size() == 1 ? "name" : "names", names.size() == 1 ? "a file" : "files",
-               names.size() == 1 ? "was" : "were");
+    std::string text = messageText(Msg::NamesLeftOut) + "\n\n" +
+                       fillFormat(names.size() == 1 ? kOneNameLeftOutFormat : kNamesLeftOutFormat,
+                                  {std::to_string(names.size())});
     for (std::string name : names) {
         for (char& c : name) {
             const auto u = static_cast<unsigned char>(c);

@@ -1,9 +1,8 @@
 #include "filebrowser/pane_rows.h"
 
+#include "base/message_format.h"
 #include "base/message_table.h"
 #include "filebrowser/size_text.h"
-
-#include <cstdio>
 
 namespace tt {
 
@@ -18,41 +17,45 @@ std::vector<PaneEntry> localPaneEntries(const LocalListing& listing)
     return entries;
 }
 
-std::string paneSummary(const std::vector<PaneEntry>& entries)
+PaneTotals paneTotals(const std::vector<PaneEntry>& entries)
 {
-    int folders = 0;
-    int files = 0;
-    // Summed as doubles: many large recordings never overflow.
-    double total = 0;
+    PaneTotals totals;
     for (const auto& entry : entries) {
         if (entry.folder) {
             if (!entry.isParent())
-                ++folders;
+                ++totals.folders;
         } else {
-            ++files;
-            total += static_cast<double>(entry.size);
+            ++totals.files;
+            // Summed as doubles: many large recordings never overflow.
+            totals.bytes += static_cast<double>(entry.size);
         }
     }
-    char text[128];
-    std::snprintf(text, sizeof text, "%d Folder, %d Files, %s", folders, files,
-                  sizeTextOneDecimal(total).c_str());
-    return text;
+    return totals;
+}
+
+std::string paneSummary(const std::vector<PaneEntry>& entries)
+{
+    const PaneTotals totals = paneTotals(entries);
+    return fillFormat(kPaneSummaryFormat,
+                      {std::to_string(totals.folders), std::to_string(totals.files),
+                       sizeTextOneDecimal(totals.bytes)});
 }
 
 std::string freeSpaceText(double bytes)
 {
-    return "Free Space : " + sizeTextOneDecimal(bytes);
+    return fillFormat(kFreeSpaceFormat, {sizeTextOneDecimal(bytes)});
 }
 
 std::string freeSpaceUnknownText()
 {
-    return "Free Space : unknown";
+    return kFreeSpaceUnknown;
 }
 
 std::string diskFullText(double neededBytes, double freeBytes)
 {
-    return messageText(Msg::DiskFull) + "\n\n" + sizeTextOneDecimal(neededBytes) + " needed, " +
-           sizeTextOneDecimal(freeBytes) + " free";
+    return messageText(Msg::DiskFull) + "\n\n" +
+           fillFormat(kSpaceNeededFormat,
+                      {sizeTextOneDecimal(neededBytes), sizeTextOneDecimal(freeBytes)});
 }
 
 CollectedRows collectRows(const std::vector<PaneEntry>& entries, const std::vector<int>& rows)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/translatable.h"
 #include "filebrowser/pane_entry.h"
 #include "filebrowser/transfer_list.h"
 #include "platform/local_folder.h"
@@ -12,7 +13,26 @@ namespace tt {
 // The PC pane's entries: the folders (".." first when present), then the files.
 std::vector<PaneEntry> localPaneEntries(const LocalListing& listing);
 
-// The line under a pane: "%d Folder, %d Files, %s"; the ".." row is not counted.
+// The lines under a pane, which the window shows in the user's language: %1 and %2 are
+// counts, %3 and the free space are one-decimal size texts.
+//: The line under a pane: %1 folders, %2 files, %3 the files' total size.
+inline constexpr const char* kPaneSummaryFormat =
+    TT_TRANSLATE_NOOP("FileBrowser", "%1 Folder, %2 Files, %3");
+//: %1 is the free space of the pane's disk ("1.5 GB").
+inline constexpr const char* kFreeSpaceFormat = TT_TRANSLATE_NOOP("FileBrowser", "Free Space : %1");
+inline constexpr const char* kFreeSpaceUnknown =
+    TT_TRANSLATE_NOOP("FileBrowser", "Free Space : unknown");
+
+// What a pane lists; the ".." row is not counted.
+struct PaneTotals
+{
+    int folders = 0;
+    int files = 0;
+    double bytes = 0;
+};
+PaneTotals paneTotals(const std::vector<PaneEntry>& entries);
+
+// The line under a pane: "%d Folder, %d Files, %s".
 std::string paneSummary(const std::vector<PaneEntry>& entries);
 // "Free Space : %s" with the one-decimal size text; "Free Space : unknown" when it could
 // not be measured.

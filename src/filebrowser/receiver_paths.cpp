@@ -1,7 +1,9 @@
 #include "filebrowser/receiver_paths.h"
 
 #include "base/conversions.h"
+#include "base/message_format.h"
 #include "base/message_table.h"
+#include "base/translatable.h"
 
 namespace tt {
 
@@ -64,8 +66,8 @@ std::string nameNotSupportedText(std::string_view name)
         if (u < 0x20 || u == 0x7f)
             c = '?';
     }
-    return messageText(Msg::NameNotSupported) + "\n\n" + printable +
-           "\n\nCharacters that cannot be sent: " + unsendableCharacters(name);
+    return messageText(Msg::NameNotSupported) + "\n\n" + printable + "\n\n" +
+           fillFormat(kUnsendableFormat, {unsendableCharacters(name)});
 }
 
 bool mayHideControlBytes(std::string_view listedName)
@@ -75,9 +77,10 @@ bool mayHideControlBytes(std::string_view listedName)
 
 std::string unnamableText(std::string_view listedName)
 {
-    return messageText(Msg::NameNotSupported) + "\n\n" + std::string(listedName) +
-           "\n\nThe receiver shows a line feed, tab or other control character of this name as "
-           "\"?\", so the file cannot be asked for by its name.";
+    return messageText(Msg::NameNotSupported) + "\n\n" + std::string(listedName) + "\n\n" +
+           TT_TRANSLATE_NOOP("Message",
+                             "The receiver shows a line feed, tab or other control character of "
+                             "this name as \"?\", so the file cannot be asked for by its name.");
 }
 
 } // namespace tt

@@ -2,10 +2,10 @@
 
 #include "base/clock.h"
 #include "base/conversions.h"
+#include "base/message_format.h"
 #include "base/transfer_sink.h"
 #include "filebrowser/size_text.h"
 
-#include <cstdio>
 #include <limits>
 
 namespace tt {
@@ -47,14 +47,11 @@ std::string rateText(std::int64_t moved, std::chrono::milliseconds elapsed, std:
         static_cast<double>(moved) * 1000.0 / static_cast<double>(elapsed.count());
     const double seconds = left > 0 ? static_cast<double>(left) / perSecond : 0.0;
     const auto whole = static_cast<long long>(seconds + 0.5);
-    char text[96];
-    if (whole >= 3600)
-        std::snprintf(text, sizeof text, "%.1f MB/s \xC2\xB7 %lld:%02lld:%02lld left",
-                      perSecond / (1024.0 * 1024.0), whole / 3600, whole / 60 % 60, whole % 60);
-    else
-        std::snprintf(text, sizeof text, "%.1f MB/s \xC2\xB7 %lld:%02lld left",
-                      perSecond / (1024.0 * 1024.0), whole / 60, whole % 60);
-    return text;
+    const std::string timeLeft =
+        whole >= 3600 ? format("%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60)
+                      : format("%lld:%02lld", whole / 60, whole % 60);
+    return fillFormat(kTransferRateFormat,
+                      {format("%.1f", perSecond / (1024.0 * 1024.0)), timeLeft});
 }
 
 TransferProgress::TransferProgress(TransferSink& sink, Clock& clock, std::int64_t totalBytes,

@@ -22,13 +22,26 @@ BusyWindow::BusyWindow(Prompter& prompter, Clock& clock, QWidget* parent)
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setMinimumSize(80, 62);
     layout->addWidget(m_picture);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), frame);
+    auto* cancel = new QPushButton(frame);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
     setCancelButton(cancel);
     // Until the job starts the last frame stands still.
     showFrame(kFrameCount - 1);
     m_framesShown = 0;
+    retranslate();
+}
+
+void BusyWindow::retranslate()
+{
+    cancelButton()->setText(tr("Cancel"));
     setFixedSize(sizeHint());
+}
+
+void BusyWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TransferWindow::changeEvent(event);
 }
 
 BusyWindow::~BusyWindow()

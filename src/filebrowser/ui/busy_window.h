@@ -31,9 +31,11 @@ public:
 protected:
     void workerStarted() override;
     void joinHelpers() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showFrame(int frame);
+    void retranslate();
 
     QLabel* m_picture = nullptr;
     QList<QPixmap> m_frames;

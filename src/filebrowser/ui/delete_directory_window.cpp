@@ -20,18 +20,31 @@ constexpr int kShowAfterMs = 300;
 
 DeleteDirectoryWindow::DeleteDirectoryWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Delete directory..."));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("Deleting..."), this);
-    layout->addWidget(label);
-    auto* bar = new QProgressBar(this);
-    nameAfterLabel(label, bar);
-    bar->setRange(0, 0);
-    bar->setMinimumWidth(280);
-    layout->addWidget(bar);
+    m_label = new QLabel(this);
+    layout->addWidget(m_label);
+    m_bar = new QProgressBar(this);
+    m_bar->setRange(0, 0);
+    m_bar->setMinimumWidth(280);
+    layout->addWidget(m_bar);
+    retranslate();
+}
+
+void DeleteDirectoryWindow::retranslate()
+{
+    setWindowTitle(tr("Delete directory..."));
+    m_label->setText(tr("Deleting..."));
+    nameAfterLabel(m_label, m_bar);
+}
+
+void DeleteDirectoryWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 std::optional<std::string> DeleteDirectoryWindow::run(const Removal& removal, QWidget* parent)

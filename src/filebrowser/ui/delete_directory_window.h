@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+class QLabel;
+class QProgressBar;
+
 namespace tt {
 
 // The small "Delete directory..." window of a PC delete. The removal runs on a thread of
@@ -21,8 +24,15 @@ public:
     // Runs the removal and returns what it returned (the failure text, if any).
     static std::optional<std::string> run(const Removal& removal, QWidget* parent);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     explicit DeleteDirectoryWindow(QWidget* parent);
+    void retranslate();
+
+    QLabel* m_label = nullptr;
+    QProgressBar* m_bar = nullptr;
 };
 
 } // namespace tt

@@ -2,6 +2,7 @@
 
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/size_text.h"
+#include "filebrowser/ui/disk_label_text.h"
 #include "grid/app_icon.h"
 #include "grid/busy_cursor.h"
 #include "grid/grid_ctrl.h"
@@ -19,12 +20,21 @@ namespace {
 
 constexpr int kRowHeight = 20;
 
+QString columnTitle(int column)
+{
+    if (column == 0) {
+        //: Column title of the disks' names.
+        return DiskSelectDialog::tr("Disk", "column");
+    }
+    //: Column title of the disks' sizes.
+    return DiskSelectDialog::tr("Size", "column");
+}
+
 } // namespace
 
 DiskSelectDialog::DiskSelectDialog(std::vector<DiskEntry> disks, QWidget* parent)
     : QDialog(parent), m_disks(std::move(disks))
 {
-    setWindowTitle(QStringLiteral("Select Disk"));
     setWindowIcon(applicationIcon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
@@ -33,28 +43,27 @@ DiskSelectDialog::DiskSelectDialog(std::vector<DiskEntry> disks, QWidget* parent
     auto* boxLayout = new QVBoxLayout(box);
     m_grid = new CGridCtrl(box);
     m_grid->setMinimumSize(252, 150);
-    m_grid->setAccessibleName(QStringLiteral("Disks"));
     boxLayout->addWidget(m_grid);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* select = new QPushButton(QStringLiteral("Select"), box);
-    auto* exit = new QPushButton(QStringLiteral("Exit"), box);
-    select->setDefault(true);
-    exit->setAutoDefault(false);
-    buttons->addWidget(select);
-    buttons->addWidget(exit);
+    m_select = new QPushButton(box);
+    m_exit = new QPushButton(box);
+    m_select->setDefault(true);
+    m_exit->setAutoDefault(false);
+    buttons->addWidget(m_select);
+    buttons->addWidget(m_exit);
     boxLayout->addLayout(buttons);
-    connect(select, &QPushButton::clicked, this, &DiskSelectDialog::confirm);
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_select, &QPushButton::clicked, this, &DiskSelectDialog::confirm);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    retranslate();
     connect(m_grid, &CGridCtrl::notify, this, &DiskSelectDialog::onNotify);
 
     // The grid needs its final width before the columns are stretched to fit it.
     resize(sizeHint());
     layout->activate();
     GridContent content;
-    content.columns = {
-        GridColumn{QStringLiteral("Disk"), 130, GridFormat::Centered, GridFormat::Centered},
-        GridColumn{QStringLiteral("Size"), 100, GridFormat::Centered, GridFormat::Centered}};
+    content.columns = {GridColumn{columnTitle(0), 130, GridFormat::Centered, GridFormat::Centered},
+                       GridColumn{columnTitle(1), 100, GridFormat::Centered, GridFormat::Centered}};
     content.rows = static_cast<int>(m_disks.size());
     content.rowHeight = kRowHeight;
     content.headerRow = true;
@@ -62,7 +71,7 @@ DiskSelectDialog::DiskSelectDialog(std::vector<DiskEntry> disks, QWidget* parent
     refillGrid(*m_grid, content);
     for (int r = 0; r < content.rows; ++r) {
         const auto& disk = m_disks[static_cast<std::size_t>(r)];
-        m_grid->setItemText(r + 1, 0, QString::fromStdString(disk.label));
+        m_grid->setItemText(r + 1, 0, diskLabelText(disk.label));
         m_grid->setItemText(
             r + 1, 1, QString::fromStdString(sizeTextWhole(static_cast<double>(disk.bytes()))));
     }
@@ -72,6 +81,30 @@ DiskSelectDialog::DiskSelectDialog(std::vector<DiskEntry> disks, QWidget* parent
         m_grid->setFocusCell(1, 0);
     }
     m_grid->setFocus();
+}
+
+void DiskSelectDialog::retranslate()
+{
+    setWindowTitle(tr("Select Disk"));
+    m_grid->setAccessibleName(tr("Disks"));
+    //: Button: mounts the selected disk.
+    m_select->setText(tr("Select"));
+    //: Button: closes the window without choosing a disk.
+    m_exit->setText(tr("Exit"));
+    if (m_grid->rowCount() == 0)
+        return;
+    m_grid->setItemText(0, 0, columnTitle(0));
+    m_grid->setItemText(0, 1, columnTitle(1));
+    for (int r = 0; r < static_cast<int>(m_disks.size()) && r + 1 < m_grid->rowCount(); ++r)
+        m_grid->setItemText(r + 1, 0, diskLabelText(m_disks[static_cast<std::size_t>(r)].label));
+    m_grid->viewport()->update();
+}
+
+void DiskSelectDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void DiskSelectDialog::showEvent(QShowEvent* event)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QPushButton;
+
 namespace tt {
 
 class CGridCtrl;
@@ -32,12 +34,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void onNotify(int code, int row, int column);
+    void retranslate();
 
     std::vector<DiskEntry> m_disks;
     CGridCtrl* m_grid = nullptr;
+    QPushButton* m_select = nullptr;
+    QPushButton* m_exit = nullptr;
     std::string m_chosen;
 };
 

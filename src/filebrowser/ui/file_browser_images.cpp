@@ -1,4 +1,5 @@
 #include "filebrowser/ui/file_browser_images.h"
+#include "filebrowser/ui/file_browser_window.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -78,7 +79,8 @@ QList<QPixmap> paneImages()
 
 QStringList paneImageNames()
 {
-    return {QStringLiteral("folder")};
+    //: What a screen reader says of the folder image in a row of the file browser.
+    return {FileBrowserWindow::tr("folder")};
 }
 
 QList<QPixmap> busyFrames()

@@ -13,6 +13,7 @@
 #include "filebrowser/size_text.h"
 #include "filebrowser/ui/busy_window.h"
 #include "filebrowser/ui/delete_directory_window.h"
+#include "filebrowser/ui/disk_label_text.h"
 #include "filebrowser/ui/file_browser_images.h"
 #include "filebrowser/ui/progress_window.h"
 #include "grid/accessible_names.h"
@@ -20,6 +21,7 @@
 #include "grid/busy_cursor.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/message_text.h"
 #include "grid/window_accessible.h"
 #include "grid/window_keys.h"
 #include "platform/local_folder.h"
@@ -39,6 +41,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -56,6 +59,25 @@ constexpr int kPaneWidth = 30 + 250 + 70;
 QString text(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// The title of a pane's column 1 (the names) or 2 (the sizes).
+QString columnTitle(int column)
+{
+    if (column == 1) {
+        //: Column title of the files' names.
+        return FileBrowserWindow::tr("File", "column");
+    }
+    //: Column title of the files' sizes.
+    return FileBrowserWindow::tr("Size", "column");
+}
+
+// A line of the disk list: the disk's label and its size.
+QString diskText(const DiskEntry& disk)
+{
+    //: %1 is a disk's label ("Disk 1-2"), %2 its size ("64 MB").
+    return FileBrowserWindow::tr("%1 (%2)").arg(
+        diskLabelText(disk.label), text(sizeTextWhole(static_cast<double>(disk.bytes()))));
 }
 
 CGridCtrl* makePane(QWidget* parent)
@@ -101,11 +123,12 @@ FileBrowserWindow::FileBrowserWindow(FileBrowserPorts ports, FileBrowserStart st
       m_diskEntries(std::move(start.disks))
 {
     listPopupsForAccessibility();
-    setWindowTitle(QStringLiteral("File Browser"));
     setWindowIcon(applicationIcon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     buildLayout();
+    retranslate();
+    resize(sizeHint().expandedTo(QSize(2 * kPaneWidth + 150, 560)));
 }
 
 FileBrowserWindow::~FileBrowserWindow()
@@ -125,10 +148,7 @@ void FileBrowserWindow::buildLayout()
     auto* pcTop = new QHBoxLayout;
     m_pcPath = new QLineEdit(box);
     m_pcPath->setReadOnly(true);
-    m_pcButton = new QPushButton(QStringLiteral("PC"), box);
-    m_pcButton->setToolTip(QStringLiteral("Choose the PC folder"));
-    m_pcButton->setAccessibleName(QStringLiteral("Choose PC folder"));
-    m_pcPath->setAccessibleName(QStringLiteral("PC folder"));
+    m_pcButton = new QPushButton(box);
     pcTop->addWidget(m_pcPath, 1);
     pcTop->addWidget(m_pcButton);
     grid->addLayout(pcTop, 0, 0);
@@ -138,39 +158,28 @@ void FileBrowserWindow::buildLayout()
     m_receiverPath->setReadOnly(true);
     m_disks = new QComboBox(box);
     m_disks->setEditable(false);
-    m_receiverPath->setAccessibleName(QStringLiteral("STB folder"));
     m_disks->setMinimumContentsLength(14);
     m_disks->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     receiverTop->addWidget(m_receiverPath, 1);
     receiverTop->addWidget(m_disks);
     // Qt on Linux names a combo box by its current line and leaves what it is to a label's
     // relation; this label says it and takes no room.
-    auto* diskLabel = new QLabel(QStringLiteral("Receiver disk"), box);
-    diskLabel->hide();
-    nameAfterLabel(diskLabel, m_disks);
+    m_diskLabel = new QLabel(box);
+    m_diskLabel->hide();
     grid->addLayout(receiverTop, 0, 2);
 
     m_pcGrid = makePane(box);
     m_receiverGrid = makePane(box);
-    m_pcGrid->setAccessibleName(QStringLiteral("PC files"));
-    m_receiverGrid->setAccessibleName(QStringLiteral("STB files"));
     grid->addWidget(m_pcGrid, 1, 0);
     grid->addWidget(m_receiverGrid, 1, 2);
 
     auto* middle = new QVBoxLayout;
-    m_toPc = new QPushButton(QStringLiteral("<<"), box);
-    m_toReceiver = new QPushButton(QStringLiteral(">>"), box);
-    m_toPc->setToolTip(QStringLiteral("Copy the selected rows from the STB to the PC"));
-    m_toReceiver->setToolTip(QStringLiteral("Copy the selected rows from the PC to the STB"));
-    m_toPc->setAccessibleName(QStringLiteral("Copy to PC"));
-    m_toReceiver->setAccessibleName(QStringLiteral("Copy to STB"));
-    for (QPushButton* b : {m_toPc, m_toReceiver}) {
-        b->setFixedWidth(44);
+    m_toPc = new QPushButton(box);
+    m_toReceiver = new QPushButton(box);
+    for (QPushButton* b : {m_toPc, m_toReceiver})
         b->setAutoDefault(false);
-    }
     m_pcButton->setAutoDefault(false);
-    m_refresh = new QPushButton(QStringLiteral("Refresh"), box);
-    m_refresh->setToolTip(QStringLiteral("List both folders again (F5)"));
+    m_refresh = new QPushButton(box);
     m_refresh->setAutoDefault(false);
     middle->addStretch();
     middle->addWidget(m_toPc);
@@ -201,22 +210,28 @@ void FileBrowserWindow::buildLayout()
     grid->setRowStretch(1, 1);
 
     m_menu = new QMenu(this);
-    m_toReceiverAction = m_menu->addAction(QStringLiteral("Copy to STB"));
+    // The entries keep their English text as their name, which finds them in any language.
+    auto addAction = [this](const char* key) {
+        QAction* action = m_menu->addAction(QString());
+        action->setObjectName(QString::fromLatin1(key));
+        return action;
+    };
+    m_toReceiverAction = addAction("Copy to STB");
     connect(m_toReceiverAction, &QAction::triggered, this, &FileBrowserWindow::copyToReceiver);
-    m_toPcAction = m_menu->addAction(QStringLiteral("Copy to PC"));
+    m_toPcAction = addAction("Copy to PC");
     connect(m_toPcAction, &QAction::triggered, this, &FileBrowserWindow::copyFromReceiver);
     m_menu->addSeparator();
-    m_deleteAction = m_menu->addAction(QStringLiteral("delete"));
+    m_deleteAction = addAction("delete");
     connect(m_deleteAction, &QAction::triggered, this, [this] { deleteSelected(m_menuPane); });
-    m_renameAction = m_menu->addAction(QStringLiteral("Rename"));
+    m_renameAction = addAction("Rename");
     m_renameAction->setShortcut(QKeySequence(Qt::Key_F2));
     connect(m_renameAction, &QAction::triggered, this, [this] { renameSelected(m_menuPane); });
-    m_playAction = m_menu->addAction(QStringLiteral("Play"));
+    m_playAction = addAction("Play");
     m_playAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_playAction, &QAction::triggered, this, &FileBrowserWindow::playSelected);
-    QAction* folder = m_menu->addAction(QStringLiteral("New folder"));
-    folder->setShortcut(QKeySequence(Qt::Key_F7));
-    connect(folder, &QAction::triggered, this, [this] { newFolder(m_menuPane); });
+    m_folderAction = addAction("New folder");
+    m_folderAction->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(m_folderAction, &QAction::triggered, this, [this] { newFolder(m_menuPane); });
     connect(m_refresh, &QPushButton::clicked, this, &FileBrowserWindow::refresh);
     for (CGridCtrl* pane : {m_pcGrid, m_receiverGrid})
         pane->installEventFilter(this);
@@ -238,7 +253,107 @@ void FileBrowserWindow::buildLayout()
             [this](int code, int row, int column) { onNotify(Pane::Pc, code, row, column); });
     connect(m_receiverGrid, &CGridCtrl::notify, this,
             [this](int code, int row, int column) { onNotify(Pane::Receiver, code, row, column); });
-    resize(sizeHint().expandedTo(QSize(2 * kPaneWidth + 150, 560)));
+}
+
+void FileBrowserWindow::retranslate()
+{
+    setWindowTitle(tr("File Browser"));
+    //: The button that chooses the folder on the PC shown in the left pane.
+    m_pcButton->setText(tr("PC"));
+    m_pcButton->setToolTip(tr("Choose the PC folder"));
+    m_pcButton->setAccessibleName(tr("Choose PC folder"));
+    m_pcPath->setAccessibleName(tr("PC folder"));
+    //: STB: the satellite receiver.
+    m_receiverPath->setAccessibleName(tr("STB folder"));
+    m_diskLabel->setText(tr("Receiver disk"));
+    nameAfterLabel(m_diskLabel, m_disks);
+    m_pcGrid->setAccessibleName(tr("PC files"));
+    m_receiverGrid->setAccessibleName(tr("STB files"));
+    //: Arrow button: copies from the STB's pane to the PC's pane (left of it in English).
+    m_toPc->setText(tr("<<"));
+    //: Arrow button: copies from the PC's pane to the STB's pane (right of it in English).
+    m_toReceiver->setText(tr(">>"));
+    m_toPc->setToolTip(tr("Copy the selected rows from the STB to the PC"));
+    m_toReceiver->setToolTip(tr("Copy the selected rows from the PC to the STB"));
+    m_toPc->setAccessibleName(tr("Copy to PC"));
+    m_toReceiver->setAccessibleName(tr("Copy to STB"));
+    // Narrow arrow buttons, as wide as their text needs when a translation makes it longer.
+    for (QPushButton* b : {m_toPc, m_toReceiver}) {
+        const int margins = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        b->setFixedWidth(std::max(44, b->fontMetrics().horizontalAdvance(b->text()) + margins));
+    }
+    m_refresh->setText(tr("Refresh"));
+    m_refresh->setToolTip(tr("List both folders again (F5)"));
+    m_toReceiverAction->setText(tr("Copy to STB"));
+    m_toPcAction->setText(tr("Copy to PC"));
+    //: Popup entry: deletes the selected rows.
+    m_deleteAction->setText(tr("delete"));
+    //: Popup entry: renames the selected row.
+    m_renameAction->setText(tr("Rename"));
+    //: Popup entry: plays the selected recording with the player.
+    m_playAction->setText(tr("Play"));
+    //: Popup entry: makes a folder.
+    m_folderAction->setText(tr("New folder", "popup entry"));
+
+    for (CGridCtrl* pane : {m_pcGrid, m_receiverGrid}) {
+        pane->setImageNames(paneImageNames());
+        if (pane->rowCount() > 0) {
+            pane->setItemText(0, 1, columnTitle(1));
+            pane->setItemText(0, 2, columnTitle(2));
+        }
+        pane->viewport()->update();
+    }
+    for (int i = 0; i < m_disks->count() && i < static_cast<int>(m_diskEntries.size()); ++i)
+        m_disks->setItemText(i, diskText(m_diskEntries[static_cast<std::size_t>(i)]));
+    if (!m_pcEntries.empty())
+        m_pcSummary->setText(summaryText(Pane::Pc));
+    showReceiverNote(m_receiverNote);
+    if (m_pcFreeShown)
+        m_pcFree->setText(freeText(m_pcFreeBytes));
+    if (m_receiverFreeShown)
+        m_receiverFree->setText(freeText(m_receiverFreeBytes));
+}
+
+void FileBrowserWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+QString FileBrowserWindow::summaryText(Pane pane) const
+{
+    const PaneTotals totals = paneTotals(entries(pane));
+    return uiText("FileBrowser", kPaneSummaryFormat)
+        .arg(QString::number(totals.folders), QString::number(totals.files),
+             text(sizeTextOneDecimal(totals.bytes)));
+}
+
+QString FileBrowserWindow::freeText(std::optional<double> bytes) const
+{
+    if (!bytes)
+        return uiText("FileBrowser", kFreeSpaceUnknown);
+    return uiText("FileBrowser", kFreeSpaceFormat).arg(text(sizeTextOneDecimal(*bytes)));
+}
+
+void FileBrowserWindow::showReceiverNote(ReceiverNote note)
+{
+    m_receiverNote = note;
+    switch (note) {
+    case ReceiverNote::Summary:
+        m_receiverSummary->setText(summaryText(Pane::Receiver));
+        break;
+    case ReceiverNote::None:
+        m_receiverSummary->clear();
+        break;
+    case ReceiverNote::Playing:
+        //: %1 is the name of the file being played.
+        m_receiverSummary->setText(tr("Playing %1\u2026").arg(text(m_playingName)));
+        break;
+    case ReceiverNote::Busy:
+        m_receiverSummary->setText(tr("Playing\u2026 (the receiver is busy)"));
+        break;
+    }
 }
 
 void FileBrowserWindow::openingSequence()
@@ -250,8 +365,7 @@ void FileBrowserWindow::openingSequence()
         int selected = m_diskEntries.empty() ? -1 : 0;
         for (std::size_t i = 0; i < m_diskEntries.size(); ++i) {
             const auto& disk = m_diskEntries[i];
-            m_disks->addItem(
-                text(disk.label + " (" + sizeTextWhole(static_cast<double>(disk.bytes())) + ")"));
+            m_disks->addItem(diskText(disk));
             if (disk.device == m_mountArgument && selected == 0)
                 selected = static_cast<int>(i);
         }
@@ -271,8 +385,8 @@ void FileBrowserWindow::fillPane(Pane pane, const PaneFocus& focus)
     GridContent content;
     content.columns = {
         GridColumn{QStringLiteral(" "), 30, GridFormat::Centered, GridFormat::Centered},
-        GridColumn{QStringLiteral("File"), 250, GridFormat::Default, GridFormat::Centered},
-        GridColumn{QStringLiteral("Size"), 70, kRight, GridFormat::Centered}};
+        GridColumn{columnTitle(1), 250, GridFormat::Default, GridFormat::Centered},
+        GridColumn{columnTitle(2), 70, kRight, GridFormat::Centered}};
     content.rows = static_cast<int>(list.size());
     content.rowHeight = kRowHeight;
     content.headerRow = true;
@@ -288,7 +402,10 @@ void FileBrowserWindow::fillPane(Pane pane, const PaneFocus& focus)
         }
         grid.setItemText(row, 1, QStringLiteral(" ") + text(entry.name));
     }
-    summary(pane)->setText(text(paneSummary(list)));
+    if (pane == Pane::Pc)
+        m_pcSummary->setText(summaryText(Pane::Pc));
+    else
+        showReceiverNote(ReceiverNote::Summary);
     std::vector<int> rows;
     for (const int entry : focus.selected)
         rows.push_back(entry + 1);
@@ -325,14 +442,15 @@ void FileBrowserWindow::listPcFolder(Listing listing, const std::string& wanted)
     });
     fillPane(Pane::Pc, focusAfterListing(before, focus, m_pcEntries, wanted));
     m_pcPath->setText(text(m_pcFolder));
-    m_pcFree->setText(text(m_pcFreeBytes ? freeSpaceText(*m_pcFreeBytes) : freeSpaceUnknownText()));
+    m_pcFreeShown = true;
+    m_pcFree->setText(freeText(m_pcFreeBytes));
 }
 
 void FileBrowserWindow::clearReceiverPane()
 {
     m_receiverEntries.clear();
     fillPane(Pane::Receiver);
-    m_receiverSummary->clear();
+    showReceiverNote(ReceiverNote::None);
     m_receiverPath->setText(text(m_receiverDir));
 }
 
@@ -368,8 +486,8 @@ void FileBrowserWindow::showReceiverEntries(std::vector<PaneEntry> entries)
 void FileBrowserWindow::showReceiverFreeSpace(std::optional<std::int64_t> bytes)
 {
     m_receiverFreeBytes = bytes ? std::optional<double>(static_cast<double>(*bytes)) : std::nullopt;
-    m_receiverFree->setText(
-        text(bytes ? freeSpaceText(*m_receiverFreeBytes) : freeSpaceUnknownText()));
+    m_receiverFreeShown = true;
+    m_receiverFree->setText(freeText(m_receiverFreeBytes));
 }
 
 bool FileBrowserWindow::mount()
@@ -406,7 +524,7 @@ void FileBrowserWindow::choosePcFolder()
         chosen = m_ports.chooseFolder(m_pcFolder);
     } else {
         const QString folder = QFileDialog::getExistingDirectory(
-            this, QStringLiteral("Select Folder"), text(m_pcFolder), QFileDialog::ShowDirsOnly);
+            this, tr("Select Folder"), text(m_pcFolder), QFileDialog::ShowDirsOnly);
         if (!folder.isEmpty())
             chosen = folder.toStdString();
     }
@@ -527,7 +645,8 @@ std::optional<TransferList> FileBrowserWindow::listToCopy(Pane from,
     }
     // Unmeasured free space is not a full disk: the user decides.
     if (!freeBytes) {
-        if (!m_ports.prompter.question(messageText(Msg::FreeSpaceUnknown) + "\n\nCopy anyway?"))
+        if (!m_ports.prompter.question(messageText(Msg::FreeSpaceUnknown) + "\n\n" +
+                                       QT_TRANSLATE_NOOP("Message", "Copy anyway?")))
             return std::nullopt;
     } else if (static_cast<double>(collected.list.totalBytes) > *freeBytes) {
         m_ports.prompter.message(
@@ -693,7 +812,7 @@ void FileBrowserWindow::renameSelected(Pane pane)
     if (entry.isParent() || (pane == Pane::Receiver && receiverBusy()))
         return;
     const FocusReturn back(*this);
-    const auto typed = askName("New name:", entry.name);
+    const auto typed = askName(tr("New name:").toStdString(), entry.name);
     if (!typed)
         return;
     const auto name = checkNewName(
@@ -720,7 +839,10 @@ void FileBrowserWindow::newFolder(Pane pane)
     if (pane == Pane::Receiver && receiverBusy())
         return;
     const FocusReturn back(*this);
-    const auto typed = askName("Folder name:", "New folder");
+    const std::string label = tr("Folder name:").toStdString();
+    //: The name a new folder is offered with.
+    const std::string initial = tr("New folder", "name of a new folder").toStdString();
+    const auto typed = askName(label, initial);
     if (!typed)
         return;
     const auto name =
@@ -757,7 +879,8 @@ void FileBrowserWindow::playSelected()
         launcher = m_systemPlayer.get();
     }
     m_stopPlay = false;
-    m_receiverSummary->setText(QStringLiteral("Playing %1\u2026").arg(text(entry.name)));
+    m_playingName = entry.name;
+    showReceiverNote(ReceiverNote::Playing);
     const PlayRequest request{m_address, m_mountArgument, m_receiverDir, entry.name};
     m_playThread = std::thread([this, request, launcher] {
         const PlayReport report =
@@ -786,7 +909,7 @@ bool FileBrowserWindow::receiverBusy()
 {
     if (!playing())
         return false;
-    m_receiverSummary->setText(QStringLiteral("Playing\u2026 (the receiver is busy)"));
+    showReceiverNote(ReceiverNote::Busy);
     return true;
 }
 

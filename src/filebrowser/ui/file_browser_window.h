@@ -135,6 +135,7 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -147,8 +148,16 @@ private:
     // names) or another one (they start on the first row). Either way they go to `wanted`
     // when that is listed: a renamed or new entry, or the folder ".." came back from.
     enum class Listing { Again, Other };
+    // What the line under the receiver pane says: its summary, nothing while it is listed,
+    // the file being played, or that a play holds the receiver.
+    enum class ReceiverNote { Summary, None, Playing, Busy };
 
     void buildLayout();
+    // Sets every text of the window in the user's language.
+    void retranslate();
+    void showReceiverNote(ReceiverNote note);
+    QString summaryText(Pane pane) const;
+    QString freeText(std::optional<double> bytes) const;
     void listPcFolder(Listing listing, const std::string& wanted = {});
     // Empties the receiver pane and shows its directory while that is read.
     void clearReceiverPane();
@@ -198,12 +207,18 @@ private:
     std::optional<double> m_pcFreeBytes;
     std::optional<double> m_receiverFreeBytes;
     Pane m_menuPane = Pane::Pc;
+    ReceiverNote m_receiverNote = ReceiverNote::None;
+    std::string m_playingName;
+    // Nothing is shown under a pane until its free space was first measured.
+    bool m_pcFreeShown = false;
+    bool m_receiverFreeShown = false;
     bool m_closing = false;
 
     QLineEdit* m_pcPath = nullptr;
     QPushButton* m_pcButton = nullptr;
     QLineEdit* m_receiverPath = nullptr;
     QComboBox* m_disks = nullptr;
+    QLabel* m_diskLabel = nullptr;
     CGridCtrl* m_pcGrid = nullptr;
     CGridCtrl* m_receiverGrid = nullptr;
     QPushButton* m_toPc = nullptr;
@@ -218,6 +233,7 @@ private:
     QAction* m_playAction = nullptr;
     QAction* m_toReceiverAction = nullptr;
     QAction* m_toPcAction = nullptr;
+    QAction* m_folderAction = nullptr;
     std::unique_ptr<PlayerLauncher> m_systemPlayer;
     std::thread m_playThread;
     std::atomic<bool> m_stopPlay{false};

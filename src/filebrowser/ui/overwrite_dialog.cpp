@@ -12,7 +12,6 @@ namespace tt {
 
 OverwriteDialog::OverwriteDialog(const QString& path, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Overwrite"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
 
@@ -21,7 +20,8 @@ OverwriteDialog::OverwriteDialog(const QString& path, QWidget* parent) : QDialog
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     top->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
-    texts->addWidget(new QLabel(QStringLiteral("Overwrite?"), this));
+    m_question = new QLabel(this);
+    texts->addWidget(m_question);
     auto* pathLabel = new QLabel(path, this);
     pathLabel->setTextFormat(Qt::PlainText);
     pathLabel->setWordWrap(true);
@@ -32,8 +32,8 @@ OverwriteDialog::OverwriteDialog(const QString& path, QWidget* parent) : QDialog
     layout->addLayout(top);
 
     auto* choices = new QHBoxLayout;
-    m_allOverwrite = new QRadioButton(QStringLiteral("All overwrite"), this);
-    m_allSkip = new QRadioButton(QStringLiteral("All skip"), this);
+    m_allOverwrite = new QRadioButton(this);
+    m_allSkip = new QRadioButton(this);
     auto* group = new QButtonGroup(this);
     group->addButton(m_allOverwrite);
     group->addButton(m_allSkip);
@@ -45,17 +45,38 @@ OverwriteDialog::OverwriteDialog(const QString& path, QWidget* parent) : QDialog
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* yes = new QPushButton(QStringLiteral("Yes"), this);
-    auto* no = new QPushButton(QStringLiteral("No"), this);
-    yes->setDefault(true);
-    no->setAutoDefault(false);
-    buttons->addWidget(yes);
-    buttons->addWidget(no);
+    m_yes = new QPushButton(this);
+    m_no = new QPushButton(this);
+    m_yes->setDefault(true);
+    m_no->setAutoDefault(false);
+    buttons->addWidget(m_yes);
+    buttons->addWidget(m_no);
     layout->addLayout(buttons);
-    connect(yes, &QPushButton::clicked, this, &QDialog::accept);
-    connect(no, &QPushButton::clicked, this, &QDialog::reject);
-    yes->setFocus();
+    connect(m_yes, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_no, &QPushButton::clicked, this, &QDialog::reject);
+    m_yes->setFocus();
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    retranslate();
+}
+
+void OverwriteDialog::retranslate()
+{
+    //: Window title of the question whether an existing file is replaced by the copy.
+    setWindowTitle(tr("Overwrite"));
+    m_question->setText(tr("Overwrite?"));
+    //: Choice: every further existing file is overwritten without asking.
+    m_allOverwrite->setText(tr("All overwrite"));
+    //: Choice: every further existing file is skipped without asking.
+    m_allSkip->setText(tr("All skip"));
+    m_yes->setText(tr("Yes"));
+    m_no->setText(tr("No"));
+}
+
+void OverwriteDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 OverwriteAnswer OverwriteDialog::answer() const

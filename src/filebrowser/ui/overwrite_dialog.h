@@ -6,6 +6,8 @@
 
 #include <string>
 
+class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace tt {
@@ -26,7 +28,15 @@ public:
 
     static OverwriteAnswer ask(const std::string& path, QWidget* parent);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
+    QLabel* m_question = nullptr;
+    QPushButton* m_yes = nullptr;
+    QPushButton* m_no = nullptr;
     QRadioButton* m_allOverwrite = nullptr;
     QRadioButton* m_allSkip = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "filebrowser/ui/progress_window.h"
 
 #include "grid/accessible_names.h"
+#include "grid/message_text.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -81,19 +82,18 @@ ProgressWindow::ProgressWindow(Prompter& prompter, Clock& clock, QWidget* parent
     grid->addWidget(m_header, 0, 0, 1, 3);
 
     // The percentage sits over the middle of its bar.
-    auto addBar = [&](int row, const QString& title, QProgressBar*& bar, QLabel*& percent) {
-        auto* label = new QLabel(title, box);
-        grid->addWidget(label, row, 0);
+    auto addBar = [&](int row, QLabel*& title, QProgressBar*& bar, QLabel*& percent) {
+        title = new QLabel(box);
+        grid->addWidget(title, row, 0);
         percent = new QLabel(QStringLiteral("0 %"), box);
         percent->setAlignment(Qt::AlignCenter);
         grid->addWidget(percent, row, 1);
         bar = makeBar(box);
-        nameAfterLabel(label, bar);
         grid->addWidget(bar, row + 1, 0, 1, 3);
     };
-    addBar(1, QStringLiteral("File :"), m_fileBar, m_filePercent);
+    addBar(1, m_fileTitle, m_fileBar, m_filePercent);
     grid->addItem(new QSpacerItem(0, 6), 3, 0);
-    addBar(4, QStringLiteral("Total :"), m_totalBar, m_totalPercent);
+    addBar(4, m_totalTitle, m_totalBar, m_totalPercent);
     grid->setColumnStretch(1, 1);
     // The middle column is centred because the first and last have the same width.
     grid->setColumnMinimumWidth(0, 50);
@@ -106,11 +106,35 @@ ProgressWindow::ProgressWindow(Prompter& prompter, Clock& clock, QWidget* parent
     muted.setColor(QPalette::WindowText, QColor(0x50, 0x50, 0x50));
     m_rate->setPalette(muted);
     bottom->addWidget(m_rate, 1);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), box);
+    auto* cancel = new QPushButton(box);
     bottom->addWidget(cancel);
     grid->addLayout(bottom, 6, 0, 1, 3);
     setCancelButton(cancel);
+    retranslate();
+}
+
+void ProgressWindow::retranslate()
+{
+    //: The bar of the file being copied.
+    m_fileTitle->setText(tr("File :"));
+    //: The bar of the whole copy run.
+    m_totalTitle->setText(tr("Total :"));
+    nameAfterLabel(m_fileTitle, m_fileBar);
+    nameAfterLabel(m_totalTitle, m_totalBar);
+    cancelButton()->setText(tr("Cancel"));
+    if (!m_rateText.isEmpty())
+        m_rate->setText(messageUiText(m_rateText.toStdString()));
+    // The window is as large as its texts, which another language may make longer.
     setFixedSize(sizeHint());
+    layout()->activate();
+    showHeader();
+}
+
+void ProgressWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TransferWindow::changeEvent(event);
 }
 
 QProgressBar* ProgressWindow::bar(ProgressBar which) const
@@ -140,14 +164,21 @@ void ProgressWindow::applyPercentText(ProgressBar which, const QString& text)
 
 void ProgressWindow::applyHeader(const QString& text)
 {
-    // A long name would widen the fixed window; it is cut with an ellipsis instead.
     m_header->setToolTip(text);
-    m_header->setText(m_header->fontMetrics().elidedText(text, Qt::ElideMiddle, m_header->width()));
+    showHeader();
+}
+
+void ProgressWindow::showHeader()
+{
+    // A long name would widen the fixed window; it is cut with an ellipsis instead.
+    m_header->setText(m_header->fontMetrics().elidedText(m_header->toolTip(), Qt::ElideMiddle,
+                                                         m_header->width()));
 }
 
 void ProgressWindow::applyRate(const QString& text)
 {
-    m_rate->setText(text);
+    m_rateText = text;
+    m_rate->setText(messageUiText(text.toStdString()));
 }
 
 } // namespace tt

@@ -27,9 +27,17 @@ protected:
     void applyPercentText(ProgressBar bar, const QString& text) override;
     void applyHeader(const QString& text) override;
     void applyRate(const QString& text) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+    void showHeader();
+
     QLabel* m_header = nullptr;
+    QLabel* m_fileTitle = nullptr;
+    QLabel* m_totalTitle = nullptr;
+    // The rate as the copy run gave it, shown again in another language.
+    QString m_rateText;
     QProgressBar* m_fileBar = nullptr;
     QProgressBar* m_totalBar = nullptr;
     QLabel* m_filePercent = nullptr;

@@ -11,6 +11,7 @@
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 #include "support/ui/accessible_events.h"
+#include "support/ui/prefix_translator.h"
 #include "support/ui/threaded_fake_clock.h"
 #include "support/ui/ui_support.h"
 
@@ -240,6 +241,48 @@ private slots:
                                                 "SIG_COMMAND_START|df /dev/sda2",
                                                 "SIG_GET_DISK_FILE_INFO|/mnt/link_to_pc/"}));
         QVERIFY(f.prompter.shown.empty());
+    }
+
+    // A language chosen while the window is open reaches its texts at once, rebuilt from
+    // what the panes hold; the popup's entries are still found by their names, every text
+    // keeps its room, and English comes back unchanged.
+    void languageChangeReachesTheOpenWindow()
+    {
+        Fixture f("127.207.1.12");
+        QVERIFY(f.started);
+        QMenu* menu = f.window->contextMenu();
+        {
+            const tt::test::PrefixTranslator tr;
+            QCOMPARE(f.window->windowTitle(), tr("File Browser"));
+            QCOMPARE(f.window->diskList()->itemText(1), tr(tr("Disk 1-2") + " (64 MB)"));
+            QCOMPARE(f.receiverGrid()->itemText(0, 1), tr("File"));
+            QCOMPARE(f.pcGrid()->itemText(0, 2), tr("Size"));
+            QCOMPARE(f.window->summary(Pane::Pc)->text(), tr("1 Folder, 1 Files, 1.5 KB"));
+            QCOMPARE(f.window->summary(Pane::Receiver)->text(), tr("1 Folder, 1 Files, 2.0 KB"));
+            QVERIFY(f.window->freeSpace(Pane::Receiver)->text().startsWith(tr("Free Space : 6")));
+            QCOMPARE(f.window->copyToPcButton()->text(), tr("<<"));
+            QCOMPARE(f.window->copyToPcButton()->accessibleName(), tr("Copy to PC"));
+            QCOMPARE(f.window->refreshButton()->toolTip(), tr("List both folders again (F5)"));
+            QCOMPARE(f.window->copyAction(Pane::Pc)->text(), tr("Copy to STB"));
+            QCOMPARE(menu->findChild<QAction*>(QStringLiteral("Copy to STB")),
+                     f.window->copyAction(Pane::Pc));
+            QVERIFY(menu->findChild<QAction*>(QStringLiteral("New folder")));
+
+            // A listing made in the language shows it too.
+            f.window->refresh();
+            QCOMPARE(f.window->summary(Pane::Receiver)->text(), tr("1 Folder, 1 Files, 2.0 KB"));
+            QVERIFY2(
+                tt::test::waitUntil([&] { return tt::test::clippedTexts(*f.window).isEmpty(); }),
+                qPrintable(tt::test::clippedTexts(*f.window).join(QStringLiteral(" | "))));
+        }
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("File Browser"));
+        QCOMPARE(f.window->diskList()->itemText(1), QStringLiteral("Disk 1-2 (64 MB)"));
+        QCOMPARE(f.pcGrid()->itemText(0, 1), QStringLiteral("File"));
+        QCOMPARE(f.window->summary(Pane::Receiver)->text(),
+                 QStringLiteral("1 Folder, 1 Files, 2.0 KB"));
+        QVERIFY(f.window->freeSpace(Pane::Pc)->text().startsWith("Free Space : "));
+        QCOMPARE(f.window->copyToPcButton()->text(), QStringLiteral("<<"));
+        QCOMPARE(f.window->copyAction(Pane::Receiver)->text(), QStringLiteral("Copy to PC"));
     }
 
     void navigationOnBothSides()
@@ -805,6 +848,15 @@ private slots:
         CGridCtrl* grid = dialog.grid();
         QCOMPARE(column(grid, 0), (QStringList{"Disk 1-1", "Disk 1-2"}));
         QCOMPARE(column(grid, 1), (QStringList{"1 MB", "4 GB"}));
+        {
+            const tt::test::PrefixTranslator tr;
+            QCOMPARE(dialog.windowTitle(), tr("Select Disk"));
+            QCOMPARE(grid->itemText(0, 0), tr("Disk"));
+            QCOMPARE(column(grid, 0), (QStringList{tr("Disk 1-1"), tr("Disk 1-2")}));
+            QCOMPARE(column(grid, 1), (QStringList{"1 MB", "4 GB"}));
+        }
+        QCOMPARE(grid->itemText(0, 0), QStringLiteral("Disk"));
+        QCOMPARE(column(grid, 0), (QStringList{"Disk 1-1", "Disk 1-2"}));
         QCOMPARE(grid->selectedCellRange().maxRow, 1);
         dialog.show();
         selectRows(grid, {2});

@@ -6,6 +6,7 @@
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
+#include "support/ui/prefix_translator.h"
 #include "support/ui/threaded_fake_clock.h"
 #include "support/ui/ui_support.h"
 
@@ -208,6 +209,14 @@ private slots:
         // Refresh and opening a folder are refused at once; the pane keeps its rows.
         const auto listed = f.listings();
         QTest::keyClick(f.receiverGrid(), Qt::Key_F5);
+        QCOMPARE(f.window->summary(Pane::Receiver)->text(),
+                 QStringLiteral("Playing\u2026 (the receiver is busy)"));
+        // Another language says so too, and then English again.
+        {
+            const tt::test::PrefixTranslator tr;
+            QCOMPARE(f.window->summary(Pane::Receiver)->text(),
+                     tr(QStringLiteral("Playing\u2026 (the receiver is busy)")));
+        }
         QCOMPARE(f.window->summary(Pane::Receiver)->text(),
                  QStringLiteral("Playing\u2026 (the receiver is busy)"));
         f.window->openRow(Pane::Receiver, rowOf(f.receiverGrid(), "Video"));

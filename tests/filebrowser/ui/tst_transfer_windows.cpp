@@ -1,7 +1,9 @@
 #include "filebrowser/ui/busy_window.h"
 #include "filebrowser/ui/overwrite_dialog.h"
 #include "filebrowser/ui/progress_window.h"
+#include "grid/message_text.h"
 #include "support/scripted_prompter.h"
+#include "support/ui/prefix_translator.h"
 #include "support/ui/threaded_fake_clock.h"
 #include "support/ui/ui_support.h"
 
@@ -196,6 +198,37 @@ private slots:
         const auto answer = dialog.answer();
         QCOMPARE(answer.yes, yes);
         QCOMPARE(int(answer.choice), choice);
+    }
+
+    // Open windows take a language chosen meanwhile, the rate the run gave included, and
+    // grow to their longer texts; English comes back unchanged.
+    void openWindowsFollowALanguageChange()
+    {
+        ScriptedPrompter prompter;
+        ThreadedFakeClock clock;
+        tt::ProgressWindow progress(prompter, clock, nullptr);
+        progress.setRate("11.2 MB/s · 3:05 left");
+        tt::BusyWindow busy(prompter, clock, nullptr);
+        tt::OverwriteDialog overwrite(QStringLiteral("/Video/a.ts"), nullptr);
+        const QList<QWidget*> windows{&progress, &busy, &overwrite};
+        for (QWidget* window : windows)
+            window->show();
+        {
+            const tt::test::PrefixTranslator tr;
+            // The rate is a message format, shown as the messages show it.
+            QCOMPARE(progress.rate()->text(), tt::messageUiText("11.2 MB/s · 3:05 left"));
+            QCOMPARE(progress.cancelButton()->text(), tr("Cancel"));
+            QCOMPARE(busy.cancelButton()->text(), tr("Cancel"));
+            QCOMPARE(overwrite.windowTitle(), tr("Overwrite"));
+            QCOMPARE(overwrite.allSkip()->text(), tr("All skip"));
+            for (QWidget* window : windows) {
+                QVERIFY2(waitUntil([&] { return tt::test::clippedTexts(*window).isEmpty(); }),
+                         qPrintable(tt::test::clippedTexts(*window).join(QStringLiteral(" | "))));
+            }
+        }
+        QCOMPARE(progress.rate()->text(), QStringLiteral("11.2 MB/s · 3:05 left"));
+        QCOMPARE(busy.cancelButton()->text(), QStringLiteral("Cancel"));
+        QCOMPARE(overwrite.allSkip()->text(), QStringLiteral("All skip"));
     }
 };
 
