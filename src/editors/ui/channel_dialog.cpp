@@ -84,8 +84,13 @@ void ChannelDialog::retranslate()
     setFormLabel(m_labels[7], tr("Lock :"));
     retranslateList(*m_type, channelTypeChoices());
     retranslateList(*m_lock, lockChoices());
-    //: A button: stores the values and closes the dialog.
-    m_save->setText(m_adding ? tr("Add") : tr("save"));
+    if (m_adding) {
+        //: A button: adds what the dialog holds and closes it.
+        m_save->setText(tr("Add"));
+    } else {
+        //: A button: stores the values and closes the dialog.
+        m_save->setText(tr("save"));
+    }
     //: A button: closes the dialog without storing.
     m_exit->setText(tr("exit"));
 }

@@ -92,8 +92,13 @@ void TransponderDialog::retranslate()
         retranslateList(*m_fec, fecChoices(m_system->currentIndex()));
     retranslateList(*m_polarisation, polarisationChoices());
     retranslateList(*m_pilot, pilotChoices());
-    //: A button: stores the values and closes the dialog.
-    m_save->setText(m_adding ? tr("Add") : tr("save"));
+    if (m_adding) {
+        //: A button: adds what the dialog holds and closes it.
+        m_save->setText(tr("Add"));
+    } else {
+        //: A button: stores the values and closes the dialog.
+        m_save->setText(tr("save"));
+    }
     //: A button: closes the dialog without storing.
     m_exit->setText(tr("exit"));
 }
