@@ -2,6 +2,8 @@
 
 #include "base/conversions.h"
 #include "base/file_io.h"
+#include "base/message_format.h"
+#include "base/translatable.h"
 #include "channeldb/database_views.h"
 #include "channeldb/record_table.h"
 #include "channeldb/value_codes.h"
@@ -51,6 +53,10 @@ constexpr std::array<const char*, kFecInnerCount> kFecInnerTexts = {
     "auto", "1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
 
 constexpr int kLowestValue = 1000;
+// "16APSK", "DVB-S2 8PSK 9/10": a modulation or rate the receiver has no code for.
+//: %1 is a modulation or a delivery system with its code rate, such as "DVB-S2 8PSK 9/10".
+constexpr const char* kUnsupportedFormat =
+    TT_TRANSLATE_NOOP("TransponderImport", "%1: not supported by this receiver");
 constexpr int kHighestValue = 65535;
 
 // Rounds a value in units of 1/1000 to the nearest whole unit.
@@ -165,52 +171,73 @@ std::optional<ConvertedTransponder> convertTransponder(const TransponderAttribut
     return out;
 }
 
-std::string skipReasonText(SkipReason reason, const TransponderAttributes& a)
+std::string SkipReasonWords::text() const
 {
-    const std::string unsupported = ": not supported by this receiver";
+    return fillFormat(format, {part});
+}
+
+SkipReasonWords skipReasonWords(SkipReason reason, const TransponderAttributes& a)
+{
     const auto value = [](const std::optional<std::int64_t>& v) {
         return v ? std::to_string(*v) : std::string("none");
     };
     // A rounded value against the range the table holds.
-    const auto range = [](const char* what, std::int64_t v, const char* unit) {
-        return format("%s %lld %s: %s", what, static_cast<long long>(v), unit,
-                      v < kLowestValue ? "below 1000" : "above 65535");
+    const auto range = [](std::int64_t v, const char* below, const char* above) {
+        return SkipReasonWords{v < kLowestValue ? below : above, std::to_string(v)};
     };
     const bool s2 = a.system.value_or(kSystemDvbS) == kSystemDvbS2;
     switch (reason) {
     case SkipReason::MissingValue:
-        return !a.frequency ? "no frequency" : !a.symbolRate ? "no symbol rate" : "no polarization";
+        return {!a.frequency    ? TT_TRANSLATE_NOOP("TransponderImport", "no frequency")
+                : !a.symbolRate ? TT_TRANSLATE_NOOP("TransponderImport", "no symbol rate")
+                                : TT_TRANSLATE_NOOP("TransponderImport", "no polarization"),
+                {}};
     case SkipReason::NotANumber:
-        return "a value that is not a number";
+        return {TT_TRANSLATE_NOOP("TransponderImport", "a value that is not a number"), {}};
     case SkipReason::Polarisation:
-        return "polarization " + value(a.polarization) + ": not a known polarization";
+        return {TT_TRANSLATE_NOOP("TransponderImport", "polarization %1: not a known polarization"),
+                value(a.polarization)};
     case SkipReason::System:
-        return "system " + value(a.system) + unsupported;
+        return {TT_TRANSLATE_NOOP("TransponderImport", "system %1: not supported by this receiver"),
+                value(a.system)};
     case SkipReason::Modulation: {
         const std::int64_t m = a.modulation.value_or(kModulationAuto);
         if (m >= 0 && m < static_cast<std::int64_t>(kModulationTexts.size()))
-            return std::string(s2 ? "" : "DVB-S ") + kModulationTexts[static_cast<std::size_t>(m)] +
-                   unsupported;
-        return "modulation " + value(a.modulation) + ": not a known modulation";
+            return {kUnsupportedFormat, std::string(s2 ? "" : "DVB-S ") +
+                                            kModulationTexts[static_cast<std::size_t>(m)]};
+        return {TT_TRANSLATE_NOOP("TransponderImport", "modulation %1: not a known modulation"),
+                value(a.modulation)};
     }
     case SkipReason::DvbS2FecAuto:
-        return "DVB-S2 with FEC auto" + unsupported;
+        return {TT_TRANSLATE_NOOP("TransponderImport",
+                                  "DVB-S2 with FEC auto: not supported by this receiver"),
+                {}};
     case SkipReason::Rate: {
         const std::int64_t fec = a.fecInner.value_or(0);
         if (fec < 0 || fec >= kFecInnerCount)
-            return "fec_inner " + std::to_string(fec) + ": not a known FEC";
+            return {TT_TRANSLATE_NOOP("TransponderImport", "fec_inner %1: not a known FEC"),
+                    std::to_string(fec)};
         const std::string kind = !s2 ? "DVB-S"
                                  : a.modulation.value_or(kModulationAuto) == kModulation8psk
                                      ? "DVB-S2 8PSK"
                                      : "DVB-S2 QPSK";
-        return kind + " " + kFecInnerTexts[static_cast<std::size_t>(fec)] + unsupported;
+        return {kUnsupportedFormat, kind + " " + kFecInnerTexts[static_cast<std::size_t>(fec)]};
     }
     case SkipReason::FrequencyRange:
-        return range("frequency", roundThousandths(a.frequency.value_or(0)), "MHz");
+        return range(roundThousandths(a.frequency.value_or(0)),
+                     TT_TRANSLATE_NOOP("TransponderImport", "frequency %1 MHz: below 1000"),
+                     TT_TRANSLATE_NOOP("TransponderImport", "frequency %1 MHz: above 65535"));
     case SkipReason::SymbolRateRange:
-        return range("symbol rate", roundThousandths(a.symbolRate.value_or(0)), "kS/s");
+        return range(roundThousandths(a.symbolRate.value_or(0)),
+                     TT_TRANSLATE_NOOP("TransponderImport", "symbol rate %1 kS/s: below 1000"),
+                     TT_TRANSLATE_NOOP("TransponderImport", "symbol rate %1 kS/s: above 65535"));
     }
     return {};
+}
+
+std::string skipReasonText(SkipReason reason, const TransponderAttributes& attributes)
+{
+    return skipReasonWords(reason, attributes).text();
 }
 
 std::string fileTransponderText(const TransponderAttributes& a)

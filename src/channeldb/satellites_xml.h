@@ -56,6 +56,17 @@ struct ConvertedTransponder
 std::optional<ConvertedTransponder> convertTransponder(const TransponderAttributes& attributes,
                                                        SkipReason* reason = nullptr);
 
+// A skip reason in words: a format marked under "TransponderImport" and the part that fills
+// its %1 (a value, a modulation and rate, or nothing), so a window can show it translated.
+struct SkipReasonWords
+{
+    const char* format = "";
+    std::string part;
+    // The English words, as a report shows them.
+    std::string text() const;
+};
+SkipReasonWords skipReasonWords(SkipReason reason, const TransponderAttributes& attributes);
+
 // "16APSK: not supported by this receiver", "symbol rate 185 kS/s: below 1000", ...: a
 // reason in words, as a report shows it.
 std::string skipReasonText(SkipReason reason, const TransponderAttributes& attributes);

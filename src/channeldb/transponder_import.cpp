@@ -1,6 +1,7 @@
 #include "channeldb/transponder_import.h"
 
 #include "base/conversions.h"
+#include "base/translatable.h"
 #include "channeldb/channel_matcher.h"
 #include "channeldb/lnb_range.h"
 #include "channeldb/record_table.h"
@@ -185,7 +186,7 @@ TransponderImport importTransponders(const Image& chdata, const SatellitesFile& 
             if (!converted) {
                 update.change = TransponderChange::Skipped;
                 update.satellitePosition = matches.front();
-                update.skipReason = skipReasonText(reason, fileTransponder.attributes);
+                update.skipReason = skipReasonWords(reason, fileTransponder.attributes);
                 result.updates.push_back(std::move(update));
                 ++result.skipped;
                 continue;
@@ -203,11 +204,14 @@ TransponderImport importTransponders(const Image& chdata, const SatellitesFile& 
                     match = giveWay(own, converted->values, result.updates, takenInTable);
                 if (!receivable) {
                     u.change = TransponderChange::Skipped;
-                    u.skipReason = "not receivable with this LNB";
+                    u.skipReason = {
+                        TT_TRANSLATE_NOOP("TransponderImport", "not receivable with this LNB"), {}};
                     ++result.skipped;
                 } else if (allTaken && !match) {
                     u.change = TransponderChange::Skipped;
-                    u.skipReason = "repeats an earlier transponder of the file";
+                    u.skipReason = {TT_TRANSLATE_NOOP("TransponderImport",
+                                                      "repeats an earlier transponder of the file"),
+                                    {}};
                     ++result.skipped;
                 } else if (!match) {
                     u.change = TransponderChange::Added;
@@ -251,7 +255,10 @@ TransponderImport importTransponders(const Image& chdata, const SatellitesFile& 
             if (u.change != TransponderChange::Added)
                 continue;
             u.change = TransponderChange::Skipped;
-            u.skipReason = result.noRoom ? "no room" : "left out: changes only";
+            u.skipReason = {result.noRoom
+                                ? TT_TRANSLATE_NOOP("TransponderImport", "no room")
+                                : TT_TRANSLATE_NOOP("TransponderImport", "left out: changes only"),
+                            {}};
         }
         result.skipped += result.added;
         result.added = 0;

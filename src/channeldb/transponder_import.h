@@ -27,10 +27,10 @@ struct TransponderUpdate
     int satellitePosition = -1; // in the satellite table
     // The transponder's position after the merge; -1 when skipped or not added.
     int transponderPosition = -1;
-    TransponderValues before; // changed and unchanged: the values it had
-    TransponderValues after;  // added and changed: the values it has now
-    std::string fileText;     // "10729000/22000000/V", as the file gives it
-    std::string skipReason;   // skipped: why, in words
+    TransponderValues before;   // changed and unchanged: the values it had
+    TransponderValues after;    // added and changed: the values it has now
+    std::string fileText;       // "10729000/22000000/V", as the file gives it
+    SkipReasonWords skipReason; // skipped: why, in words
 };
 
 // The outcome of merging a satellites.xml into a database.

@@ -1,6 +1,7 @@
 #include "channeldb/value_codes.h"
 
 #include "base/conversions.h"
+#include "base/translatable.h"
 
 #include <array>
 #include <string_view>
@@ -14,8 +15,10 @@ std::string pick(const std::array<std::string_view, N>& table, std::uint8_t code
     return code < N ? std::string(table[code]) : std::string();
 }
 
+// The FEC choice of the transponder dialog, shown in the user's language.
+constexpr std::string_view kFecAuto = TT_TRANSLATE_NOOP("Choice", "Auto");
 constexpr std::array<std::string_view, kFecCodeCount> kFec = {
-    "Auto",     "1/2",      "2/3",      "3/4",      "5/6",      "7/8",      "QPSK 1/2",
+    kFecAuto,   "1/2",      "2/3",      "3/4",      "5/6",      "7/8",      "QPSK 1/2",
     "QPSK 3/5", "QPSK 2/3", "QPSK 3/4", "QPSK 4/5", "QPSK 5/6", "QPSK 8/9", "QPSK 9/10",
     "8PSK 3/5", "8PSK 2/3", "8PSK 3/4", "8PSK 5/6", "8PSK 8/9", "8PSK 9/10"};
 constexpr std::array<std::string_view, 3> kPilot = {"On", "Off", "Ignore"};

@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "base/message_table.h"
+#include "base/translatable.h"
 #include "channeldb/channel_operations.h"
 #include "channeldb/uniqueness_checks.h"
 #include "editors/typed_name.h"
@@ -24,13 +25,16 @@ std::optional<FormRefusal> checkId(const std::string& text, Msg range, FormField
 
 const std::vector<std::string>& channelTypeChoices()
 {
-    static const std::vector<std::string> choices = {"SDTV", "Radio", "HDTV"};
+    static const std::vector<std::string> choices = {"SDTV", TT_TRANSLATE_NOOP("Choice", "Radio"),
+                                                     "HDTV"};
     return choices;
 }
 
 const std::vector<std::string>& lockChoices()
 {
-    static const std::vector<std::string> choices = {"Unlock", "Lock"};
+    //: Whether the channel needs the PIN: not locked, locked.
+    static const std::vector<std::string> choices = {TT_TRANSLATE_NOOP("Choice", "Unlock"),
+                                                     TT_TRANSLATE_NOOP("Choice", "Lock")};
     return choices;
 }
 

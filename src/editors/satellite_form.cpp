@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "base/message_table.h"
+#include "base/translatable.h"
 #include "channeldb/uniqueness_checks.h"
 #include "editors/typed_name.h"
 
@@ -22,6 +23,7 @@ constexpr long long kLnbMax = 65535;
 // Oscillators up to this value are C-band (LNB type 1), above it Ku-band (type 2).
 constexpr long long kCBandTop = 7000;
 constexpr long long kMotorMax = 47;
+constexpr const char* kUniversalText = TT_TRANSLATE_NOOP("Choice", "Universal");
 
 bool isBlank(char c)
 {
@@ -38,29 +40,33 @@ FormRefusal refuse(std::string text, FormField focus)
 const std::vector<std::string>& lnbChoices()
 {
     static const std::vector<std::string> choices = {
-        "Universal", "u9.75/10.75", "5150",  "5750",  "9750",  "10000", "10600",
-        "10678",     "10750",       "11200", "11300", "11475", "11500"};
+        kUniversalText, "u9.75/10.75", "5150",  "5750",  "9750",  "10000", "10600",
+        "10678",        "10750",       "11200", "11300", "11475", "11500"};
     return choices;
 }
 
 const std::vector<std::string>& toneChoices(int lnbChoice)
 {
-    static const std::vector<std::string> automatic = {"Auto"};
-    static const std::vector<std::string> offOn = {"Off", "On"};
+    static const std::vector<std::string> automatic = {TT_TRANSLATE_NOOP("Choice", "Auto")};
+    static const std::vector<std::string> offOn = {TT_TRANSLATE_NOOP("Choice", "Off"),
+                                                   TT_TRANSLATE_NOOP("Choice", "On")};
     return lnbChoice == kLnbUniversal || lnbChoice == kLnbU975 ? automatic : offOn;
 }
 
 const std::vector<std::string>& diseqcChoices()
 {
-    static const std::vector<std::string> choices = {"Off",      "DiSEqC A", "DiSEqC B", "DiSEqC C",
-                                                     "DiSEqC D", "Mini A",   "Mini B"};
+    static const std::vector<std::string> choices = {
+        TT_TRANSLATE_NOOP("Choice", "Off"),      TT_TRANSLATE_NOOP("Choice", "DiSEqC A"),
+        TT_TRANSLATE_NOOP("Choice", "DiSEqC B"), TT_TRANSLATE_NOOP("Choice", "DiSEqC C"),
+        TT_TRANSLATE_NOOP("Choice", "DiSEqC D"), TT_TRANSLATE_NOOP("Choice", "Mini A"),
+        TT_TRANSLATE_NOOP("Choice", "Mini B")};
     return choices;
 }
 
 const std::vector<std::string>& diseqc11Choices()
 {
     static const std::vector<std::string> choices = [] {
-        std::vector<std::string> c = {"Off"};
+        std::vector<std::string> c = {TT_TRANSLATE_NOOP("Choice", "Off")};
         for (int i = 1; i <= 16; ++i)
             c.push_back(std::to_string(i));
         return c;
@@ -70,8 +76,9 @@ const std::vector<std::string>& diseqc11Choices()
 
 const std::vector<std::string>& lnbPowerChoices()
 {
-    static const std::vector<std::string> choices = {"Off", "Vertical(14v)", "Horizontal(18V)",
-                                                     "Auto"};
+    static const std::vector<std::string> choices = {
+        TT_TRANSLATE_NOOP("Choice", "Off"), TT_TRANSLATE_NOOP("Choice", "Vertical(14v)"),
+        TT_TRANSLATE_NOOP("Choice", "Horizontal(18V)"), TT_TRANSLATE_NOOP("Choice", "Auto")};
     return choices;
 }
 

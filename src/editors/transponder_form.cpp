@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "base/message_table.h"
+#include "base/translatable.h"
 #include "channeldb/uniqueness_checks.h"
 #include "channeldb/value_codes.h"
 
@@ -41,13 +42,16 @@ const std::vector<std::string>& fecChoices(int system)
 
 const std::vector<std::string>& polarisationChoices()
 {
-    static const std::vector<std::string> choices = {"Vertical", "Horizontal"};
+    static const std::vector<std::string> choices = {TT_TRANSLATE_NOOP("Choice", "Vertical"),
+                                                     TT_TRANSLATE_NOOP("Choice", "Horizontal")};
     return choices;
 }
 
 const std::vector<std::string>& pilotChoices()
 {
-    static const std::vector<std::string> choices = {"On", "Off", "Ignore"};
+    static const std::vector<std::string> choices = {TT_TRANSLATE_NOOP("Choice", "On"),
+                                                     TT_TRANSLATE_NOOP("Choice", "Off"),
+                                                     TT_TRANSLATE_NOOP("Choice", "Ignore")};
     return choices;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/name_charset.h"
 #include "base/text_search.h"
+#include "base/translatable.h"
 #include "channeldb/az_order.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
@@ -66,10 +67,10 @@ UserListsEditor::UserListsEditor(ChannelImages images, int mode, SatList satList
       m_visibleRows(visibleRows), m_nameCharset(nameCharset),
       m_list(std::clamp(startList, 0, layout::kUserListCount - 1))
 {
-    m_categories = {"A-Z", "FTA/CAS"};
+    m_categories = {TT_TRANSLATE_NOOP("Category", "A-Z"), TT_TRANSLATE_NOOP("Category", "FTA/CAS")};
     if (m_mode == 0)
-        m_categories.push_back("SD/HD");
-    m_categories.push_back("All");
+        m_categories.push_back(TT_TRANSLATE_NOOP("Category", "SD/HD"));
+    m_categories.push_back(TT_TRANSLATE_NOOP("Category", "All"));
     m_category = static_cast<int>(m_categories.size()) - 1;
     for (const auto& entry : m_satList) {
         if (entry.mode == m_mode) {

@@ -62,6 +62,12 @@ public:
 
     // "A-Z", "FTA/CAS", "SD/HD" (TV only), "All", then the satellites of the mode (decoded).
     const std::vector<std::string>& categories() const { return m_categories; }
+    // The categories before the satellites: "A-Z", "FTA/CAS", ("SD/HD",) "All", marked
+    // under "Category".
+    int fixedCategoryCount() const
+    {
+        return static_cast<int>(m_categories.size() - m_categorySatellites.size());
+    }
     int currentCategory() const { return m_category; }
     // Choosing another category refills the right rows; false when nothing changed.
     bool chooseCategory(int index);

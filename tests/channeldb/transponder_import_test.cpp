@@ -308,7 +308,7 @@ std::vector<std::string> skipReasons(const TransponderImport& merged)
     std::vector<std::string> out;
     for (const auto& u : merged.updates) {
         if (u.change == TransponderChange::Skipped)
-            out.push_back(u.skipReason);
+            out.push_back(u.skipReason.text());
     }
     return out;
 }
@@ -380,7 +380,7 @@ TEST(TransponderImport, MergeRules)
     EXPECT_EQ(tps[5].pilot(), 2);
     EXPECT_EQ(satelliteTable(merged.chdata)[0].transponderCount(), 4);
     EXPECT_EQ(merged.updates[2].change, TransponderChange::Skipped);
-    EXPECT_EQ(merged.updates[2].skipReason, "repeats an earlier transponder of the file");
+    EXPECT_EQ(merged.updates[2].skipReason.text(), "repeats an earlier transponder of the file");
 
     // One satellite only: the others stay as they are, and the file's other satellites are
     // not counted as missing from the database.

@@ -421,7 +421,7 @@ int importTranspondersCommand(const std::vector<std::string>& args)
                 break;
             case TransponderChange::Skipped:
                 std::printf("! %s: %s skipped: %s\n", satellite.c_str(), u.fileText.c_str(),
-                            u.skipReason.c_str());
+                            u.skipReason.text().c_str());
                 break;
             case TransponderChange::Unchanged:
                 break;

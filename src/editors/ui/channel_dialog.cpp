@@ -4,6 +4,7 @@
 #include "editors/ui/form_widgets.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,17 +24,18 @@ ChannelDialog::ChannelDialog(const std::optional<ChannelForm>& form, const Image
       m_nameTarget(std::move(name)), m_pin(pin), m_prompter(prompter), m_name(new QLineEdit(this)),
       m_type(new QComboBox(this)), m_serviceId(new QLineEdit(this)), m_pmtPid(new QLineEdit(this)),
       m_videoPid(new QLineEdit(this)), m_audioPid(new QLineEdit(this)),
-      m_pcrPid(new QLineEdit(this)), m_lock(new QComboBox(this)),
-      m_save(new QPushButton(form ? QStringLiteral("save") : QStringLiteral("Add"), this)),
-      m_exit(new QPushButton(QStringLiteral("exit"), this))
+      m_pcrPid(new QLineEdit(this)), m_lock(new QComboBox(this)), m_save(new QPushButton(this)),
+      m_exit(new QPushButton(this)), m_adding(!form)
 {
-    setWindowTitle(form ? QStringLiteral("Edit Channel Info") : QStringLiteral("Add Channel"));
     useDialogTitleBar(*this);
 
     for (QLineEdit* number : {m_serviceId, m_pmtPid, m_videoPid, m_audioPid, m_pcrPid})
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fillList(*m_type, channelTypeChoices());
     fillList(*m_lock, lockChoices());
+    // Their entries change with the language, so their widths follow.
+    for (QComboBox* list : {m_type, m_lock})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     const ChannelForm shown = form.value_or(ChannelForm{});
     m_storedType = shown.type;
@@ -52,23 +54,52 @@ ChannelDialog::ChannelDialog(const std::optional<ChannelForm>& form, const Image
 
     auto* grid = makeFormGrid();
     int row = 0;
-    auto addRow = [&](const char* text, QWidget* control) {
-        grid->addWidget(formLabel(text, this, control), row++, 0);
-        grid->addWidget(control, row - 1, 1);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_name, m_type, m_serviceId, m_pmtPid, m_videoPid, m_audioPid, m_pcrPid, m_lock}) {
+        m_labels[static_cast<std::size_t>(row)] = formLabel(this, control);
+        grid->addWidget(m_labels[static_cast<std::size_t>(row)], row, 0);
+        grid->addWidget(control, row++, 1);
         control->setMinimumWidth(kFieldWidth);
-    };
-    addRow("Channel name :", m_name);
-    addRow("Channel type :", m_type);
-    addRow("Service ID :", m_serviceId);
-    addRow("PMT PID :", m_pmtPid);
-    addRow("Video PID :", m_videoPid);
-    addRow("Audio PID :", m_audioPid);
-    addRow("PCR PID :", m_pcrPid);
-    addRow("Lock :", m_lock);
+    }
 
     connect(m_save, &QPushButton::clicked, this, &ChannelDialog::save);
     layOutForm(*this, grid, m_save, m_exit);
+    retranslate();
     m_name->setFocus();
+}
+
+void ChannelDialog::retranslate()
+{
+    setWindowTitle(m_adding ? tr("Add Channel") : tr("Edit Channel Info"));
+    setFormLabel(m_labels[0], tr("Channel name :"));
+    setFormLabel(m_labels[1], tr("Channel type :"));
+    setFormLabel(m_labels[2], tr("Service ID :"));
+    //: PID: the packet identifier of the program map table.
+    setFormLabel(m_labels[3], tr("PMT PID :"));
+    setFormLabel(m_labels[4], tr("Video PID :"));
+    setFormLabel(m_labels[5], tr("Audio PID :"));
+    //: PID: the packet identifier of the programme clock reference.
+    setFormLabel(m_labels[6], tr("PCR PID :"));
+    //: A noun: whether the channel is locked behind the PIN.
+    setFormLabel(m_labels[7], tr("Lock :"));
+    retranslateList(*m_type, channelTypeChoices());
+    retranslateList(*m_lock, lockChoices());
+    if (m_adding) {
+        //: A button: adds what the dialog holds and closes it.
+        m_save->setText(tr("Add"));
+    } else {
+        //: A button: stores the values and closes the dialog.
+        m_save->setText(tr("save"));
+    }
+    //: A button: closes the dialog without storing.
+    m_exit->setText(tr("exit"));
+}
+
+void ChannelDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void ChannelDialog::typeChosen(int type)

@@ -7,11 +7,13 @@
 
 #include <QDialog>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -50,7 +52,11 @@ public:
     QPushButton* saveButton() const { return m_save; }
     QPushButton* exitButton() const { return m_exit; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void typeChosen(int type);
     void save();
     QWidget* control(FormField field) const;
@@ -77,6 +83,8 @@ private:
     QComboBox* m_lock;
     QPushButton* m_save;
     QPushButton* m_exit;
+    bool m_adding;
+    std::array<QLabel*, 8> m_labels = {};
 };
 
 } // namespace tt

@@ -1,6 +1,7 @@
 #include "editors/ui/form_widgets.h"
 
 #include "grid/accessible_names.h"
+#include "grid/message_text.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -12,14 +13,23 @@
 #include <QString>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tt {
 
 void fillList(QComboBox& list, const std::vector<std::string>& entries)
 {
     list.clear();
     for (const auto& e : entries)
-        list.addItem(QString::fromStdString(e));
+        list.addItem(uiText("Choice", e));
     list.setCurrentIndex(-1);
+}
+
+void retranslateList(QComboBox& list, const std::vector<std::string>& entries)
+{
+    const int count = std::min(list.count(), static_cast<int>(entries.size()));
+    for (int i = 0; i < count; ++i)
+        list.setItemText(i, uiText("Choice", entries[static_cast<std::size_t>(i)]));
 }
 
 void useDialogTitleBar(QWidget& window)
@@ -47,12 +57,19 @@ QGridLayout* makeFormGrid()
     return grid;
 }
 
-QLabel* formLabel(const char* text, QWidget* parent, QWidget* control)
+QLabel* formLabel(QWidget* parent, QWidget* control)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nameAfterLabel(label, control);
+    label->setBuddy(control);
     return label;
+}
+
+void setFormLabel(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    if (label->buddy())
+        nameAfterLabel(label, label->buddy());
 }
 
 void layOutForm(QDialog& dialog, QGridLayout* grid, QPushButton* save, QPushButton* exit)

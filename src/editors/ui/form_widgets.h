@@ -8,12 +8,16 @@ class QDialog;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace tt {
 
-// A drop-down list holding the given entries, nothing selected.
+// A drop-down list holding the given entries (choices marked under "Choice", shown in the
+// user's language), nothing selected.
 void fillList(QComboBox& list, const std::vector<std::string>& entries);
+// The same entries again in the user's language; the selection stays.
+void retranslateList(QComboBox& list, const std::vector<std::string>& entries);
 
 // A fixed-size dialog's title bar: caption and close box only.
 void useDialogTitleBar(QWidget& window);
@@ -23,8 +27,10 @@ void focusControl(QWidget* control);
 
 // The form dialogs' field grid, a right-aligned label in column 0 of each row.
 QGridLayout* makeFormGrid();
-// The label names the control (and is its buddy) for screen readers.
-QLabel* formLabel(const char* text, QWidget* parent, QWidget* control);
+// A label for the control (its buddy); setFormLabel gives it its text.
+QLabel* formLabel(QWidget* parent, QWidget* control);
+// The label's text, which also names its control for screen readers.
+void setFormLabel(QLabel* label, const QString& text);
 
 // Lays out a form dialog at a fixed size: the field grid above save and exit, which sit on
 // the right. Save is the default button; exit rejects.

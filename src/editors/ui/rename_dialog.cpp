@@ -4,6 +4,7 @@
 #include "editors/list_name_check.h"
 #include "grid/field_dialog.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,15 +15,36 @@ RenameDialog::RenameDialog(const std::string& label, NameCharset defaultSet, Pro
     : QDialog(parent), m_label(label), m_defaultSet(defaultSet), m_prompter(prompter),
       m_field(new QLineEdit(QString::fromStdString(label), this))
 {
-    setWindowTitle(QStringLiteral("Rename"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_field->setAccessibleName(QStringLiteral("List name"));
 
-    connect(layOutFieldDialog(*this, m_field), &QPushButton::clicked, this,
-            &RenameDialog::tryAccept);
+    m_ok = layOutFieldDialog(*this, m_field);
+    connect(m_ok, &QPushButton::clicked, this, &RenameDialog::tryAccept);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (b != m_ok)
+            m_exit = b;
+    }
     m_field->setMinimumWidth(220);
+    retranslate();
     m_field->selectAll();
     m_field->setFocus();
+}
+
+void RenameDialog::retranslate()
+{
+    //: The title of the dialog that renames a user list.
+    setWindowTitle(tr("Rename"));
+    m_field->setAccessibleName(tr("List name"));
+    m_ok->setText(tr("OK"));
+    //: A button: closes the dialog without renaming.
+    if (m_exit)
+        m_exit->setText(tr("Exit"));
+}
+
+void RenameDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void RenameDialog::tryAccept()

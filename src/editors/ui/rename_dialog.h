@@ -7,6 +7,7 @@
 #include <string>
 
 class QLineEdit;
+class QPushButton;
 
 namespace tt {
 
@@ -28,13 +29,19 @@ public:
     const std::string& name() const { return m_name; }
     QLineEdit* field() const { return m_field; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void tryAccept();
 
     std::string m_label;
     NameCharset m_defaultSet;
     Prompter& m_prompter;
     QLineEdit* m_field;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_exit = nullptr;
     std::string m_name;
 };
 

@@ -2,6 +2,7 @@
 
 #include "grid/channel_icons.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace tt {
@@ -58,8 +59,11 @@ QList<QPixmap> satEditorIcons()
 
 QStringList satEditorIconNames()
 {
-    return {QStringLiteral("TV"), QStringLiteral("radio"), QStringLiteral("HD"),
-            QStringLiteral("scrambled"), QStringLiteral("locked")};
+    return {QCoreApplication::translate("SatEditorIcons", "TV"),
+            QCoreApplication::translate("SatEditorIcons", "radio"),
+            QCoreApplication::translate("SatEditorIcons", "HD"),
+            QCoreApplication::translate("SatEditorIcons", "scrambled"),
+            QCoreApplication::translate("SatEditorIcons", "locked")};
 }
 
 } // namespace tt

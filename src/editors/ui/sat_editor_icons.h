@@ -11,7 +11,7 @@ enum SatEditorIcon { SatIconTv = 0, SatIconRadio, SatIconHd, SatIconScrambled, S
 
 // TV, radio, HD, scrambled and locked, 24 x 24 with a transparent background.
 QList<QPixmap> satEditorIcons();
-// What they mean, in the same order, for screen readers.
+// What they mean, in the same order, for screen readers, in the user's language.
 QStringList satEditorIconNames();
 
 } // namespace tt

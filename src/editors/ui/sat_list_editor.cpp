@@ -65,28 +65,81 @@ SatListEditor::SatListEditor(SatEditorStart start, Prompter& prompter, QWidget* 
           std::make_unique<SatListEditorModel>(ChannelImages{}, m_start.ids, m_start.nameCharset))
 {
     listPopupsForAccessibility();
-    setWindowTitle(QStringLiteral("edit sat lists"));
     useDialogTitleBar(*this);
     buildLayout(std::clamp(m_start.visibleRows, kDefaultRows, 30));
 
-    auto addActions = [this](QMenu* menu, const char* what, void (SatListEditor::*edit)(),
-                             void (SatListEditor::*add)(), void (SatListEditor::*del)()) {
-        connect(menu->addAction(QStringLiteral("Edit %1").arg(QLatin1String(what))),
-                &QAction::triggered, this, edit);
-        connect(menu->addAction(QStringLiteral("Add %1").arg(QLatin1String(what))),
-                &QAction::triggered, this, add);
-        connect(menu->addAction(QStringLiteral("Delete %1").arg(QLatin1String(what))),
-                &QAction::triggered, this, del);
+    // Named by their English text, which tests and lookups find them by in every language.
+    auto addAction = [this](QMenu* menu, const char* key, void (SatListEditor::*command)()) {
+        QAction* action = menu->addAction(QString());
+        action->setObjectName(QString::fromUtf8(key));
+        connect(action, &QAction::triggered, this, command);
+        return action;
     };
     m_transponderMenu = new QMenu(this);
-    addActions(m_transponderMenu, "Transponder", &SatListEditor::editTransponder,
-               &SatListEditor::addTransponder, &SatListEditor::deleteTransponder);
+    m_transponderActions = {
+        addAction(m_transponderMenu, "Edit Transponder", &SatListEditor::editTransponder),
+        addAction(m_transponderMenu, "Add Transponder", &SatListEditor::addTransponder),
+        addAction(m_transponderMenu, "Delete Transponder", &SatListEditor::deleteTransponder),
+        nullptr};
     m_transponderMenu->addSeparator();
-    connect(m_transponderMenu->addAction(QStringLiteral("Update transponders\u2026")),
-            &QAction::triggered, this, &SatListEditor::updateTransponders);
+    m_transponderActions[3] = addAction(m_transponderMenu, "Update transponders\u2026",
+                                        &SatListEditor::updateTransponders);
     m_channelMenu = new QMenu(this);
-    addActions(m_channelMenu, "Channel", &SatListEditor::editChannel, &SatListEditor::addChannel,
-               &SatListEditor::deleteChannel);
+    m_channelActions = {addAction(m_channelMenu, "Edit Channel", &SatListEditor::editChannel),
+                        addAction(m_channelMenu, "Add Channel", &SatListEditor::addChannel),
+                        addAction(m_channelMenu, "Delete Channel", &SatListEditor::deleteChannel)};
+    retranslate();
+}
+
+void SatListEditor::retranslate()
+{
+    setWindowTitle(tr("edit sat lists"));
+    m_transponderActions[0]->setText(tr("Edit Transponder"));
+    m_transponderActions[1]->setText(tr("Add Transponder"));
+    m_transponderActions[2]->setText(tr("Delete Transponder"));
+    //: Merges a satellites.xml file into the satellite's transponders.
+    m_transponderActions[3]->setText(tr("Update transponders\u2026"));
+    m_channelActions[0]->setText(tr("Edit Channel"));
+    m_channelActions[1]->setText(tr("Add Channel"));
+    m_channelActions[2]->setText(tr("Delete Channel"));
+
+    //: Above the list of satellites; the count follows.
+    m_labels[0]->setText(tr("Satellite :"));
+    //: Above the list of transponders; the count follows.
+    m_labels[1]->setText(tr("Transponder :"));
+    //: Above the list of channels; the count follows.
+    m_labels[2]->setText(tr("Channel :"));
+    const std::array<CGridCtrl*, 3> grids = {m_satelliteGrid, m_transponderGrid, m_channelGrid};
+    for (std::size_t i = 0; i < grids.size(); ++i)
+        nameAfterLabel(m_labels[i], grids[i]);
+    placeCounters();
+    m_channelGrid->setImageNames(satEditorIconNames());
+    m_channelGrid->setColumnNames(channelColumnNames());
+}
+
+void SatListEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void SatListEditor::placeCounters()
+{
+    for (std::size_t i = 0; i < std::size(m_labels); ++i) {
+        QLabel* label = m_labels[i];
+        const QRect at = label->geometry();
+        label->setGeometry(at.x(), at.y(), label->sizeHint().width(), kLabelHeight);
+        const int counterWidth = std::max(80, m_counters[i]->sizeHint().width());
+        m_counters[i]->setGeometry(label->geometry().right() + 6, at.y(), counterWidth,
+                                   kLabelHeight);
+    }
+}
+
+QStringList SatListEditor::channelColumnNames() const
+{
+    // Named for screen readers; the list shows no header.
+    return {tr("Channel"), tr("TV or radio"), tr("HD"), tr("Scrambled"), tr("Locked")};
 }
 
 SatListEditor::~SatListEditor() = default;
@@ -115,7 +168,6 @@ void SatListEditor::buildLayout(int visibleRows)
     const std::array<int, 3> widths = {kSatelliteWidth + gridFrame + scrollBar,
                                        kTransponderWidth + gridFrame + scrollBar, channelWidth};
     const std::array<CGridCtrl*, 3> grids = {m_satelliteGrid, m_transponderGrid, m_channelGrid};
-    const std::array<const char*, 3> labels = {"Satellite :", "Transponder :", "Channel :"};
 
     const int gridHeight = visibleRows * kRowHeight + gridFrame;
     const int border = frame->frameWidth();
@@ -125,14 +177,11 @@ void SatListEditor::buildLayout(int visibleRows)
     QFont counterFont = font();
     counterFont.setBold(true);
     for (std::size_t i = 0; i < grids.size(); ++i) {
-        auto* label = new QLabel(QString::fromLatin1(labels[i]), frame);
-        nameAfterLabel(label, grids[i]);
-        label->adjustSize();
-        label->setGeometry(x + 2, top, label->width(), kLabelHeight);
+        m_labels[i] = new QLabel(frame);
+        m_labels[i]->move(x + 2, top);
         m_counters[i] = new QLabel(QStringLiteral("0"), frame);
         m_counters[i]->setFont(counterFont);
         m_counters[i]->setObjectName(QStringLiteral("counter%1").arg(i));
-        m_counters[i]->setGeometry(label->geometry().right() + 6, top, 80, kLabelHeight);
         grids[i]->setGeometry(x, gridTop, widths[i], gridHeight);
         x += widths[i] + kColumnGap;
     }
@@ -204,10 +253,7 @@ void SatListEditor::fillChannels(int transponderRow)
 {
     const int selected = m_model->showTransponder(transponderRow);
     GridContent content;
-    // Named for screen readers; the list shows no header.
-    const QStringList names = {QStringLiteral("Channel"), QStringLiteral("TV or radio"),
-                               QStringLiteral("HD"), QStringLiteral("Scrambled"),
-                               QStringLiteral("Locked")};
+    const QStringList names = channelColumnNames();
     for (std::size_t c = 0; c < kChannelColumns.size(); ++c)
         content.columns.push_back(GridColumn{names[static_cast<qsizetype>(c)], kChannelColumns[c],
                                              GridFormat::Default, GridFormat::Default});
@@ -355,9 +401,9 @@ void SatListEditor::updateTransponders()
     if (m_start.chooseSatellitesXml) {
         path = m_start.chooseSatellitesXml();
     } else {
-        const QString chosen =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Transponder List"), QString(),
-                                         QStringLiteral("satellites.xml (*.xml)"));
+        //: The title of the dialog that chooses a satellites.xml file.
+        const QString chosen = QFileDialog::getOpenFileName(
+            this, tr("Transponder List"), QString(), QStringLiteral("satellites.xml (*.xml)"));
         if (!chosen.isEmpty())
             path = chosen.toStdString();
     }

@@ -3,6 +3,9 @@
 #include "editors/sat_list_editor_model.h"
 
 #include <QDialog>
+#include <QStringList>
+
+#include <array>
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +13,7 @@
 #include <optional>
 #include <string>
 
+class QAction;
 class QLabel;
 class QMenu;
 
@@ -60,7 +64,8 @@ public:
     QLabel* transponderCounter() const { return m_counters[1]; }
     QLabel* channelCounter() const { return m_counters[2]; }
     // The popups of the transponder and channel grids: Edit, Add, Delete; the transponder
-    // popup also offers "Update transponders…" for the focused satellite.
+    // popup also offers "Update transponders…" for the focused satellite. Each entry's
+    // object name is its English text.
     QMenu* transponderMenu() const { return m_transponderMenu; }
     QMenu* channelMenu() const { return m_channelMenu; }
 
@@ -75,11 +80,16 @@ public:
     void deleteChannel();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
+    void retranslate();
+    // Each counter right after its label, which is as wide as its text.
+    void placeCounters();
+    QStringList channelColumnNames() const;
     void buildLayout(int visibleRows);
     void fillSatellites();
     void fillTransponders(int satelliteRow);
@@ -101,9 +111,13 @@ private:
     CGridCtrl* m_satelliteGrid = nullptr;
     CGridCtrl* m_transponderGrid = nullptr;
     CGridCtrl* m_channelGrid = nullptr;
+    QLabel* m_labels[3] = {};
     QLabel* m_counters[3] = {};
     QMenu* m_transponderMenu = nullptr;
     QMenu* m_channelMenu = nullptr;
+    // Edit, Add, Delete and (transponders only) Update transponders…
+    std::array<QAction*, 4> m_transponderActions = {};
+    std::array<QAction*, 3> m_channelActions = {};
 };
 
 } // namespace tt

@@ -7,9 +7,13 @@
 
 #include <QDialog>
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -45,7 +49,11 @@ public:
     QPushButton* saveButton() const { return m_save; }
     QPushButton* exitButton() const { return m_exit; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void fillTones(int lnbChoice);
     void save();
     QWidget* control(FormField field) const;
@@ -67,6 +75,9 @@ private:
     QLineEdit* m_motor;
     QPushButton* m_save;
     QPushButton* m_exit;
+    std::array<QLabel*, 8> m_labels = {};
+    // The 22 kHz entries the list holds (they follow the LNB).
+    const std::vector<std::string>* m_tones = nullptr;
 };
 
 } // namespace tt

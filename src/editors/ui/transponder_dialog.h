@@ -6,10 +6,12 @@
 
 #include <QDialog>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -43,7 +45,11 @@ public:
     QPushButton* saveButton() const { return m_save; }
     QPushButton* exitButton() const { return m_exit; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void save();
     QWidget* control(FormField field) const;
 
@@ -61,6 +67,8 @@ private:
     QComboBox* m_pilot;
     QPushButton* m_save;
     QPushButton* m_exit;
+    bool m_adding;
+    std::array<QLabel*, 5> m_labels = {};
 };
 
 } // namespace tt

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -27,6 +30,7 @@ public:
     TransponderImportDialog(const TransponderImport& merge, const Image& chdata,
                             NameCharset nameCharset, const QString& caption,
                             const QString& fileName, QWidget* parent = nullptr);
+    ~TransponderImportDialog() override;
 
     QTreeWidget* changes() const { return m_changes; }
     QPushButton* applyButton() const { return m_apply; }
@@ -34,7 +38,20 @@ public:
     // The room message; hidden when the additions fit.
     QLabel* roomMessage() const { return m_room; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    struct Review;
+
+    void retranslate();
+    QString satelliteName(int satellite) const;
+
+    std::unique_ptr<Review> m_review;
+    QLabel* m_heading;
+    QLabel* m_choice = nullptr;
+    QLabel* m_noSatellite = nullptr;
+    QGridLayout* m_counts;
     QLabel* m_room;
     QTreeWidget* m_changes;
     QPushButton* m_apply;

@@ -8,12 +8,14 @@
 #include "grid/find_field.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/message_text.h"
 #include "grid/moved_rows.h"
 #include "grid/window_keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,7 +77,6 @@ UserListsEditorWindow::UserListsEditorWindow(UserListsEditorStart start, Prompte
                                                  m_start.visibleRows, m_start.startList,
                                                  m_start.nameCharset))
 {
-    setWindowTitle(QStringLiteral("edit user lists"));
     // The program's icon, as the main window shows it.
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
@@ -117,8 +118,8 @@ void UserListsEditorWindow::buildLayout()
     m_categoryChoice = new QComboBox(this);
     m_categoryChoice->setObjectName(QStringLiteral("categoryChoice"));
     m_categoryChoice->setMaxVisibleItems(20);
-    m_renameButton = new QPushButton(QStringLiteral("Rename"), this);
-    m_exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    m_renameButton = new QPushButton(this);
+    m_exitButton = new QPushButton(this);
     m_frame = new QFrame(this);
     m_frame->setFrameShape(QFrame::StyledPanel);
     m_frame->setFrameShadow(QFrame::Sunken);
@@ -130,20 +131,15 @@ void UserListsEditorWindow::buildLayout()
     m_rightGrid->setImageList(channelIcons());
     m_leftGrid->setImageNames(channelIconNames());
     m_rightGrid->setImageNames(channelIconNames());
-    // Named after what the drop-down lists above them choose.
-    m_listChoice->setAccessibleName(QStringLiteral("User list"));
-    m_categoryChoice->setAccessibleName(QStringLiteral("Channels from"));
-    m_leftGrid->setAccessibleName(QStringLiteral("User list channels"));
-    m_rightGrid->setAccessibleName(QStringLiteral("Channels to add"));
     m_addButton = new QPushButton(QStringLiteral("<<"), m_frame);
     m_deleteButton = new QPushButton(QStringLiteral("X"), m_frame);
-    m_addButton->setAccessibleName(QStringLiteral("Add to list"));
-    m_deleteButton->setAccessibleName(QStringLiteral("Remove from list"));
+    // The English texts name the buttons for button() in every language.
+    m_renameButton->setObjectName(QStringLiteral("Rename"));
+    m_exitButton->setObjectName(QStringLiteral("Exit"));
+    m_addButton->setObjectName(QStringLiteral("<<"));
+    m_deleteButton->setObjectName(QStringLiteral("X"));
     for (QPushButton* b : {m_renameButton, m_exitButton, m_addButton, m_deleteButton})
         b->setAutoDefault(false);
-    m_addButton->setToolTip(QStringLiteral("Add the selected channels to the list (or drag them "
-                                           "onto it)"));
-    m_deleteButton->setToolTip(QStringLiteral("Remove the selected entries from the list"));
 
     connect(m_listChoice, &QComboBox::activated, this, [this](int index) {
         if (m_editor->chooseList(index))
@@ -173,6 +169,7 @@ void UserListsEditorWindow::buildLayout()
     const FindField findField = createFindField(this, this);
     m_findEdit = findField.edit;
     m_findCount = findField.count;
+    retranslate();
     connect(m_findEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_editor->findRight(text.toStdString());
         refillRight();
@@ -234,6 +231,51 @@ void UserListsEditorWindow::buildLayout()
     move(over.center().x() - width() / 2, top);
 }
 
+void UserListsEditorWindow::retranslate()
+{
+    setWindowTitle(tr("edit user lists"));
+    //: A button: renames the user list shown.
+    m_renameButton->setText(tr("Rename"));
+    //: A button: saves the user lists and closes the window.
+    m_exitButton->setText(tr("Exit"));
+    // Named after what the drop-down lists above them choose.
+    m_listChoice->setAccessibleName(tr("User list"));
+    m_categoryChoice->setAccessibleName(tr("Channels from"));
+    m_leftGrid->setAccessibleName(tr("User list channels"));
+    m_rightGrid->setAccessibleName(tr("Channels to add"));
+    m_addButton->setAccessibleName(tr("Add to list"));
+    m_deleteButton->setAccessibleName(tr("Remove from list"));
+    m_addButton->setToolTip(tr("Add the selected channels to the list (or drag them onto it)"));
+    m_deleteButton->setToolTip(tr("Remove the selected entries from the list"));
+    m_leftGrid->setImageNames(channelIconNames());
+    m_rightGrid->setImageNames(channelIconNames());
+    m_leftGrid->setColumnNames(channelColumnNames());
+    m_rightGrid->setColumnNames(channelColumnNames());
+    const int fixed = std::min(m_editor->fixedCategoryCount(), m_categoryChoice->count());
+    for (int i = 0; i < fixed; ++i)
+        m_categoryChoice->setItemText(
+            i, uiText("Category", m_editor->categories()[static_cast<std::size_t>(i)]));
+    refillFindCount();
+    fitButtons();
+}
+
+void UserListsEditorWindow::fitButtons()
+{
+    QRect rename = m_renameButton->geometry();
+    rename.setWidth(std::max(m_renameButton->sizeHint().width(), 80));
+    m_renameButton->setGeometry(rename);
+    QRect exit = m_exitButton->geometry();
+    exit.setLeft(exit.right() + 1 - std::max(m_exitButton->sizeHint().width(), 80));
+    m_exitButton->setGeometry(exit);
+}
+
+void UserListsEditorWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
 void UserListsEditorWindow::fillChoices()
 {
     m_listChoice->clear();
@@ -241,8 +283,12 @@ void UserListsEditorWindow::fillChoices()
         m_listChoice->addItem(QString::fromStdString(label));
     m_listChoice->setCurrentIndex(m_editor->currentList());
     m_categoryChoice->clear();
-    for (const auto& name : m_editor->categories())
-        m_categoryChoice->addItem(QString::fromStdString(name));
+    const int fixed = m_editor->fixedCategoryCount();
+    for (const auto& name : m_editor->categories()) {
+        // The satellites are names as stored, the categories before them words.
+        m_categoryChoice->addItem(m_categoryChoice->count() < fixed ? uiText("Category", name)
+                                                                    : QString::fromStdString(name));
+    }
     m_categoryChoice->setCurrentIndex(m_editor->currentCategory());
 }
 
@@ -266,6 +312,11 @@ void UserListsEditorWindow::refillRight()
                      return std::nullopt;
                  return m_editor->rightRow(shown[static_cast<std::size_t>(r)]);
              });
+    refillFindCount();
+}
+
+void UserListsEditorWindow::refillFindCount()
+{
     const int shown = static_cast<int>(m_editor->shownRightRows().size());
     m_findCount->setText(m_editor->rightFiltered() ? QString::fromStdString(matchCountText(
                                                          shown, m_editor->rightRowCount()))
@@ -286,7 +337,7 @@ std::vector<int> UserListsEditorWindow::selectedRightRows() const
 QPushButton* UserListsEditorWindow::button(const QString& text) const
 {
     for (QPushButton* b : {m_renameButton, m_exitButton, m_addButton, m_deleteButton}) {
-        if (b->text() == text)
+        if (b->objectName() == text)
             return b;
     }
     return nullptr;

@@ -42,6 +42,7 @@ public:
     QComboBox* categoryChoice() const { return m_categoryChoice; }
     CGridCtrl* leftGrid() const { return m_leftGrid; }
     CGridCtrl* rightGrid() const { return m_rightGrid; }
+    // The button with this English text ("Rename", "Exit", "<<", "X") in every language.
     QPushButton* button(const QString& text) const;
     // Find as you type over the right grid and its "n of m" count.
     QLineEdit* findEdit() const { return m_findEdit; }
@@ -57,15 +58,20 @@ public:
     void addChannelsAt(int beforeRow);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
+    void retranslate();
+    // Rename and Exit as wide as their texts (at least 80), Exit keeping its right edge.
+    void fitButtons();
     void buildLayout();
     void fillChoices();
     void refillLeft();
     void refillRight();
+    void refillFindCount();
     void showAddResult(const ListAddResult& result);
     // The editor's right rows on the selected rows of the right grid, which may be filtered.
     std::vector<int> selectedRightRows() const;

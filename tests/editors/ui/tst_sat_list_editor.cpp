@@ -15,10 +15,12 @@
 #include "support/editor_database.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
+#include "support/ui/bracket_translator.h"
 #include "support/ui/ui_support.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -93,7 +95,7 @@ struct MenuState
     QList<bool> enabled;
 };
 
-// Picks the entry with the text (or none when empty), recording what the menu showed.
+// Picks the entry with the English text (or none when empty), recording what the menu showed.
 void pickFromPopup(const QString& text, MenuState* state = nullptr)
 {
     whenPopup([text, state](QMenu* menu) {
@@ -103,7 +105,8 @@ void pickFromPopup(const QString& text, MenuState* state = nullptr)
                 state->texts << a->text();
                 state->enabled << a->isEnabled();
             }
-            if (a->text() == text)
+            // Entries are named by their English text, whatever the language shows.
+            if (a->objectName() == text)
                 chosen = a;
         }
         menu->close();
@@ -210,6 +213,7 @@ private slots:
     void eachEditGivesTheExpectedBytes();
     void growsWithTheVisibleRows();
     void satelliteDialogFieldsAndTones();
+    void windowsFollowTheLanguage();
     void transponderDialogModes();
     void channelDialogModes();
     void namesShowInTheirCharacterSets();
@@ -784,6 +788,73 @@ void TestSatListEditor::satelliteDialogFieldsAndTones()
     QCOMPARE(int(dialog.values().lof1), 9750);
     QCOMPARE(int(dialog.values().position), 3592);
     QCOMPARE(int(dialog.values().motorPosition), 255);
+}
+
+void TestSatListEditor::windowsFollowTheLanguage()
+{
+    ChannelImages images = tt::test::editorDatabase();
+    EditorRun run(images);
+    QVERIFY(run.editor->load());
+    SatListEditor& e = *run.editor;
+    const auto thor = tt::satelliteTable(images.chdata)[2];
+    tt::SatelliteDialog satellite(tt::satelliteForm(thor), images.chdata, thor.id(), {thor.name()},
+                                  run.prompter);
+    satellite.lnbList()->setEditText("9999");
+    tt::TransponderDialog transponder(std::nullopt, images.chdata, thor.id(), std::nullopt,
+                                      run.prompter);
+    tt::TransponderImport merge;
+    merge.skipped = 2;
+    tt::TransponderAttributes apsk;
+    apsk.system = 1;
+    apsk.modulation = 4;
+    tt::TransponderUpdate skipped;
+    skipped.change = tt::TransponderChange::Skipped;
+    skipped.fileText = "11000000/27500000/H";
+    skipped.skipReason = tt::skipReasonWords(tt::SkipReason::Modulation, apsk);
+    skipped.satellitePosition = 0;
+    merge.updates = {skipped, skipped};
+    merge.updates[1].skipReason = tt::skipReasonWords(tt::SkipReason::MissingValue, {});
+    tt::TransponderImportDialog review(merge, images.chdata, tt::NameCharset::Iso8859_1,
+                                       "torin-twin", "satellites.xml");
+    const QTreeWidgetItem* reviewed = review.changes()->topLevelItem(0);
+    QCOMPARE(reviewed->child(0)->text(1),
+             QString("11000000/27500000/H: 16APSK: not supported by this receiver"));
+
+    // Every shown text changes as soon as the language does; the values stay.
+    tt::test::BracketTranslator brackets;
+    QCoreApplication::installTranslator(&brackets);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(e.windowTitle(), QString("[edit sat lists]"));
+    QCOMPARE(e.transponderMenu()->actions()[0]->text(), QString("[Edit Transponder]"));
+    QCOMPARE(e.channelMenu()->actions()[2]->text(), QString("[Delete Channel]"));
+    QCOMPARE(e.channelGrid()->columnNames()[1], QString("[TV or radio]"));
+    QCOMPARE(satellite.windowTitle(), QString("[Edit Satellite Info]"));
+    QCOMPARE(satellite.saveButton()->text(), QString("[save]"));
+    QCOMPARE(satellite.diseqcList()->itemText(5), QString("[Mini A]"));
+    QCOMPARE(satellite.lnbList()->itemText(0), QString("[Universal]"));
+    QCOMPARE(satellite.lnbList()->currentText(), QString("9999"));
+    QVERIFY(satellite.nameField()->accessibleName().startsWith("[Satellite Name"));
+    QCOMPARE(transponder.windowTitle(), QString("[Add Transponder]"));
+    QCOMPARE(transponder.pilotList()->itemText(2), QString("[Ignore]"));
+    QCOMPARE(reviewed->child(0)->text(0), QString("[skipped]"));
+    QCOMPARE(reviewed->child(0)->text(1),
+             QString("[11000000/27500000/H: [16APSK: not supported by this receiver]]"));
+    QCOMPARE(reviewed->child(1)->text(1), QString("[11000000/27500000/H: [no frequency]]"));
+    QCOMPARE(review.findChild<QLabel*>("transponders skipped:")->text(), QString("2"));
+
+    // A chosen LNB is the English choice in any language; popup entries keep their keys.
+    satellite.lnbList()->setCurrentIndex(0);
+    QCOMPARE(satellite.form().lnbText, std::string("Universal"));
+    QCOMPARE(satellite.form().lnbChoice, tt::kLnbUniversal);
+    QCOMPARE(e.transponderMenu()->actions()[4]->objectName(), QString("Update transponders\u2026"));
+
+    QCoreApplication::removeTranslator(&brackets);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(e.transponderMenu()->actions()[0]->text(), QString("Edit Transponder"));
+    QCOMPARE(satellite.lnbList()->currentText(), QString("Universal"));
+    QCOMPARE(reviewed->child(0)->text(1),
+             QString("11000000/27500000/H: 16APSK: not supported by this receiver"));
+    e.close();
 }
 
 void TestSatListEditor::transponderDialogModes()

@@ -6,9 +6,11 @@
 #include "sample_db/sample_database.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
+#include "support/ui/bracket_translator.h"
 #include "support/ui/ui_support.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +159,33 @@ private slots:
         QCOMPARE(radio.window->categoryChoice()->currentIndex(), 2);
         QCOMPARE(gridTexts(radio.window->rightGrid()),
                  (QStringList{"     1    Radio One", "     2    Radio Two"}));
+    }
+
+    void followsTheLanguageAndKeepsItsButtonKeys()
+    {
+        Opened o(smallDatabase(), 0, 10, 1);
+        QVERIFY(o.loaded);
+        auto& w = *o.window;
+        const int exitRight = w.button("Exit")->geometry().right();
+        tt::test::BracketTranslator brackets;
+        QCoreApplication::installTranslator(&brackets);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(w.windowTitle(), QStringLiteral("[edit user lists]"));
+        QCOMPARE(w.button("Rename")->text(), QStringLiteral("[Rename]"));
+        QCOMPARE(w.button("X")->toolTip(),
+                 QStringLiteral("[Remove the selected entries from the list]"));
+        // The categories are words, the satellites and the lists names.
+        QCOMPARE(choices(w.categoryChoice()),
+                 (QStringList{"[A-Z]", "[FTA/CAS]", "[SD/HD]", "[All]", "Astra", "Hotbird"}));
+        QCOMPARE(w.listChoice()->currentText(), QStringLiteral("News"));
+        // The longer texts widen the buttons; Exit keeps its right edge.
+        for (const char* key : {"Rename", "Exit"})
+            QVERIFY(w.button(key)->width() >= w.button(key)->sizeHint().width());
+        QCOMPARE(w.button("Exit")->geometry().right(), exitRight);
+        QCoreApplication::removeTranslator(&brackets);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(w.button("Rename")->text(), QStringLiteral("Rename"));
+        QCOMPARE(w.categoryChoice()->itemText(3), QStringLiteral("All"));
     }
 
     void growsWithTheVisibleRows()
