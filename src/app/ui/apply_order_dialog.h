@@ -6,6 +6,8 @@ class QCheckBox;
 class QListWidget;
 class QPushButton;
 
+class QLabel;
+
 namespace tt {
 
 struct OrderPreview;
@@ -30,12 +32,20 @@ public:
     QPushButton* applyButton() const { return m_apply; }
     QPushButton* cancelButton() const { return m_cancel; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     QCheckBox* m_userLists;
     QListWidget* m_notInReference;
     QListWidget* m_notFound;
     QPushButton* m_apply;
     QPushButton* m_cancel;
+    QLabel* m_heading = nullptr;
+    QLabel* m_notInLabel = nullptr;
+    QLabel* m_notFoundLabel = nullptr;
+    QString m_backupName;
 };
 
 } // namespace tt

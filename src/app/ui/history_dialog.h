@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -31,7 +32,7 @@ class HistoryDialog : public QDialog
 
 public:
     HistoryDialog(const ReceiverHistory& history, HistoryActions actions, bool canCompare,
-                  const QString& caption, QWidget* parent = nullptr);
+                  QWidget* parent = nullptr);
 
     QTreeWidget* list() const { return m_list; }
     QPushButton* compareButton() const { return m_compare; }
@@ -39,7 +40,11 @@ public:
     QPushButton* exportButton() const { return m_export; }
     QPushButton* deleteButton() const { return m_delete; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void reload();
     void updateButtons();
     const HistoryEntry* chosen() const;
@@ -48,6 +53,7 @@ private:
     HistoryActions m_actions;
     bool m_canCompare;
     std::vector<HistoryEntry> m_entries;
+    QLabel* m_heading = nullptr;
     QTreeWidget* m_list = nullptr;
     QPushButton* m_compare = nullptr;
     QPushButton* m_restore = nullptr;
