@@ -198,6 +198,7 @@ void MainWindow::buildLayout()
     const int findWidth = channelWidth - kFindCountWidth - kGridGap;
     m_findEdit->setGeometry(findX, kMargin, findWidth, buttonHeight);
     m_findCount->setGeometry(findX + findWidth + kGridGap, kMargin, kFindCountWidth, buttonHeight);
+    placeModeButtons();
     connect(m_findEdit, &QLineEdit::textChanged, this, [this] { refillChannels(); });
 
     m_status = new QStatusBar(this);
@@ -352,6 +353,13 @@ void MainWindow::placeModeButtons()
     m_tvButton->setGeometry(kMargin + 4, kMargin, m_tvButton->sizeHint().width(), buttonHeight);
     m_radioButton->setGeometry(m_tvButton->geometry().right() + 24, kMargin,
                                m_radioButton->sizeHint().width(), buttonHeight);
+    if (!m_findEdit)
+        return;
+    // Longer names of the buttons push the find field's start to the right, never its end.
+    const int findX = kMargin + m_channelGrid->x();
+    const int left = std::max(findX, m_radioButton->geometry().right() + 1 + kGridGap);
+    const int right = m_findCount->x() - kGridGap;
+    m_findEdit->setGeometry(left, kMargin, std::max(right - left, 0), m_findEdit->height());
 }
 
 void MainWindow::retranslate()

@@ -150,6 +150,7 @@ private:
     void buildLayout();
     // Sets every text in the language now in use; the grids keep their place.
     void retranslate();
+    // The TV and Radio buttons as wide as their texts, the find field after them.
     void placeModeButtons();
     // The status line for the last update's check, in the language now in use.
     void showStatus();

@@ -925,6 +925,9 @@ private slots:
         BracketTranslator brackets;
         QVERIFY(qApp->installTranslator(&brackets));
         QTRY_COMPARE(w.tvButton()->text(), QString("[TV Channels]"));
+        // Longer texts widen the buttons, and the find field makes room for them.
+        QVERIFY(w.radioButton()->width() >= w.radioButton()->sizeHint().width());
+        QVERIFY(w.radioButton()->geometry().right() < w.findEdit()->x());
         QCOMPARE(w.action("connect to STB")->text(), QString("[&connect to STB]"));
         QCOMPARE(w.findChild<QMenuBar*>()->actions().value(0)->text(), QString("[&File]"));
         QCOMPARE(w.undoAction()->text(), QString("[&Undo move]"));
