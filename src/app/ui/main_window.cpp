@@ -860,7 +860,8 @@ void MainWindow::printChannelList()
 {
     if (!m_model.hasMode())
         return;
-    const ChannelListTable table = shownChannelList(m_model);
+    ChannelListTable table = shownChannelList(m_model);
+    table.title = shownListTitle().toStdString();
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(tr("print channel list"));
@@ -869,6 +870,22 @@ void MainWindow::printChannelList()
         tt::printChannelList(table, *target);
     });
     preview.exec();
+}
+
+QString MainWindow::shownListTitle() const
+{
+    // The category and entry as the grids show them, in the user's language.
+    const int category = m_model.focusedCategory();
+    const int entry = m_model.focusedEntry();
+    const QString categoryText = category >= 0 && category < m_categoryGrid->rowCount()
+                                     ? m_categoryGrid->itemText(category, 0)
+                                     : QString();
+    const QString entryText =
+        entry >= 0 && entry < m_entryGrid->rowCount() ? m_entryGrid->itemText(entry, 0) : QString();
+    if (categoryText.isEmpty() || entryText.isEmpty())
+        return categoryText + entryText;
+    //: The printed channel list's title: %1 is the category (SAT, User, ...), %2 the entry.
+    return tr("%1 - %2").arg(categoryText, entryText);
 }
 
 void MainWindow::exportChannelList()

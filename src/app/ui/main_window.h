@@ -198,6 +198,8 @@ private:
     // The history with the limits set now; none without a history folder.
     std::optional<ReceiverHistory> history() const;
     void showChanges(const QString& heading, const std::string& report);
+    // "category - entry" of the list shown, the printed list's title.
+    QString shownListTitle() const;
 
     MainWindowPorts m_ports;
     std::unique_ptr<BackupFileChooser> m_qtFiles;

@@ -28,6 +28,7 @@
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
+#include "support/ui/bracket_translator.h"
 #include "support/ui/ui_support.h"
 
 #include <QAction>
@@ -48,7 +49,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include <fstream>
@@ -230,19 +230,6 @@ void clickRow(tt::CGridCtrl* grid, int row, bool doubleClick = false)
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     }
 }
-
-// Stands in for a translation: every text shows up in brackets, so a text that does not go
-// through the translation system, or is not set again on a language change, stays bare.
-class BracketTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char* = nullptr,
-                      int = -1) const override
-    {
-        return QString("[%1]").arg(QString::fromUtf8(source));
-    }
-};
 
 QStringList columnTexts(const tt::CGridCtrl* grid)
 {
@@ -922,7 +909,7 @@ private slots:
         const QString undo = w.undoAction()->text();
         const QString connect = w.action("connect to STB")->text();
 
-        BracketTranslator brackets;
+        tt::test::BracketTranslator brackets;
         QVERIFY(qApp->installTranslator(&brackets));
         QTRY_COMPARE(w.tvButton()->text(), QString("[TV Channels]"));
         // Longer texts widen the buttons, and the find field makes room for them.
