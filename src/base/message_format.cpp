@@ -7,7 +7,8 @@ namespace tt {
 
 std::span<const std::string_view> messageFormats()
 {
-    static constexpr std::array<std::string_view, 1> kFormats = {kMaxEntriesFormat};
+    static constexpr std::array<std::string_view, 3> kFormats = {
+        kMaxEntriesFormat, kOneByteDiffersFormat, kBytesDifferFormat};
     return kFormats;
 }
 

@@ -12,6 +12,12 @@ namespace tt {
 // Messages built of table texts and numbers, with %1, %2 ... where the parts go. The
 // windows recognise a shown line by its format and put the parts into the translated one.
 inline constexpr const char* kMaxEntriesFormat = TT_TRANSLATE_NOOP("Message", "Max. %1 %2!");
+// After a checked update, per file of the receiver's database: %1 is the file's name.
+inline constexpr const char* kOneByteDiffersFormat =
+    TT_TRANSLATE_NOOP("Message", "%1: 1 byte differs");
+// %1 is the file's name, %2 the number of bytes (2 or more).
+inline constexpr const char* kBytesDifferFormat =
+    TT_TRANSLATE_NOOP("Message", "%1: %2 bytes differ");
 
 // Every format above, for the windows to match shown lines against.
 std::span<const std::string_view> messageFormats();
