@@ -13,9 +13,10 @@
 namespace tt {
 
 HistoryDialog::HistoryDialog(const ReceiverHistory& history, HistoryActions actions,
-                             bool canCompare, QWidget* parent)
+                             bool canCompare, const QString& caption, QWidget* parent)
     : QDialog(parent), m_history(history), m_actions(std::move(actions)), m_canCompare(canCompare)
 {
+    setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     m_heading = new QLabel(this);
     layout->addWidget(m_heading);
@@ -67,7 +68,6 @@ HistoryDialog::HistoryDialog(const ReceiverHistory& history, HistoryActions acti
 
 void HistoryDialog::retranslate()
 {
-    setWindowTitle(tr("History"));
     m_heading->setText(tr("States of the receivers, newest first:"));
     m_list->setAccessibleName(tr("History"));
     m_list->setHeaderLabels({tr("Date and time"), tr("Receiver"),

@@ -31,8 +31,9 @@ class HistoryDialog : public QDialog
     Q_OBJECT
 
 public:
+    // caption: the window's title, in the user's language.
     HistoryDialog(const ReceiverHistory& history, HistoryActions actions, bool canCompare,
-                  QWidget* parent = nullptr);
+                  const QString& caption, QWidget* parent = nullptr);
 
     QTreeWidget* list() const { return m_list; }
     QPushButton* compareButton() const { return m_compare; }

@@ -954,7 +954,7 @@ void MainWindow::showHistory()
     actions.remove = [this, &shown](const HistoryEntry& entry) {
         return deleteHistoryEntry(shown, entry, m_ports.prompter);
     };
-    HistoryDialog dialog(shown, std::move(actions), m_model.hasMode(), this);
+    HistoryDialog dialog(shown, std::move(actions), m_model.hasMode(), tr("History"), this);
     dialog.exec();
 }
 
