@@ -165,7 +165,7 @@ void MainWindow::buildLayout()
     m_tvButton->setText(tr("TV Channels"));
     m_radioButton->setText(tr("Radio Channels"));
     const int buttonHeight = std::max(m_tvButton->sizeHint().height(), 24);
-    placeModeButtons();
+    placeTopRow();
 
     const int gridFrame = 2 * m_channelGrid->frameWidth();
     const int gridHeight = kDefaultGridRowCount * kRowHeight + gridFrame;
@@ -198,7 +198,7 @@ void MainWindow::buildLayout()
     const int findWidth = channelWidth - kFindCountWidth - kGridGap;
     m_findEdit->setGeometry(findX, kMargin, findWidth, buttonHeight);
     m_findCount->setGeometry(findX + findWidth + kGridGap, kMargin, kFindCountWidth, buttonHeight);
-    placeModeButtons();
+    placeTopRow();
     connect(m_findEdit, &QLineEdit::textChanged, this, [this] { refillChannels(); });
 
     m_status = new QStatusBar(this);
@@ -347,7 +347,7 @@ QString MainWindow::redoActionText(std::optional<UndoKind> kind) const
     return tr("&Redo");
 }
 
-void MainWindow::placeModeButtons()
+void MainWindow::placeTopRow()
 {
     const int buttonHeight = std::max(m_tvButton->sizeHint().height(), 24);
     m_tvButton->setGeometry(kMargin + 4, kMargin, m_tvButton->sizeHint().width(), buttonHeight);
@@ -355,8 +355,12 @@ void MainWindow::placeModeButtons()
                                m_radioButton->sizeHint().width(), buttonHeight);
     if (!m_findEdit)
         return;
-    // Longer names of the buttons push the find field's start to the right, never its end.
+    // Longer names of the buttons push the find field's start to the right, a longer count
+    // its end to the left; the count ends where the channel list ends.
     const int findX = kMargin + m_channelGrid->x();
+    const int end = kMargin + m_channelGrid->geometry().right() + 1;
+    const int countWidth = std::max(kFindCountWidth, m_findCount->sizeHint().width());
+    m_findCount->setGeometry(end - countWidth, kMargin, countWidth, m_findCount->height());
     const int left = std::max(findX, m_radioButton->geometry().right() + 1 + kGridGap);
     const int right = m_findCount->x() - kGridGap;
     m_findEdit->setGeometry(left, kMargin, std::max(right - left, 0), m_findEdit->height());
@@ -366,7 +370,7 @@ void MainWindow::retranslate()
 {
     m_tvButton->setText(tr("TV Channels"));
     m_radioButton->setText(tr("Radio Channels"));
-    placeModeButtons();
+    placeTopRow();
     m_categoryGrid->setAccessibleName(tr("Categories"));
     m_entryGrid->setAccessibleName(tr("Lists"));
     m_categoryGrid->setAccessibleDescription(
@@ -622,6 +626,7 @@ void MainWindow::refillChannels()
     //: Find as you type: %1 channels shown of %2 in the list.
     m_findCount->setText(
         filtered() ? tr("%1 of %2").arg(content.rows).arg(m_model.channelRowCount()) : QString());
+    placeTopRow();
 }
 
 bool MainWindow::filtered() const

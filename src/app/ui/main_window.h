@@ -150,8 +150,9 @@ private:
     void buildLayout();
     // Sets every text in the language now in use; the grids keep their place.
     void retranslate();
-    // The TV and Radio buttons as wide as their texts, the find field after them.
-    void placeModeButtons();
+    // The TV and Radio buttons and the find count as wide as their texts, the find field
+    // between them.
+    void placeTopRow();
     // The status line for the last update's check, in the language now in use.
     void showStatus();
     QString undoActionText(std::optional<UndoKind> kind) const;
