@@ -38,12 +38,21 @@ ApplyOrderDialog::ApplyOrderDialog(const OrderPreview& preview, const QString& c
     m_heading->setTextFormat(Qt::PlainText);
     layout->addWidget(m_heading);
 
-    layout->addLayout(countRows(
-        this,
-        {{"matched by service:", preview.match.byService},
-         {"matched by name:", preview.match.byName},
-         {"not in the reference:", static_cast<long long>(preview.notInReference.size())},
-         {"reference channels not found:", static_cast<long long>(preview.notFound.size())}}));
+    const std::vector<std::pair<const char*, long long>> counts = {
+        {QT_TR_NOOP("matched by service:"), preview.match.byService},
+        {QT_TR_NOOP("matched by name:"), preview.match.byName},
+        {QT_TR_NOOP("not in the reference:"),
+         static_cast<long long>(preview.notInReference.size())},
+        {QT_TR_NOOP("reference channels not found:"),
+         static_cast<long long>(preview.notFound.size())}};
+    layout->addLayout(countRows(this, counts));
+    // The count rows' labels show their English texts until retranslate() sets them.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        for (const auto& count : counts) {
+            if (label->text() == QLatin1String(count.first) && label->objectName().isEmpty())
+                m_countLabels.emplace_back(label, count.first);
+        }
+    }
 
     auto* lists = new QGridLayout;
     m_notInReference = reportList(preview.notInReference, this);
@@ -73,6 +82,8 @@ void ApplyOrderDialog::retranslate()
     m_notFoundLabel->setText(tr("Reference channels not &found:"));
     nameAfterLabel(m_notFoundLabel, m_notFound);
     m_userLists->setText(tr("Also take the user lists and their names"));
+    for (const auto& [label, text] : m_countLabels)
+        label->setText(tr(text));
 }
 
 void ApplyOrderDialog::changeEvent(QEvent* event)

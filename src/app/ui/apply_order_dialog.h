@@ -2,11 +2,13 @@
 
 #include <QDialog>
 
+#include <utility>
+#include <vector>
+
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
-
-class QLabel;
 
 namespace tt {
 
@@ -46,6 +48,7 @@ private:
     QLabel* m_notInLabel = nullptr;
     QLabel* m_notFoundLabel = nullptr;
     QString m_backupName;
+    std::vector<std::pair<QLabel*, const char*>> m_countLabels;
 };
 
 } // namespace tt
