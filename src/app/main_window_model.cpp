@@ -3,6 +3,7 @@
 #include "app/new_channels.h"
 #include "base/conversions.h"
 #include "base/text_search.h"
+#include "base/translatable.h"
 #include "channeldb/az_order.h"
 #include "channeldb/channel.h"
 #include "channeldb/menu_data.h"
@@ -15,7 +16,20 @@ namespace tt {
 
 namespace {
 
-constexpr const char* kCategoryTexts[] = {"SAT", "User", "A-Z", "FTA/CAS", "SD/HD", "New"};
+// The category column; the window shows them in the user's language.
+constexpr const char* kCategoryTexts[] = {
+    //: Category: channels by satellite.
+    TT_TRANSLATE_NOOP("MainWindowModel", "SAT"),
+    //: Category: the user lists.
+    TT_TRANSLATE_NOOP("MainWindowModel", "User"),
+    //: Category: channels by first letter.
+    TT_TRANSLATE_NOOP("MainWindowModel", "A-Z"),
+    //: Category: free-to-air channels and those of each conditional access system.
+    TT_TRANSLATE_NOOP("MainWindowModel", "FTA/CAS"),
+    //: Category: standard and high definition channels.
+    TT_TRANSLATE_NOOP("MainWindowModel", "SD/HD"),
+    //: Category: channels new since the receiver's last saved state.
+    TT_TRANSLATE_NOOP("MainWindowModel", "New")};
 constexpr int kLetterCount = 26;
 
 bool ofMode(ConstChannel channel, int mode)
@@ -185,7 +199,7 @@ void MainWindowModel::rebuildEntries(int row)
     m_focusedEntry = -1;
     switch (*kind) {
     case Category::Sat:
-        m_entryRows.push_back("All");
+        m_entryRows.push_back(TT_TRANSLATE_NOOP("MainWindowModel", "All"));
         for (const auto& sat : m_document.extras.satList) {
             if (sat.mode == m_mode)
                 m_entryRows.push_back(decodeText(sat.name, m_nameCharset));
@@ -200,18 +214,22 @@ void MainWindowModel::rebuildEntries(int row)
     case Category::AZ:
         for (int i = 0; i < kLetterCount; ++i)
             m_entryRows.push_back(format("%c (%c)", 'A' + i, 'a' + i));
-        m_entryRows.push_back("others");
+        //: A-Z entry: names that start with no letter.
+        m_entryRows.push_back(TT_TRANSLATE_NOOP("MainWindowModel", "others"));
         break;
     case Category::FtaCas:
-        m_entryRows.push_back("FTA");
+        //: Free-to-air, the FTA/CAS category's first entry.
+        m_entryRows.push_back(TT_TRANSLATE_NOOP("MainWindowModel", "FTA"));
         for (const auto& cas : m_document.extras.casList)
             m_entryRows.push_back(decodeText(cas.name, m_nameCharset));
         break;
     case Category::SdHd:
-        m_entryRows = {"SD", "HD"};
+        //: Standard and high definition.
+        m_entryRows = {TT_TRANSLATE_NOOP("MainWindowModel", "SD"),
+                       TT_TRANSLATE_NOOP("MainWindowModel", "HD")};
         break;
     case Category::New:
-        m_entryRows = {"All"};
+        m_entryRows = {TT_TRANSLATE_NOOP("MainWindowModel", "All")};
         break;
     }
     if (row >= 0 && row < static_cast<int>(m_entryRows.size())) {

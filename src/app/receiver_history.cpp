@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "base/file_io.h"
+#include "base/translatable.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/record_table.h"
 #include "platform/local_time.h"
@@ -280,18 +281,19 @@ const char* historyKindName(HistoryKind kind)
 {
     switch (kind) {
     case HistoryKind::Downloaded:
-        return "downloaded";
+        return TT_TRANSLATE_NOOP("ReceiverHistory", "downloaded");
     case HistoryKind::Sent:
-        return "sent";
+        return TT_TRANSLATE_NOOP("ReceiverHistory", "sent");
     case HistoryKind::Unsent:
-        return "unsent";
+        return TT_TRANSLATE_NOOP("ReceiverHistory", "unsent");
     }
     return "";
 }
 
 const char* historyKindText(HistoryKind kind)
 {
-    return kind == HistoryKind::Unsent ? "unsent changes" : historyKindName(kind);
+    return kind == HistoryKind::Unsent ? TT_TRANSLATE_NOOP("ReceiverHistory", "unsent changes")
+                                       : historyKindName(kind);
 }
 
 std::string historyChangesText(const DatabaseDiff& counts)
@@ -305,7 +307,9 @@ std::string historyChangesText(const DatabaseDiff& counts)
             text += (text.empty() ? "" : ", ") + lines[i];
     }
     if (text.empty())
-        return copy.satellitesAddedOrRemoved != 0 ? "satellites added or removed" : "no changes";
+        return copy.satellitesAddedOrRemoved != 0
+                   ? TT_TRANSLATE_NOOP("ReceiverHistory", "satellites added or removed")
+                   : TT_TRANSLATE_NOOP("ReceiverHistory", "no changes");
     return text;
 }
 

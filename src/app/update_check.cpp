@@ -2,6 +2,7 @@
 
 #include "base/conversions.h"
 #include "base/file_io.h"
+#include "base/message_format.h"
 #include "link/channel_download.h"
 
 #include <filesystem>
@@ -65,10 +66,11 @@ Failure receiverDiffers(const ChannelImages& sent, const UpdateCheckResult& chec
     for (const auto& file : files) {
         const auto n = differentBytes(file.sent, file.received);
         if (n == 1)
-            bytes += format("\n%s: 1 byte differs", file.name);
+            bytes += "\n" + fillFormat(kOneByteDiffersFormat, {file.name});
         else if (n > 1)
             bytes +=
-                format("\n%s: %llu bytes differ", file.name, static_cast<unsigned long long>(n));
+                "\n" + fillFormat(kBytesDifferFormat,
+                                  {file.name, std::to_string(static_cast<unsigned long long>(n))});
     }
     if (!bytes.empty())
         detail += bytes;

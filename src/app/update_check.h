@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/failure.h"
+#include "base/translatable.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/database_diff.h"
 #include "link/link_options.h"
@@ -12,8 +13,10 @@ namespace tt {
 class Reachability;
 
 // The status line after a checked update.
-inline constexpr const char* kReceiverVerifiedText = "Receiver verified";
-inline constexpr const char* kCouldNotVerifyText = "Could not verify";
+inline constexpr const char* kReceiverVerifiedText =
+    TT_TRANSLATE_NOOP("UpdateCheck", "Receiver verified");
+inline constexpr const char* kCouldNotVerifyText =
+    TT_TRANSLATE_NOOP("UpdateCheck", "Could not verify");
 
 // What the download after "update STB" found.
 enum class UpdateCheck {

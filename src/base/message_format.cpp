@@ -7,10 +7,11 @@ namespace tt {
 
 std::span<const std::string_view> messageFormats()
 {
-    static constexpr std::array<std::string_view, 9> kFormats = {
+    static constexpr std::array<std::string_view, 11> kFormats = {
         kMaxEntriesFormat,     kSpaceNeededFormat,   kOneFileNotCopiedFormat,
         kFilesNotCopiedFormat, kMoreNotListedFormat, kOneNameLeftOutFormat,
         kNamesLeftOutFormat,   kUnsendableFormat,    kTransferRateFormat,
+        kOneByteDiffersFormat, kBytesDifferFormat,
     };
     return kFormats;
 }

@@ -33,6 +33,12 @@ inline constexpr const char* kUnsendableFormat =
 //: A copy's speed: %1 megabytes per second, %2 the time still needed ("3:05", "1:02:03").
 inline constexpr const char* kTransferRateFormat =
     TT_TRANSLATE_NOOP("Message", "%1 MB/s · %2 left");
+// After a checked update, per file of the receiver's database: %1 is the file's name.
+inline constexpr const char* kOneByteDiffersFormat =
+    TT_TRANSLATE_NOOP("Message", "%1: 1 byte differs");
+// %1 is the file's name, %2 the number of bytes (2 or more).
+inline constexpr const char* kBytesDifferFormat =
+    TT_TRANSLATE_NOOP("Message", "%1: %2 bytes differ");
 
 // Every format above, for the windows to match shown lines against.
 std::span<const std::string_view> messageFormats();

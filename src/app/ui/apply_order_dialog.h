@@ -2,7 +2,11 @@
 
 #include <QDialog>
 
+#include <utility>
+#include <vector>
+
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -30,12 +34,21 @@ public:
     QPushButton* applyButton() const { return m_apply; }
     QPushButton* cancelButton() const { return m_cancel; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     QCheckBox* m_userLists;
     QListWidget* m_notInReference;
     QListWidget* m_notFound;
     QPushButton* m_apply;
     QPushButton* m_cancel;
+    QLabel* m_heading = nullptr;
+    QLabel* m_notInLabel = nullptr;
+    QLabel* m_notFoundLabel = nullptr;
+    QString m_backupName;
+    std::vector<std::pair<QLabel*, const char*>> m_countLabels;
 };
 
 } // namespace tt

@@ -1,5 +1,6 @@
 #include "app/ui/backup_file_chooser.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -13,14 +14,24 @@ struct FileKind
     const char* filter;
     const char* suffix;
 };
-constexpr FileKind kBackup = {"Channel Backup File", "Channel Backup File(*.ech)", "ech"};
-constexpr FileKind kSatellitesXml = {"Transponder List", "satellites.xml (*.xml)", "xml"};
+// The titles and filter names are shown in the user's language; the patterns stay.
+constexpr FileKind kBackup = {QT_TRANSLATE_NOOP("BackupFileChooser", "Channel Backup File"),
+                              //: A file dialog's filter: keep "(*.ech)" as it is.
+                              QT_TRANSLATE_NOOP("BackupFileChooser", "Channel Backup File(*.ech)"),
+                              "ech"};
+constexpr FileKind kSatellitesXml = {QT_TRANSLATE_NOOP("BackupFileChooser", "Transponder List"),
+                                     "satellites.xml (*.xml)", "xml"};
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("BackupFileChooser", text);
+}
 
 std::optional<std::string> choose(QWidget* parent, const std::string& start, bool save,
                                   const FileKind& kind = kBackup)
 {
-    QFileDialog dialog(parent, QString::fromLatin1(kind.title));
-    dialog.setNameFilter(QString::fromLatin1(kind.filter));
+    QFileDialog dialog(parent, translated(kind.title));
+    dialog.setNameFilter(translated(kind.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
@@ -61,7 +72,8 @@ std::optional<std::string> QtBackupFileChooser::chooseXmlOpenPath(const std::str
 
 std::optional<std::string> QtBackupFileChooser::chooseListSavePath(const std::string& start)
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Channel List"));
+    QFileDialog dialog(m_parent,
+                       translated(QT_TRANSLATE_NOOP("BackupFileChooser", "Channel List")));
     const QString csv = QStringLiteral("CSV (*.csv)");
     const QString html = QStringLiteral("HTML (*.html *.htm)");
     dialog.setNameFilters({csv, html});

@@ -1,6 +1,7 @@
 #include "app/ui/changes_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,7 +21,6 @@ ChangesDialog::ChangesDialog(const QString& caption, const QString& heading, con
     layout->addWidget(label);
     m_report = new QPlainTextEdit(report, this);
     m_report->setReadOnly(true);
-    m_report->setAccessibleName(QStringLiteral("Changes"));
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_report->setMinimumSize(620, 360);
@@ -28,6 +28,19 @@ ChangesDialog::ChangesDialog(const QString& caption, const QString& heading, con
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    retranslate();
+}
+
+void ChangesDialog::retranslate()
+{
+    m_report->setAccessibleName(tr("Changes"));
+}
+
+void ChangesDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 } // namespace tt

@@ -18,7 +18,11 @@ public:
 
     QPlainTextEdit* report() const { return m_report; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     QPlainTextEdit* m_report;
 };
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,6 @@ ChangesQuestion::ChangesQuestion(const QString& caption, const QString& text,
     changes->addWidget(m_counts);
     m_lines = new QPlainTextEdit(lines, m_changes);
     m_lines->setReadOnly(true);
-    m_lines->setAccessibleName(QStringLiteral("Changes"));
     m_lines->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_lines->setFont(fixed);
     const QMargins frame = m_lines->contentsMargins();
@@ -69,7 +69,7 @@ ChangesQuestion::ChangesQuestion(const QString& caption, const QString& text,
     column->addWidget(m_changes, 1);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, this);
-    m_toggle = m_buttons->addButton(QStringLiteral("Show changes"), QDialogButtonBox::ActionRole);
+    m_toggle = m_buttons->addButton(QString(), QDialogButtonBox::ActionRole);
     m_toggle->setAutoDefault(false);
     m_buttons->button(QDialogButtonBox::Yes)->setDefault(true);
     // The buttons of a message box carry no icons.
@@ -81,6 +81,7 @@ ChangesQuestion::ChangesQuestion(const QString& caption, const QString& text,
     column->addWidget(m_buttons);
 
     showChanges(layout.changesShown);
+    retranslate();
     if (layout.changesShown && layout.size.isValid())
         resize(layout.size.expandedTo(minimumSizeHint()));
 }
@@ -98,7 +99,7 @@ ChangesQuestionLayout ChangesQuestion::layoutNow() const
 void ChangesQuestion::showChanges(bool shown)
 {
     m_changes->setVisible(shown);
-    m_toggle->setText(shown ? QStringLiteral("Hide changes") : QStringLiteral("Show changes"));
+    retranslate();
     setSizeGripEnabled(shown);
     // Closed, the question is as small as a message box; open, it takes the room it needs.
     layout()->setSizeConstraint(shown ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
@@ -109,6 +110,19 @@ void ChangesQuestion::showChanges(bool shown)
     adjustSize();
     if (isVisible())
         keepOnScreen();
+}
+
+void ChangesQuestion::retranslate()
+{
+    m_lines->setAccessibleName(tr("Changes"));
+    m_toggle->setText(changesShown() ? tr("Hide changes") : tr("Show changes"));
+}
+
+void ChangesQuestion::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void ChangesQuestion::showEvent(QShowEvent* event)

@@ -41,9 +41,11 @@ public:
     ChangesQuestionLayout layoutNow() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void retranslate();
     void showChanges(bool shown);
     void keepOnScreen();
 

@@ -14,8 +14,22 @@ namespace tt {
 
 namespace {
 
+// The printed column headings, in the user's language when printed.
 constexpr std::array<const char*, ChannelListPages::kColumns> kHeadings = {
-    "No.", "Name", "Type", "Satellite", "Transponder", "Lock"};
+    //: Column heading: the channel's number.
+    QT_TRANSLATE_NOOP("ChannelListPages", "No."), QT_TRANSLATE_NOOP("ChannelListPages", "Name"),
+    //: Column heading: TV or radio, SD or HD.
+    QT_TRANSLATE_NOOP("ChannelListPages", "Type"),
+    QT_TRANSLATE_NOOP("ChannelListPages", "Satellite"),
+    QT_TRANSLATE_NOOP("ChannelListPages", "Transponder"),
+    //: Column heading (noun): the channel's parental lock.
+    QT_TRANSLATE_NOOP("ChannelListPages", "Lock")};
+
+QString headingText(int column)
+{
+    return QCoreApplication::translate("ChannelListPages",
+                                       kHeadings[static_cast<std::size_t>(column)]);
+}
 constexpr int kNameColumn = 1;
 // Sizes as a web page gives them: 3 px of padding, 1 px rules, at 96 px an inch.
 constexpr qreal kCssPixelsPerInch = 96;
@@ -83,7 +97,7 @@ ChannelListPages::ChannelListPages(const ChannelListTable& table, QPagedPaintDev
     std::vector<qreal> nameWidths;
     qreal total = m_line;
     for (int c = 0; c < kColumns; ++c) {
-        const qreal heading = headerMetrics.horizontalAdvance(QString::fromLatin1(kHeadings[c]));
+        const qreal heading = headerMetrics.horizontalAdvance(headingText(c));
         const qreal text = widest(metrics, m_rows, c, c == kNameColumn ? &nameWidths : nullptr);
         m_widths[static_cast<std::size_t>(c)] =
             std::ceil(std::max(heading, text) + 2 * m_padding + m_line);
@@ -168,7 +182,7 @@ void ChannelListPages::paintPage(QPainter& painter, int page) const
     painter.setFont(m_headerFont);
     std::array<QString, kColumns> headings;
     for (int c = 0; c < kColumns; ++c)
-        headings[static_cast<std::size_t>(c)] = QString::fromLatin1(kHeadings[c]);
+        headings[static_cast<std::size_t>(c)] = headingText(c);
     paintRow(painter, top, headings, true);
 
     painter.setFont(m_font);

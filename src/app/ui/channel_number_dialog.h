@@ -4,6 +4,9 @@
 
 class QLineEdit;
 
+class QLabel;
+class QPushButton;
+
 namespace tt {
 
 class Prompter;
@@ -20,12 +23,19 @@ public:
     int value() const { return m_value; }
     QLineEdit* field() const { return m_field; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void apply();
 
     Prompter& m_prompter;
     QLineEdit* m_field;
     int m_value;
+    QLabel* m_label = nullptr;
+    QPushButton* m_applyButton = nullptr;
+    QPushButton* m_exitButton = nullptr;
 };
 
 } // namespace tt

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
+
 namespace tt {
 
 class Ipv4Edit;
@@ -17,8 +20,15 @@ public:
     QString address() const;
     Ipv4Edit* addressEdit() const { return m_address; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     Ipv4Edit* m_address;
+    QLabel* m_label = nullptr;
+    QPushButton* m_connectButton = nullptr;
+    QPushButton* m_exitButton = nullptr;
 };
 
 } // namespace tt

@@ -3,6 +3,7 @@
 #include "channeldb/database_check.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -14,10 +15,16 @@ namespace tt {
 
 namespace {
 
+QString noneText()
+{
+    //: In the User lists column: the copy is in no user list.
+    return QCoreApplication::translate("DuplicatesDialog", "none");
+}
+
 QString listsText(const std::vector<int>& lists)
 {
     if (lists.empty())
-        return QStringLiteral("none");
+        return noneText();
     QStringList numbers;
     for (const int k : lists)
         numbers << QString::number(k);
@@ -32,21 +39,14 @@ DuplicatesDialog::DuplicatesDialog(const std::vector<DuplicateGroup>& groups,
 {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
-    int copies = 0;
+    m_groupCount = static_cast<int>(groups.size());
     for (const auto& group : groups)
-        copies += static_cast<int>(group.positions.size()) - 1;
-    auto* heading = new QLabel(QStringLiteral("%1 channels with duplicates; %2 copies would be "
-                                              "deleted, the copy ticked in each group kept:")
-                                   .arg(groups.size())
-                                   .arg(copies),
-                               this);
-    layout->addWidget(heading);
+        m_copyCount += static_cast<int>(group.positions.size()) - 1;
+    m_heading = new QLabel(this);
+    layout->addWidget(m_heading);
 
     m_groups = new QTreeWidget(this);
-    m_groups->setAccessibleName(QStringLiteral("Duplicate channels"));
     m_groups->setColumnCount(3);
-    m_groups->setHeaderLabels({QStringLiteral("Channel (satellite, transponder, service id)"),
-                               QStringLiteral("Number"), QStringLiteral("User lists")});
     m_groups->setUniformRowHeights(true);
     m_groups->setMinimumSize(620, 300);
     for (const auto& group : groups) {
@@ -58,6 +58,8 @@ DuplicatesDialog::DuplicatesDialog(const std::vector<DuplicateGroup>& groups,
                                                       QString::fromStdString(copy.number),
                                                       listsText(copy.lists)});
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            // A copy in no user list says so in the language shown.
+            item->setData(2, Qt::UserRole, copy.lists.empty());
             item->setCheckState(0, n == group.keep ? Qt::Checked : Qt::Unchecked);
         }
     }
@@ -70,12 +72,41 @@ DuplicatesDialog::DuplicatesDialog(const std::vector<DuplicateGroup>& groups,
     layout->addWidget(m_groups, 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_delete =
-        buttons->addButton(QStringLiteral("Delete duplicates"), QDialogButtonBox::AcceptRole);
+    m_delete = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    m_delete->setObjectName(QStringLiteral("Delete duplicates"));
     m_close = buttons->addButton(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    retranslate();
+}
+
+void DuplicatesDialog::retranslate()
+{
+    //: %1 is the number of channels that have copies, %2 the number of copies to delete.
+    m_heading->setText(tr("%1 channels with duplicates; %2 copies would be deleted, the copy "
+                          "ticked in each group kept:")
+                           .arg(m_groupCount)
+                           .arg(m_copyCount));
+    m_groups->setAccessibleName(tr("Duplicate channels"));
+    m_groups->setHeaderLabels({tr("Channel (satellite, transponder, service id)"),
+                               //: The channel's number in the list.
+                               tr("Number", "column"), tr("User lists")});
+    for (int g = 0; g < m_groups->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* branch = m_groups->topLevelItem(g);
+        for (int i = 0; i < branch->childCount(); ++i) {
+            if (branch->child(i)->data(2, Qt::UserRole).toBool())
+                branch->child(i)->setText(2, noneText());
+        }
+    }
+    m_delete->setText(tr("Delete duplicates"));
+}
+
+void DuplicatesDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void DuplicatesDialog::keepOnly(QTreeWidgetItem* copy)

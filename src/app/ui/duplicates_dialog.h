@@ -9,6 +9,8 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+class QLabel;
+
 namespace tt {
 
 struct DuplicateGroup;
@@ -31,12 +33,19 @@ public:
     // Per group, the index of the copy ticked to stay.
     std::vector<std::size_t> keptCopies() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void keepOnly(QTreeWidgetItem* copy);
 
     QTreeWidget* m_groups;
     QPushButton* m_delete;
     QPushButton* m_close;
+    QLabel* m_heading = nullptr;
+    int m_groupCount = 0;
+    int m_copyCount = 0;
 };
 
 } // namespace tt

@@ -1,6 +1,9 @@
 #include "app/ui/history_dialog.h"
 
+#include "grid/message_text.h"
+
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -15,29 +18,30 @@ HistoryDialog::HistoryDialog(const ReceiverHistory& history, HistoryActions acti
 {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("States of the receivers, newest first:"), this);
-    layout->addWidget(heading);
+    m_heading = new QLabel(this);
+    layout->addWidget(m_heading);
 
     m_list = new QTreeWidget(this);
-    m_list->setAccessibleName(QStringLiteral("History"));
     m_list->setColumnCount(6);
-    m_list->setHeaderLabels({QStringLiteral("Date and time"), QStringLiteral("Receiver"),
-                             QStringLiteral("What"), QStringLiteral("Channels"),
-                             QStringLiteral("Transponders"),
-                             QStringLiteral("Changes from the entry before")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMinimumSize(860, 300);
-    heading->setBuddy(m_list);
+    m_heading->setBuddy(m_list);
     layout->addWidget(m_list, 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_compare =
-        buttons->addButton(QStringLiteral("Compare with current"), QDialogButtonBox::ActionRole);
-    m_restore = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::ActionRole);
-    m_export = buttons->addButton(QStringLiteral("Export\u2026"), QDialogButtonBox::ActionRole);
-    m_delete = buttons->addButton(QStringLiteral("Delete"), QDialogButtonBox::ActionRole);
+    // The buttons keep their English texts as names: tests find them by those in every
+    // language.
+    const auto addButton = [buttons](const char* name) {
+        QPushButton* b = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+        b->setObjectName(QString::fromUtf8(name));
+        return b;
+    };
+    m_compare = addButton("Compare with current");
+    m_restore = addButton("Restore");
+    m_export = addButton("Export…");
+    m_delete = addButton("Delete");
     buttons->addButton(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -59,7 +63,30 @@ HistoryDialog::HistoryDialog(const ReceiverHistory& history, HistoryActions acti
             reload();
     });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &HistoryDialog::updateButtons);
+    retranslate();
+}
+
+void HistoryDialog::retranslate()
+{
+    m_heading->setText(tr("States of the receivers, newest first:"));
+    m_list->setAccessibleName(tr("History"));
+    m_list->setHeaderLabels({tr("Date and time"), tr("Receiver"),
+                             //: What a saved state is: downloaded, sent or unsent changes.
+                             tr("What"), tr("Channels"), tr("Transponders"),
+                             tr("Changes from the entry before")});
+    m_compare->setText(tr("Compare with current"));
+    m_restore->setText(tr("Restore"));
+    m_export->setText(tr("Export…"));
+    m_delete->setText(tr("Delete"));
+    // The rows' words and the column widths follow the language.
     reload();
+}
+
+void HistoryDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void HistoryDialog::reload()
@@ -69,12 +96,12 @@ void HistoryDialog::reload()
     m_list->clear();
     for (const auto& entry : m_entries) {
         auto* item = new QTreeWidgetItem(
-            m_list,
-            {QString::fromStdString(entry.when), QString::fromStdString(entry.receiver),
-             QString::fromUtf8(historyKindText(entry.kind)), QString::number(entry.channels),
-             QString::number(entry.transponders),
-             entry.sincePrevious ? QString::fromStdString(historyChangesText(*entry.sincePrevious))
-                                 : QString()});
+            m_list, {QString::fromStdString(entry.when), QString::fromStdString(entry.receiver),
+                     uiText("ReceiverHistory", historyKindText(entry.kind)),
+                     QString::number(entry.channels), QString::number(entry.transponders),
+                     entry.sincePrevious
+                         ? uiText("ReceiverHistory", historyChangesText(*entry.sincePrevious))
+                         : QString()});
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -30,6 +31,7 @@ class HistoryDialog : public QDialog
     Q_OBJECT
 
 public:
+    // caption: the window's title, in the user's language.
     HistoryDialog(const ReceiverHistory& history, HistoryActions actions, bool canCompare,
                   const QString& caption, QWidget* parent = nullptr);
 
@@ -39,7 +41,11 @@ public:
     QPushButton* exportButton() const { return m_export; }
     QPushButton* deleteButton() const { return m_delete; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void reload();
     void updateButtons();
     const HistoryEntry* chosen() const;
@@ -48,6 +54,7 @@ private:
     HistoryActions m_actions;
     bool m_canCompare;
     std::vector<HistoryEntry> m_entries;
+    QLabel* m_heading = nullptr;
     QTreeWidget* m_list = nullptr;
     QPushButton* m_compare = nullptr;
     QPushButton* m_restore = nullptr;

@@ -16,6 +16,8 @@ namespace tt {
 
 Ipv4Edit::Ipv4Edit(QWidget* parent) : QWidget(parent)
 {
+    // An address reads from left to right in every language.
+    setLayoutDirection(Qt::LeftToRight);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -30,8 +32,6 @@ Ipv4Edit::Ipv4Edit(QWidget* parent) : QWidget(parent)
         edit->setAlignment(Qt::AlignCenter);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
         edit->installEventFilter(this);
-        // Each part is a field of its own for a screen reader.
-        edit->setAccessibleName(QStringLiteral("Address part %1 of 4").arg(i + 1));
         m_parts[i] = edit;
         layout->addWidget(edit);
         if (i + 1 < m_parts.size()) {
@@ -44,6 +44,7 @@ Ipv4Edit::Ipv4Edit(QWidget* parent) : QWidget(parent)
         }
     }
     setFocusProxy(m_parts[0]);
+    retranslate();
 }
 
 namespace {
@@ -67,6 +68,21 @@ std::optional<std::array<long long, 4>> dottedParts(const QString& dotted)
 }
 
 } // namespace
+
+void Ipv4Edit::retranslate()
+{
+    // Each part is a field of its own for a screen reader.
+    for (std::size_t i = 0; i < m_parts.size(); ++i)
+        //: %1 is the part's place in the address (1 to 4).
+        m_parts[i]->setAccessibleName(tr("Address part %1 of 4").arg(static_cast<int>(i + 1)));
+}
+
+void Ipv4Edit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
 
 void Ipv4Edit::setText(const QString& dotted)
 {

@@ -30,8 +30,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     std::array<QLineEdit*, 4> m_parts{};
     // The part a third digit just moved to, until a key is typed there or it loses focus.
     int m_advancedTo = -1;

@@ -25,6 +25,7 @@
 #include "base/settings_store.h"
 #include "base/text_search.h"
 #include "base/working_folder.h"
+#include "channeldb/menu_data.h"
 #include "editors/editor_files.h"
 #include "editors/ui/sat_list_editor.h"
 #include "editors/ui/transponder_import_dialog.h"
@@ -36,6 +37,7 @@
 #include "grid/find_field.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/message_text.h"
 #include "grid/moved_rows.h"
 #include "grid/ui_language.h"
 #include "grid/window_accessible.h"
@@ -76,12 +78,12 @@ constexpr int kEntryWidth = 172;
 constexpr std::array<int, 4> kChannelColumns = {276, 50, 50, 50};
 
 // Category and entry lists: one centred column, single-row selection.
-void fillTextGrid(CGridCtrl& grid, const std::vector<std::string>& rows, int focusRow)
+void fillTextGrid(CGridCtrl& grid, const QStringList& rows, int focusRow)
 {
     const int count = static_cast<int>(rows.size());
     refillTextColumn(grid, count, kRowHeight);
     for (int r = 0; r < count; ++r)
-        grid.setItemText(r, 0, QString::fromStdString(rows[static_cast<std::size_t>(r)]));
+        grid.setItemText(r, 0, rows[r]);
     if (focusRow >= 0 && focusRow < count) {
         grid.setSelectedRange(focusRow, 0, focusRow, 0);
         grid.setFocusCell(focusRow, 0);
@@ -102,6 +104,7 @@ MainWindow::MainWindow(MainWindowPorts ports, QWidget* parent)
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     buildLayout();
     buildMenus();
+    retranslate();
 
     // The 10-row layout, centred on the screen, is what every resize starts from.
     adjustSize();
@@ -134,8 +137,8 @@ void MainWindow::buildLayout()
 {
     m_content = new QWidget(this);
 
-    m_tvButton = new QRadioButton(QStringLiteral("TV Channels"), m_content);
-    m_radioButton = new QRadioButton(QStringLiteral("Radio Channels"), m_content);
+    m_tvButton = new QRadioButton(m_content);
+    m_radioButton = new QRadioButton(m_content);
     m_modeGroup = new QButtonGroup(this);
     m_modeGroup->addButton(m_tvButton, kModeTv);
     m_modeGroup->addButton(m_radioButton, kModeRadio);
@@ -153,25 +156,16 @@ void MainWindow::buildLayout()
     m_channelGrid->setObjectName(QStringLiteral("channelGrid"));
     m_channelGrid->setImageList(channelIcons());
     m_channelGrid->setImageNames(channelIconNames());
-    m_categoryGrid->setAccessibleName(QStringLiteral("Categories"));
-    m_entryGrid->setAccessibleName(QStringLiteral("Lists"));
-    m_categoryGrid->setAccessibleDescription(
-        QStringLiteral("How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, "
-                       "SD/HD. The chosen group fills Lists."));
-    m_entryGrid->setAccessibleDescription(
-        QStringLiteral("The entries of the chosen group, such as its satellites or user lists. "
-                       "The chosen entry fills Channels."));
-    m_channelGrid->setAccessibleName(QStringLiteral("Channels"));
 
     connect(m_categoryGrid, &CGridCtrl::notify, this, &MainWindow::onCategoryNotify);
     connect(m_entryGrid, &CGridCtrl::notify, this, &MainWindow::onEntryNotify);
     connect(m_channelGrid, &CGridCtrl::notify, this, &MainWindow::onChannelNotify);
 
     // Fixed positions: the resize rule moves and stretches these rectangles itself.
+    m_tvButton->setText(tr("TV Channels"));
+    m_radioButton->setText(tr("Radio Channels"));
     const int buttonHeight = std::max(m_tvButton->sizeHint().height(), 24);
-    m_tvButton->setGeometry(kMargin + 4, kMargin, m_tvButton->sizeHint().width(), buttonHeight);
-    m_radioButton->setGeometry(m_tvButton->geometry().right() + 24, kMargin,
-                               m_radioButton->sizeHint().width(), buttonHeight);
+    placeTopRow();
 
     const int gridFrame = 2 * m_channelGrid->frameWidth();
     const int gridHeight = kDefaultGridRowCount * kRowHeight + gridFrame;
@@ -204,11 +198,11 @@ void MainWindow::buildLayout()
     const int findWidth = channelWidth - kFindCountWidth - kGridGap;
     m_findEdit->setGeometry(findX, kMargin, findWidth, buttonHeight);
     m_findCount->setGeometry(findX + findWidth + kGridGap, kMargin, kFindCountWidth, buttonHeight);
+    placeTopRow();
     connect(m_findEdit, &QLineEdit::textChanged, this, [this] { refillChannels(); });
 
     m_status = new QStatusBar(this);
     m_status->setSizeGripEnabled(false);
-    m_status->setAccessibleName(QStringLiteral("Status"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -222,59 +216,65 @@ void MainWindow::buildMenus()
 {
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
-    auto add = [this](QMenu* menu, const QString& text, void (MainWindow::*slot)(),
-                      bool needsMode) {
-        QAction* a = menu->addAction(text);
+    // Each command keeps its English text as its name: tests and action() find it by that in
+    // every language.
+    auto add = [this](QMenu* menu, const char* text, void (MainWindow::*slot)(), bool needsMode) {
+        QAction* a = menu->addAction(QString());
+        a->setObjectName(withoutMnemonic(QString::fromUtf8(text)));
         if (slot)
             connect(a, &QAction::triggered, this, slot);
         m_actions.append(a);
+        m_actionTexts.push_back(text);
         if (needsMode)
             m_needMode.append(a);
     };
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    add(file, QStringLiteral("&connect to STB"), &MainWindow::connectToStb, false);
-    add(file, QStringLiteral("&update STB"), &MainWindow::updateStb, true);
+    m_fileMenu = bar->addMenu(QString());
+    QMenu* file = m_fileMenu;
+    add(file, QT_TR_NOOP("&connect to STB"), &MainWindow::connectToStb, false);
+    add(file, QT_TR_NOOP("&update STB"), &MainWindow::updateStb, true);
     file->addSeparator();
-    add(file, QStringLiteral("&export data"), &MainWindow::exportData, true);
-    add(file, QStringLiteral("&import data"), &MainWindow::importData, false);
-    add(file, QStringLiteral("&apply order from backup\u2026"), &MainWindow::applyOrderFromBackup,
-        true);
-    add(file, QStringLiteral("c&ompare with backup\u2026"), &MainWindow::compareWithBackup, true);
-    add(file, QStringLiteral("Histor&y\u2026"), &MainWindow::showHistory, false);
+    add(file, QT_TR_NOOP("&export data"), &MainWindow::exportData, true);
+    add(file, QT_TR_NOOP("&import data"), &MainWindow::importData, false);
+    add(file, QT_TR_NOOP("&apply order from backup…"), &MainWindow::applyOrderFromBackup, true);
+    add(file, QT_TR_NOOP("c&ompare with backup…"), &MainWindow::compareWithBackup, true);
+    add(file, QT_TR_NOOP("Histor&y…"), &MainWindow::showHistory, false);
     file->addSeparator();
-    add(file, QStringLiteral("update &transponders from satellites.xml\u2026"),
+    add(file, QT_TR_NOOP("update &transponders from satellites.xml…"),
         &MainWindow::updateTransponders, true);
-    add(file, QStringLiteral("export &satellites.xml\u2026"), &MainWindow::exportTransponders,
-        true);
+    add(file, QT_TR_NOOP("export &satellites.xml…"), &MainWindow::exportTransponders, true);
     file->addSeparator();
-    add(file, QStringLiteral("&print channel list\u2026"), &MainWindow::printChannelList, true);
-    add(file, QStringLiteral("export c&hannel list\u2026"), &MainWindow::exportChannelList, true);
+    add(file, QT_TR_NOOP("&print channel list…"), &MainWindow::printChannelList, true);
+    add(file, QT_TR_NOOP("export c&hannel list…"), &MainWindow::exportChannelList, true);
     file->addSeparator();
-    add(file, QStringLiteral("e&xit"), &MainWindow::exitProgram, false);
+    add(file, QT_TR_NOOP("e&xit"), &MainWindow::exitProgram, false);
 
     // The two editors and the file browser come with their own windows.
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    m_undoAction = edit->addAction(QStringLiteral("&Undo"), this, &MainWindow::undo);
+    m_editMenu = bar->addMenu(QString());
+    QMenu* edit = m_editMenu;
+    m_undoAction = edit->addAction(QString(), this, &MainWindow::undo);
+    m_undoAction->setObjectName(QStringLiteral("Undo"));
     m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redoAction = edit->addAction(QStringLiteral("&Redo"), this, &MainWindow::redo);
+    m_redoAction = edit->addAction(QString(), this, &MainWindow::redo);
+    m_redoAction->setObjectName(QStringLiteral("Redo"));
     m_redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addSeparator();
-    add(edit, QStringLiteral("edit user &lists"), &MainWindow::editUserLists, true);
-    add(edit, QStringLiteral("edit &sat lists"), &MainWindow::editSatLists, true);
-    add(edit, QStringLiteral("&Find duplicates\u2026"), &MainWindow::findDuplicates, true);
+    add(edit, QT_TR_NOOP("edit user &lists"), &MainWindow::editUserLists, true);
+    add(edit, QT_TR_NOOP("edit &sat lists"), &MainWindow::editSatLists, true);
+    add(edit, QT_TR_NOOP("&Find duplicates…"), &MainWindow::findDuplicates, true);
     edit->addSeparator();
-    add(edit, QStringLiteral("file &browser"), &MainWindow::fileBrowser, false);
+    add(edit, QT_TR_NOOP("file &browser"), &MainWindow::fileBrowser, false);
     edit->addSeparator();
-    add(edit, QStringLiteral("channel &number display"), &MainWindow::channelNumberDisplay, false);
-    add(edit, QStringLiteral("&Character set\u2026"), &MainWindow::characterSet, false);
-    add(edit, QStringLiteral("Lan&guage\u2026"), &MainWindow::chooseLanguage, false);
+    add(edit, QT_TR_NOOP("channel &number display"), &MainWindow::channelNumberDisplay, false);
+    add(edit, QT_TR_NOOP("&Character set…"), &MainWindow::characterSet, false);
+    if (m_ports.language)
+        add(edit, QT_TR_NOOP("Lan&guage…"), &MainWindow::chooseLanguage, false);
 }
 
 QAction* MainWindow::action(const QString& text) const
 {
     for (QAction* a : m_actions) {
-        if (withoutMnemonic(a->text()) == text)
+        if (a->objectName() == text)
             return a;
     }
     return nullptr;
@@ -286,10 +286,140 @@ void MainWindow::updateCommands()
         a->setEnabled(m_model.hasMode());
     const UndoStack& stack = m_model.undoStack();
     m_undoAction->setEnabled(stack.canUndo());
-    // Alt+E, U and Alt+E, R whatever the step is called.
-    m_undoAction->setText(QLatin1Char('&') + QString::fromStdString(stack.undoText()));
+    m_undoAction->setText(undoActionText(stack.undoKind()));
     m_redoAction->setEnabled(stack.canRedo());
-    m_redoAction->setText(QLatin1Char('&') + QString::fromStdString(stack.redoText()));
+    m_redoAction->setText(redoActionText(stack.redoKind()));
+}
+
+// One whole text per step, so that a translation can inflect the step's name; the mnemonic
+// stays on the first letter in English: Alt+E, U and Alt+E, R whatever the step is called.
+QString MainWindow::undoActionText(std::optional<UndoKind> kind) const
+{
+    if (!kind)
+        return tr("&Undo");
+    switch (*kind) {
+    case UndoKind::Move:
+        return tr("&Undo move");
+    case UndoKind::Delete:
+        return tr("&Undo delete");
+    case UndoKind::EditorSession:
+        return tr("&Undo edit");
+    case UndoKind::Import:
+        return tr("&Undo import");
+    case UndoKind::Download:
+        return tr("&Undo download");
+    case UndoKind::ApplyOrder:
+        return tr("&Undo apply order");
+    case UndoKind::TransponderUpdate:
+        return tr("&Undo update transponders");
+    case UndoKind::DeleteDuplicates:
+        return tr("&Undo delete duplicates");
+    case UndoKind::Restore:
+        return tr("&Undo restore");
+    }
+    return tr("&Undo");
+}
+
+QString MainWindow::redoActionText(std::optional<UndoKind> kind) const
+{
+    if (!kind)
+        return tr("&Redo");
+    switch (*kind) {
+    case UndoKind::Move:
+        return tr("&Redo move");
+    case UndoKind::Delete:
+        return tr("&Redo delete");
+    case UndoKind::EditorSession:
+        return tr("&Redo edit");
+    case UndoKind::Import:
+        return tr("&Redo import");
+    case UndoKind::Download:
+        return tr("&Redo download");
+    case UndoKind::ApplyOrder:
+        return tr("&Redo apply order");
+    case UndoKind::TransponderUpdate:
+        return tr("&Redo update transponders");
+    case UndoKind::DeleteDuplicates:
+        return tr("&Redo delete duplicates");
+    case UndoKind::Restore:
+        return tr("&Redo restore");
+    }
+    return tr("&Redo");
+}
+
+void MainWindow::placeTopRow()
+{
+    const int buttonHeight = std::max(m_tvButton->sizeHint().height(), 24);
+    m_tvButton->setGeometry(kMargin + 4, kMargin, m_tvButton->sizeHint().width(), buttonHeight);
+    m_radioButton->setGeometry(m_tvButton->geometry().right() + 24, kMargin,
+                               m_radioButton->sizeHint().width(), buttonHeight);
+    if (!m_findEdit)
+        return;
+    // Longer names of the buttons push the find field's start to the right, a longer count
+    // its end to the left; the count ends where the channel list ends.
+    const int findX = kMargin + m_channelGrid->x();
+    const int end = kMargin + m_channelGrid->geometry().right() + 1;
+    const int countWidth = std::max(kFindCountWidth, m_findCount->sizeHint().width());
+    m_findCount->setGeometry(end - countWidth, kMargin, countWidth, m_findCount->height());
+    const int left = std::max(findX, m_radioButton->geometry().right() + 1 + kGridGap);
+    const int right = m_findCount->x() - kGridGap;
+    m_findEdit->setGeometry(left, kMargin, std::max(right - left, 0), m_findEdit->height());
+}
+
+void MainWindow::retranslate()
+{
+    m_tvButton->setText(tr("TV Channels"));
+    m_radioButton->setText(tr("Radio Channels"));
+    placeTopRow();
+    m_categoryGrid->setAccessibleName(tr("Categories"));
+    m_entryGrid->setAccessibleName(tr("Lists"));
+    m_categoryGrid->setAccessibleDescription(
+        tr("How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, "
+           "SD/HD. The chosen group fills Lists."));
+    m_entryGrid->setAccessibleDescription(
+        tr("The entries of the chosen group, such as its satellites or user lists. "
+           "The chosen entry fills Channels."));
+    m_channelGrid->setAccessibleName(tr("Channels"));
+    m_status->setAccessibleName(tr("Status"));
+    showStatus();
+
+    m_fileMenu->setTitle(tr("&File"));
+    m_editMenu->setTitle(tr("&Edit"));
+    for (qsizetype i = 0; i < m_actions.size(); ++i)
+        m_actions[i]->setText(tr(m_actionTexts[static_cast<std::size_t>(i)]));
+
+    // The grids keep their selection and scroll position; only the texts change.
+    refillCategories();
+    if (m_model.hasMode())
+        restoreGrids(rememberGrids());
+    updateCommands();
+}
+
+void MainWindow::showStatus()
+{
+    if (!m_statusCheck) {
+        m_status->clearMessage();
+        return;
+    }
+    switch (*m_statusCheck) {
+    case UpdateCheck::Verified:
+        m_status->showMessage(uiText("UpdateCheck", kReceiverVerifiedText));
+        break;
+    case UpdateCheck::CouldNotVerify:
+        m_status->showMessage(uiText("UpdateCheck", kCouldNotVerifyText));
+        break;
+    case UpdateCheck::Differs:
+    case UpdateCheck::NotChecked:
+        m_status->clearMessage();
+        break;
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void MainWindow::syncModeButtons()
@@ -364,9 +494,9 @@ void MainWindow::characterSet()
         names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        this, QString::fromStdString(modelName()),
-        QStringLiteral("Character set of names without a selector:"), names, current, false, &ok);
+    const QString chosen = QInputDialog::getItem(this, QString::fromStdString(modelName()),
+                                                 tr("Character set of names without a selector:"),
+                                                 names, current, false, &ok);
     const auto charset = nameCharsetFromName(chosen.toStdString());
     if (!ok || !charset)
         return;
@@ -443,12 +573,32 @@ void MainWindow::refillAll()
 
 void MainWindow::refillCategories()
 {
-    fillTextGrid(*m_categoryGrid, m_model.categoryRows(), m_model.focusedCategory());
+    QStringList rows;
+    for (const std::string& row : m_model.categoryRows())
+        rows << uiText("MainWindowModel", row);
+    fillTextGrid(*m_categoryGrid, rows, m_model.focusedCategory());
 }
 
 void MainWindow::refillEntries()
 {
-    fillTextGrid(*m_entryGrid, m_model.entryRows(), m_model.focusedEntry());
+    // Names the user or the receiver gave stay as they are; the program's own entries and the
+    // labels of unnamed user lists are shown in the user's language.
+    const auto kind = m_model.focusedCategoryKind();
+    const bool userLists = kind == Category::User;
+    const bool ownNames = kind == Category::AZ || kind == Category::SdHd || kind == Category::New;
+    QStringList rows;
+    int r = 0;
+    for (const std::string& row : m_model.entryRows()) {
+        if (userLists && !userListNamed(m_model.images().menudata, r + 1))
+            //: An unnamed user list; %1 is its number (1 to 10).
+            rows << tr("User %1").arg(r + 1);
+        else if (ownNames || (r == 0 && (kind == Category::Sat || kind == Category::FtaCas)))
+            rows << uiText("MainWindowModel", row);
+        else
+            rows << QString::fromStdString(row);
+        ++r;
+    }
+    fillTextGrid(*m_entryGrid, rows, m_model.focusedEntry());
 }
 
 void MainWindow::refillChannels()
@@ -473,9 +623,10 @@ void MainWindow::refillChannels()
     refillGrid(*m_channelGrid, content);
     // Rows are dragged only where Ctrl+Up / Ctrl+Down move them.
     m_channelGrid->setDragAndDrop(m_model.ordersChannels() && !filtered());
+    //: Find as you type: %1 channels shown of %2 in the list.
     m_findCount->setText(
-        filtered() ? QString::fromStdString(matchCountText(content.rows, m_model.channelRowCount()))
-                   : QString());
+        filtered() ? tr("%1 of %2").arg(content.rows).arg(m_model.channelRowCount()) : QString());
+    placeTopRow();
 }
 
 bool MainWindow::filtered() const
@@ -615,7 +766,8 @@ void MainWindow::connectToStb()
             return tt::connectToStb(m_model, m_ports.prompter, m_ports.reachability,
                                     m_ports.settings, m_ports.link, saved);
         })) {
-        m_status->clearMessage();
+        m_statusCheck.reset();
+        showStatus();
         refillAll();
     }
 }
@@ -628,18 +780,8 @@ void MainWindow::updateStb()
         return tt::updateStb(m_model, m_ports.prompter, m_ports.reachability, m_ports.settings,
                              m_ports.link, saved);
     });
-    switch (outcome.check) {
-    case UpdateCheck::Verified:
-        m_status->showMessage(QString::fromUtf8(kReceiverVerifiedText));
-        break;
-    case UpdateCheck::CouldNotVerify:
-        m_status->showMessage(QString::fromUtf8(kCouldNotVerifyText));
-        break;
-    case UpdateCheck::Differs:
-    case UpdateCheck::NotChecked:
-        m_status->clearMessage();
-        break;
-    }
+    m_statusCheck = outcome.check;
+    showStatus();
 }
 
 std::optional<ReceiverHistory> MainWindow::history() const
@@ -723,15 +865,32 @@ void MainWindow::printChannelList()
 {
     if (!m_model.hasMode())
         return;
-    const ChannelListTable table = shownChannelList(m_model);
+    ChannelListTable table = shownChannelList(m_model);
+    table.title = shownListTitle().toStdString();
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("print channel list"));
+    preview.setWindowTitle(tr("print channel list"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&table](QPrinter* target) {
         BusyCursor busy;
         tt::printChannelList(table, *target);
     });
     preview.exec();
+}
+
+QString MainWindow::shownListTitle() const
+{
+    // The category and entry as the grids show them, in the user's language.
+    const int category = m_model.focusedCategory();
+    const int entry = m_model.focusedEntry();
+    const QString categoryText = category >= 0 && category < m_categoryGrid->rowCount()
+                                     ? m_categoryGrid->itemText(category, 0)
+                                     : QString();
+    const QString entryText =
+        entry >= 0 && entry < m_entryGrid->rowCount() ? m_entryGrid->itemText(entry, 0) : QString();
+    if (categoryText.isEmpty() || entryText.isEmpty())
+        return categoryText + entryText;
+    //: The printed channel list's title: %1 is the category (SAT, User, ...), %2 the entry.
+    return tr("%1 - %2").arg(categoryText, entryText);
 }
 
 void MainWindow::exportChannelList()
@@ -755,7 +914,8 @@ void MainWindow::compareWithBackup()
         runBlocking([&] { return compareWithBackupFile(m_model, *path, m_ports.prompter); });
     if (!report)
         return;
-    showChanges(QStringLiteral("Changes from %1 to the list shown:")
+    //: %1 is the backup's file name.
+    showChanges(tr("Changes from %1 to the list shown:")
                     .arg(QFileInfo(QString::fromStdString(*path)).fileName()),
                 *report);
 }
@@ -776,10 +936,12 @@ void MainWindow::showHistory()
         const auto report =
             runBlocking([&] { return compareHistoryEntry(m_model, entry, m_ports.prompter); });
         if (report)
-            showChanges(QStringLiteral("Changes from %1 %2 (%3) to the list shown:")
+            //: %1 is the receiver's address, %2 the date and time of the saved state, %3 what
+            //: it was (downloaded, sent, unsent changes).
+            showChanges(tr("Changes from %1 %2 (%3) to the list shown:")
                             .arg(QString::fromStdString(entry.receiver),
                                  QString::fromStdString(entry.when),
-                                 QString::fromUtf8(historyKindText(entry.kind))),
+                                 uiText("ReceiverHistory", historyKindText(entry.kind))),
                         *report);
     };
     actions.restore = [this](const HistoryEntry& entry) {
@@ -797,8 +959,7 @@ void MainWindow::showHistory()
     actions.remove = [this, &shown](const HistoryEntry& entry) {
         return deleteHistoryEntry(shown, entry, m_ports.prompter);
     };
-    HistoryDialog dialog(shown, std::move(actions), m_model.hasMode(), QStringLiteral("History"),
-                         this);
+    HistoryDialog dialog(shown, std::move(actions), m_model.hasMode(), tr("History"), this);
     dialog.exec();
 }
 

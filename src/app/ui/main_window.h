@@ -2,6 +2,7 @@
 
 #include "app/channel_moves.h"
 #include "app/main_window_model.h"
+#include "app/update_check.h"
 #include "base/settings_store.h"
 #include "link/link_options.h"
 
@@ -17,6 +18,7 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 class QStatusBar;
 
@@ -83,7 +85,8 @@ public:
     // One line after a command: "Receiver verified", "Could not verify".
     QStatusBar* statusLine() const { return m_status; }
 
-    // The menu commands, by their texts as they read ("connect to STB", ...).
+    // The menu commands, by their English texts without the mnemonic ("connect to STB", ...),
+    // whatever the language.
     QAction* action(const QString& text) const;
     // Edit > Undo / Redo, whose texts name the step ("&Undo move").
     QAction* undoAction() const { return m_undoAction; }
@@ -138,12 +141,22 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
     void buildMenus();
     void buildLayout();
+    // Sets every text in the language now in use; the grids keep their place.
+    void retranslate();
+    // The TV and Radio buttons and the find count as wide as their texts, the find field
+    // between them.
+    void placeTopRow();
+    // The status line for the last update's check, in the language now in use.
+    void showStatus();
+    QString undoActionText(std::optional<UndoKind> kind) const;
+    QString redoActionText(std::optional<UndoKind> kind) const;
     void refillCategories();
     void refillEntries();
     void syncModeButtons();
@@ -186,6 +199,8 @@ private:
     // The history with the limits set now; none without a history folder.
     std::optional<ReceiverHistory> history() const;
     void showChanges(const QString& heading, const std::string& report);
+    // "category - entry" of the list shown, the printed list's title.
+    QString shownListTitle() const;
 
     MainWindowPorts m_ports;
     std::unique_ptr<BackupFileChooser> m_qtFiles;
@@ -209,6 +224,11 @@ private:
     // The channel view rows the channel grid shows, in order.
     std::vector<int> m_shownRows;
     QList<QAction*> m_actions;
+    // The English texts of m_actions, in the same order.
+    std::vector<const char*> m_actionTexts;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
+    std::optional<UpdateCheck> m_statusCheck;
     QList<QAction*> m_needMode;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;

@@ -3,6 +3,7 @@
 #include "base/prompter.h"
 #include "grid/field_dialog.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -11,13 +12,26 @@ namespace tt {
 PinDialog::PinDialog(const QString& expectedPin, Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_expected(expectedPin), m_prompter(prompter), m_field(new QLineEdit(this))
 {
-    setWindowTitle(QStringLiteral("Enter PIN"));
     m_field->setEchoMode(QLineEdit::Password);
-    m_field->setAccessibleName(QStringLiteral("PIN"));
+    retranslate();
 
     connect(layOutFieldDialog(*this, m_field), &QPushButton::clicked, this, &PinDialog::tryAccept);
     m_field->setMinimumWidth(160);
     m_field->setFocus();
+}
+
+void PinDialog::retranslate()
+{
+    setWindowTitle(tr("Enter PIN"));
+    //: The receiver's personal identification number.
+    m_field->setAccessibleName(tr("PIN"));
+}
+
+void PinDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void PinDialog::tryAccept()

@@ -20,7 +20,11 @@ public:
 
     QLineEdit* field() const { return m_field; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void tryAccept();
 
     QString m_expected;

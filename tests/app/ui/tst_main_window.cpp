@@ -28,6 +28,7 @@
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
+#include "support/ui/bracket_translator.h"
 #include "support/ui/ui_support.h"
 
 #include <QAction>
@@ -228,6 +229,14 @@ void clickRow(tt::CGridCtrl* grid, int row, bool doubleClick = false)
     } else {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     }
+}
+
+QStringList columnTexts(const tt::CGridCtrl* grid)
+{
+    QStringList texts;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        texts << grid->itemText(r, 0);
+    return texts;
 }
 
 } // namespace
@@ -881,6 +890,51 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
         QVERIFY(!redo->isEnabled());
         QCOMPARE(withoutMnemonic(redo->text()), QString("Redo"));
+    }
+
+    void aLanguageChangeRetranslatesTheOpenWindow()
+    {
+        Fixture f("127.51.15.1");
+        QVERIFY(f.started);
+        tt::MainWindow& w = *f.window;
+        QVERIFY(f.download());
+        QVERIFY(f.activate());
+        clickRow(w.channelGrid(), 2);
+        QTest::keyClick(w.channelGrid(), Qt::Key_Up, Qt::ControlModifier);
+        const QStringList categories = columnTexts(w.categoryGrid());
+        const QStringList entries = columnTexts(w.entryGrid());
+        QCOMPARE(categories.value(0), QString("SAT"));
+        QCOMPARE(entries.value(0), QString("All"));
+        const QString tv = w.tvButton()->text();
+        const QString undo = w.undoAction()->text();
+        const QString connect = w.action("connect to STB")->text();
+
+        tt::test::BracketTranslator brackets;
+        QVERIFY(qApp->installTranslator(&brackets));
+        QTRY_COMPARE(w.tvButton()->text(), QString("[TV Channels]"));
+        // Longer texts widen the buttons, and the find field makes room for them.
+        QVERIFY(w.radioButton()->width() >= w.radioButton()->sizeHint().width());
+        QVERIFY(w.radioButton()->geometry().right() < w.findEdit()->x());
+        QCOMPARE(w.action("connect to STB")->text(), QString("[&connect to STB]"));
+        QCOMPARE(w.findChild<QMenuBar*>()->actions().value(0)->text(), QString("[&File]"));
+        QCOMPARE(w.undoAction()->text(), QString("[&Undo move]"));
+        QCOMPARE(w.categoryGrid()->accessibleName(), QString("[Categories]"));
+        // The program's own entries change; the satellites keep their names.
+        const QStringList bracketed = columnTexts(w.entryGrid());
+        QCOMPARE(columnTexts(w.categoryGrid()).value(0), QString("[SAT]"));
+        QCOMPARE(bracketed.value(0), QString("[All]"));
+        QCOMPARE(bracketed.mid(1), entries.mid(1));
+        // The list stays where it was.
+        QCOMPARE(w.model().focusedCategory(), 0);
+        QCOMPARE(w.model().focusedEntry(), 0);
+        QCOMPARE(selectedRows(w.channelGrid()), std::vector<int>{1});
+
+        QVERIFY(qApp->removeTranslator(&brackets));
+        QTRY_COMPARE(w.tvButton()->text(), tv);
+        QCOMPARE(w.undoAction()->text(), undo);
+        QCOMPARE(w.action("connect to STB")->text(), connect);
+        QCOMPARE(columnTexts(w.categoryGrid()), categories);
+        QCOMPARE(columnTexts(w.entryGrid()), entries);
     }
 
     void findNarrowsTheChannelListKeepingRowNumbers()

@@ -8,6 +8,7 @@
 #include "grid/busy_cursor.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
+#include "support/ui/bracket_translator.h"
 #include "support/ui/ui_support.h"
 
 #include <QAbstractButton>
@@ -135,6 +136,68 @@ private slots:
 
         whenModal([](QWidget* modal) { button(modal, "Exit")->click(); });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    }
+
+    void openDialogsFollowALanguageChange()
+    {
+        ScriptedPrompter prompter;
+        tt::ConnectDialog connect("10.1.2.3");
+        tt::ChannelNumberDialog number(12, prompter);
+        tt::PinDialog pin("1234", prompter);
+        tt::ChangesQuestion question("torin-twin", "Update STB?", "1 channel added\n\nline", {});
+        // The label that names the dialog's field.
+        const auto label = [](QWidget* dialog) {
+            for (const QLabel* l : dialog->findChildren<QLabel*>()) {
+                if (l->buddy())
+                    return l->text();
+            }
+            return QString();
+        };
+        const auto texts = [&] {
+            return QStringList{connect.windowTitle(),
+                               label(&connect),
+                               button(&connect, "Connect")->text(),
+                               button(&connect, "Exit")->text(),
+                               connect.addressEdit()->part(2)->accessibleName(),
+                               number.windowTitle(),
+                               label(&number),
+                               number.field()->accessibleName(),
+                               button(&number, "Apply")->text(),
+                               pin.windowTitle(),
+                               pin.field()->accessibleName(),
+                               question.changesButton()->text(),
+                               question.lines()->accessibleName()};
+        };
+        const QStringList english{"Connect",
+                                  "IP Address :",
+                                  "Connect",
+                                  "Exit",
+                                  "Address part 3 of 4",
+                                  "channel number display",
+                                  "channel number display : ",
+                                  "channel number display",
+                                  "Apply",
+                                  "Enter PIN",
+                                  "PIN",
+                                  "Show changes",
+                                  "Changes"};
+        QCOMPARE(texts(), english);
+
+        tt::test::BracketTranslator brackets;
+        QVERIFY(qApp->installTranslator(&brackets));
+        QTRY_COMPARE(pin.windowTitle(), QString("[Enter PIN]"));
+        QStringList translated = texts();
+        // The buttons are still found by their English names.
+        for (int i = 0; i < english.size(); ++i) {
+            QVERIFY2(translated[i].startsWith('[') && translated[i].contains(english[i].trimmed()),
+                     qPrintable(translated[i]));
+        }
+        QCOMPARE(translated[4], QString("[Address part 3 of 4]"));
+        // The address reads from left to right whatever the language's direction.
+        QCOMPARE(connect.addressEdit()->layoutDirection(), Qt::LeftToRight);
+
+        QVERIFY(qApp->removeTranslator(&brackets));
+        QTRY_COMPARE(texts(), english);
     }
 
     void wrongPinKeepsTheDialogOpen()

@@ -100,7 +100,7 @@ void rightClickRow(CGridCtrl& grid, int row)
 QPushButton* button(QWidget* dialog, const QString& text)
 {
     for (auto* b : dialog->findChildren<QPushButton*>()) {
-        if (b->text() == text)
+        if (b->objectName() == text || b->text() == text)
             return b;
     }
     return nullptr;

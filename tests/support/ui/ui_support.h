@@ -41,7 +41,8 @@ void clickRow(CGridCtrl* grid, int row, Qt::KeyboardModifiers modifiers = {});
 void rightClick(CGridCtrl& grid, QPoint pos);
 void rightClickRow(CGridCtrl& grid, int row);
 
-// The dialog's push button with that text; null when there is none.
+// The dialog's push button named or labelled with that text (buttons keep their English
+// text as their name in every language); null when there is none.
 QPushButton* button(QWidget* dialog, const QString& text);
 
 } // namespace tt::test
