@@ -2,13 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>LanguageDialog</name>
+    <name>BackupFileChooser</name>
     <message>
-        <source>System default</source>
+        <source>Channel Backup File</source>
+        <translation>Sender-Backupdatei</translation>
+    </message>
+    <message>
+        <source>Channel Backup File(*.ech)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*.ech)&quot; as it is.</extracomment>
+        <translation>Sender-Backupdatei (*.ech)</translation>
+    </message>
+    <message>
+        <source>Transponder List</source>
+        <translation>Transponderliste</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Senderliste</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>A-Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FTA/CAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelIcons</name>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrambled</source>
+        <translation>verschlüsselt</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelListPages</name>
+    <message>
+        <source>No.</source>
+        <extracomment>Column heading: the channel&apos;s number.</extracomment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <extracomment>Column heading: TV or radio, SD or HD.</extracomment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Column heading (noun): the channel&apos;s parental lock.</extracomment>
+        <translation>Sperre</translation>
+    </message>
+</context>
+<context>
+    <name>Choice</name>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <extracomment>Whether the channel needs the PIN: not locked, locked.</extracomment>
+        <translation>Entsperrt</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Universal</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>DiSEqC A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical(14v)</source>
+        <translation>Vertikal (14V)</translation>
+    </message>
+    <message>
+        <source>Horizontal(18V)</source>
+        <translation>Horizontal (18V)</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesDialog</name>
+    <message>
+        <source>none</source>
+        <extracomment>In the User lists column: the copy is in no user list.</extracomment>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowser</name>
+    <message>
+        <source>Disk %1</source>
+        <extracomment>%1 is the disk&apos;s number, for a partition with &quot;-&quot; and the partition&apos;s number (&quot;1-2&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Folder, %2 Files, %3</source>
+        <extracomment>The line under a pane: %1 folders, %2 files, %3 the files&apos; total size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space : %1</source>
+        <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space : unknown</source>
+        <translation>Freier Speicher: unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>FindField</name>
+    <message>
+        <source>Find channel</source>
+        <translation>Sender suchen</translation>
+    </message>
+    <message>
+        <source>Clear find field</source>
+        <translation>Suchfeld leeren</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
         <source>Language of the windows:</source>
+        <translation>Sprache der Oberfläche:</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowModel</name>
+    <message>
+        <source>SAT</source>
+        <extracomment>Category: channels by satellite.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Category: the user lists.</extracomment>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <extracomment>Category: channels by first letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTA/CAS</source>
+        <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/HD</source>
+        <extracomment>Category: standard and high definition channels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Category: channels new since the receiver&apos;s last saved state.</extracomment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>others</source>
+        <extracomment>A-Z entry: names that start with no letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTA</source>
+        <extracomment>Free-to-air, the FTA/CAS category&apos;s first entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <extracomment>Standard and high definition.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20,306 +304,358 @@
     </message>
     <message>
         <source>No channel name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sendername!</translation>
     </message>
     <message>
         <source>Max. no. of characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Zeichenanzahl</translation>
     </message>
     <message>
         <source>Name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Name existiert bereits!</translation>
     </message>
     <message>
         <source>Service ID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-ID-Bereich</translation>
     </message>
     <message>
         <source>PMT PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT-PID-Bereich</translation>
     </message>
     <message>
         <source>Video PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-PID-Bereich</translation>
     </message>
     <message>
         <source>Audio PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-PID-Bereich</translation>
     </message>
     <message>
         <source>PCR PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR-PID-Bereich</translation>
     </message>
     <message>
         <source>Max. no. of transponders reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Transponderanzahl erreicht!</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenze</translation>
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder hinzufügen.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder und Sender löschen?</translation>
     </message>
     <message>
         <source>Max. no. of channels in a list reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Senderanzahl der Liste erreicht!</translation>
     </message>
     <message>
         <source>Add channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender hinzufügen.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Sender löschen?</translation>
     </message>
     <message>
         <source>No satellite name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Satellitenname!</translation>
     </message>
     <message>
         <source>Position range</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionsbereich</translation>
     </message>
     <message>
         <source>No LNB frequency!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine LNB-Frequenz!</translation>
     </message>
     <message>
         <source>LNB range</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-Bereich</translation>
     </message>
     <message>
         <source>Invalid position no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Positionsnummer.</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Position already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Position existiert bereits!</translation>
     </message>
     <message>
         <source>Frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzbereich</translation>
     </message>
     <message>
         <source>Symbol rate range</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolraten-Bereich</translation>
     </message>
     <message>
         <source>Select FEC!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC wählen!</translation>
     </message>
     <message>
         <source>Select Polarization!</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarisation wählen!</translation>
     </message>
     <message>
         <source>Select Pilot!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilot wählen!</translation>
     </message>
     <message>
         <source>Transponder already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder existiert bereits!</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>TV channels</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-Sender</translation>
     </message>
     <message>
         <source>Radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiosender</translation>
     </message>
     <message>
         <source>Delete channels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sender löschen?</translation>
     </message>
     <message>
         <source>Wrong PIN!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche PIN!</translation>
     </message>
     <message>
         <source>Connection failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Server disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server getrennt!</translation>
     </message>
     <message>
         <source>USB memory connect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Verbinden des USB-Speichers!</translation>
     </message>
     <message>
         <source>File write error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei!</translation>
     </message>
     <message>
         <source>USB memory info error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der USB-Speicher-Infos!</translation>
     </message>
     <message>
         <source>Data error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfehler!</translation>
     </message>
     <message>
         <source>USB memory free space error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des freien USB-Speichers!</translation>
     </message>
     <message>
         <source>Version not matching!</source>
-        <translation type="unfinished"></translation>
+        <translation>Version passt nicht!</translation>
     </message>
     <message>
         <source>Channel data do not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Senderdaten vorhanden!</translation>
     </message>
     <message>
         <source>File read error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Datei!</translation>
     </message>
     <message>
         <source>Update STB first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst STB aktualisieren!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>Install VLC!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte VLC installieren!</translation>
     </message>
     <message>
         <source>Exit program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden?</translation>
     </message>
     <message>
         <source>Update STB?</source>
-        <translation type="unfinished"></translation>
+        <translation>STB aktualisieren?</translation>
     </message>
     <message>
         <source>Update error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Aktualisieren!</translation>
     </message>
     <message>
         <source>Update STB</source>
-        <translation type="unfinished"></translation>
+        <translation>STB aktualisieren</translation>
     </message>
     <message>
         <source>File open error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei!</translation>
     </message>
     <message>
         <source>Data exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten exportiert!</translation>
     </message>
     <message>
         <source>Channel number range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich der Sendernummer</translation>
     </message>
     <message>
         <source>Insert new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Namen eingeben.</translation>
     </message>
     <message>
         <source>No usb memory connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein USB-Speicher angeschlossen!</translation>
     </message>
     <message>
         <source>Select file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen!</translation>
     </message>
     <message>
         <source>Disk full!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll!</translation>
     </message>
     <message>
         <source>Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen?</translation>
     </message>
     <message>
         <source>Overwrite file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei überschreiben?</translation>
     </message>
     <message>
         <source>File not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei existiert nicht!</translation>
     </message>
     <message>
         <source>File overwrite error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Überschreiben der Datei!</translation>
     </message>
     <message>
         <source>Send error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendefehler!</translation>
     </message>
     <message>
         <source>Recv error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsfehler!</translation>
     </message>
     <message>
         <source>Delete directory and files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner und Dateien löschen?</translation>
     </message>
     <message>
         <source>Directory delete failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner konnte nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>File delete failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Character not supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen nicht unterstützt!</translation>
     </message>
     <message>
         <source>XML error!</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Fehler!</translation>
     </message>
     <message>
         <source>No duplicates found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Duplikate gefunden.</translation>
     </message>
     <message>
         <source>Name not supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Name nicht unterstützt!</translation>
     </message>
     <message>
         <source>Names left out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen ausgelassen!</translation>
     </message>
     <message>
         <source>Free space unknown!</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicher unbekannt!</translation>
     </message>
     <message>
         <source>Files not copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien nicht kopiert!</translation>
     </message>
     <message>
         <source>Player not started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Player nicht gestartet!</translation>
     </message>
     <message>
         <source>History not saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht gespeichert!</translation>
     </message>
     <message>
         <source>Receiver differs!</source>
+        <translation>Anderer Receiver!</translation>
+    </message>
+    <message>
+        <source>%1 needed, %2 free</source>
+        <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file was not copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of files: %1 more were not listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 name of the listing cannot be a file and was left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names of the listing cannot be files and were left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters that cannot be sent: %1</source>
+        <extracomment>%1 lists the characters of a file name, control characters as &quot;0x0A&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB/s · %2 left</source>
+        <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 byte differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy anyway?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -328,7 +664,1308 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverHistory</name>
+    <message>
+        <source>downloaded</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsent changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>satellites added or removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportWidgets</name>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SatEditorIcons</name>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrambled</source>
+        <translation>verschlüsselt</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>gesperrt</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderImport</name>
+    <message>
+        <source>%1: not supported by this receiver</source>
+        <extracomment>%1 is a modulation or a delivery system with its code rate, such as &quot;DVB-S2 8PSK 9/10&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no symbol rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value that is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>polarization %1: not a known polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>system %1: not supported by this receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modulation %1: not a known modulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVB-S2 with FEC auto: not supported by this receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fec_inner %1: not a known FEC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz: below 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz: above 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s: below 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s: above 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not receivable with this LNB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeats an earlier transponder of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left out: changes only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Receiver verified</source>
+        <translation>Receiver geprüft</translation>
+    </message>
+    <message>
+        <source>Could not verify</source>
+        <translation>Prüfung nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ApplyOrderDialog</name>
+    <message>
+        <source>matched by service:</source>
+        <translation>nach Service-ID zugeordnet:</translation>
+    </message>
+    <message>
+        <source>matched by name:</source>
+        <translation>nach Name zugeordnet:</translation>
+    </message>
+    <message>
+        <source>not in the reference:</source>
+        <translation>nicht in der Referenz:</translation>
+    </message>
+    <message>
+        <source>reference channels not found:</source>
+        <translation>nicht gefundene Referenzsender:</translation>
+    </message>
+    <message>
+        <source>The channel list matched against %1:</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation>Die Senderliste, abgeglichen mit %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Not in the reference (they go to the end):</source>
+        <translation>&amp;Nicht in der Referenz (kommen ans Ende):</translation>
+    </message>
+    <message>
+        <source>Reference channels not &amp;found:</source>
+        <translation>Nicht &amp;gefundene Referenzsender:</translation>
+    </message>
+    <message>
+        <source>Also take the user lists and their names</source>
+        <translation>Auch die Favoritenlisten und ihre Namen übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>tt::BusyWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChangesDialog</name>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChangesQuestion</name>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>Änderungen ausblenden</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Änderungen anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChannelDialog</name>
+    <message>
+        <source>Add Channel</source>
+        <translation>Sender hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Channel Info</source>
+        <translation>Senderdaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Channel name :</source>
+        <translation>Sendername:</translation>
+    </message>
+    <message>
+        <source>Channel type :</source>
+        <translation>Sendertyp:</translation>
+    </message>
+    <message>
+        <source>Service ID :</source>
+        <translation>Service-ID:</translation>
+    </message>
+    <message>
+        <source>PMT PID :</source>
+        <extracomment>PID: the packet identifier of the program map table.</extracomment>
+        <translation>PMT-PID:</translation>
+    </message>
+    <message>
+        <source>Video PID :</source>
+        <translation>Video-PID:</translation>
+    </message>
+    <message>
+        <source>Audio PID :</source>
+        <translation>Audio-PID:</translation>
+    </message>
+    <message>
+        <source>PCR PID :</source>
+        <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
+        <translation>PCR-PID:</translation>
+    </message>
+    <message>
+        <source>Lock :</source>
+        <extracomment>A noun: whether the channel is locked behind the PIN.</extracomment>
+        <translation>Sperre:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChannelNumberDialog</name>
+    <message>
+        <source>channel number display</source>
+        <translation>Sendernummernanzeige</translation>
+    </message>
+    <message>
+        <source>channel number display : </source>
+        <translation>Sendernummernanzeige: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ConnectDialog</name>
+    <message>
+        <source>Connect</source>
+        <comment>title</comment>
+        <extracomment>Window title of the dialog that asks for the receiver&apos;s address.</extracomment>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>button</comment>
+        <extracomment>Button: connect to the receiver.</extracomment>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tt::DeleteDirectoryWindow</name>
+    <message>
+        <source>Delete directory...</source>
+        <translation>Ordner löschen...</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Wird gelöscht...</translation>
+    </message>
+</context>
+<context>
+    <name>tt::DiskSelectDialog</name>
+    <message>
+        <source>Disk</source>
+        <comment>column</comment>
+        <extracomment>Column title of the disks&apos; names.</extracomment>
+        <translation>Datenträger</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>column</comment>
+        <extracomment>Column title of the disks&apos; sizes.</extracomment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Select Disk</source>
+        <translation>Datenträger wählen</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Datenträger</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>Button: mounts the selected disk.</extracomment>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button: closes the window without choosing a disk.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tt::DuplicatesDialog</name>
+    <message>
+        <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
+        <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate channels</source>
+        <translation>Doppelte Sender</translation>
+    </message>
+    <message>
+        <source>Channel (satellite, transponder, service id)</source>
+        <translation>Sender (Satellit, Transponder, Service-ID)</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>column</comment>
+        <extracomment>The channel&apos;s number in the list.</extracomment>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Favoritenlisten</translation>
+    </message>
+    <message>
+        <source>Delete duplicates</source>
+        <translation>Duplikate löschen</translation>
+    </message>
+</context>
+<context>
+    <name>tt::FileBrowserWindow</name>
+    <message>
+        <source>folder</source>
+        <extracomment>What a screen reader says of the folder image in a row of the file browser.</extracomment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; names.</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; sizes.</extracomment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a disk&apos;s label (&quot;Disk 1-2&quot;), %2 its size (&quot;64 MB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Browser</source>
+        <translation>Dateibrowser</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the PC folder</source>
+        <translation>Den PC-Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Choose PC folder</source>
+        <translation>PC-Ordner wählen</translation>
+    </message>
+    <message>
+        <source>PC folder</source>
+        <translation>PC-Ordner</translation>
+    </message>
+    <message>
+        <source>STB folder</source>
+        <extracomment>STB: the satellite receiver.</extracomment>
+        <translation>STB-Ordner</translation>
+    </message>
+    <message>
+        <source>Receiver disk</source>
+        <translation>Receiver-Datenträger</translation>
+    </message>
+    <message>
+        <source>PC files</source>
+        <translation>PC-Dateien</translation>
+    </message>
+    <message>
+        <source>STB files</source>
+        <translation>STB-Dateien</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected rows from the STB to the PC</source>
+        <translation>Ausgewählte Zeilen von der STB auf den PC kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows from the PC to the STB</source>
+        <translation>Ausgewählte Zeilen vom PC auf die STB kopieren</translation>
+    </message>
+    <message>
+        <source>Copy to PC</source>
+        <translation>Auf PC kopieren</translation>
+    </message>
+    <message>
+        <source>Copy to STB</source>
+        <translation>Auf STB kopieren</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>List both folders again (F5)</source>
+        <translation>Beide Ordner neu einlesen (F5)</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <extracomment>Popup entry: deletes the selected rows.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>Popup entry: renames the selected row.</extracomment>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Popup entry: plays the selected recording with the player.</extracomment>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <comment>popup entry</comment>
+        <extracomment>Popup entry: makes a folder.</extracomment>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Playing %1…</source>
+        <extracomment>%1 is the name of the file being played.</extracomment>
+        <translation>%1 wird abgespielt…</translation>
+    </message>
+    <message>
+        <source>Playing… (the receiver is busy)</source>
+        <translation>Wiedergabe… (der Receiver ist belegt)</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Ordnername:</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <comment>name of a new folder</comment>
+        <extracomment>The name a new folder is offered with.</extracomment>
+        <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>tt::HistoryDialog</name>
+    <message>
+        <source>States of the receivers, newest first:</source>
+        <translation>Gespeicherte Stände der Receiver, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Changes from the entry before</source>
+        <translation>Änderungen gegenüber dem vorherigen Eintrag</translation>
+    </message>
+    <message>
+        <source>Compare with current</source>
+        <translation>Mit aktuellem Stand vergleichen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>tt::Ipv4Edit</name>
+    <message>
+        <source>Address part %1 of 4</source>
+        <extracomment>%1 is the part&apos;s place in the address (1 to 4).</extracomment>
+        <translation>Adressteil %1 von 4</translation>
+    </message>
+</context>
+<context>
+    <name>tt::MainWindow</name>
+    <message>
+        <source>TV Channels</source>
+        <translation>TV-Sender</translation>
+    </message>
+    <message>
+        <source>Radio Channels</source>
+        <translation>Radiosender</translation>
+    </message>
+    <message>
+        <source>&amp;connect to STB</source>
+        <translation>Mit STB &amp;verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;update STB</source>
+        <translation>STB &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;export data</source>
+        <translation>Daten e&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>&amp;import data</source>
+        <translation>Daten &amp;importieren</translation>
+    </message>
+    <message>
+        <source>&amp;apply order from backup…</source>
+        <translation>&amp;Reihenfolge aus Backup übernehmen…</translation>
+    </message>
+    <message>
+        <source>c&amp;ompare with backup…</source>
+        <translation>Mit Backup ver&amp;gleichen…</translation>
+    </message>
+    <message>
+        <source>Histor&amp;y…</source>
+        <translation>Verlau&amp;f…</translation>
+    </message>
+    <message>
+        <source>update &amp;transponders from satellites.xml…</source>
+        <translation>&amp;Transponder aus satellites.xml aktualisieren…</translation>
+    </message>
+    <message>
+        <source>export &amp;satellites.xml…</source>
+        <translation>&amp;satellites.xml exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;print channel list…</source>
+        <translation>Senderliste &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>export c&amp;hannel list…</source>
+        <translation>Senderliste ex&amp;portieren…</translation>
+    </message>
+    <message>
+        <source>e&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>edit user &amp;lists</source>
+        <translation>&amp;Favoritenlisten bearbeiten</translation>
+    </message>
+    <message>
+        <source>edit &amp;sat lists</source>
+        <translation>&amp;Satellitenlisten bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Find duplicates…</source>
+        <translation>&amp;Duplikate suchen…</translation>
+    </message>
+    <message>
+        <source>file &amp;browser</source>
+        <translation>Datei&amp;browser</translation>
+    </message>
+    <message>
+        <source>channel &amp;number display</source>
+        <translation>Sender&amp;nummernanzeige</translation>
+    </message>
+    <message>
+        <source>&amp;Character set…</source>
+        <translation>&amp;Zeichensatz…</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage…</source>
+        <translation>S&amp;prache…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo apply order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo update transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo delete duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo apply order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo update transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo delete duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Character set of names without a selector:</source>
+        <translation>Zeichensatz für Namen ohne Kennung:</translation>
+    </message>
+    <message>
+        <source>User %1</source>
+        <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print channel list</source>
+        <translation>Senderliste drucken</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The printed channel list&apos;s title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes from %1 to the list shown:</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation>Änderungen von %1 zur angezeigten Liste:</translation>
+    </message>
+    <message>
+        <source>Changes from %1 %2 (%3) to the list shown:</source>
+        <extracomment>%1 is the receiver&apos;s address, %2 the date and time of the saved state, %3 what it was (downloaded, sent, unsent changes).</extracomment>
+        <translation>Änderungen von %1 %2 (%3) zur angezeigten Liste:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>tt::OverwriteDialog</name>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Window title of the question whether an existing file is replaced by the copy.</extracomment>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Überschreiben?</translation>
+    </message>
+    <message>
+        <source>All overwrite</source>
+        <extracomment>Choice: every further existing file is overwritten without asking.</extracomment>
+        <translation>Alle überschreiben</translation>
+    </message>
+    <message>
+        <source>All skip</source>
+        <extracomment>Choice: every further existing file is skipped without asking.</extracomment>
+        <translation>Alle überspringen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>tt::PinDialog</name>
+    <message>
+        <source>Enter PIN</source>
+        <translation>PIN eingeben</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <extracomment>The receiver&apos;s personal identification number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tt::ProgressWindow</name>
+    <message>
+        <source>File :</source>
+        <extracomment>The bar of the file being copied.</extracomment>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <extracomment>The bar of the whole copy run.</extracomment>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tt::RenameDialog</name>
+    <message>
+        <source>Rename</source>
+        <extracomment>The title of the dialog that renames a user list.</extracomment>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>List name</source>
+        <translation>Listenname</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>A button: closes the dialog without renaming.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tt::SatListEditor</name>
+    <message>
+        <source>edit sat lists</source>
+        <translation>Satellitenlisten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update transponders…</source>
+        <extracomment>Merges a satellites.xml file into the satellite&apos;s transponders.</extracomment>
+        <translation>Transponder aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Sender hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite :</source>
+        <extracomment>Above the list of satellites; the count follows.</extracomment>
+        <translation>Satellit:</translation>
+    </message>
+    <message>
+        <source>Transponder :</source>
+        <extracomment>Above the list of transponders; the count follows.</extracomment>
+        <translation>Transponder:</translation>
+    </message>
+    <message>
+        <source>Channel :</source>
+        <extracomment>Above the list of channels; the count follows.</extracomment>
+        <translation>Sender:</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>TV or radio</source>
+        <translation>TV oder Radio</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Transponder List</source>
+        <extracomment>The title of the dialog that chooses a satellites.xml file.</extracomment>
+        <translation>Transponderliste</translation>
+    </message>
+</context>
+<context>
+    <name>tt::SatelliteDialog</name>
+    <message>
+        <source>Edit Satellite Info</source>
+        <translation>Satellitendaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Satellite Name :</source>
+        <translation>Satellitenname:</translation>
+    </message>
+    <message>
+        <source>Position :</source>
+        <extracomment>The satellite&apos;s orbital position, in degrees East or West.</extracomment>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>LNB :</source>
+        <translation>LNB:</translation>
+    </message>
+    <message>
+        <source>22 KHz :</source>
+        <extracomment>The 22 kHz tone the receiver sends to the LNB.</extracomment>
+        <translation>22 kHz:</translation>
+    </message>
+    <message>
+        <source>DiSEqC :</source>
+        <translation>DiSEqC:</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 :</source>
+        <translation>DiSEqC 1.1:</translation>
+    </message>
+    <message>
+        <source>LNB power :</source>
+        <translation>LNB-Spannung:</translation>
+    </message>
+    <message>
+        <source>Satelite position :</source>
+        <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
+        <translation>Satellitenposition:</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Short for East, after the orbital position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>Short for West, after the orbital position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hemisphäre</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tt::TransponderDialog</name>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Info</source>
+        <translation>Transponderdaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <extracomment>In MHz.</extracomment>
+        <translation>Frequenz:</translation>
+    </message>
+    <message>
+        <source>Symbol Rate :</source>
+        <extracomment>In kS/s.</extracomment>
+        <translation>Symbolrate:</translation>
+    </message>
+    <message>
+        <source>FEC :</source>
+        <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
+        <translation>FEC:</translation>
+    </message>
+    <message>
+        <source>Polar :</source>
+        <extracomment>Short for polarisation.</extracomment>
+        <translation>Polarisation:</translation>
+    </message>
+    <message>
+        <source>Pilot :</source>
+        <extracomment>The DVB-S2 pilot symbols.</extracomment>
+        <translation>Pilot:</translation>
+    </message>
+    <message>
+        <source>Delivery system</source>
+        <translation>Übertragungssystem</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tt::TransponderImportDialog</name>
+    <message>
+        <source>satellites matched:</source>
+        <translation>zugeordnete Satelliten:</translation>
+    </message>
+    <message>
+        <source>satellites not in the database:</source>
+        <translation>Satelliten nicht in der Datenbank:</translation>
+    </message>
+    <message>
+        <source>transponders added:</source>
+        <translation>Transponder hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>transponders changed:</source>
+        <translation>Transponder geändert:</translation>
+    </message>
+    <message>
+        <source>transponders unchanged:</source>
+        <translation>Transponder unverändert:</translation>
+    </message>
+    <message>
+        <source>transponders not in the file:</source>
+        <translation>Transponder nicht in der Datei:</translation>
+    </message>
+    <message>
+        <source>transponders skipped:</source>
+        <translation>Transponder übersprungen:</translation>
+    </message>
+    <message>
+        <source>(no satellite)</source>
+        <translation>(kein Satellit)</translation>
+    </message>
+    <message>
+        <source>Transponders of %1 from %2:</source>
+        <extracomment>%1 is the satellite with its position, %2 the file&apos;s name.</extracomment>
+        <translation>Transponder von %1 aus %2:</translation>
+    </message>
+    <message>
+        <source>Transponders from %1:</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Transponder aus %1:</translation>
+    </message>
+    <message>
+        <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no satellite at %1.</source>
+        <extracomment>%1 is an orbital position such as 19.2E.</extracomment>
+        <translation>Die Datei enthält keinen Satelliten auf %1.</translation>
+    </message>
+    <message>
+        <source>Transponder changes</source>
+        <translation>Transponder-Änderungen</translation>
+    </message>
+    <message>
+        <source>Satellite / change</source>
+        <translation>Satellit / Änderung</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not in the file</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>satellite heading</comment>
+        <extracomment>A satellite&apos;s heading: %1 is the satellite, %2 its counts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the counts of a satellite&apos;s heading.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added</source>
+        <comment>a transponder</comment>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <comment>a transponder</comment>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <comment>a transponder</comment>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>skipped transponder</comment>
+        <extracomment>%1 is the file&apos;s transponder, %2 why it was skipped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not in the file</source>
+        <comment>a transponder</comment>
+        <translation>nicht in der Datei</translation>
+    </message>
+    <message>
+        <source>Apply changes only</source>
+        <extracomment>A button: changes the transponders as the review shows.</extracomment>
+        <translation>Nur Änderungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tt::UserListsEditorWindow</name>
+    <message>
+        <source>edit user lists</source>
+        <translation>Favoritenlisten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>A button: renames the user list shown.</extracomment>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>A button: saves the user lists and closes the window.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>User list</source>
+        <translation>Favoritenliste</translation>
+    </message>
+    <message>
+        <source>Channels from</source>
+        <translation>Sender aus</translation>
+    </message>
+    <message>
+        <source>User list channels</source>
+        <translation>Sender der Favoritenliste</translation>
+    </message>
+    <message>
+        <source>Channels to add</source>
+        <translation>Hinzuzufügende Sender</translation>
+    </message>
+    <message>
+        <source>Add to list</source>
+        <translation>Zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Aus Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Add the selected channels to the list (or drag them onto it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected entries from the list</source>
+        <translation>Ausgewählte Einträge aus der Liste entfernen</translation>
     </message>
 </context>
 </TS>

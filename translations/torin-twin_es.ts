@@ -2,13 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
-    <name>LanguageDialog</name>
+    <name>BackupFileChooser</name>
     <message>
-        <source>System default</source>
+        <source>Channel Backup File</source>
+        <translation>Copia de seguridad de canales</translation>
+    </message>
+    <message>
+        <source>Channel Backup File(*.ech)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*.ech)&quot; as it is.</extracomment>
+        <translation>Copia de seguridad de canales (*.ech)</translation>
+    </message>
+    <message>
+        <source>Transponder List</source>
+        <translation>Lista de transpondedores</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Lista de canales</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>A-Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FTA/CAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelIcons</name>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrambled</source>
+        <translation>codificado</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloqueado</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificado</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelListPages</name>
+    <message>
+        <source>No.</source>
+        <extracomment>Column heading: the channel&apos;s number.</extracomment>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <extracomment>Column heading: TV or radio, SD or HD.</extracomment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transpondedor</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Column heading (noun): the channel&apos;s parental lock.</extracomment>
+        <translation>Bloqueo</translation>
+    </message>
+</context>
+<context>
+    <name>Choice</name>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <extracomment>Whether the channel needs the PIN: not locked, locked.</extracomment>
+        <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Universal</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>DiSEqC A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical(14v)</source>
+        <translation>Vertical (14V)</translation>
+    </message>
+    <message>
+        <source>Horizontal(18V)</source>
+        <translation>Horizontal (18V)</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesDialog</name>
+    <message>
+        <source>none</source>
+        <extracomment>In the User lists column: the copy is in no user list.</extracomment>
+        <translation>ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowser</name>
+    <message>
+        <source>Disk %1</source>
+        <extracomment>%1 is the disk&apos;s number, for a partition with &quot;-&quot; and the partition&apos;s number (&quot;1-2&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Folder, %2 Files, %3</source>
+        <extracomment>The line under a pane: %1 folders, %2 files, %3 the files&apos; total size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space : %1</source>
+        <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space : unknown</source>
+        <translation>Espacio libre: desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>FindField</name>
+    <message>
+        <source>Find channel</source>
+        <translation>Buscar canal</translation>
+    </message>
+    <message>
+        <source>Clear find field</source>
+        <translation>Borrar campo de búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
         <source>Language of the windows:</source>
+        <translation>Idioma de la interfaz:</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowModel</name>
+    <message>
+        <source>SAT</source>
+        <extracomment>Category: channels by satellite.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Category: the user lists.</extracomment>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <extracomment>Category: channels by first letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTA/CAS</source>
+        <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/HD</source>
+        <extracomment>Category: standard and high definition channels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Category: channels new since the receiver&apos;s last saved state.</extracomment>
+        <translation>Nuevos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>others</source>
+        <extracomment>A-Z entry: names that start with no letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTA</source>
+        <extracomment>Free-to-air, the FTA/CAS category&apos;s first entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <extracomment>Standard and high definition.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20,306 +304,358 @@
     </message>
     <message>
         <source>No channel name!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Sin nombre de canal!</translation>
     </message>
     <message>
         <source>Max. no. of characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de caracteres</translation>
     </message>
     <message>
         <source>Name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El nombre ya existe!</translation>
     </message>
     <message>
         <source>Service ID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de service ID</translation>
     </message>
     <message>
         <source>PMT PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de PID PMT</translation>
     </message>
     <message>
         <source>Video PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de PID de vídeo</translation>
     </message>
     <message>
         <source>Audio PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de PID de audio</translation>
     </message>
     <message>
         <source>PCR PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de PID PCR</translation>
     </message>
     <message>
         <source>Max. no. of transponders reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se alcanzó el número máximo de transpondedores!</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir transpondedor.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el transpondedor y sus canales?</translation>
     </message>
     <message>
         <source>Max. no. of channels in a list reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se alcanzó el número máximo de canales de la lista!</translation>
     </message>
     <message>
         <source>Add channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir canal.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el canal?</translation>
     </message>
     <message>
         <source>No satellite name!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Sin nombre de satélite!</translation>
     </message>
     <message>
         <source>Position range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de posición</translation>
     </message>
     <message>
         <source>No LNB frequency!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Sin frecuencia de LNB!</translation>
     </message>
     <message>
         <source>LNB range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de LNB</translation>
     </message>
     <message>
         <source>Invalid position no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de posición no válido.</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango</translation>
     </message>
     <message>
         <source>Position already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La posición ya existe!</translation>
     </message>
     <message>
         <source>Frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de frecuencia</translation>
     </message>
     <message>
         <source>Symbol rate range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de tasa de símbolos</translation>
     </message>
     <message>
         <source>Select FEC!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Seleccione el FEC!</translation>
     </message>
     <message>
         <source>Select Polarization!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Seleccione la polarización!</translation>
     </message>
     <message>
         <source>Select Pilot!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Seleccione el piloto!</translation>
     </message>
     <message>
         <source>Transponder already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El transpondedor ya existe!</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>TV channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales de TV</translation>
     </message>
     <message>
         <source>Radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales de radio</translation>
     </message>
     <message>
         <source>Delete channels?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los canales?</translation>
     </message>
     <message>
         <source>Wrong PIN!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡PIN incorrecto!</translation>
     </message>
     <message>
         <source>Connection failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de conexión!</translation>
     </message>
     <message>
         <source>Server disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Servidor desconectado!</translation>
     </message>
     <message>
         <source>USB memory connect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al conectar la memoria USB!</translation>
     </message>
     <message>
         <source>File write error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al escribir el archivo!</translation>
     </message>
     <message>
         <source>USB memory info error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de información de la memoria USB!</translation>
     </message>
     <message>
         <source>Data error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de datos!</translation>
     </message>
     <message>
         <source>USB memory free space error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de espacio libre en la memoria USB!</translation>
     </message>
     <message>
         <source>Version not matching!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La versión no coincide!</translation>
     </message>
     <message>
         <source>Channel data do not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay datos de canales!</translation>
     </message>
     <message>
         <source>File read error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al leer el archivo!</translation>
     </message>
     <message>
         <source>Update STB first!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Actualice primero el STB!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error!</translation>
     </message>
     <message>
         <source>Install VLC!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Instale VLC!</translation>
     </message>
     <message>
         <source>Exit program?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir del programa?</translation>
     </message>
     <message>
         <source>Update STB?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Actualizar el STB?</translation>
     </message>
     <message>
         <source>Update error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de actualización!</translation>
     </message>
     <message>
         <source>Update STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar STB</translation>
     </message>
     <message>
         <source>File open error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al abrir el archivo!</translation>
     </message>
     <message>
         <source>Data exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Datos exportados!</translation>
     </message>
     <message>
         <source>Channel number range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango del número de canal</translation>
     </message>
     <message>
         <source>Insert new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre nuevo.</translation>
     </message>
     <message>
         <source>No usb memory connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay memoria USB conectada!</translation>
     </message>
     <message>
         <source>Select file!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Seleccione un archivo!</translation>
     </message>
     <message>
         <source>Disk full!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Disco lleno!</translation>
     </message>
     <message>
         <source>Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cancelar?</translation>
     </message>
     <message>
         <source>Overwrite file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir el archivo?</translation>
     </message>
     <message>
         <source>File not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo no existe!</translation>
     </message>
     <message>
         <source>File overwrite error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al sobrescribir el archivo!</translation>
     </message>
     <message>
         <source>Send error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de envío!</translation>
     </message>
     <message>
         <source>Recv error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de recepción!</translation>
     </message>
     <message>
         <source>Delete directory and files?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la carpeta y sus archivos?</translation>
     </message>
     <message>
         <source>Directory delete failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo eliminar la carpeta!</translation>
     </message>
     <message>
         <source>File delete failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo eliminar el archivo!</translation>
     </message>
     <message>
         <source>Character not supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Carácter no admitido!</translation>
     </message>
     <message>
         <source>XML error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de XML!</translation>
     </message>
     <message>
         <source>No duplicates found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron duplicados.</translation>
     </message>
     <message>
         <source>Name not supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nombre no admitido!</translation>
     </message>
     <message>
         <source>Names left out!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nombres omitidos!</translation>
     </message>
     <message>
         <source>Free space unknown!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Espacio libre desconocido!</translation>
     </message>
     <message>
         <source>Files not copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivos no copiados!</translation>
     </message>
     <message>
         <source>Player not started!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se inició el reproductor!</translation>
     </message>
     <message>
         <source>History not saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Historial no guardado!</translation>
     </message>
     <message>
         <source>Receiver differs!</source>
+        <translation>¡El receptor es distinto!</translation>
+    </message>
+    <message>
+        <source>%1 needed, %2 free</source>
+        <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file was not copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of files: %1 more were not listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 name of the listing cannot be a file and was left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names of the listing cannot be files and were left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters that cannot be sent: %1</source>
+        <extracomment>%1 lists the characters of a file name, control characters as &quot;0x0A&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB/s · %2 left</source>
+        <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 byte differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy anyway?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -328,7 +664,1308 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverHistory</name>
+    <message>
+        <source>downloaded</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsent changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>satellites added or removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportWidgets</name>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SatEditorIcons</name>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radio</source>
+        <translation>radio</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrambled</source>
+        <translation>codificado</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloqueado</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderImport</name>
+    <message>
+        <source>%1: not supported by this receiver</source>
+        <extracomment>%1 is a modulation or a delivery system with its code rate, such as &quot;DVB-S2 8PSK 9/10&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no symbol rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value that is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>polarization %1: not a known polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>system %1: not supported by this receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modulation %1: not a known modulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVB-S2 with FEC auto: not supported by this receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fec_inner %1: not a known FEC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz: below 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz: above 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s: below 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s: above 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not receivable with this LNB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeats an earlier transponder of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left out: changes only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Receiver verified</source>
+        <translation>Receptor verificado</translation>
+    </message>
+    <message>
+        <source>Could not verify</source>
+        <translation>No se pudo verificar</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ApplyOrderDialog</name>
+    <message>
+        <source>matched by service:</source>
+        <translation>asociados por service ID:</translation>
+    </message>
+    <message>
+        <source>matched by name:</source>
+        <translation>asociados por nombre:</translation>
+    </message>
+    <message>
+        <source>not in the reference:</source>
+        <translation>no están en la referencia:</translation>
+    </message>
+    <message>
+        <source>reference channels not found:</source>
+        <translation>canales de referencia no encontrados:</translation>
+    </message>
+    <message>
+        <source>The channel list matched against %1:</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation>Lista de canales comparada con %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Not in the reference (they go to the end):</source>
+        <translation>&amp;No están en la referencia (van al final):</translation>
+    </message>
+    <message>
+        <source>Reference channels not &amp;found:</source>
+        <translation>Canales de referencia no &amp;encontrados:</translation>
+    </message>
+    <message>
+        <source>Also take the user lists and their names</source>
+        <translation>Tomar también las listas de favoritos y sus nombres</translation>
+    </message>
+</context>
+<context>
+    <name>tt::BusyWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChangesDialog</name>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChangesQuestion</name>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>Ocultar cambios</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Mostrar cambios</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChannelDialog</name>
+    <message>
+        <source>Add Channel</source>
+        <translation>Añadir canal</translation>
+    </message>
+    <message>
+        <source>Edit Channel Info</source>
+        <translation>Editar datos del canal</translation>
+    </message>
+    <message>
+        <source>Channel name :</source>
+        <translation>Nombre del canal:</translation>
+    </message>
+    <message>
+        <source>Channel type :</source>
+        <translation>Tipo de canal:</translation>
+    </message>
+    <message>
+        <source>Service ID :</source>
+        <translation>Service ID:</translation>
+    </message>
+    <message>
+        <source>PMT PID :</source>
+        <extracomment>PID: the packet identifier of the program map table.</extracomment>
+        <translation>PID PMT:</translation>
+    </message>
+    <message>
+        <source>Video PID :</source>
+        <translation>PID de vídeo:</translation>
+    </message>
+    <message>
+        <source>Audio PID :</source>
+        <translation>PID de audio:</translation>
+    </message>
+    <message>
+        <source>PCR PID :</source>
+        <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
+        <translation>PID PCR:</translation>
+    </message>
+    <message>
+        <source>Lock :</source>
+        <extracomment>A noun: whether the channel is locked behind the PIN.</extracomment>
+        <translation>Bloqueo:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChannelNumberDialog</name>
+    <message>
+        <source>channel number display</source>
+        <translation>Visualización del número de canal</translation>
+    </message>
+    <message>
+        <source>channel number display : </source>
+        <translation>Visualización del número de canal: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ConnectDialog</name>
+    <message>
+        <source>Connect</source>
+        <comment>title</comment>
+        <extracomment>Window title of the dialog that asks for the receiver&apos;s address.</extracomment>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>button</comment>
+        <extracomment>Button: connect to the receiver.</extracomment>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tt::DeleteDirectoryWindow</name>
+    <message>
+        <source>Delete directory...</source>
+        <translation>Eliminar carpeta...</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Eliminando...</translation>
+    </message>
+</context>
+<context>
+    <name>tt::DiskSelectDialog</name>
+    <message>
+        <source>Disk</source>
+        <comment>column</comment>
+        <extracomment>Column title of the disks&apos; names.</extracomment>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>column</comment>
+        <extracomment>Column title of the disks&apos; sizes.</extracomment>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Select Disk</source>
+        <translation>Seleccionar disco</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Discos</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>Button: mounts the selected disk.</extracomment>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button: closes the window without choosing a disk.</extracomment>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tt::DuplicatesDialog</name>
+    <message>
+        <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
+        <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate channels</source>
+        <translation>Canales duplicados</translation>
+    </message>
+    <message>
+        <source>Channel (satellite, transponder, service id)</source>
+        <translation>Canal (satélite, transpondedor, service ID)</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>column</comment>
+        <extracomment>The channel&apos;s number in the list.</extracomment>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Listas de favoritos</translation>
+    </message>
+    <message>
+        <source>Delete duplicates</source>
+        <translation>Eliminar duplicados</translation>
+    </message>
+</context>
+<context>
+    <name>tt::FileBrowserWindow</name>
+    <message>
+        <source>folder</source>
+        <extracomment>What a screen reader says of the folder image in a row of the file browser.</extracomment>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; names.</extracomment>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; sizes.</extracomment>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a disk&apos;s label (&quot;Disk 1-2&quot;), %2 its size (&quot;64 MB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Browser</source>
+        <translation>Explorador de archivos</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the PC folder</source>
+        <translation>Elegir la carpeta del PC</translation>
+    </message>
+    <message>
+        <source>Choose PC folder</source>
+        <translation>Elegir carpeta del PC</translation>
+    </message>
+    <message>
+        <source>PC folder</source>
+        <translation>Carpeta del PC</translation>
+    </message>
+    <message>
+        <source>STB folder</source>
+        <extracomment>STB: the satellite receiver.</extracomment>
+        <translation>Carpeta del STB</translation>
+    </message>
+    <message>
+        <source>Receiver disk</source>
+        <translation>Disco del receptor</translation>
+    </message>
+    <message>
+        <source>PC files</source>
+        <translation>Archivos del PC</translation>
+    </message>
+    <message>
+        <source>STB files</source>
+        <translation>Archivos del STB</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected rows from the STB to the PC</source>
+        <translation>Copiar las filas seleccionadas del STB al PC</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows from the PC to the STB</source>
+        <translation>Copiar las filas seleccionadas del PC al STB</translation>
+    </message>
+    <message>
+        <source>Copy to PC</source>
+        <translation>Copiar al PC</translation>
+    </message>
+    <message>
+        <source>Copy to STB</source>
+        <translation>Copiar al STB</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refrescar</translation>
+    </message>
+    <message>
+        <source>List both folders again (F5)</source>
+        <translation>Volver a leer ambas carpetas (F5)</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <extracomment>Popup entry: deletes the selected rows.</extracomment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>Popup entry: renames the selected row.</extracomment>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Popup entry: plays the selected recording with the player.</extracomment>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <comment>popup entry</comment>
+        <extracomment>Popup entry: makes a folder.</extracomment>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Playing %1…</source>
+        <extracomment>%1 is the name of the file being played.</extracomment>
+        <translation>Reproduciendo %1…</translation>
+    </message>
+    <message>
+        <source>Playing… (the receiver is busy)</source>
+        <translation>Reproduciendo… (el receptor está ocupado)</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nombre nuevo:</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Nombre de la carpeta:</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <comment>name of a new folder</comment>
+        <extracomment>The name a new folder is offered with.</extracomment>
+        <translation>Nueva carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>tt::HistoryDialog</name>
+    <message>
+        <source>States of the receivers, newest first:</source>
+        <translation>Estados de los receptores, del más reciente al más antiguo:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Receptor</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transpondedores</translation>
+    </message>
+    <message>
+        <source>Changes from the entry before</source>
+        <translation>Cambios respecto a la entrada anterior</translation>
+    </message>
+    <message>
+        <source>Compare with current</source>
+        <translation>Comparar con el estado actual</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>tt::Ipv4Edit</name>
+    <message>
+        <source>Address part %1 of 4</source>
+        <extracomment>%1 is the part&apos;s place in the address (1 to 4).</extracomment>
+        <translation>Parte %1 de 4 de la dirección</translation>
+    </message>
+</context>
+<context>
+    <name>tt::MainWindow</name>
+    <message>
+        <source>TV Channels</source>
+        <translation>Canales de TV</translation>
+    </message>
+    <message>
+        <source>Radio Channels</source>
+        <translation>Canales de radio</translation>
+    </message>
+    <message>
+        <source>&amp;connect to STB</source>
+        <translation>&amp;Conectar al STB</translation>
+    </message>
+    <message>
+        <source>&amp;update STB</source>
+        <translation>Act&amp;ualizar STB</translation>
+    </message>
+    <message>
+        <source>&amp;export data</source>
+        <translation>E&amp;xportar datos</translation>
+    </message>
+    <message>
+        <source>&amp;import data</source>
+        <translation>&amp;Importar datos</translation>
+    </message>
+    <message>
+        <source>&amp;apply order from backup…</source>
+        <translation>&amp;Aplicar orden desde copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>c&amp;ompare with backup…</source>
+        <translation>C&amp;omparar con copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>Histor&amp;y…</source>
+        <translation>&amp;Historial…</translation>
+    </message>
+    <message>
+        <source>update &amp;transponders from satellites.xml…</source>
+        <translation>Actualizar &amp;transpondedores desde satellites.xml…</translation>
+    </message>
+    <message>
+        <source>export &amp;satellites.xml…</source>
+        <translation>Exportar &amp;satellites.xml…</translation>
+    </message>
+    <message>
+        <source>&amp;print channel list…</source>
+        <translation>Im&amp;primir lista de canales…</translation>
+    </message>
+    <message>
+        <source>export c&amp;hannel list…</source>
+        <translation>Exportar &amp;lista de canales…</translation>
+    </message>
+    <message>
+        <source>e&amp;xit</source>
+        <translation>Sali&amp;r</translation>
+    </message>
+    <message>
+        <source>edit user &amp;lists</source>
+        <translation>Editar &amp;listas de favoritos</translation>
+    </message>
+    <message>
+        <source>edit &amp;sat lists</source>
+        <translation>Editar listas de &amp;satélites</translation>
+    </message>
+    <message>
+        <source>&amp;Find duplicates…</source>
+        <translation>&amp;Buscar duplicados…</translation>
+    </message>
+    <message>
+        <source>file &amp;browser</source>
+        <translation>&amp;Explorador de archivos</translation>
+    </message>
+    <message>
+        <source>channel &amp;number display</source>
+        <translation>Visualización del &amp;número de canal</translation>
+    </message>
+    <message>
+        <source>&amp;Character set…</source>
+        <translation>&amp;Juego de caracteres…</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage…</source>
+        <translation>&amp;Idioma…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo apply order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo update transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo delete duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo apply order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo update transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo delete duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Character set of names without a selector:</source>
+        <translation>Juego de caracteres de los nombres sin selector:</translation>
+    </message>
+    <message>
+        <source>User %1</source>
+        <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print channel list</source>
+        <translation>Imprimir lista de canales</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The printed channel list&apos;s title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes from %1 to the list shown:</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation>Cambios de %1 a la lista mostrada:</translation>
+    </message>
+    <message>
+        <source>Changes from %1 %2 (%3) to the list shown:</source>
+        <extracomment>%1 is the receiver&apos;s address, %2 the date and time of the saved state, %3 what it was (downloaded, sent, unsent changes).</extracomment>
+        <translation>Cambios de %1 %2 (%3) a la lista mostrada:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+</context>
+<context>
+    <name>tt::OverwriteDialog</name>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Window title of the question whether an existing file is replaced by the copy.</extracomment>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>¿Sobrescribir?</translation>
+    </message>
+    <message>
+        <source>All overwrite</source>
+        <extracomment>Choice: every further existing file is overwritten without asking.</extracomment>
+        <translation>Sobrescribir todos</translation>
+    </message>
+    <message>
+        <source>All skip</source>
+        <extracomment>Choice: every further existing file is skipped without asking.</extracomment>
+        <translation>Omitir todos</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>tt::PinDialog</name>
+    <message>
+        <source>Enter PIN</source>
+        <translation>Introducir PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <extracomment>The receiver&apos;s personal identification number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tt::ProgressWindow</name>
+    <message>
+        <source>File :</source>
+        <extracomment>The bar of the file being copied.</extracomment>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <extracomment>The bar of the whole copy run.</extracomment>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tt::RenameDialog</name>
+    <message>
+        <source>Rename</source>
+        <extracomment>The title of the dialog that renames a user list.</extracomment>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>List name</source>
+        <translation>Nombre de la lista</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>A button: closes the dialog without renaming.</extracomment>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tt::SatListEditor</name>
+    <message>
+        <source>edit sat lists</source>
+        <translation>Editar listas de satélites</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Añadir transpondedor</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update transponders…</source>
+        <extracomment>Merges a satellites.xml file into the satellite&apos;s transponders.</extracomment>
+        <translation>Actualizar transpondedores…</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Añadir canal</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite :</source>
+        <extracomment>Above the list of satellites; the count follows.</extracomment>
+        <translation>Satélite:</translation>
+    </message>
+    <message>
+        <source>Transponder :</source>
+        <extracomment>Above the list of transponders; the count follows.</extracomment>
+        <translation>Transpondedor:</translation>
+    </message>
+    <message>
+        <source>Channel :</source>
+        <extracomment>Above the list of channels; the count follows.</extracomment>
+        <translation>Canal:</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>TV or radio</source>
+        <translation>TV o radio</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificado</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Transponder List</source>
+        <extracomment>The title of the dialog that chooses a satellites.xml file.</extracomment>
+        <translation>Lista de transpondedores</translation>
+    </message>
+</context>
+<context>
+    <name>tt::SatelliteDialog</name>
+    <message>
+        <source>Edit Satellite Info</source>
+        <translation>Editar datos del satélite</translation>
+    </message>
+    <message>
+        <source>Satellite Name :</source>
+        <translation>Nombre del satélite:</translation>
+    </message>
+    <message>
+        <source>Position :</source>
+        <extracomment>The satellite&apos;s orbital position, in degrees East or West.</extracomment>
+        <translation>Posición:</translation>
+    </message>
+    <message>
+        <source>LNB :</source>
+        <translation>LNB:</translation>
+    </message>
+    <message>
+        <source>22 KHz :</source>
+        <extracomment>The 22 kHz tone the receiver sends to the LNB.</extracomment>
+        <translation>22 kHz:</translation>
+    </message>
+    <message>
+        <source>DiSEqC :</source>
+        <translation>DiSEqC:</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 :</source>
+        <translation>DiSEqC 1.1:</translation>
+    </message>
+    <message>
+        <source>LNB power :</source>
+        <translation>Alimentación LNB:</translation>
+    </message>
+    <message>
+        <source>Satelite position :</source>
+        <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
+        <translation>Posición del satélite:</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Short for East, after the orbital position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>Short for West, after the orbital position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hemisferio</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tt::TransponderDialog</name>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Añadir transpondedor</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Info</source>
+        <translation>Editar datos del transpondedor</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <extracomment>In MHz.</extracomment>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Symbol Rate :</source>
+        <extracomment>In kS/s.</extracomment>
+        <translation>Tasa de símbolos:</translation>
+    </message>
+    <message>
+        <source>FEC :</source>
+        <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
+        <translation>FEC:</translation>
+    </message>
+    <message>
+        <source>Polar :</source>
+        <extracomment>Short for polarisation.</extracomment>
+        <translation>Polarización:</translation>
+    </message>
+    <message>
+        <source>Pilot :</source>
+        <extracomment>The DVB-S2 pilot symbols.</extracomment>
+        <translation>Piloto:</translation>
+    </message>
+    <message>
+        <source>Delivery system</source>
+        <translation>Sistema de transmisión</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tt::TransponderImportDialog</name>
+    <message>
+        <source>satellites matched:</source>
+        <translation>satélites asociados:</translation>
+    </message>
+    <message>
+        <source>satellites not in the database:</source>
+        <translation>satélites que no están en la base de datos:</translation>
+    </message>
+    <message>
+        <source>transponders added:</source>
+        <translation>transpondedores añadidos:</translation>
+    </message>
+    <message>
+        <source>transponders changed:</source>
+        <translation>transpondedores modificados:</translation>
+    </message>
+    <message>
+        <source>transponders unchanged:</source>
+        <translation>transpondedores sin cambios:</translation>
+    </message>
+    <message>
+        <source>transponders not in the file:</source>
+        <translation>transpondedores que no están en el archivo:</translation>
+    </message>
+    <message>
+        <source>transponders skipped:</source>
+        <translation>transpondedores omitidos:</translation>
+    </message>
+    <message>
+        <source>(no satellite)</source>
+        <translation>(sin satélite)</translation>
+    </message>
+    <message>
+        <source>Transponders of %1 from %2:</source>
+        <extracomment>%1 is the satellite with its position, %2 the file&apos;s name.</extracomment>
+        <translation>Transpondedores de %1 según %2:</translation>
+    </message>
+    <message>
+        <source>Transponders from %1:</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Transpondedores de %1:</translation>
+    </message>
+    <message>
+        <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no satellite at %1.</source>
+        <extracomment>%1 is an orbital position such as 19.2E.</extracomment>
+        <translation>El archivo no tiene ningún satélite en %1.</translation>
+    </message>
+    <message>
+        <source>Transponder changes</source>
+        <translation>Cambios de transpondedores</translation>
+    </message>
+    <message>
+        <source>Satellite / change</source>
+        <translation>Satélite / cambio</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transpondedor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not in the file</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>satellite heading</comment>
+        <extracomment>A satellite&apos;s heading: %1 is the satellite, %2 its counts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the counts of a satellite&apos;s heading.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added</source>
+        <comment>a transponder</comment>
+        <translation>añadido</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <comment>a transponder</comment>
+        <translation>modificado</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <comment>a transponder</comment>
+        <translation>omitido</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>skipped transponder</comment>
+        <extracomment>%1 is the file&apos;s transponder, %2 why it was skipped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not in the file</source>
+        <comment>a transponder</comment>
+        <translation>no está en el archivo</translation>
+    </message>
+    <message>
+        <source>Apply changes only</source>
+        <extracomment>A button: changes the transponders as the review shows.</extracomment>
+        <translation>Aplicar solo los cambios</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tt::UserListsEditorWindow</name>
+    <message>
+        <source>edit user lists</source>
+        <translation>Editar listas de favoritos</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>A button: renames the user list shown.</extracomment>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>A button: saves the user lists and closes the window.</extracomment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>User list</source>
+        <translation>Lista de favoritos</translation>
+    </message>
+    <message>
+        <source>Channels from</source>
+        <translation>Canales de</translation>
+    </message>
+    <message>
+        <source>User list channels</source>
+        <translation>Canales de la lista de favoritos</translation>
+    </message>
+    <message>
+        <source>Channels to add</source>
+        <translation>Canales para añadir</translation>
+    </message>
+    <message>
+        <source>Add to list</source>
+        <translation>Añadir a la lista</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>Add the selected channels to the list (or drag them onto it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected entries from the list</source>
+        <translation>Quitar de la lista las entradas seleccionadas</translation>
     </message>
 </context>
 </TS>

@@ -2,13 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="en">
 <context>
-    <name>LanguageDialog</name>
+    <name>BackupFileChooser</name>
     <message>
-        <source>System default</source>
+        <source>Channel Backup File</source>
+        <translation>Файл резервної копії каналів</translation>
+    </message>
+    <message>
+        <source>Channel Backup File(*.ech)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*.ech)&quot; as it is.</extracomment>
+        <translation>Файл резервної копії каналів (*.ech)</translation>
+    </message>
+    <message>
+        <source>Transponder List</source>
+        <translation>Список транспондерів</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Список каналів</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>A-Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FTA/CAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Усі</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelIcons</name>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrambled</source>
+        <translation>кодований</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>заблокований</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>новий</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Кодований</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Заблокований</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelListPages</name>
+    <message>
+        <source>No.</source>
+        <extracomment>Column heading: the channel&apos;s number.</extracomment>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <extracomment>Column heading: TV or radio, SD or HD.</extracomment>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Супутник</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Транспондер</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Column heading (noun): the channel&apos;s parental lock.</extracomment>
+        <translation>Блокування</translation>
+    </message>
+</context>
+<context>
+    <name>Choice</name>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радіо</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <extracomment>Whether the channel needs the PIN: not locked, locked.</extracomment>
+        <translation>Без блокування</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Блокування</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Універсальний</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Вимк.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Увімк.</translation>
+    </message>
+    <message>
+        <source>DiSEqC A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical(14v)</source>
+        <translation>Вертикальна(14v)</translation>
+    </message>
+    <message>
+        <source>Horizontal(18V)</source>
+        <translation>Горизонтальна(18V)</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Вертикальна</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Горизонтальна</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ігнорувати</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesDialog</name>
+    <message>
+        <source>none</source>
+        <extracomment>In the User lists column: the copy is in no user list.</extracomment>
+        <translation>немає</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowser</name>
+    <message>
+        <source>Disk %1</source>
+        <extracomment>%1 is the disk&apos;s number, for a partition with &quot;-&quot; and the partition&apos;s number (&quot;1-2&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Folder, %2 Files, %3</source>
+        <extracomment>The line under a pane: %1 folders, %2 files, %3 the files&apos; total size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space : %1</source>
+        <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space : unknown</source>
+        <translation>Вільно : невідомо</translation>
+    </message>
+</context>
+<context>
+    <name>FindField</name>
+    <message>
+        <source>Find channel</source>
+        <translation>Знайти канал</translation>
+    </message>
+    <message>
+        <source>Clear find field</source>
+        <translation>Очистити поле пошуку</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>System default</source>
+        <translation>Як у системі</translation>
+    </message>
+    <message>
         <source>Language of the windows:</source>
+        <translation>Мова інтерфейсу:</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowModel</name>
+    <message>
+        <source>SAT</source>
+        <extracomment>Category: channels by satellite.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Category: the user lists.</extracomment>
+        <translation>Обране</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <extracomment>Category: channels by first letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTA/CAS</source>
+        <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/HD</source>
+        <extracomment>Category: standard and high definition channels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Category: channels new since the receiver&apos;s last saved state.</extracomment>
+        <translation>Нові</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Усі</translation>
+    </message>
+    <message>
+        <source>others</source>
+        <extracomment>A-Z entry: names that start with no letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTA</source>
+        <extracomment>Free-to-air, the FTA/CAS category&apos;s first entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <extracomment>Standard and high definition.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20,306 +304,358 @@
     </message>
     <message>
         <source>No channel name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає назви каналу!</translation>
     </message>
     <message>
         <source>Max. no. of characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. кількість символів</translation>
     </message>
     <message>
         <source>Name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Така назва вже існує!</translation>
     </message>
     <message>
         <source>Service ID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон Service ID</translation>
     </message>
     <message>
         <source>PMT PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон PMT PID</translation>
     </message>
     <message>
         <source>Video PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон Video PID</translation>
     </message>
     <message>
         <source>Audio PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон Audio PID</translation>
     </message>
     <message>
         <source>PCR PID range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон PCR PID</translation>
     </message>
     <message>
         <source>Max. no. of transponders reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Досягнуто макс. кількості транспондерів!</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Межа</translation>
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте транспондер.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити транспондер і канали?</translation>
     </message>
     <message>
         <source>Max. no. of channels in a list reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Досягнуто макс. кількості каналів у списку!</translation>
     </message>
     <message>
         <source>Add channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте канал.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити канал?</translation>
     </message>
     <message>
         <source>No satellite name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає назви супутника!</translation>
     </message>
     <message>
         <source>Position range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон позиції</translation>
     </message>
     <message>
         <source>No LNB frequency!</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає частоти LNB!</translation>
     </message>
     <message>
         <source>LNB range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон LNB</translation>
     </message>
     <message>
         <source>Invalid position no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний номер позиції</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон</translation>
     </message>
     <message>
         <source>Position already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Така позиція вже існує!</translation>
     </message>
     <message>
         <source>Frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон частот</translation>
     </message>
     <message>
         <source>Symbol rate range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон символьної швидкості</translation>
     </message>
     <message>
         <source>Select FEC!</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть FEC!</translation>
     </message>
     <message>
         <source>Select Polarization!</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть поляризацію!</translation>
     </message>
     <message>
         <source>Select Pilot!</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть пілот!</translation>
     </message>
     <message>
         <source>Transponder already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Такий транспондер уже існує!</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>TV channels</source>
-        <translation type="unfinished"></translation>
+        <translation>ТБ-канали</translation>
     </message>
     <message>
         <source>Radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіоканали</translation>
     </message>
     <message>
         <source>Delete channels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити канали?</translation>
     </message>
     <message>
         <source>Wrong PIN!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний PIN!</translation>
     </message>
     <message>
         <source>Connection failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка підключення!</translation>
     </message>
     <message>
         <source>Server disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер відключився!</translation>
     </message>
     <message>
         <source>USB memory connect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка підключення USB-накопичувача!</translation>
     </message>
     <message>
         <source>File write error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису файлу!</translation>
     </message>
     <message>
         <source>USB memory info error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка читання даних USB-накопичувача!</translation>
     </message>
     <message>
         <source>Data error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка даних!</translation>
     </message>
     <message>
         <source>USB memory free space error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка визначення вільного місця на USB!</translation>
     </message>
     <message>
         <source>Version not matching!</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія не збігається!</translation>
     </message>
     <message>
         <source>Channel data do not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає даних каналів!</translation>
     </message>
     <message>
         <source>File read error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка читання файлу!</translation>
     </message>
     <message>
         <source>Update STB first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку оновіть STB!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка!</translation>
     </message>
     <message>
         <source>Install VLC!</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановіть VLC!</translation>
     </message>
     <message>
         <source>Exit program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з програми?</translation>
     </message>
     <message>
         <source>Update STB?</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити STB?</translation>
     </message>
     <message>
         <source>Update error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка оновлення!</translation>
     </message>
     <message>
         <source>Update STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити STB</translation>
     </message>
     <message>
         <source>File open error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка відкриття файлу!</translation>
     </message>
     <message>
         <source>Data exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані експортовано!</translation>
     </message>
     <message>
         <source>Channel number range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон номерів каналів</translation>
     </message>
     <message>
         <source>Insert new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть нову назву.</translation>
     </message>
     <message>
         <source>No usb memory connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-накопичувач не підключено!</translation>
     </message>
     <message>
         <source>Select file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть файл!</translation>
     </message>
     <message>
         <source>Disk full!</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заповнено!</translation>
     </message>
     <message>
         <source>Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати?</translation>
     </message>
     <message>
         <source>Overwrite file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписати файл?</translation>
     </message>
     <message>
         <source>File not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не існує!</translation>
     </message>
     <message>
         <source>File overwrite error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка перезапису файлу!</translation>
     </message>
     <message>
         <source>Send error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка надсилання!</translation>
     </message>
     <message>
         <source>Recv error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка прийому!</translation>
     </message>
     <message>
         <source>Delete directory and files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити папку та файли?</translation>
     </message>
     <message>
         <source>Directory delete failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити папку!</translation>
     </message>
     <message>
         <source>File delete failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити файл!</translation>
     </message>
     <message>
         <source>Character not supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ не підтримується!</translation>
     </message>
     <message>
         <source>XML error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка XML!</translation>
     </message>
     <message>
         <source>No duplicates found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублікатів не знайдено.</translation>
     </message>
     <message>
         <source>Name not supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва не підтримується!</translation>
     </message>
     <message>
         <source>Names left out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Назви пропущено!</translation>
     </message>
     <message>
         <source>Free space unknown!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільне місце невідоме!</translation>
     </message>
     <message>
         <source>Files not copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли не скопійовано!</translation>
     </message>
     <message>
         <source>Player not started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Плеєр не запущено!</translation>
     </message>
     <message>
         <source>History not saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Історію не збережено!</translation>
     </message>
     <message>
         <source>Receiver differs!</source>
+        <translation>Інший ресивер!</translation>
+    </message>
+    <message>
+        <source>%1 needed, %2 free</source>
+        <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file was not copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of files: %1 more were not listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 name of the listing cannot be a file and was left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names of the listing cannot be files and were left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters that cannot be sent: %1</source>
+        <extracomment>%1 lists the characters of a file name, control characters as &quot;0x0A&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB/s · %2 left</source>
+        <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 byte differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy anyway?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -328,7 +664,1312 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverHistory</name>
+    <message>
+        <source>downloaded</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsent changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>satellites added or removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportWidgets</name>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>SatEditorIcons</name>
+    <message>
+        <source>TV</source>
+        <translation>ТБ</translation>
+    </message>
+    <message>
+        <source>radio</source>
+        <translation>радіо</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrambled</source>
+        <translation>кодований</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>заблокований</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderImport</name>
+    <message>
+        <source>%1: not supported by this receiver</source>
+        <extracomment>%1 is a modulation or a delivery system with its code rate, such as &quot;DVB-S2 8PSK 9/10&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no symbol rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value that is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>polarization %1: not a known polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>system %1: not supported by this receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modulation %1: not a known modulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVB-S2 with FEC auto: not supported by this receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fec_inner %1: not a known FEC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz: below 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz: above 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s: below 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s: above 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not receivable with this LNB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeats an earlier transponder of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left out: changes only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Receiver verified</source>
+        <translation>Ресивер перевірено</translation>
+    </message>
+    <message>
+        <source>Could not verify</source>
+        <translation>Не вдалося перевірити</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ApplyOrderDialog</name>
+    <message>
+        <source>matched by service:</source>
+        <translation>зіставлено за сервісом:</translation>
+    </message>
+    <message>
+        <source>matched by name:</source>
+        <translation>зіставлено за назвою:</translation>
+    </message>
+    <message>
+        <source>not in the reference:</source>
+        <translation>немає в еталоні:</translation>
+    </message>
+    <message>
+        <source>reference channels not found:</source>
+        <translation>канали еталона не знайдено:</translation>
+    </message>
+    <message>
+        <source>The channel list matched against %1:</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation>Список каналів, зіставлений з %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Not in the reference (they go to the end):</source>
+        <translation>&amp;Немає в еталоні (йдуть у кінець):</translation>
+    </message>
+    <message>
+        <source>Reference channels not &amp;found:</source>
+        <translation>&amp;Канали еталона не знайдено:</translation>
+    </message>
+    <message>
+        <source>Also take the user lists and their names</source>
+        <translation>Також узяти списки обраного та їхні назви</translation>
+    </message>
+</context>
+<context>
+    <name>tt::BusyWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChangesDialog</name>
+    <message>
+        <source>Changes</source>
+        <translation>Зміни</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChangesQuestion</name>
+    <message>
+        <source>Changes</source>
+        <translation>Зміни</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>Сховати зміни</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Показати зміни</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChannelDialog</name>
+    <message>
+        <source>Add Channel</source>
+        <translation>Додати канал</translation>
+    </message>
+    <message>
+        <source>Edit Channel Info</source>
+        <translation>Параметри каналу</translation>
+    </message>
+    <message>
+        <source>Channel name :</source>
+        <translation>Назва каналу :</translation>
+    </message>
+    <message>
+        <source>Channel type :</source>
+        <translation>Тип каналу :</translation>
+    </message>
+    <message>
+        <source>Service ID :</source>
+        <translation>Service ID :</translation>
+    </message>
+    <message>
+        <source>PMT PID :</source>
+        <extracomment>PID: the packet identifier of the program map table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video PID :</source>
+        <translation>Video PID :</translation>
+    </message>
+    <message>
+        <source>Audio PID :</source>
+        <translation>Audio PID :</translation>
+    </message>
+    <message>
+        <source>PCR PID :</source>
+        <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock :</source>
+        <extracomment>A noun: whether the channel is locked behind the PIN.</extracomment>
+        <translation>Блокування :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Вихід</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ChannelNumberDialog</name>
+    <message>
+        <source>channel number display</source>
+        <translation>Нумерація каналів</translation>
+    </message>
+    <message>
+        <source>channel number display : </source>
+        <translation>Нумерація каналів : </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+</context>
+<context>
+    <name>tt::ConnectDialog</name>
+    <message>
+        <source>Connect</source>
+        <comment>title</comment>
+        <extracomment>Window title of the dialog that asks for the receiver&apos;s address.</extracomment>
+        <translation>Підключитися</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP-адреса :</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>button</comment>
+        <extracomment>Button: connect to the receiver.</extracomment>
+        <translation>Підключитися</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+</context>
+<context>
+    <name>tt::DeleteDirectoryWindow</name>
+    <message>
+        <source>Delete directory...</source>
+        <translation>Видалення папки...</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Видалення...</translation>
+    </message>
+</context>
+<context>
+    <name>tt::DiskSelectDialog</name>
+    <message>
+        <source>Disk</source>
+        <comment>column</comment>
+        <extracomment>Column title of the disks&apos; names.</extracomment>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>column</comment>
+        <extracomment>Column title of the disks&apos; sizes.</extracomment>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Select Disk</source>
+        <translation>Вибір диска</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>Button: mounts the selected disk.</extracomment>
+        <translation>Вибрати</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button: closes the window without choosing a disk.</extracomment>
+        <translation>Вихід</translation>
+    </message>
+</context>
+<context>
+    <name>tt::DuplicatesDialog</name>
+    <message>
+        <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
+        <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate channels</source>
+        <translation>Дублікати каналів</translation>
+    </message>
+    <message>
+        <source>Channel (satellite, transponder, service id)</source>
+        <translation>Канал (супутник, транспондер, service ID)</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>column</comment>
+        <extracomment>The channel&apos;s number in the list.</extracomment>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Списки обраного</translation>
+    </message>
+    <message>
+        <source>Delete duplicates</source>
+        <translation>Видалити дублікати</translation>
+    </message>
+</context>
+<context>
+    <name>tt::FileBrowserWindow</name>
+    <message>
+        <source>folder</source>
+        <extracomment>What a screen reader says of the folder image in a row of the file browser.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; names.</extracomment>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; sizes.</extracomment>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a disk&apos;s label (&quot;Disk 1-2&quot;), %2 its size (&quot;64 MB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Browser</source>
+        <translation>Файловий менеджер</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the PC folder</source>
+        <translation>Виберіть папку на PC</translation>
+    </message>
+    <message>
+        <source>Choose PC folder</source>
+        <translation>Вибрати папку на PC</translation>
+    </message>
+    <message>
+        <source>PC folder</source>
+        <translation>Папка PC</translation>
+    </message>
+    <message>
+        <source>STB folder</source>
+        <extracomment>STB: the satellite receiver.</extracomment>
+        <translation>Папка STB</translation>
+    </message>
+    <message>
+        <source>Receiver disk</source>
+        <translation>Диск ресивера</translation>
+    </message>
+    <message>
+        <source>PC files</source>
+        <translation>Файли PC</translation>
+    </message>
+    <message>
+        <source>STB files</source>
+        <translation>Файли STB</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected rows from the STB to the PC</source>
+        <translation>Копіювати вибрані рядки з STB на PC</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows from the PC to the STB</source>
+        <translation>Копіювати вибрані рядки з PC на STB</translation>
+    </message>
+    <message>
+        <source>Copy to PC</source>
+        <translation>Копіювати на PC</translation>
+    </message>
+    <message>
+        <source>Copy to STB</source>
+        <translation>Копіювати на STB</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>List both folders again (F5)</source>
+        <translation>Оновити обидві папки (F5)</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <extracomment>Popup entry: deletes the selected rows.</extracomment>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>Popup entry: renames the selected row.</extracomment>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Popup entry: plays the selected recording with the player.</extracomment>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <comment>popup entry</comment>
+        <extracomment>Popup entry: makes a folder.</extracomment>
+        <translation>Нова папка</translation>
+    </message>
+    <message>
+        <source>Playing %1…</source>
+        <extracomment>%1 is the name of the file being played.</extracomment>
+        <translation>Відтворення %1…</translation>
+    </message>
+    <message>
+        <source>Playing… (the receiver is busy)</source>
+        <translation>Відтворення… (ресивер зайнятий)</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Вибір папки</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Нова назва:</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Назва папки:</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <comment>name of a new folder</comment>
+        <extracomment>The name a new folder is offered with.</extracomment>
+        <translation>Нова папка</translation>
+    </message>
+</context>
+<context>
+    <name>tt::HistoryDialog</name>
+    <message>
+        <source>States of the receivers, newest first:</source>
+        <translation>Стани ресиверів, спочатку нові:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Історія</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата і час</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Ресивер</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
+        <translation>Що</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Канали</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Транспондери</translation>
+    </message>
+    <message>
+        <source>Changes from the entry before</source>
+        <translation>Зміни порівняно з попереднім записом</translation>
+    </message>
+    <message>
+        <source>Compare with current</source>
+        <translation>Порівняти з поточним</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Відновити</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Експорт…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+</context>
+<context>
+    <name>tt::Ipv4Edit</name>
+    <message>
+        <source>Address part %1 of 4</source>
+        <extracomment>%1 is the part&apos;s place in the address (1 to 4).</extracomment>
+        <translation>Частина адреси %1 з 4</translation>
+    </message>
+</context>
+<context>
+    <name>tt::MainWindow</name>
+    <message>
+        <source>TV Channels</source>
+        <translation>ТБ-канали</translation>
+    </message>
+    <message>
+        <source>Radio Channels</source>
+        <translation>Радіоканали</translation>
+    </message>
+    <message>
+        <source>&amp;connect to STB</source>
+        <translation>&amp;Підключитися до STB</translation>
+    </message>
+    <message>
+        <source>&amp;update STB</source>
+        <translation>&amp;Оновити STB</translation>
+    </message>
+    <message>
+        <source>&amp;export data</source>
+        <translation>&amp;Експорт даних</translation>
+    </message>
+    <message>
+        <source>&amp;import data</source>
+        <translation>&amp;Імпорт даних</translation>
+    </message>
+    <message>
+        <source>&amp;apply order from backup…</source>
+        <translation>За&amp;стосувати порядок із резервної копії…</translation>
+    </message>
+    <message>
+        <source>c&amp;ompare with backup…</source>
+        <translation>По&amp;рівняти з резервною копією…</translation>
+    </message>
+    <message>
+        <source>Histor&amp;y…</source>
+        <translation>Іс&amp;торія…</translation>
+    </message>
+    <message>
+        <source>update &amp;transponders from satellites.xml…</source>
+        <translation>Оновити тр&amp;анспондери з satellites.xml…</translation>
+    </message>
+    <message>
+        <source>export &amp;satellites.xml…</source>
+        <translation>Е&amp;кспорт satellites.xml…</translation>
+    </message>
+    <message>
+        <source>&amp;print channel list…</source>
+        <translation>&amp;Друк списку каналів…</translation>
+    </message>
+    <message>
+        <source>export c&amp;hannel list…</source>
+        <translation>Експорт списку кана&amp;лів…</translation>
+    </message>
+    <message>
+        <source>e&amp;xit</source>
+        <translation>&amp;Вихід</translation>
+    </message>
+    <message>
+        <source>edit user &amp;lists</source>
+        <translation>Редагувати списки &amp;обраного</translation>
+    </message>
+    <message>
+        <source>edit &amp;sat lists</source>
+        <translation>Редагувати с&amp;упутникові списки</translation>
+    </message>
+    <message>
+        <source>&amp;Find duplicates…</source>
+        <translation>Знайти &amp;дублікати…</translation>
+    </message>
+    <message>
+        <source>file &amp;browser</source>
+        <translation>&amp;Файловий менеджер</translation>
+    </message>
+    <message>
+        <source>channel &amp;number display</source>
+        <translation>&amp;Нумерація каналів</translation>
+    </message>
+    <message>
+        <source>&amp;Character set…</source>
+        <translation>&amp;Кодування…</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage…</source>
+        <translation>&amp;Мова…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo apply order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo update transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo delete duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторити</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo apply order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo update transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo delete duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Категорії</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Списки</translation>
+    </message>
+    <message>
+        <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Канали</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Редагування</translation>
+    </message>
+    <message>
+        <source>Character set of names without a selector:</source>
+        <translation>Кодування назв без вказаного кодування:</translation>
+    </message>
+    <message>
+        <source>User %1</source>
+        <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print channel list</source>
+        <translation>Друк списку каналів</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The printed channel list&apos;s title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes from %1 to the list shown:</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation>Зміни в показаному списку порівняно з %1:</translation>
+    </message>
+    <message>
+        <source>Changes from %1 %2 (%3) to the list shown:</source>
+        <extracomment>%1 is the receiver&apos;s address, %2 the date and time of the saved state, %3 what it was (downloaded, sent, unsent changes).</extracomment>
+        <translation>Зміни в показаному списку порівняно з %1 %2 (%3):</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Історія</translation>
+    </message>
+</context>
+<context>
+    <name>tt::OverwriteDialog</name>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Window title of the question whether an existing file is replaced by the copy.</extracomment>
+        <translation>Перезаписати</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Перезаписати?</translation>
+    </message>
+    <message>
+        <source>All overwrite</source>
+        <extracomment>Choice: every further existing file is overwritten without asking.</extracomment>
+        <translation>Перезаписати всі</translation>
+    </message>
+    <message>
+        <source>All skip</source>
+        <extracomment>Choice: every further existing file is skipped without asking.</extracomment>
+        <translation>Пропустити всі</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+</context>
+<context>
+    <name>tt::PinDialog</name>
+    <message>
+        <source>Enter PIN</source>
+        <translation>Введіть PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <extracomment>The receiver&apos;s personal identification number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tt::ProgressWindow</name>
+    <message>
+        <source>File :</source>
+        <extracomment>The bar of the file being copied.</extracomment>
+        <translation>Файл :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <extracomment>The bar of the whole copy run.</extracomment>
+        <translation>Усього :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>tt::RenameDialog</name>
+    <message>
+        <source>Rename</source>
+        <extracomment>The title of the dialog that renames a user list.</extracomment>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <source>List name</source>
+        <translation>Назва списку</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>A button: closes the dialog without renaming.</extracomment>
+        <translation>Вихід</translation>
+    </message>
+</context>
+<context>
+    <name>tt::SatListEditor</name>
+    <message>
+        <source>edit sat lists</source>
+        <translation>Редагувати супутникові списки</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Додати транспондер</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update transponders…</source>
+        <extracomment>Merges a satellites.xml file into the satellite&apos;s transponders.</extracomment>
+        <translation>Оновити транспондери…</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Додати канал</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite :</source>
+        <extracomment>Above the list of satellites; the count follows.</extracomment>
+        <translation>Супутник :</translation>
+    </message>
+    <message>
+        <source>Transponder :</source>
+        <extracomment>Above the list of transponders; the count follows.</extracomment>
+        <translation>Транспондер :</translation>
+    </message>
+    <message>
+        <source>Channel :</source>
+        <extracomment>Above the list of channels; the count follows.</extracomment>
+        <translation>Канал :</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>TV or radio</source>
+        <translation>ТБ чи радіо</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Кодований</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Заблокований</translation>
+    </message>
+    <message>
+        <source>Transponder List</source>
+        <extracomment>The title of the dialog that chooses a satellites.xml file.</extracomment>
+        <translation>Список транспондерів</translation>
+    </message>
+</context>
+<context>
+    <name>tt::SatelliteDialog</name>
+    <message>
+        <source>Edit Satellite Info</source>
+        <translation>Параметри супутника</translation>
+    </message>
+    <message>
+        <source>Satellite Name :</source>
+        <translation>Назва супутника :</translation>
+    </message>
+    <message>
+        <source>Position :</source>
+        <extracomment>The satellite&apos;s orbital position, in degrees East or West.</extracomment>
+        <translation>Позиція :</translation>
+    </message>
+    <message>
+        <source>LNB :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22 KHz :</source>
+        <extracomment>The 22 kHz tone the receiver sends to the LNB.</extracomment>
+        <translation>22 кГц :</translation>
+    </message>
+    <message>
+        <source>DiSEqC :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LNB power :</source>
+        <translation>Живлення LNB :</translation>
+    </message>
+    <message>
+        <source>Satelite position :</source>
+        <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
+        <translation>Позиція мотора :</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Short for East, after the orbital position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>Short for West, after the orbital position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Півкуля</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Вихід</translation>
+    </message>
+</context>
+<context>
+    <name>tt::TransponderDialog</name>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Додати транспондер</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Info</source>
+        <translation>Параметри транспондера</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <extracomment>In MHz.</extracomment>
+        <translation>Частота :</translation>
+    </message>
+    <message>
+        <source>Symbol Rate :</source>
+        <extracomment>In kS/s.</extracomment>
+        <translation>Символьна швидкість :</translation>
+    </message>
+    <message>
+        <source>FEC :</source>
+        <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polar :</source>
+        <extracomment>Short for polarisation.</extracomment>
+        <translation>Поляризація :</translation>
+    </message>
+    <message>
+        <source>Pilot :</source>
+        <extracomment>The DVB-S2 pilot symbols.</extracomment>
+        <translation>Пілот :</translation>
+    </message>
+    <message>
+        <source>Delivery system</source>
+        <translation>Система мовлення</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Вихід</translation>
+    </message>
+</context>
+<context>
+    <name>tt::TransponderImportDialog</name>
+    <message>
+        <source>satellites matched:</source>
+        <translation>зіставлено супутників:</translation>
+    </message>
+    <message>
+        <source>satellites not in the database:</source>
+        <translation>супутники, яких немає в базі:</translation>
+    </message>
+    <message>
+        <source>transponders added:</source>
+        <translation>додано транспондерів:</translation>
+    </message>
+    <message>
+        <source>transponders changed:</source>
+        <translation>змінено транспондерів:</translation>
+    </message>
+    <message>
+        <source>transponders unchanged:</source>
+        <translation>транспондерів без змін:</translation>
+    </message>
+    <message>
+        <source>transponders not in the file:</source>
+        <translation>транспондери, яких немає у файлі:</translation>
+    </message>
+    <message>
+        <source>transponders skipped:</source>
+        <translation>пропущено транспондерів:</translation>
+    </message>
+    <message>
+        <source>(no satellite)</source>
+        <translation>(без супутника)</translation>
+    </message>
+    <message>
+        <source>Transponders of %1 from %2:</source>
+        <extracomment>%1 is the satellite with its position, %2 the file&apos;s name.</extracomment>
+        <translation>Транспондери %1 з %2:</translation>
+    </message>
+    <message>
+        <source>Transponders from %1:</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Транспондери з %1:</translation>
+    </message>
+    <message>
+        <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no satellite at %1.</source>
+        <extracomment>%1 is an orbital position such as 19.2E.</extracomment>
+        <translation>У файлі немає супутника на позиції %1.</translation>
+    </message>
+    <message>
+        <source>Transponder changes</source>
+        <translation>Зміни транспондерів</translation>
+    </message>
+    <message>
+        <source>Satellite / change</source>
+        <translation>Супутник / зміна</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Транспондер</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not in the file</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>satellite heading</comment>
+        <extracomment>A satellite&apos;s heading: %1 is the satellite, %2 its counts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the counts of a satellite&apos;s heading.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added</source>
+        <comment>a transponder</comment>
+        <translation>додано</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <comment>a transponder</comment>
+        <translation>змінено</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <comment>a transponder</comment>
+        <translation>пропущено</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>skipped transponder</comment>
+        <extracomment>%1 is the file&apos;s transponder, %2 why it was skipped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not in the file</source>
+        <comment>a transponder</comment>
+        <translation>немає у файлі</translation>
+    </message>
+    <message>
+        <source>Apply changes only</source>
+        <extracomment>A button: changes the transponders as the review shows.</extracomment>
+        <translation>Застосувати лише зміни</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>tt::UserListsEditorWindow</name>
+    <message>
+        <source>edit user lists</source>
+        <translation>Редагувати списки обраного</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>A button: renames the user list shown.</extracomment>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>A button: saves the user lists and closes the window.</extracomment>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>User list</source>
+        <translation>Список обраного</translation>
+    </message>
+    <message>
+        <source>Channels from</source>
+        <translation>Канали з</translation>
+    </message>
+    <message>
+        <source>User list channels</source>
+        <translation>Канали списку обраного</translation>
+    </message>
+    <message>
+        <source>Channels to add</source>
+        <translation>Канали для додавання</translation>
+    </message>
+    <message>
+        <source>Add to list</source>
+        <translation>Додати до списку</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Прибрати зі списку</translation>
+    </message>
+    <message>
+        <source>Add the selected channels to the list (or drag them onto it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected entries from the list</source>
+        <translation>Прибрати вибрані записи зі списку</translation>
     </message>
 </context>
 </TS>
