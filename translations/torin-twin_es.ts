@@ -25,15 +25,15 @@
     <name>Category</name>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>SD/HD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD/HD</translation>
     </message>
     <message>
         <source>All</source>
@@ -44,7 +44,7 @@
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>scrambled</source>
@@ -105,7 +105,7 @@
     <name>Choice</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Radio</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation>Bloqueo</translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>Universal</source>
@@ -134,27 +134,27 @@
     </message>
     <message>
         <source>DiSEqC A</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC A</translation>
     </message>
     <message>
         <source>DiSEqC B</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC B</translation>
     </message>
     <message>
         <source>DiSEqC C</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC C</translation>
     </message>
     <message>
         <source>DiSEqC D</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC D</translation>
     </message>
     <message>
         <source>Mini A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini A</translation>
     </message>
     <message>
         <source>Mini B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini B</translation>
     </message>
     <message>
         <source>Vertical(14v)</source>
@@ -182,14 +182,14 @@
     <message>
         <source>none</source>
         <extracomment>In the User lists column: the copy is in no user list.</extracomment>
-        <translation>ninguno</translation>
+        <translation>ninguna</translation>
     </message>
 </context>
 <context>
     <name>FieldDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -201,17 +201,17 @@
     <message>
         <source>Disk %1</source>
         <extracomment>%1 is the disk&apos;s number, for a partition with &quot;-&quot; and the partition&apos;s number (&quot;1-2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source>%1 Folder, %2 Files, %3</source>
         <extracomment>The line under a pane: %1 folders, %2 files, %3 the files&apos; total size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 carpetas, %2 archivos, %3</translation>
     </message>
     <message>
         <source>Free Space : %1</source>
         <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre: %1</translation>
     </message>
     <message>
         <source>Free Space : unknown</source>
@@ -245,7 +245,7 @@
     <message>
         <source>SAT</source>
         <extracomment>Category: channels by satellite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SAT</translation>
     </message>
     <message>
         <source>User</source>
@@ -255,17 +255,17 @@
     <message>
         <source>A-Z</source>
         <extracomment>Category: channels by first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
         <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>SD/HD</source>
         <extracomment>Category: standard and high definition channels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SD/HD</translation>
     </message>
     <message>
         <source>New</source>
@@ -279,28 +279,28 @@
     <message>
         <source>others</source>
         <extracomment>A-Z entry: names that start with no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>otros</translation>
     </message>
     <message>
         <source>FTA</source>
         <extracomment>Free-to-air, the FTA/CAS category&apos;s first entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FTA</translation>
     </message>
     <message>
         <source>SD</source>
         <extracomment>Standard and high definition.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Max. %1 %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Máximo %1 %2!</translation>
     </message>
     <message>
         <source>No channel name!</source>
@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>TV channels</source>
-        <translation>Canales de TV</translation>
+        <translation>canales de TV</translation>
     </message>
     <message>
         <source>Radio channels</source>
-        <translation>Canales de radio</translation>
+        <translation>canales de radio</translation>
     </message>
     <message>
         <source>Delete channels?</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Update STB</source>
-        <translation>Actualizar STB</translation>
+        <translation>STB actualizado</translation>
     </message>
     <message>
         <source>File open error!</source>
@@ -609,54 +609,54 @@
     <message>
         <source>%1 needed, %2 free</source>
         <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesarios, %2 libres</translation>
     </message>
     <message>
         <source>%1 file was not copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivo no se copió:</translation>
     </message>
     <message>
         <source>%1 files were not copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos no se copiaron:</translation>
     </message>
     <message>
         <source>and %1 more</source>
         <extracomment>After a list of files: %1 more were not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source>%1 name of the listing cannot be a file and was left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nombre del listado no puede ser un archivo y se omitió:</translation>
     </message>
     <message>
         <source>%1 names of the listing cannot be files and were left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nombres del listado no pueden ser archivos y se omitieron:</translation>
     </message>
     <message>
         <source>Characters that cannot be sent: %1</source>
         <extracomment>%1 lists the characters of a file name, control characters as &quot;0x0A&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres que no se pueden enviar: %1</translation>
     </message>
     <message>
         <source>%1 MB/s · %2 left</source>
         <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB/s · quedan %2</translation>
     </message>
     <message>
         <source>%1: 1 byte differs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 byte distinto</translation>
     </message>
     <message>
         <source>%1: %2 bytes differ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bytes distintos</translation>
     </message>
     <message>
         <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El receptor muestra como &quot;?&quot; los saltos de línea, tabulaciones y otros caracteres de control de este nombre, así que el archivo no se puede pedir por su nombre.</translation>
     </message>
     <message>
         <source>Copy anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Copiar de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -671,27 +671,27 @@
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>descargado</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>enviado</translation>
     </message>
     <message>
         <source>unsent</source>
-        <translation type="unfinished"></translation>
+        <translation>no enviado</translation>
     </message>
     <message>
         <source>unsent changes</source>
-        <translation type="unfinished"></translation>
+        <translation>cambios no enviados</translation>
     </message>
     <message>
         <source>satellites added or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>satélites añadidos o quitados</translation>
     </message>
     <message>
         <source>no changes</source>
-        <translation type="unfinished"></translation>
+        <translation>sin cambios</translation>
     </message>
 </context>
 <context>
@@ -709,7 +709,7 @@
     <name>SatEditorIcons</name>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>radio</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>scrambled</source>
@@ -733,75 +733,75 @@
     <message>
         <source>%1: not supported by this receiver</source>
         <extracomment>%1 is a modulation or a delivery system with its code rate, such as &quot;DVB-S2 8PSK 9/10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: no admitido por este receptor</translation>
     </message>
     <message>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>sin frecuencia</translation>
     </message>
     <message>
         <source>no symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>sin tasa de símbolos</translation>
     </message>
     <message>
         <source>no polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>sin polarización</translation>
     </message>
     <message>
         <source>a value that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor que no es un número</translation>
     </message>
     <message>
         <source>polarization %1: not a known polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>polarización %1: polarización desconocida</translation>
     </message>
     <message>
         <source>system %1: not supported by this receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema %1: no admitido por este receptor</translation>
     </message>
     <message>
         <source>modulation %1: not a known modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>modulación %1: modulación desconocida</translation>
     </message>
     <message>
         <source>DVB-S2 with FEC auto: not supported by this receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S2 con FEC auto: no admitido por este receptor</translation>
     </message>
     <message>
         <source>fec_inner %1: not a known FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1: FEC desconocido</translation>
     </message>
     <message>
         <source>frequency %1 MHz: below 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>frecuencia %1 MHz: menor que 1000</translation>
     </message>
     <message>
         <source>frequency %1 MHz: above 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>frecuencia %1 MHz: mayor que 65535</translation>
     </message>
     <message>
         <source>symbol rate %1 kS/s: below 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>tasa de símbolos %1 kS/s: menor que 1000</translation>
     </message>
     <message>
         <source>symbol rate %1 kS/s: above 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>tasa de símbolos %1 kS/s: mayor que 65535</translation>
     </message>
     <message>
         <source>not receivable with this LNB</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede recibir con este LNB</translation>
     </message>
     <message>
         <source>repeats an earlier transponder of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>repite un transpondedor anterior del archivo</translation>
     </message>
     <message>
         <source>no room</source>
-        <translation type="unfinished"></translation>
+        <translation>sin espacio</translation>
     </message>
     <message>
         <source>left out: changes only</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido: solo cambios</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1032,7 @@
     <message>
         <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
         <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 canales con duplicados; se eliminarían %2 copias y se conservaría la marcada en cada grupo:</translation>
     </message>
     <message>
         <source>Duplicate channels</source>
@@ -1079,7 +1079,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is a disk&apos;s label (&quot;Disk 1-2&quot;), %2 its size (&quot;64 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>File Browser</source>
@@ -1088,7 +1088,7 @@
     <message>
         <source>PC</source>
         <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Choose the PC folder</source>
@@ -1122,12 +1122,12 @@
     <message>
         <source>&lt;&lt;</source>
         <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <source>&gt;&gt;</source>
         <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
         <source>Copy the selected rows from the STB to the PC</source>
@@ -1354,39 +1354,39 @@
     </message>
     <message>
         <source>&amp;Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer mover</translation>
     </message>
     <message>
         <source>&amp;Undo delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer eliminar</translation>
     </message>
     <message>
         <source>&amp;Undo edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer editar</translation>
     </message>
     <message>
         <source>&amp;Undo import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer importar</translation>
     </message>
     <message>
         <source>&amp;Undo download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer descargar</translation>
     </message>
     <message>
         <source>&amp;Undo apply order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer aplicar orden</translation>
     </message>
     <message>
         <source>&amp;Undo update transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer actualizar transpondedores</translation>
     </message>
     <message>
         <source>&amp;Undo delete duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer eliminar duplicados</translation>
     </message>
     <message>
         <source>&amp;Undo restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer restaurar</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1394,39 +1394,39 @@
     </message>
     <message>
         <source>&amp;Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer mover</translation>
     </message>
     <message>
         <source>&amp;Redo delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer eliminar</translation>
     </message>
     <message>
         <source>&amp;Redo edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer editar</translation>
     </message>
     <message>
         <source>&amp;Redo import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer importar</translation>
     </message>
     <message>
         <source>&amp;Redo download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer descargar</translation>
     </message>
     <message>
         <source>&amp;Redo apply order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer aplicar orden</translation>
     </message>
     <message>
         <source>&amp;Redo update transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer actualizar transpondedores</translation>
     </message>
     <message>
         <source>&amp;Redo delete duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer eliminar duplicados</translation>
     </message>
     <message>
         <source>&amp;Redo restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer restaurar</translation>
     </message>
     <message>
         <source>Categories</source>
@@ -1438,11 +1438,11 @@
     </message>
     <message>
         <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se agrupan los canales: SAT, Favoritos, A-Z, FTA/CAS y, para TV, SD/HD. El grupo elegido llena Listas.</translation>
     </message>
     <message>
         <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las entradas del grupo elegido, como sus satélites o listas de favoritos. La entrada elegida llena Canales.</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1467,12 +1467,12 @@
     <message>
         <source>User %1</source>
         <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>print channel list</source>
@@ -1481,7 +1481,7 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>The printed channel list&apos;s title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Changes from %1 to the list shown:</source>
@@ -1537,7 +1537,7 @@
     <message>
         <source>PIN</source>
         <extracomment>The receiver&apos;s personal identification number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1586,7 +1586,7 @@
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar transpondedor</translation>
     </message>
     <message>
         <source>Add Transponder</source>
@@ -1594,7 +1594,7 @@
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar transpondedor</translation>
     </message>
     <message>
         <source>Update transponders…</source>
@@ -1603,7 +1603,7 @@
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar canal</translation>
     </message>
     <message>
         <source>Add Channel</source>
@@ -1611,22 +1611,22 @@
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar canal</translation>
     </message>
     <message>
         <source>Satellite :</source>
         <extracomment>Above the list of satellites; the count follows.</extracomment>
-        <translation>Satélite:</translation>
+        <translation>Satélites:</translation>
     </message>
     <message>
         <source>Transponder :</source>
         <extracomment>Above the list of transponders; the count follows.</extracomment>
-        <translation>Transpondedor:</translation>
+        <translation>Transpondedores:</translation>
     </message>
     <message>
         <source>Channel :</source>
         <extracomment>Above the list of channels; the count follows.</extracomment>
-        <translation>Canal:</translation>
+        <translation>Canales:</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>Scrambled</source>
@@ -1693,17 +1693,17 @@
     <message>
         <source>Satelite position :</source>
         <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
-        <translation>Posición del satélite:</translation>
+        <translation>Posición del motor:</translation>
     </message>
     <message>
         <source>E</source>
         <extracomment>Short for East, after the orbital position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>W</source>
         <extracomment>Short for West, after the orbital position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Hemisphere</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
         <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los transpondedores nuevos no caben. &quot;Aplicar solo los cambios&quot; aplica los modificados; los nuevos cuentan como omitidos (sin espacio).</translation>
     </message>
     <message>
         <source>The file has no satellite at %1.</source>
@@ -1842,42 +1842,42 @@
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n añadido</numerusform>
+            <numerusform>%n añadidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modificado</numerusform>
+            <numerusform>%n modificados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not in the file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n no está en el archivo</numerusform>
+            <numerusform>%n no están en el archivo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n omitido</numerusform>
+            <numerusform>%n omitidos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>satellite heading</comment>
         <extracomment>A satellite&apos;s heading: %1 is the satellite, %2 its counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of a satellite&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>added</source>
@@ -1898,7 +1898,7 @@
         <source>%1: %2</source>
         <comment>skipped transponder</comment>
         <extracomment>%1 is the file&apos;s transponder, %2 why it was skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>not in the file</source>
@@ -1961,7 +1961,7 @@
     </message>
     <message>
         <source>Add the selected channels to the list (or drag them onto it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la lista los canales seleccionados (o arrastrarlos a ella)</translation>
     </message>
     <message>
         <source>Remove the selected entries from the list</source>

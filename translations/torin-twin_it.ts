@@ -25,15 +25,15 @@
     <name>Category</name>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>SD/HD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD/HD</translation>
     </message>
     <message>
         <source>All</source>
@@ -44,7 +44,7 @@
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>scrambled</source>
@@ -105,7 +105,7 @@
     <name>Choice</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Radio</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation>Blocco</translation>
+        <translation>Bloccato</translation>
     </message>
     <message>
         <source>Universal</source>
@@ -134,27 +134,27 @@
     </message>
     <message>
         <source>DiSEqC A</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC A</translation>
     </message>
     <message>
         <source>DiSEqC B</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC B</translation>
     </message>
     <message>
         <source>DiSEqC C</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC C</translation>
     </message>
     <message>
         <source>DiSEqC D</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC D</translation>
     </message>
     <message>
         <source>Mini A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini A</translation>
     </message>
     <message>
         <source>Mini B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini B</translation>
     </message>
     <message>
         <source>Vertical(14v)</source>
@@ -182,14 +182,14 @@
     <message>
         <source>none</source>
         <extracomment>In the User lists column: the copy is in no user list.</extracomment>
-        <translation>nessuno</translation>
+        <translation>nessuna</translation>
     </message>
 </context>
 <context>
     <name>FieldDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -201,17 +201,17 @@
     <message>
         <source>Disk %1</source>
         <extracomment>%1 is the disk&apos;s number, for a partition with &quot;-&quot; and the partition&apos;s number (&quot;1-2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source>%1 Folder, %2 Files, %3</source>
         <extracomment>The line under a pane: %1 folders, %2 files, %3 the files&apos; total size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartelle, %2 file, %3</translation>
     </message>
     <message>
         <source>Free Space : %1</source>
         <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero: %1</translation>
     </message>
     <message>
         <source>Free Space : unknown</source>
@@ -245,7 +245,7 @@
     <message>
         <source>SAT</source>
         <extracomment>Category: channels by satellite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SAT</translation>
     </message>
     <message>
         <source>User</source>
@@ -255,17 +255,17 @@
     <message>
         <source>A-Z</source>
         <extracomment>Category: channels by first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
         <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>SD/HD</source>
         <extracomment>Category: standard and high definition channels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SD/HD</translation>
     </message>
     <message>
         <source>New</source>
@@ -279,28 +279,28 @@
     <message>
         <source>others</source>
         <extracomment>A-Z entry: names that start with no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>altri</translation>
     </message>
     <message>
         <source>FTA</source>
         <extracomment>Free-to-air, the FTA/CAS category&apos;s first entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FTA</translation>
     </message>
     <message>
         <source>SD</source>
         <extracomment>Standard and high definition.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Max. %1 %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo %1 %2!</translation>
     </message>
     <message>
         <source>No channel name!</source>
@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>TV channels</source>
-        <translation>Canali TV</translation>
+        <translation>canali TV</translation>
     </message>
     <message>
         <source>Radio channels</source>
-        <translation>Canali radio</translation>
+        <translation>canali radio</translation>
     </message>
     <message>
         <source>Delete channels?</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Update STB</source>
-        <translation>Aggiorna STB</translation>
+        <translation>STB aggiornato</translation>
     </message>
     <message>
         <source>File open error!</source>
@@ -609,54 +609,54 @@
     <message>
         <source>%1 needed, %2 free</source>
         <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necessari, %2 liberi</translation>
     </message>
     <message>
         <source>%1 file was not copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file non è stato copiato:</translation>
     </message>
     <message>
         <source>%1 files were not copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file non sono stati copiati:</translation>
     </message>
     <message>
         <source>and %1 more</source>
         <extracomment>After a list of files: %1 more were not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>e altri %1</translation>
     </message>
     <message>
         <source>%1 name of the listing cannot be a file and was left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nome dell&apos;elenco non può essere un file ed è stato omesso:</translation>
     </message>
     <message>
         <source>%1 names of the listing cannot be files and were left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nomi dell&apos;elenco non possono essere file e sono stati omessi:</translation>
     </message>
     <message>
         <source>Characters that cannot be sent: %1</source>
         <extracomment>%1 lists the characters of a file name, control characters as &quot;0x0A&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caratteri che non si possono inviare: %1</translation>
     </message>
     <message>
         <source>%1 MB/s · %2 left</source>
         <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB/s · %2 rimanenti</translation>
     </message>
     <message>
         <source>%1: 1 byte differs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 byte diverso</translation>
     </message>
     <message>
         <source>%1: %2 bytes differ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 byte diversi</translation>
     </message>
     <message>
         <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ricevitore mostra come &quot;?&quot; gli a capo, le tabulazioni e gli altri caratteri di controllo di questo nome, quindi non è possibile richiedere il file con il suo nome.</translation>
     </message>
     <message>
         <source>Copy anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiare comunque?</translation>
     </message>
 </context>
 <context>
@@ -671,27 +671,27 @@
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>scaricato</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>inviato</translation>
     </message>
     <message>
         <source>unsent</source>
-        <translation type="unfinished"></translation>
+        <translation>non inviato</translation>
     </message>
     <message>
         <source>unsent changes</source>
-        <translation type="unfinished"></translation>
+        <translation>modifiche non inviate</translation>
     </message>
     <message>
         <source>satellites added or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>satelliti aggiunti o rimossi</translation>
     </message>
     <message>
         <source>no changes</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna modifica</translation>
     </message>
 </context>
 <context>
@@ -709,7 +709,7 @@
     <name>SatEditorIcons</name>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>radio</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>scrambled</source>
@@ -733,75 +733,75 @@
     <message>
         <source>%1: not supported by this receiver</source>
         <extracomment>%1 is a modulation or a delivery system with its code rate, such as &quot;DVB-S2 8PSK 9/10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: non supportato da questo ricevitore</translation>
     </message>
     <message>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>frequenza mancante</translation>
     </message>
     <message>
         <source>no symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol rate mancante</translation>
     </message>
     <message>
         <source>no polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>polarizzazione mancante</translation>
     </message>
     <message>
         <source>a value that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un valore non numerico</translation>
     </message>
     <message>
         <source>polarization %1: not a known polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>polarizzazione %1: polarizzazione sconosciuta</translation>
     </message>
     <message>
         <source>system %1: not supported by this receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema %1: non supportato da questo ricevitore</translation>
     </message>
     <message>
         <source>modulation %1: not a known modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>modulazione %1: modulazione sconosciuta</translation>
     </message>
     <message>
         <source>DVB-S2 with FEC auto: not supported by this receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S2 con FEC auto: non supportato da questo ricevitore</translation>
     </message>
     <message>
         <source>fec_inner %1: not a known FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1: FEC sconosciuto</translation>
     </message>
     <message>
         <source>frequency %1 MHz: below 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>frequenza %1 MHz: inferiore a 1000</translation>
     </message>
     <message>
         <source>frequency %1 MHz: above 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>frequenza %1 MHz: superiore a 65535</translation>
     </message>
     <message>
         <source>symbol rate %1 kS/s: below 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol rate %1 kS/s: inferiore a 1000</translation>
     </message>
     <message>
         <source>symbol rate %1 kS/s: above 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol rate %1 kS/s: superiore a 65535</translation>
     </message>
     <message>
         <source>not receivable with this LNB</source>
-        <translation type="unfinished"></translation>
+        <translation>non ricevibile con questo LNB</translation>
     </message>
     <message>
         <source>repeats an earlier transponder of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ripete un transponder precedente del file</translation>
     </message>
     <message>
         <source>no room</source>
-        <translation type="unfinished"></translation>
+        <translation>spazio esaurito</translation>
     </message>
     <message>
         <source>left out: changes only</source>
-        <translation type="unfinished"></translation>
+        <translation>omesso: solo modifiche</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1032,7 @@
     <message>
         <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
         <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 canali con duplicati; verrebbero eliminate %2 copie, mantenendo quella spuntata in ogni gruppo:</translation>
     </message>
     <message>
         <source>Duplicate channels</source>
@@ -1079,7 +1079,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is a disk&apos;s label (&quot;Disk 1-2&quot;), %2 its size (&quot;64 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>File Browser</source>
@@ -1088,7 +1088,7 @@
     <message>
         <source>PC</source>
         <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Choose the PC folder</source>
@@ -1122,12 +1122,12 @@
     <message>
         <source>&lt;&lt;</source>
         <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <source>&gt;&gt;</source>
         <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
         <source>Copy the selected rows from the STB to the PC</source>
@@ -1354,39 +1354,39 @@
     </message>
     <message>
         <source>&amp;Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla spostamento</translation>
     </message>
     <message>
         <source>&amp;Undo delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla eliminazione</translation>
     </message>
     <message>
         <source>&amp;Undo edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla modifica</translation>
     </message>
     <message>
         <source>&amp;Undo import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla importazione</translation>
     </message>
     <message>
         <source>&amp;Undo download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla download</translation>
     </message>
     <message>
         <source>&amp;Undo apply order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla applicazione ordine</translation>
     </message>
     <message>
         <source>&amp;Undo update transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla aggiornamento transponder</translation>
     </message>
     <message>
         <source>&amp;Undo delete duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla eliminazione duplicati</translation>
     </message>
     <message>
         <source>&amp;Undo restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla ripristino</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1394,39 +1394,39 @@
     </message>
     <message>
         <source>&amp;Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti spostamento</translation>
     </message>
     <message>
         <source>&amp;Redo delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti eliminazione</translation>
     </message>
     <message>
         <source>&amp;Redo edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti modifica</translation>
     </message>
     <message>
         <source>&amp;Redo import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti importazione</translation>
     </message>
     <message>
         <source>&amp;Redo download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti download</translation>
     </message>
     <message>
         <source>&amp;Redo apply order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti applicazione ordine</translation>
     </message>
     <message>
         <source>&amp;Redo update transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti aggiornamento transponder</translation>
     </message>
     <message>
         <source>&amp;Redo delete duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti eliminazione duplicati</translation>
     </message>
     <message>
         <source>&amp;Redo restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti ripristino</translation>
     </message>
     <message>
         <source>Categories</source>
@@ -1438,11 +1438,11 @@
     </message>
     <message>
         <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come sono raggruppati i canali: SAT, Preferiti, A-Z, FTA/CAS e, per la TV, SD/HD. Il gruppo scelto riempie Liste.</translation>
     </message>
     <message>
         <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le voci del gruppo scelto, come i satelliti o le liste preferiti. La voce scelta riempie Canali.</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1467,12 +1467,12 @@
     <message>
         <source>User %1</source>
         <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>print channel list</source>
@@ -1481,7 +1481,7 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>The printed channel list&apos;s title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Changes from %1 to the list shown:</source>
@@ -1537,7 +1537,7 @@
     <message>
         <source>PIN</source>
         <extracomment>The receiver&apos;s personal identification number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1586,7 +1586,7 @@
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica transponder</translation>
     </message>
     <message>
         <source>Add Transponder</source>
@@ -1594,7 +1594,7 @@
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina transponder</translation>
     </message>
     <message>
         <source>Update transponders…</source>
@@ -1603,7 +1603,7 @@
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica canale</translation>
     </message>
     <message>
         <source>Add Channel</source>
@@ -1611,12 +1611,12 @@
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina canale</translation>
     </message>
     <message>
         <source>Satellite :</source>
         <extracomment>Above the list of satellites; the count follows.</extracomment>
-        <translation>Satellite:</translation>
+        <translation>Satelliti:</translation>
     </message>
     <message>
         <source>Transponder :</source>
@@ -1626,7 +1626,7 @@
     <message>
         <source>Channel :</source>
         <extracomment>Above the list of channels; the count follows.</extracomment>
-        <translation>Canale:</translation>
+        <translation>Canali:</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>Scrambled</source>
@@ -1693,17 +1693,17 @@
     <message>
         <source>Satelite position :</source>
         <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
-        <translation>Posizione satellite:</translation>
+        <translation>Posizione motore:</translation>
     </message>
     <message>
         <source>E</source>
         <extracomment>Short for East, after the orbital position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>W</source>
         <extracomment>Short for West, after the orbital position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Hemisphere</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
         <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
-        <translation type="unfinished"></translation>
+        <translation>I nuovi transponder non ci stanno. &quot;Applica solo le modifiche&quot; applica quelli modificati; i nuovi risultano saltati (spazio esaurito).</translation>
     </message>
     <message>
         <source>The file has no satellite at %1.</source>
@@ -1842,42 +1842,42 @@
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aggiunto</numerusform>
+            <numerusform>%n aggiunti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modificato</numerusform>
+            <numerusform>%n modificati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not in the file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non presente nel file</numerusform>
+            <numerusform>%n non presenti nel file</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saltato</numerusform>
+            <numerusform>%n saltati</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>satellite heading</comment>
         <extracomment>A satellite&apos;s heading: %1 is the satellite, %2 its counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of a satellite&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>added</source>
@@ -1898,7 +1898,7 @@
         <source>%1: %2</source>
         <comment>skipped transponder</comment>
         <extracomment>%1 is the file&apos;s transponder, %2 why it was skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>not in the file</source>
@@ -1961,7 +1961,7 @@
     </message>
     <message>
         <source>Add the selected channels to the list (or drag them onto it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi alla lista i canali selezionati (o trascinali sulla lista)</translation>
     </message>
     <message>
         <source>Remove the selected entries from the list</source>

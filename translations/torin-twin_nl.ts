@@ -25,15 +25,15 @@
     <name>Category</name>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>SD/HD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD/HD</translation>
     </message>
     <message>
         <source>All</source>
@@ -44,19 +44,19 @@
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>gecodeerd</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>vergrendeld</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nieuw</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -98,7 +98,7 @@
     <message>
         <source>Lock</source>
         <extracomment>Column heading (noun): the channel&apos;s parental lock.</extracomment>
-        <translation>Vergrendeld</translation>
+        <translation>Slot</translation>
     </message>
 </context>
 <context>
@@ -134,27 +134,27 @@
     </message>
     <message>
         <source>DiSEqC A</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC A</translation>
     </message>
     <message>
         <source>DiSEqC B</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC B</translation>
     </message>
     <message>
         <source>DiSEqC C</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC C</translation>
     </message>
     <message>
         <source>DiSEqC D</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC D</translation>
     </message>
     <message>
         <source>Mini A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini A</translation>
     </message>
     <message>
         <source>Mini B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini B</translation>
     </message>
     <message>
         <source>Vertical(14v)</source>
@@ -189,7 +189,7 @@
     <name>FieldDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -201,17 +201,17 @@
     <message>
         <source>Disk %1</source>
         <extracomment>%1 is the disk&apos;s number, for a partition with &quot;-&quot; and the partition&apos;s number (&quot;1-2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schijf %1</translation>
     </message>
     <message>
         <source>%1 Folder, %2 Files, %3</source>
         <extracomment>The line under a pane: %1 folders, %2 files, %3 the files&apos; total size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mappen: %1, bestanden: %2, %3</translation>
     </message>
     <message>
         <source>Free Space : %1</source>
         <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vrije ruimte: %1</translation>
     </message>
     <message>
         <source>Free Space : unknown</source>
@@ -245,7 +245,7 @@
     <message>
         <source>SAT</source>
         <extracomment>Category: channels by satellite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SAT</translation>
     </message>
     <message>
         <source>User</source>
@@ -255,17 +255,17 @@
     <message>
         <source>A-Z</source>
         <extracomment>Category: channels by first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
         <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>SD/HD</source>
         <extracomment>Category: standard and high definition channels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SD/HD</translation>
     </message>
     <message>
         <source>New</source>
@@ -279,28 +279,28 @@
     <message>
         <source>others</source>
         <extracomment>A-Z entry: names that start with no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>overige</translation>
     </message>
     <message>
         <source>FTA</source>
         <extracomment>Free-to-air, the FTA/CAS category&apos;s first entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FTA</translation>
     </message>
     <message>
         <source>SD</source>
         <extracomment>Standard and high definition.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Max. %1 %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. %1 %2!</translation>
     </message>
     <message>
         <source>No channel name!</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>File write error!</source>
-        <translation>Schrijffout bestand!</translation>
+        <translation>Fout bij schrijven bestand!</translation>
     </message>
     <message>
         <source>USB memory info error!</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>File read error!</source>
-        <translation>Leesfout bestand!</translation>
+        <translation>Fout bij lezen bestand!</translation>
     </message>
     <message>
         <source>Update STB first!</source>
@@ -609,54 +609,54 @@
     <message>
         <source>%1 needed, %2 free</source>
         <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nodig, %2 vrij</translation>
     </message>
     <message>
         <source>%1 file was not copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestand is niet gekopieerd:</translation>
     </message>
     <message>
         <source>%1 files were not copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden zijn niet gekopieerd:</translation>
     </message>
     <message>
         <source>and %1 more</source>
         <extracomment>After a list of files: %1 more were not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en nog %1</translation>
     </message>
     <message>
         <source>%1 name of the listing cannot be a file and was left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 naam uit de lijst kan geen bestand zijn en is weggelaten:</translation>
     </message>
     <message>
         <source>%1 names of the listing cannot be files and were left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 namen uit de lijst kunnen geen bestand zijn en zijn weggelaten:</translation>
     </message>
     <message>
         <source>Characters that cannot be sent: %1</source>
         <extracomment>%1 lists the characters of a file name, control characters as &quot;0x0A&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekens die niet verzonden kunnen worden: %1</translation>
     </message>
     <message>
         <source>%1 MB/s · %2 left</source>
         <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB/s · nog %2</translation>
     </message>
     <message>
         <source>%1: 1 byte differs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 byte verschilt</translation>
     </message>
     <message>
         <source>%1: %2 bytes differ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bytes verschillen</translation>
     </message>
     <message>
         <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ontvanger toont een regeleinde, tab of ander stuurteken in deze naam als &quot;?&quot;, dus het bestand kan niet op naam worden opgevraagd.</translation>
     </message>
     <message>
         <source>Copy anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch kopiëren?</translation>
     </message>
 </context>
 <context>
@@ -671,27 +671,27 @@
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>gedownload</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>verzonden</translation>
     </message>
     <message>
         <source>unsent</source>
-        <translation type="unfinished"></translation>
+        <translation>niet verzonden</translation>
     </message>
     <message>
         <source>unsent changes</source>
-        <translation type="unfinished"></translation>
+        <translation>niet-verzonden wijzigingen</translation>
     </message>
     <message>
         <source>satellites added or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>satellieten toegevoegd of verwijderd</translation>
     </message>
     <message>
         <source>no changes</source>
-        <translation type="unfinished"></translation>
+        <translation>geen wijzigingen</translation>
     </message>
 </context>
 <context>
@@ -709,23 +709,23 @@
     <name>SatEditorIcons</name>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>radio</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>gecodeerd</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>vergrendeld</translation>
     </message>
 </context>
 <context>
@@ -733,75 +733,75 @@
     <message>
         <source>%1: not supported by this receiver</source>
         <extracomment>%1 is a modulation or a delivery system with its code rate, such as &quot;DVB-S2 8PSK 9/10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: niet ondersteund door deze ontvanger</translation>
     </message>
     <message>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>geen frequentie</translation>
     </message>
     <message>
         <source>no symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>geen symbolrate</translation>
     </message>
     <message>
         <source>no polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>geen polarisatie</translation>
     </message>
     <message>
         <source>a value that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>een waarde die geen getal is</translation>
     </message>
     <message>
         <source>polarization %1: not a known polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>polarisatie %1: onbekende polarisatie</translation>
     </message>
     <message>
         <source>system %1: not supported by this receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>systeem %1: niet ondersteund door deze ontvanger</translation>
     </message>
     <message>
         <source>modulation %1: not a known modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>modulatie %1: onbekende modulatie</translation>
     </message>
     <message>
         <source>DVB-S2 with FEC auto: not supported by this receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S2 met FEC auto: niet ondersteund door deze ontvanger</translation>
     </message>
     <message>
         <source>fec_inner %1: not a known FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1: onbekende FEC</translation>
     </message>
     <message>
         <source>frequency %1 MHz: below 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>frequentie %1 MHz: onder 1000</translation>
     </message>
     <message>
         <source>frequency %1 MHz: above 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>frequentie %1 MHz: boven 65535</translation>
     </message>
     <message>
         <source>symbol rate %1 kS/s: below 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>symbolrate %1 kS/s: onder 1000</translation>
     </message>
     <message>
         <source>symbol rate %1 kS/s: above 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>symbolrate %1 kS/s: boven 65535</translation>
     </message>
     <message>
         <source>not receivable with this LNB</source>
-        <translation type="unfinished"></translation>
+        <translation>niet te ontvangen met deze LNB</translation>
     </message>
     <message>
         <source>repeats an earlier transponder of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>herhaalt een eerdere transponder uit het bestand</translation>
     </message>
     <message>
         <source>no room</source>
-        <translation type="unfinished"></translation>
+        <translation>geen ruimte</translation>
     </message>
     <message>
         <source>left out: changes only</source>
-        <translation type="unfinished"></translation>
+        <translation>weggelaten: alleen wijzigingen</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1032,7 @@
     <message>
         <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
         <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zenders met dubbele; %2 kopieën zouden worden verwijderd, de aangevinkte kopie per groep blijft behouden:</translation>
     </message>
     <message>
         <source>Duplicate channels</source>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <source>Delete duplicates</source>
-        <translation>Dubbele verwijderen</translation>
+        <translation>Dubbele zenders verwijderen</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1062,7 @@
     <message>
         <source>folder</source>
         <extracomment>What a screen reader says of the folder image in a row of the file browser.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>map</translation>
     </message>
     <message>
         <source>File</source>
@@ -1079,7 +1079,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is a disk&apos;s label (&quot;Disk 1-2&quot;), %2 its size (&quot;64 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>File Browser</source>
@@ -1088,7 +1088,7 @@
     <message>
         <source>PC</source>
         <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Choose the PC folder</source>
@@ -1109,7 +1109,7 @@
     </message>
     <message>
         <source>Receiver disk</source>
-        <translation>Schijf ontvanger</translation>
+        <translation>Schijf van ontvanger</translation>
     </message>
     <message>
         <source>PC files</source>
@@ -1122,12 +1122,12 @@
     <message>
         <source>&lt;&lt;</source>
         <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <source>&gt;&gt;</source>
         <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
         <source>Copy the selected rows from the STB to the PC</source>
@@ -1354,39 +1354,39 @@
     </message>
     <message>
         <source>&amp;Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: verplaatsen</translation>
     </message>
     <message>
         <source>&amp;Undo delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: verwijderen</translation>
     </message>
     <message>
         <source>&amp;Undo edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: bewerken</translation>
     </message>
     <message>
         <source>&amp;Undo import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: importeren</translation>
     </message>
     <message>
         <source>&amp;Undo download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: downloaden</translation>
     </message>
     <message>
         <source>&amp;Undo apply order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: volgorde overnemen</translation>
     </message>
     <message>
         <source>&amp;Undo update transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: transponders bijwerken</translation>
     </message>
     <message>
         <source>&amp;Undo delete duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: dubbele zenders verwijderen</translation>
     </message>
     <message>
         <source>&amp;Undo restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: herstellen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1394,39 +1394,39 @@
     </message>
     <message>
         <source>&amp;Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren: verplaatsen</translation>
     </message>
     <message>
         <source>&amp;Redo delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren: verwijderen</translation>
     </message>
     <message>
         <source>&amp;Redo edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren: bewerken</translation>
     </message>
     <message>
         <source>&amp;Redo import</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren: importeren</translation>
     </message>
     <message>
         <source>&amp;Redo download</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren: downloaden</translation>
     </message>
     <message>
         <source>&amp;Redo apply order</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren: volgorde overnemen</translation>
     </message>
     <message>
         <source>&amp;Redo update transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren: transponders bijwerken</translation>
     </message>
     <message>
         <source>&amp;Redo delete duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren: dubbele zenders verwijderen</translation>
     </message>
     <message>
         <source>&amp;Redo restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren: herstellen</translation>
     </message>
     <message>
         <source>Categories</source>
@@ -1438,11 +1438,11 @@
     </message>
     <message>
         <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de zenders gegroepeerd zijn: SAT, Favorieten, A-Z, FTA/CAS en, voor TV, SD/HD. De gekozen groep vult Lijsten.</translation>
     </message>
     <message>
         <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>De items van de gekozen groep, zoals de satellieten of favorietenlijsten. Het gekozen item vult Zenders.</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1467,12 +1467,12 @@
     <message>
         <source>User %1</source>
         <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>print channel list</source>
@@ -1481,7 +1481,7 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>The printed channel list&apos;s title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Changes from %1 to the list shown:</source>
@@ -1537,7 +1537,7 @@
     <message>
         <source>PIN</source>
         <extracomment>The receiver&apos;s personal identification number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1586,7 +1586,7 @@
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder bewerken</translation>
     </message>
     <message>
         <source>Add Transponder</source>
@@ -1594,7 +1594,7 @@
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder verwijderen</translation>
     </message>
     <message>
         <source>Update transponders…</source>
@@ -1603,7 +1603,7 @@
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zender bewerken</translation>
     </message>
     <message>
         <source>Add Channel</source>
@@ -1611,7 +1611,7 @@
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zender verwijderen</translation>
     </message>
     <message>
         <source>Satellite :</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>Scrambled</source>
@@ -1698,12 +1698,12 @@
     <message>
         <source>E</source>
         <extracomment>Short for East, after the orbital position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>W</source>
         <extracomment>Short for West, after the orbital position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Hemisphere</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
         <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe transponders passen niet. &quot;Alleen wijzigingen toepassen&quot; neemt de gewijzigde over; de nieuwe tellen als overgeslagen (geen ruimte).</translation>
     </message>
     <message>
         <source>The file has no satellite at %1.</source>
@@ -1842,42 +1842,42 @@
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n toegevoegd</numerusform>
+            <numerusform>%n toegevoegd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gewijzigd</numerusform>
+            <numerusform>%n gewijzigd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not in the file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n niet in het bestand</numerusform>
+            <numerusform>%n niet in het bestand</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n overgeslagen</numerusform>
+            <numerusform>%n overgeslagen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>satellite heading</comment>
         <extracomment>A satellite&apos;s heading: %1 is the satellite, %2 its counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of a satellite&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>added</source>
@@ -1898,7 +1898,7 @@
         <source>%1: %2</source>
         <comment>skipped transponder</comment>
         <extracomment>%1 is the file&apos;s transponder, %2 why it was skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>not in the file</source>
@@ -1961,7 +1961,7 @@
     </message>
     <message>
         <source>Add the selected channels to the list (or drag them onto it)</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde zenders aan de lijst toevoegen (of erheen slepen)</translation>
     </message>
     <message>
         <source>Remove the selected entries from the list</source>

@@ -25,15 +25,15 @@
     <name>Category</name>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>SD/HD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD/HD</translation>
     </message>
     <message>
         <source>All</source>
@@ -44,7 +44,7 @@
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>scrambled</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation>Блокировка</translation>
+        <translation>С блокировкой</translation>
     </message>
     <message>
         <source>Universal</source>
@@ -134,27 +134,27 @@
     </message>
     <message>
         <source>DiSEqC A</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC A</translation>
     </message>
     <message>
         <source>DiSEqC B</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC B</translation>
     </message>
     <message>
         <source>DiSEqC C</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC C</translation>
     </message>
     <message>
         <source>DiSEqC D</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC D</translation>
     </message>
     <message>
         <source>Mini A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini A</translation>
     </message>
     <message>
         <source>Mini B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini B</translation>
     </message>
     <message>
         <source>Vertical(14v)</source>
@@ -201,17 +201,17 @@
     <message>
         <source>Disk %1</source>
         <extracomment>%1 is the disk&apos;s number, for a partition with &quot;-&quot; and the partition&apos;s number (&quot;1-2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1</translation>
     </message>
     <message>
         <source>%1 Folder, %2 Files, %3</source>
         <extracomment>The line under a pane: %1 folders, %2 files, %3 the files&apos; total size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Папок: %1, файлов: %2, %3</translation>
     </message>
     <message>
         <source>Free Space : %1</source>
         <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Свободно : %1</translation>
     </message>
     <message>
         <source>Free Space : unknown</source>
@@ -245,7 +245,7 @@
     <message>
         <source>SAT</source>
         <extracomment>Category: channels by satellite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SAT</translation>
     </message>
     <message>
         <source>User</source>
@@ -255,17 +255,17 @@
     <message>
         <source>A-Z</source>
         <extracomment>Category: channels by first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
         <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>SD/HD</source>
         <extracomment>Category: standard and high definition channels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SD/HD</translation>
     </message>
     <message>
         <source>New</source>
@@ -279,28 +279,28 @@
     <message>
         <source>others</source>
         <extracomment>A-Z entry: names that start with no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>прочие</translation>
     </message>
     <message>
         <source>FTA</source>
         <extracomment>Free-to-air, the FTA/CAS category&apos;s first entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FTA</translation>
     </message>
     <message>
         <source>SD</source>
         <extracomment>Standard and high definition.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Max. %1 %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: не более %1!</translation>
     </message>
     <message>
         <source>No channel name!</source>
@@ -609,54 +609,54 @@
     <message>
         <source>%1 needed, %2 free</source>
         <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нужно %1, свободно %2</translation>
     </message>
     <message>
         <source>%1 file was not copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не скопирован %1 файл:</translation>
     </message>
     <message>
         <source>%1 files were not copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы не скопированы (%1):</translation>
     </message>
     <message>
         <source>and %1 more</source>
         <extracomment>After a list of files: %1 more were not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>и ещё %1</translation>
     </message>
     <message>
         <source>%1 name of the listing cannot be a file and was left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 имя из листинга не может быть файлом и пропущено:</translation>
     </message>
     <message>
         <source>%1 names of the listing cannot be files and were left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена из листинга, которые не могут быть файлами, пропущены (%1):</translation>
     </message>
     <message>
         <source>Characters that cannot be sent: %1</source>
         <extracomment>%1 lists the characters of a file name, control characters as &quot;0x0A&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Символы, которые нельзя отправить: %1</translation>
     </message>
     <message>
         <source>%1 MB/s · %2 left</source>
         <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 МБ/с · осталось %2</translation>
     </message>
     <message>
         <source>%1: 1 byte differs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: отличается 1 байт</translation>
     </message>
     <message>
         <source>%1: %2 bytes differ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: отличающихся байтов: %2</translation>
     </message>
     <message>
         <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресивер показывает перевод строки, табуляцию и другие управляющие символы в этом имени как «?», поэтому файл нельзя запросить по имени.</translation>
     </message>
     <message>
         <source>Copy anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё равно копировать?</translation>
     </message>
 </context>
 <context>
@@ -671,27 +671,27 @@
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>загружено</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>отправлено</translation>
     </message>
     <message>
         <source>unsent</source>
-        <translation type="unfinished"></translation>
+        <translation>не отправлено</translation>
     </message>
     <message>
         <source>unsent changes</source>
-        <translation type="unfinished"></translation>
+        <translation>неотправленные изменения</translation>
     </message>
     <message>
         <source>satellites added or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>спутники добавлены или удалены</translation>
     </message>
     <message>
         <source>no changes</source>
-        <translation type="unfinished"></translation>
+        <translation>без изменений</translation>
     </message>
 </context>
 <context>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>scrambled</source>
@@ -733,75 +733,75 @@
     <message>
         <source>%1: not supported by this receiver</source>
         <extracomment>%1 is a modulation or a delivery system with its code rate, such as &quot;DVB-S2 8PSK 9/10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: не поддерживается этим ресивером</translation>
     </message>
     <message>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>нет частоты</translation>
     </message>
     <message>
         <source>no symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>нет символьной скорости</translation>
     </message>
     <message>
         <source>no polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>нет поляризации</translation>
     </message>
     <message>
         <source>a value that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>значение не является числом</translation>
     </message>
     <message>
         <source>polarization %1: not a known polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>поляризация %1: неизвестная поляризация</translation>
     </message>
     <message>
         <source>system %1: not supported by this receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>система %1: не поддерживается этим ресивером</translation>
     </message>
     <message>
         <source>modulation %1: not a known modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>модуляция %1: неизвестная модуляция</translation>
     </message>
     <message>
         <source>DVB-S2 with FEC auto: not supported by this receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S2 с FEC auto: не поддерживается этим ресивером</translation>
     </message>
     <message>
         <source>fec_inner %1: not a known FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1: неизвестный FEC</translation>
     </message>
     <message>
         <source>frequency %1 MHz: below 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>частота %1 МГц: ниже 1000</translation>
     </message>
     <message>
         <source>frequency %1 MHz: above 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>частота %1 МГц: выше 65535</translation>
     </message>
     <message>
         <source>symbol rate %1 kS/s: below 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>символьная скорость %1 кСим/с: ниже 1000</translation>
     </message>
     <message>
         <source>symbol rate %1 kS/s: above 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>символьная скорость %1 кСим/с: выше 65535</translation>
     </message>
     <message>
         <source>not receivable with this LNB</source>
-        <translation type="unfinished"></translation>
+        <translation>не принимается с этим LNB</translation>
     </message>
     <message>
         <source>repeats an earlier transponder of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>повторяет предыдущий транспондер файла</translation>
     </message>
     <message>
         <source>no room</source>
-        <translation type="unfinished"></translation>
+        <translation>нет места</translation>
     </message>
     <message>
         <source>left out: changes only</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущен: только изменения</translation>
     </message>
 </context>
 <context>
@@ -884,7 +884,7 @@
     <name>tt::ChannelDialog</name>
     <message>
         <source>Add Channel</source>
-        <translation>Добавить канал</translation>
+        <translation>Добавление канала</translation>
     </message>
     <message>
         <source>Edit Channel Info</source>
@@ -905,7 +905,7 @@
     <message>
         <source>PMT PID :</source>
         <extracomment>PID: the packet identifier of the program map table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PMT PID :</translation>
     </message>
     <message>
         <source>Video PID :</source>
@@ -918,7 +918,7 @@
     <message>
         <source>PCR PID :</source>
         <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID :</translation>
     </message>
     <message>
         <source>Lock :</source>
@@ -966,7 +966,7 @@
         <source>Connect</source>
         <comment>title</comment>
         <extracomment>Window title of the dialog that asks for the receiver&apos;s address.</extracomment>
-        <translation>Подключиться</translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>IP Address :</source>
@@ -1032,7 +1032,7 @@
     <message>
         <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
         <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Каналов с дубликатами: %1; будет удалено копий: %2, в каждой группе остаётся отмеченная копия:</translation>
     </message>
     <message>
         <source>Duplicate channels</source>
@@ -1062,7 +1062,7 @@
     <message>
         <source>folder</source>
         <extracomment>What a screen reader says of the folder image in a row of the file browser.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>папка</translation>
     </message>
     <message>
         <source>File</source>
@@ -1079,7 +1079,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is a disk&apos;s label (&quot;Disk 1-2&quot;), %2 its size (&quot;64 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>File Browser</source>
@@ -1088,7 +1088,7 @@
     <message>
         <source>PC</source>
         <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Choose the PC folder</source>
@@ -1122,12 +1122,12 @@
     <message>
         <source>&lt;&lt;</source>
         <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <source>&gt;&gt;</source>
         <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
         <source>Copy the selected rows from the STB to the PC</source>
@@ -1172,7 +1172,7 @@
         <source>New folder</source>
         <comment>popup entry</comment>
         <extracomment>Popup entry: makes a folder.</extracomment>
-        <translation>Новая папка</translation>
+        <translation>Создать папку</translation>
     </message>
     <message>
         <source>Playing %1…</source>
@@ -1223,7 +1223,7 @@
     <message>
         <source>What</source>
         <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
-        <translation>Что</translation>
+        <translation>Событие</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1354,39 +1354,39 @@
     </message>
     <message>
         <source>&amp;Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить перемещение</translation>
     </message>
     <message>
         <source>&amp;Undo delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить удаление</translation>
     </message>
     <message>
         <source>&amp;Undo edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить правку</translation>
     </message>
     <message>
         <source>&amp;Undo import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить импорт</translation>
     </message>
     <message>
         <source>&amp;Undo download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить загрузку</translation>
     </message>
     <message>
         <source>&amp;Undo apply order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить применение порядка</translation>
     </message>
     <message>
         <source>&amp;Undo update transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить обновление транспондеров</translation>
     </message>
     <message>
         <source>&amp;Undo delete duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить удаление дубликатов</translation>
     </message>
     <message>
         <source>&amp;Undo restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить восстановление</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1394,39 +1394,39 @@
     </message>
     <message>
         <source>&amp;Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить перемещение</translation>
     </message>
     <message>
         <source>&amp;Redo delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить удаление</translation>
     </message>
     <message>
         <source>&amp;Redo edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить правку</translation>
     </message>
     <message>
         <source>&amp;Redo import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить импорт</translation>
     </message>
     <message>
         <source>&amp;Redo download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить загрузку</translation>
     </message>
     <message>
         <source>&amp;Redo apply order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить применение порядка</translation>
     </message>
     <message>
         <source>&amp;Redo update transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить обновление транспондеров</translation>
     </message>
     <message>
         <source>&amp;Redo delete duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить удаление дубликатов</translation>
     </message>
     <message>
         <source>&amp;Redo restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить восстановление</translation>
     </message>
     <message>
         <source>Categories</source>
@@ -1438,11 +1438,11 @@
     </message>
     <message>
         <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Группировка каналов: SAT, Избранное, A-Z, FTA/CAS и, для ТВ, SD/HD. Выбранная группа заполняет «Списки».</translation>
     </message>
     <message>
         <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Элементы выбранной группы, например её спутники или списки избранного. Выбранный элемент заполняет «Каналы».</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1467,12 +1467,12 @@
     <message>
         <source>User %1</source>
         <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Избранное %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>print channel list</source>
@@ -1481,7 +1481,7 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>The printed channel list&apos;s title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Changes from %1 to the list shown:</source>
@@ -1503,7 +1503,7 @@
     <message>
         <source>Overwrite</source>
         <extracomment>Window title of the question whether an existing file is replaced by the copy.</extracomment>
-        <translation>Перезаписать</translation>
+        <translation>Перезапись</translation>
     </message>
     <message>
         <source>Overwrite?</source>
@@ -1537,7 +1537,7 @@
     <message>
         <source>PIN</source>
         <extracomment>The receiver&apos;s personal identification number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить транспондер</translation>
     </message>
     <message>
         <source>Add Transponder</source>
@@ -1594,7 +1594,7 @@
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить транспондер</translation>
     </message>
     <message>
         <source>Update transponders…</source>
@@ -1603,7 +1603,7 @@
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить канал</translation>
     </message>
     <message>
         <source>Add Channel</source>
@@ -1611,7 +1611,7 @@
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить канал</translation>
     </message>
     <message>
         <source>Satellite :</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>Scrambled</source>
@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>LNB :</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB :</translation>
     </message>
     <message>
         <source>22 KHz :</source>
@@ -1680,11 +1680,11 @@
     </message>
     <message>
         <source>DiSEqC :</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC :</translation>
     </message>
     <message>
         <source>DiSEqC 1.1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC 1.1 :</translation>
     </message>
     <message>
         <source>LNB power :</source>
@@ -1698,12 +1698,12 @@
     <message>
         <source>E</source>
         <extracomment>Short for East, after the orbital position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>в.д.</translation>
     </message>
     <message>
         <source>W</source>
         <extracomment>Short for West, after the orbital position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>з.д.</translation>
     </message>
     <message>
         <source>Hemisphere</source>
@@ -1724,7 +1724,7 @@
     <name>tt::TransponderDialog</name>
     <message>
         <source>Add Transponder</source>
-        <translation>Добавить транспондер</translation>
+        <translation>Добавление транспондера</translation>
     </message>
     <message>
         <source>Edit Transponder Info</source>
@@ -1743,7 +1743,7 @@
     <message>
         <source>FEC :</source>
         <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FEC :</translation>
     </message>
     <message>
         <source>Polar :</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
         <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые транспондеры не помещаются. «Применить только изменения» берёт изменённые; новые считаются пропущенными (нет места).</translation>
     </message>
     <message>
         <source>The file has no satellite at %1.</source>
@@ -1842,46 +1842,46 @@
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n добавлен</numerusform>
+            <numerusform>%n добавлено</numerusform>
+            <numerusform>%n добавлено</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n изменён</numerusform>
+            <numerusform>%n изменено</numerusform>
+            <numerusform>%n изменено</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not in the file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n нет в файле</numerusform>
+            <numerusform>%n нет в файле</numerusform>
+            <numerusform>%n нет в файле</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n пропущен</numerusform>
+            <numerusform>%n пропущено</numerusform>
+            <numerusform>%n пропущено</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>satellite heading</comment>
         <extracomment>A satellite&apos;s heading: %1 is the satellite, %2 its counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of a satellite&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>added</source>
@@ -1902,7 +1902,7 @@
         <source>%1: %2</source>
         <comment>skipped transponder</comment>
         <extracomment>%1 is the file&apos;s transponder, %2 why it was skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>not in the file</source>
@@ -1965,7 +1965,7 @@
     </message>
     <message>
         <source>Add the selected channels to the list (or drag them onto it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить выбранные каналы в список (или перетащить их на него)</translation>
     </message>
     <message>
         <source>Remove the selected entries from the list</source>

@@ -25,15 +25,15 @@
     <name>Category</name>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>SD/HD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD/HD</translation>
     </message>
     <message>
         <source>All</source>
@@ -44,7 +44,7 @@
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>scrambled</source>
@@ -114,11 +114,11 @@
     <message>
         <source>Unlock</source>
         <extracomment>Whether the channel needs the PIN: not locked, locked.</extracomment>
-        <translation>Без блокування</translation>
+        <translation>Не заблоковано</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation>Блокування</translation>
+        <translation>Заблоковано</translation>
     </message>
     <message>
         <source>Universal</source>
@@ -134,27 +134,27 @@
     </message>
     <message>
         <source>DiSEqC A</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC A</translation>
     </message>
     <message>
         <source>DiSEqC B</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC B</translation>
     </message>
     <message>
         <source>DiSEqC C</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC C</translation>
     </message>
     <message>
         <source>DiSEqC D</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC D</translation>
     </message>
     <message>
         <source>Mini A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini A</translation>
     </message>
     <message>
         <source>Mini B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini B</translation>
     </message>
     <message>
         <source>Vertical(14v)</source>
@@ -201,17 +201,17 @@
     <message>
         <source>Disk %1</source>
         <extracomment>%1 is the disk&apos;s number, for a partition with &quot;-&quot; and the partition&apos;s number (&quot;1-2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1</translation>
     </message>
     <message>
         <source>%1 Folder, %2 Files, %3</source>
         <extracomment>The line under a pane: %1 folders, %2 files, %3 the files&apos; total size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Папок: %1, файлів: %2, %3</translation>
     </message>
     <message>
         <source>Free Space : %1</source>
         <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вільно : %1</translation>
     </message>
     <message>
         <source>Free Space : unknown</source>
@@ -245,7 +245,7 @@
     <message>
         <source>SAT</source>
         <extracomment>Category: channels by satellite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SAT</translation>
     </message>
     <message>
         <source>User</source>
@@ -255,17 +255,17 @@
     <message>
         <source>A-Z</source>
         <extracomment>Category: channels by first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
         <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>SD/HD</source>
         <extracomment>Category: standard and high definition channels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SD/HD</translation>
     </message>
     <message>
         <source>New</source>
@@ -279,28 +279,28 @@
     <message>
         <source>others</source>
         <extracomment>A-Z entry: names that start with no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>інші</translation>
     </message>
     <message>
         <source>FTA</source>
         <extracomment>Free-to-air, the FTA/CAS category&apos;s first entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FTA</translation>
     </message>
     <message>
         <source>SD</source>
         <extracomment>Standard and high definition.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Max. %1 %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: не більше %1!</translation>
     </message>
     <message>
         <source>No channel name!</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Update STB</source>
-        <translation>Оновити STB</translation>
+        <translation>STB оновлено</translation>
     </message>
     <message>
         <source>File open error!</source>
@@ -604,59 +604,59 @@
     </message>
     <message>
         <source>Receiver differs!</source>
-        <translation>Інший ресивер!</translation>
+        <translation>Дані ресивера відрізняються!</translation>
     </message>
     <message>
         <source>%1 needed, %2 free</source>
         <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Потрібно %1, вільно %2</translation>
     </message>
     <message>
         <source>%1 file was not copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 файл не скопійовано:</translation>
     </message>
     <message>
         <source>%1 files were not copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не скопійовано файлів (%1):</translation>
     </message>
     <message>
         <source>and %1 more</source>
         <extracomment>After a list of files: %1 more were not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>і ще %1</translation>
     </message>
     <message>
         <source>%1 name of the listing cannot be a file and was left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назву зі списку, яка не може бути файлом, пропущено (%1):</translation>
     </message>
     <message>
         <source>%1 names of the listing cannot be files and were left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назви зі списку, які не можуть бути файлами, пропущено (%1):</translation>
     </message>
     <message>
         <source>Characters that cannot be sent: %1</source>
         <extracomment>%1 lists the characters of a file name, control characters as &quot;0x0A&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Символи, які не можна надіслати: %1</translation>
     </message>
     <message>
         <source>%1 MB/s · %2 left</source>
         <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 МБ/с · залишилось %2</translation>
     </message>
     <message>
         <source>%1: 1 byte differs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: відрізняється 1 байт</translation>
     </message>
     <message>
         <source>%1: %2 bytes differ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: відмінних байтів: %2</translation>
     </message>
     <message>
         <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресивер показує переведення рядка, табуляцію чи інший керувальний символ у цій назві як &quot;?&quot;, тому файл не можна запросити за назвою.</translation>
     </message>
     <message>
         <source>Copy anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе одно копіювати?</translation>
     </message>
 </context>
 <context>
@@ -671,27 +671,27 @@
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>завантажено</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>надіслано</translation>
     </message>
     <message>
         <source>unsent</source>
-        <translation type="unfinished"></translation>
+        <translation>не надіслано</translation>
     </message>
     <message>
         <source>unsent changes</source>
-        <translation type="unfinished"></translation>
+        <translation>ненадіслані зміни</translation>
     </message>
     <message>
         <source>satellites added or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>додано або видалено супутники</translation>
     </message>
     <message>
         <source>no changes</source>
-        <translation type="unfinished"></translation>
+        <translation>без змін</translation>
     </message>
 </context>
 <context>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>scrambled</source>
@@ -733,75 +733,75 @@
     <message>
         <source>%1: not supported by this receiver</source>
         <extracomment>%1 is a modulation or a delivery system with its code rate, such as &quot;DVB-S2 8PSK 9/10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: не підтримується цим ресивером</translation>
     </message>
     <message>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>немає частоти</translation>
     </message>
     <message>
         <source>no symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>немає символьної швидкості</translation>
     </message>
     <message>
         <source>no polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>немає поляризації</translation>
     </message>
     <message>
         <source>a value that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>значення, що не є числом</translation>
     </message>
     <message>
         <source>polarization %1: not a known polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>поляризація %1: невідома поляризація</translation>
     </message>
     <message>
         <source>system %1: not supported by this receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>система %1: не підтримується цим ресивером</translation>
     </message>
     <message>
         <source>modulation %1: not a known modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>модуляція %1: невідома модуляція</translation>
     </message>
     <message>
         <source>DVB-S2 with FEC auto: not supported by this receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S2 з FEC auto: не підтримується цим ресивером</translation>
     </message>
     <message>
         <source>fec_inner %1: not a known FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1: невідомий FEC</translation>
     </message>
     <message>
         <source>frequency %1 MHz: below 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>частота %1 МГц: менше 1000</translation>
     </message>
     <message>
         <source>frequency %1 MHz: above 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>частота %1 МГц: понад 65535</translation>
     </message>
     <message>
         <source>symbol rate %1 kS/s: below 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>символьна швидкість %1 кС/с: менше 1000</translation>
     </message>
     <message>
         <source>symbol rate %1 kS/s: above 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>символьна швидкість %1 кС/с: понад 65535</translation>
     </message>
     <message>
         <source>not receivable with this LNB</source>
-        <translation type="unfinished"></translation>
+        <translation>не приймається з цим LNB</translation>
     </message>
     <message>
         <source>repeats an earlier transponder of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>повторює попередній транспондер файлу</translation>
     </message>
     <message>
         <source>no room</source>
-        <translation type="unfinished"></translation>
+        <translation>немає місця</translation>
     </message>
     <message>
         <source>left out: changes only</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено: лише зміни</translation>
     </message>
 </context>
 <context>
@@ -905,7 +905,7 @@
     <message>
         <source>PMT PID :</source>
         <extracomment>PID: the packet identifier of the program map table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PMT PID :</translation>
     </message>
     <message>
         <source>Video PID :</source>
@@ -918,7 +918,7 @@
     <message>
         <source>PCR PID :</source>
         <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID :</translation>
     </message>
     <message>
         <source>Lock :</source>
@@ -966,7 +966,7 @@
         <source>Connect</source>
         <comment>title</comment>
         <extracomment>Window title of the dialog that asks for the receiver&apos;s address.</extracomment>
-        <translation>Підключитися</translation>
+        <translation>Підключення</translation>
     </message>
     <message>
         <source>IP Address :</source>
@@ -1032,7 +1032,7 @@
     <message>
         <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
         <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Каналів із дублікатами: %1; буде видалено копій: %2, позначену копію в кожній групі буде збережено:</translation>
     </message>
     <message>
         <source>Duplicate channels</source>
@@ -1062,7 +1062,7 @@
     <message>
         <source>folder</source>
         <extracomment>What a screen reader says of the folder image in a row of the file browser.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>папка</translation>
     </message>
     <message>
         <source>File</source>
@@ -1079,7 +1079,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is a disk&apos;s label (&quot;Disk 1-2&quot;), %2 its size (&quot;64 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>File Browser</source>
@@ -1088,7 +1088,7 @@
     <message>
         <source>PC</source>
         <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Choose the PC folder</source>
@@ -1122,12 +1122,12 @@
     <message>
         <source>&lt;&lt;</source>
         <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <source>&gt;&gt;</source>
         <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
         <source>Copy the selected rows from the STB to the PC</source>
@@ -1172,7 +1172,7 @@
         <source>New folder</source>
         <comment>popup entry</comment>
         <extracomment>Popup entry: makes a folder.</extracomment>
-        <translation>Нова папка</translation>
+        <translation>Створити папку</translation>
     </message>
     <message>
         <source>Playing %1…</source>
@@ -1223,7 +1223,7 @@
     <message>
         <source>What</source>
         <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
-        <translation>Що</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1354,39 +1354,39 @@
     </message>
     <message>
         <source>&amp;Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати переміщення</translation>
     </message>
     <message>
         <source>&amp;Undo delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати видалення</translation>
     </message>
     <message>
         <source>&amp;Undo edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати редагування</translation>
     </message>
     <message>
         <source>&amp;Undo import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати імпорт</translation>
     </message>
     <message>
         <source>&amp;Undo download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати завантаження</translation>
     </message>
     <message>
         <source>&amp;Undo apply order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати застосування порядку</translation>
     </message>
     <message>
         <source>&amp;Undo update transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати оновлення транспондерів</translation>
     </message>
     <message>
         <source>&amp;Undo delete duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати видалення дублікатів</translation>
     </message>
     <message>
         <source>&amp;Undo restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати відновлення</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1394,39 +1394,39 @@
     </message>
     <message>
         <source>&amp;Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити переміщення</translation>
     </message>
     <message>
         <source>&amp;Redo delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити видалення</translation>
     </message>
     <message>
         <source>&amp;Redo edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити редагування</translation>
     </message>
     <message>
         <source>&amp;Redo import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити імпорт</translation>
     </message>
     <message>
         <source>&amp;Redo download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити завантаження</translation>
     </message>
     <message>
         <source>&amp;Redo apply order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити застосування порядку</translation>
     </message>
     <message>
         <source>&amp;Redo update transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити оновлення транспондерів</translation>
     </message>
     <message>
         <source>&amp;Redo delete duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити видалення дублікатів</translation>
     </message>
     <message>
         <source>&amp;Redo restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити відновлення</translation>
     </message>
     <message>
         <source>Categories</source>
@@ -1438,11 +1438,11 @@
     </message>
     <message>
         <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Як згруповано канали: SAT, Обране, A-Z, FTA/CAS і, для ТБ, SD/HD. Вибрана група заповнює «Списки».</translation>
     </message>
     <message>
         <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементи вибраної групи, як-от її супутники чи списки обраного. Вибраний елемент заповнює «Канали».</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1467,12 +1467,12 @@
     <message>
         <source>User %1</source>
         <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Обране %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 з %2</translation>
     </message>
     <message>
         <source>print channel list</source>
@@ -1481,7 +1481,7 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>The printed channel list&apos;s title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Changes from %1 to the list shown:</source>
@@ -1537,7 +1537,7 @@
     <message>
         <source>PIN</source>
         <extracomment>The receiver&apos;s personal identification number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити транспондер</translation>
     </message>
     <message>
         <source>Add Transponder</source>
@@ -1594,7 +1594,7 @@
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити транспондер</translation>
     </message>
     <message>
         <source>Update transponders…</source>
@@ -1603,7 +1603,7 @@
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити канал</translation>
     </message>
     <message>
         <source>Add Channel</source>
@@ -1611,7 +1611,7 @@
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити канал</translation>
     </message>
     <message>
         <source>Satellite :</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>Scrambled</source>
@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>LNB :</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB :</translation>
     </message>
     <message>
         <source>22 KHz :</source>
@@ -1680,11 +1680,11 @@
     </message>
     <message>
         <source>DiSEqC :</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC :</translation>
     </message>
     <message>
         <source>DiSEqC 1.1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC 1.1 :</translation>
     </message>
     <message>
         <source>LNB power :</source>
@@ -1698,12 +1698,12 @@
     <message>
         <source>E</source>
         <extracomment>Short for East, after the orbital position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>W</source>
         <extracomment>Short for West, after the orbital position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Hemisphere</source>
@@ -1743,7 +1743,7 @@
     <message>
         <source>FEC :</source>
         <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FEC :</translation>
     </message>
     <message>
         <source>Polar :</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
         <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові транспондери не вміщуються. «Застосувати лише зміни» бере змінені; нові вважаються пропущеними (немає місця).</translation>
     </message>
     <message>
         <source>The file has no satellite at %1.</source>
@@ -1842,46 +1842,46 @@
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n додано</numerusform>
+            <numerusform>%n додано</numerusform>
+            <numerusform>%n додано</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n змінено</numerusform>
+            <numerusform>%n змінено</numerusform>
+            <numerusform>%n змінено</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not in the file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n немає у файлі</numerusform>
+            <numerusform>%n немає у файлі</numerusform>
+            <numerusform>%n немає у файлі</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n пропущено</numerusform>
+            <numerusform>%n пропущено</numerusform>
+            <numerusform>%n пропущено</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>satellite heading</comment>
         <extracomment>A satellite&apos;s heading: %1 is the satellite, %2 its counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of a satellite&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>added</source>
@@ -1902,7 +1902,7 @@
         <source>%1: %2</source>
         <comment>skipped transponder</comment>
         <extracomment>%1 is the file&apos;s transponder, %2 why it was skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>not in the file</source>
@@ -1965,7 +1965,7 @@
     </message>
     <message>
         <source>Add the selected channels to the list (or drag them onto it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати вибрані канали до списку (або перетягнути їх на нього)</translation>
     </message>
     <message>
         <source>Remove the selected entries from the list</source>
