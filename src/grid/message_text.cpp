@@ -33,7 +33,10 @@ QString formatText(const QString& line)
         const QString english =
             QString::fromUtf8(format.data(), static_cast<qsizetype>(format.size()));
         QString pattern = QRegularExpression::escape(english);
-        pattern.replace(QRegularExpression(QStringLiteral("%([1-9])")), QStringLiteral("(.+)"));
+        // escape() puts a backslash before each "%". The parts match as little as they can,
+        // so that "Max. 100 TV channels!" splits into "100" and "TV channels".
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\%([1-9])")),
+                        QStringLiteral("(.+?)"));
         const QRegularExpression re(QStringLiteral("^") + pattern + QStringLiteral("$"));
         const QRegularExpressionMatch match = re.match(line);
         if (!match.hasMatch())

@@ -12,7 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$src"/translations/torin-twin_*.ts "$work"/
 mapfile -t sources < <(find "$src/src" -name '*.cpp' -o -name '*.h' | sort)
-"$lupdate" "$@" "${sources[@]}" -ts "$work"/torin-twin_*.ts >"$work/lupdate.log" 2>&1 || {
+# The include path lets lupdate see the namespace a class is declared in ("tt::MainWindow").
+"$lupdate" "$@" -I "$src/src" "${sources[@]}" -ts "$work"/torin-twin_*.ts >"$work/lupdate.log" 2>&1 || {
   cat "$work/lupdate.log"
   exit 1
 }

@@ -153,6 +153,10 @@ private:
     // The TV and Radio buttons and the find count as wide as their texts, the find field
     // between them.
     void placeTopRow();
+    // The controls are placed left to right; right to left shows the top row and the three
+    // lists mirrored in their parents.
+    void placeInDirection();
+    void mirrorPlacement(bool mirror);
     // The status line for the last update's check, in the language now in use.
     void showStatus();
     QString undoActionText(std::optional<UndoKind> kind) const;
@@ -241,6 +245,8 @@ private:
     // The number of channel rows the geometry shows now.
     int m_layoutRows = kDefaultGridRowCount;
     bool m_exiting = false;
+    bool m_placedInDirection = false;
+    bool m_mirrored = false;
 };
 
 } // namespace tt

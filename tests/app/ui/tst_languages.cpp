@@ -55,7 +55,10 @@
 #include <functional>
 #include <memory>
 
+using tt::test::readTsFile;
 using tt::test::ScriptedPrompter;
+using tt::test::translated;
+using tt::test::TsFile;
 using tt::test::whenModal;
 
 namespace {
@@ -176,6 +179,34 @@ QStringList repeatedMnemonics(QWidget* window)
     return faults;
 }
 
+// The menu bar's titles and every entry of its menus, as shown.
+QStringList menuTexts(QWidget* window)
+{
+    QStringList texts;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        for (QAction* title : bar->actions()) {
+            texts << title->text();
+            if (title->menu()) {
+                for (QAction* a : title->menu()->actions()) {
+                    if (!a->isSeparator())
+                        texts << a->text();
+                }
+            }
+        }
+    }
+    return texts;
+}
+
+QStringList translationsOf(const TsFile& file, const QString& context)
+{
+    QStringList texts;
+    for (const auto& m : file.messages) {
+        if (m.context == context)
+            texts << m.translation;
+    }
+    return texts;
+}
+
 QStringList languages()
 {
     QStringList codes = tt::UiLanguage::available();
@@ -216,7 +247,7 @@ private slots:
                 faults << name + QStringLiteral(": ") + f;
         };
 
-        tt::test::SampleMainWindow f;
+        tt::test::SampleMainWindow f(&m_language);
         check(f.window.get(), "main window");
         whenModal([&](QWidget* modal) {
             const auto closing = qScopeGuard([modal] { modal->close(); });
@@ -293,6 +324,95 @@ private slots:
         check(&historyWindow, "history");
 
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void germanMenusAndFileBrowserCarryTheirTranslations()
+    {
+        const TsFile de = readTsFile("de");
+        QCOMPARE(m_language.apply("de"), QString("de"));
+        tt::test::SampleMainWindow f(&m_language);
+        const QStringList expected = translationsOf(de, "tt::MainWindow");
+        QStringList entries = menuTexts(f.window.get());
+        QVERIFY(entries.size() > 20);
+        for (const QString& text : entries)
+            QVERIFY2(expected.contains(text), qPrintable(text));
+        QCOMPARE(f.window->action("connect to STB")->text(),
+                 translated(de, "&connect to STB", "tt::MainWindow"));
+        QCOMPARE(f.window->findEdit()->placeholderText(), translated(de, "Find channel"));
+
+        ScriptedPrompter prompter;
+        tt::test::FakeReachability reachability;
+        tt::test::ThreadedFakeClock clock;
+        tt::FileBrowserWindow browser(tt::FileBrowserPorts(prompter, reachability, clock), {});
+        browser.show();
+        QCOMPARE(browser.refreshButton()->text(),
+                 translated(de, "Refresh", "tt::FileBrowserWindow"));
+    }
+
+    void arabicLaysTheMainWindowOutRightToLeft()
+    {
+        const TsFile ar = readTsFile("ar");
+        QCOMPARE(m_language.apply("ar"), QString("ar"));
+        tt::test::SampleMainWindow f(&m_language);
+        tt::MainWindow& w = *f.window;
+        QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(w.action("connect to STB")->text(),
+                 translated(ar, "&connect to STB", "tt::MainWindow"));
+        // The lists run from the right: categories, entries, then the channels at the left.
+        QVERIFY(w.categoryGrid()->x() > w.entryGrid()->x());
+        QVERIFY(w.entryGrid()->x() > w.channelGrid()->x());
+        QVERIFY(w.tvButton()->x() > w.findEdit()->x());
+        // The channel list's first column, the names, is drawn at the list's right: the dark
+        // grey of its text lies in the right part of each row, the icons' colours at the left.
+        tt::CGridCtrl* grid = w.channelGrid();
+        QVERIFY(grid->rowCount() > grid->fixedRowCount() + 3);
+        const QImage image = grid->viewport()->grab().toImage();
+        const int width = image.width();
+        int textLeft = 0;
+        int textRight = 0;
+        for (int row = grid->fixedRowCount(); row < grid->fixedRowCount() + 3; ++row) {
+            const QRect cell = grid->cellRect(row, 0);
+            QVERIFY(cell.right() >= width - 2);
+            QVERIFY(cell.left() > width / 3);
+            for (int y = cell.top() + 1; y < cell.bottom(); ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    const bool text = c.value() < 100 && c.saturation() < 40;
+                    if (text && x < width / 3)
+                        ++textLeft;
+                    else if (text && x > width / 2)
+                        ++textRight;
+                }
+            }
+        }
+        QVERIFY2(textRight > 50 && textLeft == 0,
+                 qPrintable(QStringLiteral("%1 left, %2 right").arg(textLeft).arg(textRight)));
+    }
+
+    void aLanguageChangeReachesTheOpenMainWindow()
+    {
+        tt::test::SampleMainWindow f(&m_language);
+        tt::MainWindow& w = *f.window;
+        const QStringList english = menuTexts(&w);
+        const QRect channels = w.channelGrid()->geometry();
+        QVERIFY(english.contains("&connect to STB"));
+
+        m_language.apply("de");
+        const TsFile de = readTsFile("de");
+        QTRY_COMPARE(w.action("connect to STB")->text(),
+                     translated(de, "&connect to STB", "tt::MainWindow"));
+        QCOMPARE(w.tvButton()->text(), translated(de, "TV Channels", "tt::MainWindow"));
+
+        m_language.apply("he");
+        QTRY_COMPARE(w.action("connect to STB")->text(),
+                     translated(readTsFile("he"), "&connect to STB", "tt::MainWindow"));
+        QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
+        QVERIFY(w.channelGrid()->x() < w.categoryGrid()->x());
+
+        m_language.apply("en");
+        QTRY_COMPARE(menuTexts(&w), english);
+        QCOMPARE(w.layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(w.channelGrid()->geometry(), channels);
     }
 
 private:

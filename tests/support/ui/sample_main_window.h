@@ -14,13 +14,14 @@
 namespace tt::test {
 
 // A main window showing a sample database in TV mode, its working folder a fresh one, with
-// fakes for every port.
+// fakes for every port; with a language, Edit > Language… chooses through it.
 struct SampleMainWindow
 {
-    SampleMainWindow()
+    explicit SampleMainWindow(UiLanguage* language = nullptr)
     {
         MainWindowPorts ports(settings, reachability, prompter, player);
         ports.workingFolder = dir.str();
+        ports.language = language;
         window = std::make_unique<MainWindow>(ports);
         auto& model = window->model();
         model.images() = makeSampleDatabase(21);

@@ -38,6 +38,10 @@ TsFile readTsFile(const QString& code)
     TsMessage message;
     while (!xml.atEnd()) {
         xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("message") && message.numerus) {
+            message.translation = message.forms.value(0);
+            ts.messages << message;
+        }
         if (!xml.isStartElement())
             continue;
         const auto name = xml.name();
@@ -56,8 +60,12 @@ TsFile readTsFile(const QString& code)
             message.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            ts.messages << message;
+            if (!message.numerus) {
+                message.translation = xml.readElementText();
+                ts.messages << message;
+            }
+        } else if (name == QLatin1String("numerusform")) {
+            message.forms << xml.readElementText();
         }
     }
     if (xml.hasError())
@@ -65,10 +73,10 @@ TsFile readTsFile(const QString& code)
     return ts;
 }
 
-QString translated(const TsFile& file, const QString& source)
+QString translated(const TsFile& file, const QString& source, const QString& context)
 {
     for (const TsMessage& m : file.messages) {
-        if (m.source == source)
+        if (m.source == source && (context.isEmpty() || m.context == context))
             return m.translation;
     }
     return source;

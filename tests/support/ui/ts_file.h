@@ -13,6 +13,8 @@ struct TsMessage
     QString source;
     QString comment;
     QString translation;
+    // The plural forms of a text with %n, else empty.
+    QStringList forms;
     // "", "unfinished", "vanished" or "obsolete".
     QString type;
     bool numerus = false;
@@ -29,8 +31,8 @@ struct TsFile
 QStringList tsLanguages();
 TsFile readTsFile(const QString& code);
 
-// The translation of an English text in the file, whichever context holds it; the source
-// itself when none does.
-QString translated(const TsFile& file, const QString& source);
+// The translation of an English text in the file, in the context given or else whichever
+// holds it; the source itself when none does.
+QString translated(const TsFile& file, const QString& source, const QString& context = {});
 
 } // namespace tt::test
