@@ -1121,13 +1121,13 @@
     </message>
     <message>
         <source>&lt;&lt;</source>
-        <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English).</extracomment>
-        <translation>‎&gt;&gt;‎</translation>
+        <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <source>&gt;&gt;</source>
-        <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English).</extracomment>
-        <translation>‎&lt;&lt;‎</translation>
+        <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
         <source>Copy the selected rows from the STB to the PC</source>

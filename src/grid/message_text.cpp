@@ -3,6 +3,7 @@
 #include "base/message_format.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -24,7 +25,7 @@ QString exactText(const QString& line)
 QString partText(const QString& part)
 {
     const QString exact = exactText(part);
-    return exact.isNull() ? part : exact;
+    return exact.isNull() ? valueText(part) : exact;
 }
 
 QString formatText(const QString& line)
@@ -73,7 +74,7 @@ QString lineText(const QString& line)
     if (at > 0) {
         const QString label = exactText(line.left(at));
         if (!label.isNull())
-            return label + separator + line.mid(at + separator.size());
+            return label + separator + valueText(line.mid(at + separator.size()));
     }
     return line;
 }
@@ -86,6 +87,13 @@ QString messageUiText(const std::string& english)
     for (QString& line : lines)
         line = lineText(line);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString valueText(const QString& value)
+{
+    if (!QGuiApplication::isRightToLeft() || value.isEmpty())
+        return value;
+    return QChar(0x2068) + value + QChar(0x2069);
 }
 
 QString uiText(const char* context, const std::string& english)

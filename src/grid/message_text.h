@@ -14,4 +14,9 @@ QString messageUiText(const std::string& english);
 // One marked text of a lower layer in the user's language.
 QString uiText(const char* context, const std::string& english);
 
+// A value (a size, a path, a name) to put into a translated text. In a right-to-left
+// language it is isolated, taking its direction from its own first letter, so that it keeps
+// its order: "4.0 GB" would otherwise read "GB 4.0" in an Arabic sentence.
+QString valueText(const QString& value);
+
 } // namespace tt

@@ -14,7 +14,7 @@ QString diskLabelText(const std::string& label)
     if (!label.starts_with(prefix))
         return QString::fromStdString(label);
     return uiText("FileBrowser", kDiskLabelFormat)
-        .arg(QString::fromStdString(label.substr(prefix.size())));
+        .arg(valueText(QString::fromStdString(label.substr(prefix.size()))));
 }
 
 } // namespace tt

@@ -77,7 +77,8 @@ QString diskText(const DiskEntry& disk)
 {
     //: %1 is a disk's label ("Disk 1-2"), %2 its size ("64 MB").
     return FileBrowserWindow::tr("%1 (%2)").arg(
-        diskLabelText(disk.label), text(sizeTextWhole(static_cast<double>(disk.bytes()))));
+        diskLabelText(disk.label),
+        valueText(text(sizeTextWhole(static_cast<double>(disk.bytes())))));
 }
 
 CGridCtrl* makePane(QWidget* parent)
@@ -269,9 +270,11 @@ void FileBrowserWindow::retranslate()
     nameAfterLabel(m_diskLabel, m_disks);
     m_pcGrid->setAccessibleName(tr("PC files"));
     m_receiverGrid->setAccessibleName(tr("STB files"));
-    //: Arrow button: copies from the STB's pane to the PC's pane (left of it in English).
+    //: Arrow button: copies from the STB's pane to the PC's pane (left of it in English). Keep
+    //: the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.
     m_toPc->setText(tr("<<"));
-    //: Arrow button: copies from the PC's pane to the STB's pane (right of it in English).
+    //: Arrow button: copies from the PC's pane to the STB's pane (right of it in English). Keep
+    //: the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.
     m_toReceiver->setText(tr(">>"));
     m_toPc->setToolTip(tr("Copy the selected rows from the STB to the PC"));
     m_toReceiver->setToolTip(tr("Copy the selected rows from the PC to the STB"));
@@ -326,14 +329,14 @@ QString FileBrowserWindow::summaryText(Pane pane) const
     const PaneTotals totals = paneTotals(entries(pane));
     return uiText("FileBrowser", kPaneSummaryFormat)
         .arg(QString::number(totals.folders), QString::number(totals.files),
-             text(sizeTextOneDecimal(totals.bytes)));
+             valueText(text(sizeTextOneDecimal(totals.bytes))));
 }
 
 QString FileBrowserWindow::freeText(std::optional<double> bytes) const
 {
     if (!bytes)
         return uiText("FileBrowser", kFreeSpaceUnknown);
-    return uiText("FileBrowser", kFreeSpaceFormat).arg(text(sizeTextOneDecimal(*bytes)));
+    return uiText("FileBrowser", kFreeSpaceFormat).arg(valueText(text(sizeTextOneDecimal(*bytes))));
 }
 
 void FileBrowserWindow::showReceiverNote(ReceiverNote note)

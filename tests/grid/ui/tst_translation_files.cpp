@@ -92,6 +92,10 @@ private slots:
                 faults << QStringLiteral("%1 mnemonics for %2")
                               .arg(mnemonics(m.translation))
                               .arg(where);
+            // The copy buttons' arrows: right to left mirrors them to point at the mirrored
+            // panes, so a turned arrow would point away.
+            else if ((m.source == "<<" || m.source == ">>") && m.translation != m.source)
+                faults << QStringLiteral("arrow turned: %1").arg(where);
             else if (m.source.endsWith(QChar(0x2026)) && !m.translation.endsWith(QChar(0x2026)))
                 faults << QStringLiteral("no ellipsis: %1").arg(where);
         }
@@ -125,6 +129,18 @@ private slots:
         QCOMPARE(tt::messageUiText(english), expected);
         QCOMPARE(m_language.apply("en"), QString("en"));
         QCOMPARE(tt::messageUiText(english), QString::fromStdString(english));
+
+        // Right to left, the values keep their own order inside the translated line.
+        const TsFile ar = readTsFile("ar");
+        QCOMPARE(m_language.apply("ar"), QString("ar"));
+        const QString fsi(QChar(0x2068));
+        const QString pdi(QChar(0x2069));
+        QCOMPARE(tt::messageUiText("Disk full!\n\n1.5 KB needed, 0.0 Byte free"),
+                 translated(ar, "Disk full!") + "\n\n" +
+                     QString(translated(ar, "%1 needed, %2 free"))
+                         .arg(fsi + "1.5 KB" + pdi, fsi + "0.0 Byte" + pdi));
+        QCOMPARE(tt::messageUiText("Limit : 255"),
+                 translated(ar, "Limit") + " : " + fsi + "255" + pdi);
     }
 
 private:
