@@ -19,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
 STEP_TIMEOUT = 30  # seconds for each thing waited for
 
@@ -80,12 +81,34 @@ def start_xvfb(processes):
     return text.decode().strip()
 
 
+def translations(language):
+    """What a window text reads as in the language, from its translation file, without the
+    mnemonic's "&"; English without a language."""
+    table = {}
+    if language:
+        here = os.path.dirname(os.path.abspath(__file__))
+        path = os.path.join(here, "..", "..", "translations", f"torin-twin_{language}.ts")
+        for context in ET.parse(path).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                key = (name, message.findtext("source"), message.findtext("comment"))
+                table[key] = message.findtext("translation")
+
+    def translate(context, source, comment=None):
+        return table.get((context, source, comment), source).replace("&&", "\x01").replace(
+            "&", "").replace("\x01", "&")
+
+    return translate
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="the build folder")
     parser.add_argument("--address", default="127.222.1.1", help="the simulated receiver's")
     parser.add_argument("--rows", type=int, default=5, help="how many rows to read")
+    parser.add_argument("--language", help="run the windows in this language (de, ar, ...)")
     args = parser.parse_args()
+    translate = translations(args.language)
 
     build = os.path.abspath(args.build)
     program = os.path.join(build, "src", "torin-twin")
@@ -118,7 +141,7 @@ def main():
             with open(os.path.join(config, "torin-twin.conf"), "w") as conf:
                 conf.write(f"LastConnectIP={args.address}\n")
             env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       XDG_CONFIG_HOME=config)
+                       XDG_CONFIG_HOME=config, LANGUAGE=args.language or "en")
             processes.append(subprocess.Popen([program], cwd=work, env=env))
 
             import pyatspi
@@ -134,18 +157,20 @@ def main():
                              if desktop[i] is not None and desktop[i].name == "torin-twin"), None)
 
             app = wait_for("torin-twin on the AT-SPI bus", application)
-            item = wait_for("menu command 'connect to STB'",
-                            lambda: find(app, pyatspi.ROLE_MENU_ITEM, "connect to STB"))
+            connect = translate("tt::MainWindow", "&connect to STB")
+            item = wait_for(f"menu command '{connect}'",
+                            lambda: find(app, pyatspi.ROLE_MENU_ITEM, connect))
             try:
                 item.queryAction().doAction(0)
             except Exception:
                 pass  # answered once the dialog has closed
-            button = wait_for("Connect button",
-                              lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Connect"))
+            connect = translate("tt::ConnectDialog", "Connect", "button")
+            button = wait_for(f"{connect} button",
+                              lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, connect))
             button.queryAction().doAction(0)
 
             def filled_table():
-                table = find(app, pyatspi.ROLE_TABLE, "Channels")
+                table = find(app, pyatspi.ROLE_TABLE, translate("tt::MainWindow", "Channels"))
                 return table if table is not None and table.queryTable().nRows > 0 else None
 
             table = wait_for("channel table with rows", filled_table).queryTable()
