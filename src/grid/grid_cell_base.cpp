@@ -1,6 +1,7 @@
 #include "grid/grid_cell_base.h"
 
 #include "grid/grid_ctrl.h"
+#include "grid/numbered_name.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -125,9 +126,20 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
         content = QStyle::visualRect(direction, rect, content);
     }
 
-    const QString label = withFigurePadding(text());
+    const QString stored = text();
+    QString label = withFigurePadding(stored);
     if (label.isEmpty() || content.width() <= 0)
         return;
+    // Left and right follow the grid's direction; the text reads in its own (a Hebrew name
+    // right to left in a left-to-right grid), as a line edit shows it. A channel row reads
+    // in the grid's direction, so that its number leads, and its name, isolated (FSI ...
+    // PDI), in its own. The padding leaves the number part's length as it is.
+    bool rightToLeft = label.isRightToLeft();
+    if (const qsizetype prefix = numberedNamePrefix(stored)) {
+        label.insert(prefix, QChar(0x2068));
+        label.append(QChar(0x2069));
+        rightToLeft = direction == Qt::RightToLeft;
+    }
     const unsigned flags = format();
     const QFont cellFont = font();
     painter.setFont(cellFont);
@@ -137,10 +149,7 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
     if ((flags & GridFormat::EndEllipsis) && metrics.horizontalAdvance(label) > content.width())
         shown = metrics.elidedText(label, Qt::ElideRight, content.width(),
                                    (flags & GridFormat::NoPrefix) ? 0 : Qt::TextShowMnemonic);
-    // Left and right follow the grid's direction; the text reads in its own (a Hebrew name
-    // right to left in a left-to-right grid), as a line edit shows it.
-    const int textDirection =
-        label.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    const int textDirection = rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
     const int all = alignmentFlags(flags);
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(direction, Qt::Alignment::fromInt(all & Qt::AlignHorizontal_Mask));

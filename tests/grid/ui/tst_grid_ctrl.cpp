@@ -1,3 +1,4 @@
+#include "channeldb/channel_row.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 #include "support/ui/ui_support.h"
@@ -153,6 +154,32 @@ InkWords inkWords(const QImage& image, const QRect& cell)
             columns.back() - columns[gap + 1] + 1};
 }
 
+// The widths of a cell's ink pieces, left to right: columns of dark pixels apart by more
+// than `gap` empty ones start a new piece.
+std::vector<int> inkPieces(const QImage& image, const QRect& cell, int gap)
+{
+    std::vector<int> widths;
+    int start = -1;
+    int last = -1;
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        bool ink = false;
+        for (int y = cell.top(); y <= cell.bottom() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (!ink)
+            continue;
+        if (last >= 0 && x - last > gap) {
+            widths.push_back(last - start + 1);
+            start = -1;
+        }
+        if (start < 0)
+            start = x;
+        last = x;
+    }
+    if (start >= 0)
+        widths.push_back(last - start + 1);
+    return widths;
+}
+
 // Sets the application's layout direction for one test, as a translation does, and puts it
 // back whatever happens.
 class ApplicationDirection
@@ -214,6 +241,8 @@ private slots:
     void applicationTurnedRightToLeftRedrawsMirrored();
     void namesReadInTheirOwnDirection_data();
     void namesReadInTheirOwnDirection();
+    void channelNumberLeadsInTheGridsDirection_data();
+    void channelNumberLeadsInTheGridsDirection();
 };
 
 void TestGridCtrl::emptyGridHasNoSelection()
@@ -1144,6 +1173,65 @@ void TestGridCtrl::namesReadInTheirOwnDirection()
         QVERIFY(ink.right > cell.right() - 20);
     else
         QVERIFY(ink.left < cell.left() + 20);
+}
+
+void TestGridCtrl::channelNumberLeadsInTheGridsDirection_data()
+{
+    const auto row = [](int number, const char8_t* name) {
+        return QString::fromStdString(
+            tt::channelRowText(number, std::string_view(reinterpret_cast<const char*>(name))));
+    };
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("text");
+    // The three pieces as drawn, left to right: N the number, L the name's long word, S its
+    // short one. The number is the narrowest, the short word next.
+    QTest::addColumn<QString>("order");
+    QTest::newRow("Latin in a left-to-right grid")
+        << false << row(7, u8"Television    HD") << "NLS";
+    QTest::newRow("Latin in a right-to-left grid") << true << row(7, u8"Television    HD") << "LSN";
+    QTest::newRow("Hebrew in a left-to-right grid") << false << row(7, u8"טלוויזיה    HD") << "NSL";
+    QTest::newRow("Arabic in a left-to-right grid") << false << row(7, u8"تلفزيون    HD") << "NSL";
+    QTest::newRow("Hebrew in a right-to-left grid") << true << row(7, u8"טלוויזיה    HD") << "SLN";
+    QTest::newRow("five digits, Latin, right to left")
+        << true << row(12345, u8"Documentary    Newsroom24Channel") << "SLN";
+    // Not a channel row (too few blanks before the number): the whole text reads in the
+    // direction of its first letter.
+    QTest::newRow("other shape, Hebrew in a left-to-right grid")
+        << false << QStringLiteral(u"  7    טלוויזיה    HD") << "SLN";
+    QTest::newRow("other shape, Latin in a right-to-left grid")
+        << true << QStringLiteral(u"  7    Television    HD") << "NLS";
+}
+
+void TestGridCtrl::channelNumberLeadsInTheGridsDirection()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, text);
+    QFETCH(QString, order);
+    const ApplicationDirection direction(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto grid = makeGrid(3, 1, true, false, 20, QSize(420, 220));
+    QVERIFY(grid);
+    grid->setColumnWidth(0, 300);
+    grid->setItemText(1, 0, text);
+    QApplication::processEvents();
+    const QRect cell = grid->cellRect(1, 0).adjusted(2, 0, -2, -1);
+    const QImage image = grid->viewport()->grab().toImage();
+    // Four blanks part the pieces; a word's letters stand closer.
+    const int blank = grid->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const std::vector<int> widths = inkPieces(image, cell, 2 * blank);
+    QCOMPARE(widths.size(), std::size_t{3});
+    std::vector<int> sorted = widths;
+    std::ranges::sort(sorted);
+    QVERIFY(sorted[0] < sorted[1] && sorted[1] < sorted[2]);
+    QString drawn;
+    for (const int width : widths)
+        drawn += width == sorted[0] ? u'N' : width == sorted[1] ? u'S' : u'L';
+    QCOMPARE(drawn, order);
+    // On the grid's leading side, after the number's padding.
+    const InkWords ink = inkWords(image, cell);
+    if (rightToLeft)
+        QVERIFY(ink.right > cell.right() - 60);
+    else
+        QVERIFY(ink.left < cell.left() + 60);
 }
 
 QTEST_MAIN(TestGridCtrl)
