@@ -175,7 +175,8 @@ def main():
 
             table = wait_for("channel table with rows", filled_table).queryTable()
             columns = [table.getColumnDescription(c) for c in range(table.nColumns)]
-            print(f"screen reader check: table 'Channels', {table.nRows} rows, "
+            print(f"screen reader check: table '{translate('tt::MainWindow', 'Channels')}', "
+                  f"{table.nRows} rows, "
                   f"columns {', '.join(columns)}")
             # A reader names a cell's column by its header, drawn or not.
             headers = []
