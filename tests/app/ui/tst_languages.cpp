@@ -28,6 +28,7 @@
 #include "filebrowser/ui/transfer_window.h"
 #include "grid/grid_ctrl.h"
 #include "grid/ui_language.h"
+#include "grid/window_keys.h"
 #include "sample_db/sample_database.h"
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
@@ -55,6 +56,7 @@
 #include <functional>
 #include <memory>
 
+using tt::withoutMnemonic;
 using tt::test::readTsFile;
 using tt::test::ScriptedPrompter;
 using tt::test::translated;
@@ -62,14 +64,6 @@ using tt::test::TsFile;
 using tt::test::whenModal;
 
 namespace {
-
-QString withoutMnemonic(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return text;
-}
 
 bool shown(QWidget* w, QWidget* window)
 {
