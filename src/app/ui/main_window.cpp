@@ -116,8 +116,9 @@ MainWindow::MainWindow(MainWindowPorts ports, QWidget* parent)
     m_baseContent = m_content->size();
     m_baseFrame = m_frame->geometry();
     m_baseGrids = {m_categoryGrid->geometry(), m_entryGrid->geometry(), m_channelGrid->geometry()};
-    m_placedInDirection = true;
-    placeInDirection();
+    m_placement.add({m_tvButton, m_radioButton, m_findEdit, m_findCount, m_categoryGrid,
+                     m_entryGrid, m_channelGrid});
+    m_placement.showIn(layoutDirection());
 
     m_model.setNameCharset(readNameCharset(m_ports.settings));
     const int rows = readGridRowCount(m_ports.settings);
@@ -349,29 +350,9 @@ QString MainWindow::redoActionText(std::optional<UndoKind> kind) const
     return tr("&Redo");
 }
 
-void MainWindow::placeInDirection()
-{
-    mirrorPlacement(m_placedInDirection && layoutDirection() == Qt::RightToLeft);
-}
-
-void MainWindow::mirrorPlacement(bool mirror)
-{
-    if (mirror == m_mirrored)
-        return;
-    // Mirroring twice restores, so the placement code works left to right in between.
-    for (QWidget* w : {static_cast<QWidget*>(m_tvButton), static_cast<QWidget*>(m_radioButton),
-                       static_cast<QWidget*>(m_findEdit), static_cast<QWidget*>(m_findCount),
-                       static_cast<QWidget*>(m_categoryGrid), static_cast<QWidget*>(m_entryGrid),
-                       static_cast<QWidget*>(m_channelGrid)}) {
-        if (w)
-            w->move(w->parentWidget()->width() - w->geometry().right() - 1, w->y());
-    }
-    m_mirrored = mirror;
-}
-
 void MainWindow::placeTopRow()
 {
-    mirrorPlacement(false);
+    m_placement.toLeftToRight();
     const int buttonHeight = std::max(m_tvButton->sizeHint().height(), 24);
     m_tvButton->setGeometry(kMargin + 4, kMargin, m_tvButton->sizeHint().width(), buttonHeight);
     m_radioButton->setGeometry(m_tvButton->geometry().right() + 24, kMargin,
@@ -387,7 +368,7 @@ void MainWindow::placeTopRow()
     const int left = std::max(findX, m_radioButton->geometry().right() + 1 + kGridGap);
     const int right = m_findCount->x() - kGridGap;
     m_findEdit->setGeometry(left, kMargin, std::max(right - left, 0), m_findEdit->height());
-    placeInDirection();
+    m_placement.showIn(layoutDirection());
 }
 
 void MainWindow::retranslate()
@@ -444,7 +425,7 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     else if (event->type() == QEvent::LayoutDirectionChange)
-        placeInDirection();
+        m_placement.showIn(layoutDirection());
     QDialog::changeEvent(event);
 }
 
@@ -470,7 +451,7 @@ void MainWindow::resizeForRows(int rows)
     const WindowGrowth before = growthForRows(m_layoutRows);
     m_layoutRows = rows;
     const int d = growth.heightGrowth;
-    mirrorPlacement(false);
+    m_placement.toLeftToRight();
     std::array<CGridCtrl*, 3> grids = {m_categoryGrid, m_entryGrid, m_channelGrid};
     for (std::size_t i = 0; i < grids.size(); ++i) {
         grids[i]->setGeometry(m_baseGrids[i].adjusted(0, 0, 0, d));
@@ -479,7 +460,7 @@ void MainWindow::resizeForRows(int rows)
     }
     m_frame->setGeometry(m_baseFrame.adjusted(0, 0, 0, d));
     m_content->setFixedSize(m_baseContent.width(), m_baseContent.height() + d);
-    placeInDirection();
+    m_placement.showIn(layoutDirection());
     layout()->activate();
     // The window stays where the user put it: its top edge moves by the change of the
     // shift, but never above the screen, so the title bar stays reachable. move() places

@@ -4,6 +4,7 @@
 #include "app/main_window_model.h"
 #include "app/update_check.h"
 #include "base/settings_store.h"
+#include "grid/hand_placement.h"
 #include "link/link_options.h"
 
 #include <QDialog>
@@ -153,10 +154,6 @@ private:
     // The TV and Radio buttons and the find count as wide as their texts, the find field
     // between them.
     void placeTopRow();
-    // The controls are placed left to right; right to left shows the top row and the three
-    // lists mirrored in their parents.
-    void placeInDirection();
-    void mirrorPlacement(bool mirror);
     // The status line for the last update's check, in the language now in use.
     void showStatus();
     QString undoActionText(std::optional<UndoKind> kind) const;
@@ -245,8 +242,9 @@ private:
     // The number of channel rows the geometry shows now.
     int m_layoutRows = kDefaultGridRowCount;
     bool m_exiting = false;
-    bool m_placedInDirection = false;
-    bool m_mirrored = false;
+    // The top row and the three lists, placed left to right; the constructor adds them once
+    // the 10-row layout is captured.
+    HandPlacement m_placement;
 };
 
 } // namespace tt
