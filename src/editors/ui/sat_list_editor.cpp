@@ -121,11 +121,14 @@ void SatListEditor::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        m_placement.showIn(layoutDirection());
     QDialog::changeEvent(event);
 }
 
 void SatListEditor::placeCounters()
 {
+    m_placement.toLeftToRight();
     for (std::size_t i = 0; i < std::size(m_labels); ++i) {
         QLabel* label = m_labels[i];
         const QRect at = label->geometry();
@@ -134,6 +137,7 @@ void SatListEditor::placeCounters()
         m_counters[i]->setGeometry(label->geometry().right() + 6, at.y(), counterWidth,
                                    kLabelHeight);
     }
+    m_placement.showIn(layoutDirection());
 }
 
 QStringList SatListEditor::channelColumnNames() const
@@ -190,6 +194,10 @@ void SatListEditor::buildLayout(int visibleRows)
                        gridTop + gridHeight + kFramePadding + border);
     content->setFixedSize(frame->geometry().right() + 1 + kMargin,
                           frame->geometry().bottom() + 1 + kMargin);
+    // The frame in the content, the labels, counters and grids in the frame; placeCounters()
+    // shows them in the window's direction.
+    m_placement.add({frame, m_labels[0], m_labels[1], m_labels[2], m_counters[0], m_counters[1],
+                     m_counters[2], m_satelliteGrid, m_transponderGrid, m_channelGrid});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

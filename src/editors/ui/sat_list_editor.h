@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/sat_list_editor_model.h"
+#include "grid/hand_placement.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -87,7 +88,8 @@ protected:
 
 private:
     void retranslate();
-    // Each counter right after its label, which is as wide as its text.
+    // Each counter right after its label, which is as wide as its text, then all in the
+    // window's direction.
     void placeCounters();
     QStringList channelColumnNames() const;
     void buildLayout(int visibleRows);
@@ -113,6 +115,7 @@ private:
     CGridCtrl* m_channelGrid = nullptr;
     QLabel* m_labels[3] = {};
     QLabel* m_counters[3] = {};
+    HandPlacement m_placement;
     QMenu* m_transponderMenu = nullptr;
     QMenu* m_channelMenu = nullptr;
     // Edit, Add, Delete and (transponders only) Update transponders…

@@ -212,6 +212,7 @@ private slots:
     void eachEditGivesTheExpectedBytes_data();
     void eachEditGivesTheExpectedBytes();
     void growsWithTheVisibleRows();
+    void rightToLeftMirrorsEveryPlacedControl();
     void satelliteDialogFieldsAndTones();
     void windowsFollowTheLanguage();
     void transponderDialogModes();
@@ -737,6 +738,37 @@ void TestSatListEditor::growsWithTheVisibleRows()
         QCOMPARE(((*twenty.editor).*grid)()->height() - ((*ten.editor).*grid)()->height(), 240);
         QCOMPARE(((*ten.editor).*grid)()->viewport()->height(), 240);
     }
+}
+
+void TestSatListEditor::rightToLeftMirrorsEveryPlacedControl()
+{
+    // The frame in the content; the labels, counters and grids in the frame.
+    const auto placed = [](const SatListEditor& e) {
+        QWidget* frame = e.satelliteGrid()->parentWidget();
+        return tt::test::childControls({frame}) << frame;
+    };
+    EditorRun run(tt::test::editorDatabase());
+    QVERIFY(run.editor->load());
+    SatListEditor& e = *run.editor;
+    const QList<QWidget*> controls = placed(e);
+    QCOMPARE(controls.size(), 10);
+    const QList<QRect> leftToRight = tt::test::geometries(controls);
+    {
+        const tt::test::ApplicationDirection rightToLeft(Qt::RightToLeft);
+        QCOMPARE(tt::test::geometries(controls), tt::test::mirrored(controls, leftToRight));
+        QVERIFY(e.satelliteGrid()->x() > e.channelGrid()->x());
+        // Placing the counters again for a language keeps them mirrored.
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&e, &languageChange);
+        QCOMPARE(tt::test::geometries(controls), tt::test::mirrored(controls, leftToRight));
+
+        // A window opened right to left shows the same.
+        EditorRun opened(tt::test::editorDatabase());
+        QVERIFY(opened.editor->load());
+        QCOMPARE(tt::test::geometries(placed(*opened.editor)),
+                 tt::test::mirrored(controls, leftToRight));
+    }
+    QCOMPARE(tt::test::geometries(controls), leftToRight);
 }
 
 void TestSatListEditor::satelliteDialogFieldsAndTones()

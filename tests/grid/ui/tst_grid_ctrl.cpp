@@ -23,6 +23,7 @@ using tt::GridCellId;
 using tt::GridCellRange;
 using tt::GridColumn;
 using tt::GridContent;
+using tt::test::ApplicationDirection;
 namespace GridNotify = tt::GridNotify;
 
 namespace {
@@ -179,24 +180,6 @@ std::vector<int> inkPieces(const QImage& image, const QRect& cell, int gap)
         widths.push_back(last - start + 1);
     return widths;
 }
-
-// Sets the application's layout direction for one test, as a translation does, and puts it
-// back whatever happens.
-class ApplicationDirection
-{
-public:
-    explicit ApplicationDirection(Qt::LayoutDirection direction) : m_direction(direction)
-    {
-        QGuiApplication::setLayoutDirection(direction);
-    }
-    ~ApplicationDirection() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
-    ApplicationDirection(const ApplicationDirection&) = delete;
-    ApplicationDirection& operator=(const ApplicationDirection&) = delete;
-    Qt::LayoutDirection value() const { return m_direction; }
-
-private:
-    Qt::LayoutDirection m_direction;
-};
 
 } // namespace
 

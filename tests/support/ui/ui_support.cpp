@@ -106,4 +106,35 @@ QPushButton* button(QWidget* dialog, const QString& text)
     return nullptr;
 }
 
+QList<QWidget*> childControls(const QList<QWidget*>& containers)
+{
+    QList<QWidget*> controls;
+    for (QWidget* container : containers) {
+        for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isWindow())
+                controls << w;
+        }
+    }
+    return controls;
+}
+
+QList<QRect> geometries(const QList<QWidget*>& controls)
+{
+    QList<QRect> out;
+    for (const QWidget* w : controls)
+        out << w->geometry();
+    return out;
+}
+
+QList<QRect> mirrored(const QList<QWidget*>& controls, const QList<QRect>& geometries)
+{
+    QList<QRect> out;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QRect r = geometries[i];
+        out << QRect(controls[i]->parentWidget()->width() - r.x() - r.width(), r.y(), r.width(),
+                     r.height());
+    }
+    return out;
+}
+
 } // namespace tt::test

@@ -45,4 +45,28 @@ void rightClickRow(CGridCtrl& grid, int row);
 // text as their name in every language); null when there is none.
 QPushButton* button(QWidget* dialog, const QString& text);
 
+// Sets the application's layout direction for one test, as a translation does, and puts it
+// back whatever happens.
+class ApplicationDirection
+{
+public:
+    explicit ApplicationDirection(Qt::LayoutDirection direction) : m_direction(direction)
+    {
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    ~ApplicationDirection() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    ApplicationDirection(const ApplicationDirection&) = delete;
+    ApplicationDirection& operator=(const ApplicationDirection&) = delete;
+    Qt::LayoutDirection value() const { return m_direction; }
+
+private:
+    Qt::LayoutDirection m_direction;
+};
+
+// The child widgets of each container, windows (popups) left out.
+QList<QWidget*> childControls(const QList<QWidget*>& containers);
+QList<QRect> geometries(const QList<QWidget*>& controls);
+// Each geometry mirrored within the width of the matching control's parent.
+QList<QRect> mirrored(const QList<QWidget*>& controls, const QList<QRect>& geometries);
+
 } // namespace tt::test
