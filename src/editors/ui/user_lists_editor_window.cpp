@@ -217,6 +217,9 @@ void UserListsEditorWindow::buildLayout()
     m_exitButton->setGeometry(kMargin + frameWidth - exitWidth, kMargin, exitWidth, topHeight);
 
     setFixedSize(kMargin + frameWidth + kMargin, frameTop + gridHeight + 2 * inner + kMargin);
+    m_placement.add({m_listChoice, m_renameButton, m_categoryChoice, m_exitButton, m_findEdit,
+                     m_findCount, m_frame, m_leftGrid, m_addButton, m_deleteButton, m_rightGrid});
+    m_placement.showIn(layoutDirection());
 
     // Centred over the main window as for ten rows, then moved up by half of the growth,
     // but never above the screen.
@@ -261,18 +264,22 @@ void UserListsEditorWindow::retranslate()
 
 void UserListsEditorWindow::fitButtons()
 {
+    m_placement.toLeftToRight();
     QRect rename = m_renameButton->geometry();
     rename.setWidth(std::max(m_renameButton->sizeHint().width(), 80));
     m_renameButton->setGeometry(rename);
     QRect exit = m_exitButton->geometry();
     exit.setLeft(exit.right() + 1 - std::max(m_exitButton->sizeHint().width(), 80));
     m_exitButton->setGeometry(exit);
+    m_placement.showIn(layoutDirection());
 }
 
 void UserListsEditorWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        m_placement.showIn(layoutDirection());
     QDialog::changeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/user_lists_editor.h"
+#include "grid/hand_placement.h"
 
 #include <QDialog>
 
@@ -65,7 +66,8 @@ protected:
 
 private:
     void retranslate();
-    // Rename and Exit as wide as their texts (at least 80), Exit keeping its right edge.
+    // Rename and Exit as wide as their texts (at least 80), Exit keeping its right edge (its
+    // left one right to left).
     void fitButtons();
     void buildLayout();
     void fillChoices();
@@ -94,6 +96,8 @@ private:
     CGridCtrl* m_rightGrid = nullptr;
     QLineEdit* m_findEdit = nullptr;
     QLabel* m_findCount = nullptr;
+    // Every control above, placed left to right and shown in the window's direction.
+    HandPlacement m_placement;
 };
 
 } // namespace tt

@@ -7,6 +7,7 @@
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 #include "support/ui/bracket_translator.h"
+#include "support/ui/prefix_translator.h"
 #include "support/ui/ui_support.h"
 
 #include <QComboBox>
@@ -203,6 +204,46 @@ private slots:
         QCOMPARE(b.button("Exit")->y(), a.button("Exit")->y());
         // Ten rows of 24 pixels fill the grid.
         QCOMPARE(a.leftGrid()->viewport()->height(), 240);
+    }
+
+    void rightToLeftMirrorsEveryPlacedControl()
+    {
+        Opened o(smallDatabase(), 0, 10, 1);
+        QVERIFY(o.loaded);
+        auto& w = *o.window;
+        // The controls in the window and those in the frame around the grids.
+        const auto placed = [](tt::UserListsEditorWindow& window) {
+            return tt::test::childControls({&window, window.leftGrid()->parentWidget()});
+        };
+        const QList<QWidget*> controls = placed(w);
+        QCOMPARE(controls.size(), 11);
+        const QList<QRect> leftToRight = tt::test::geometries(controls);
+        {
+            const tt::test::ApplicationDirection rightToLeft(Qt::RightToLeft);
+            const QList<QRect> mirrored = tt::test::mirrored(controls, leftToRight);
+            QCOMPARE(tt::test::geometries(controls), mirrored);
+            // The user list at the right, the choice of channels at the left.
+            QVERIFY(w.rightGrid()->x() < w.button("<<")->x());
+            QVERIFY(w.button("<<")->x() < w.leftGrid()->x());
+
+            // Longer texts widen Rename and Exit towards the window's middle.
+            const int exitLeft = w.button("Exit")->x();
+            const int renameRight = w.button("Rename")->geometry().right();
+            {
+                const tt::test::PrefixTranslator longer;
+                QVERIFY(w.button("Exit")->width() >
+                        leftToRight[controls.indexOf(w.button("Exit"))].width());
+                QCOMPARE(w.button("Exit")->x(), exitLeft);
+                QCOMPARE(w.button("Rename")->geometry().right(), renameRight);
+                QCOMPARE(w.leftGrid()->geometry(), mirrored[controls.indexOf(w.leftGrid())]);
+            }
+            QCOMPARE(tt::test::geometries(controls), mirrored);
+
+            // A window opened right to left shows the same.
+            Opened opened(smallDatabase(), 0, 10, 1);
+            QCOMPARE(tt::test::geometries(placed(*opened.window)), mirrored);
+        }
+        QCOMPARE(tt::test::geometries(controls), leftToRight);
     }
 
     void addSkipsDuplicatesAndSelectsTheAddedRows()
