@@ -122,14 +122,19 @@ void SatListEditor::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     else if (event->type() == QEvent::LayoutDirectionChange)
-        m_placement.showIn(layoutDirection());
+        placeCounters();
     QDialog::changeEvent(event);
 }
 
 void SatListEditor::placeCounters()
 {
     m_placement.toLeftToRight();
+    // A count is digits, which Qt aligns left to right; it keeps to its label either way.
+    const Qt::Alignment towardsLabel =
+        (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
+        Qt::AlignAbsolute | Qt::AlignVCenter;
     for (std::size_t i = 0; i < std::size(m_labels); ++i) {
+        m_counters[i]->setAlignment(towardsLabel);
         QLabel* label = m_labels[i];
         const QRect at = label->geometry();
         label->setGeometry(at.x(), at.y(), label->sizeHint().width(), kLabelHeight);

@@ -88,8 +88,8 @@ protected:
 
 private:
     void retranslate();
-    // Each counter right after its label, which is as wide as its text, then all in the
-    // window's direction.
+    // Each counter right after its label, which is as wide as its text, its digits beside
+    // the label, then all in the window's direction.
     void placeCounters();
     QStringList channelColumnNames() const;
     void buildLayout(int visibleRows);
