@@ -219,7 +219,7 @@ void UserListsEditorWindow::buildLayout()
     setFixedSize(kMargin + frameWidth + kMargin, frameTop + gridHeight + 2 * inner + kMargin);
     m_placement.add({m_listChoice, m_renameButton, m_categoryChoice, m_exitButton, m_findEdit,
                      m_findCount, m_frame, m_leftGrid, m_addButton, m_deleteButton, m_rightGrid});
-    m_placement.showIn(layoutDirection());
+    showInDirection();
 
     // Centred over the main window as for ten rows, then moved up by half of the growth,
     // but never above the screen.
@@ -271,6 +271,16 @@ void UserListsEditorWindow::fitButtons()
     QRect exit = m_exitButton->geometry();
     exit.setLeft(exit.right() + 1 - std::max(m_exitButton->sizeHint().width(), 80));
     m_exitButton->setGeometry(exit);
+    showInDirection();
+}
+
+void UserListsEditorWindow::showInDirection()
+{
+    // The count reads left to right, so Qt would keep it left, away from the field right to
+    // left.
+    m_findCount->setAlignment(
+        (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
+        Qt::AlignAbsolute | Qt::AlignVCenter);
     m_placement.showIn(layoutDirection());
 }
 
@@ -279,7 +289,7 @@ void UserListsEditorWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     else if (event->type() == QEvent::LayoutDirectionChange)
-        m_placement.showIn(layoutDirection());
+        showInDirection();
     QDialog::changeEvent(event);
 }
 

@@ -70,6 +70,8 @@ private:
     // left one right to left).
     void fitButtons();
     void buildLayout();
+    // The hand-placed controls and the find count's text in the window's direction.
+    void showInDirection();
     void fillChoices();
     void refillLeft();
     void refillRight();

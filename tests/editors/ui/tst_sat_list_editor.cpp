@@ -758,17 +758,8 @@ void TestSatListEditor::rightToLeftMirrorsEveryPlacedControl()
         QCOMPARE(tt::test::geometries(controls), tt::test::mirrored(controls, leftToRight));
         QVERIFY(e.satelliteGrid()->x() > e.channelGrid()->x());
         // The count's digits keep to its label, now at their right.
-        const QImage counter = e.satelliteCounter()->grab().toImage();
-        int leftHalf = 0;
-        int rightHalf = 0;
-        for (int y = 0; y < counter.height(); ++y) {
-            for (int x = 0; x < counter.width(); ++x) {
-                if (counter.pixelColor(x, y).value() < 100)
-                    ++(x < counter.width() / 2 ? leftHalf : rightHalf);
-            }
-        }
-        QVERIFY2(rightHalf > 0 && leftHalf == 0,
-                 qPrintable(QStringLiteral("%1 left, %2 right").arg(leftHalf).arg(rightHalf)));
+        const tt::test::InkHalves ink = tt::test::inkHalves(*e.satelliteCounter());
+        QVERIFY(ink.right > 0 && ink.left == 0);
         // Placing the counters again for a language keeps them mirrored.
         QEvent languageChange(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&e, &languageChange);

@@ -225,6 +225,11 @@ private slots:
             // The user list at the right, the choice of channels at the left.
             QVERIFY(w.rightGrid()->x() < w.button("<<")->x());
             QVERIFY(w.button("<<")->x() < w.leftGrid()->x());
+            // The find count keeps to the field, now at its right.
+            w.findEdit()->setText("a");
+            const tt::test::InkHalves ink = tt::test::inkHalves(*w.findCount());
+            QVERIFY(ink.right > 0 && ink.left == 0);
+            w.findEdit()->clear();
 
             // Longer texts widen Rename and Exit towards the window's middle.
             const int exitLeft = w.button("Exit")->x();

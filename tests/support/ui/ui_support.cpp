@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <QThread>
@@ -104,6 +105,19 @@ QPushButton* button(QWidget* dialog, const QString& text)
             return b;
     }
     return nullptr;
+}
+
+InkHalves inkHalves(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    InkHalves ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).value() < 100)
+                ++(x < image.width() / 2 ? ink.left : ink.right);
+        }
+    }
+    return ink;
 }
 
 QList<QWidget*> childControls(const QList<QWidget*>& containers)

@@ -63,6 +63,14 @@ private:
     Qt::LayoutDirection m_direction;
 };
 
+// How many dark (text) pixels a widget shows in its left and its right half.
+struct InkHalves
+{
+    int left = 0;
+    int right = 0;
+};
+InkHalves inkHalves(QWidget& widget);
+
 // The child widgets of each container, windows (popups) left out.
 QList<QWidget*> childControls(const QList<QWidget*>& containers);
 QList<QRect> geometries(const QList<QWidget*>& controls);
