@@ -228,6 +228,11 @@
         <source>Clear find field</source>
         <translation>Καθαρισμός πεδίου αναζήτησης</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
+        <translation>%1 από %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageDialog</name>
@@ -1468,11 +1473,6 @@
         <source>User %1</source>
         <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
         <translation>Αγαπημένα %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
-        <translation>%1 από %2</translation>
     </message>
     <message>
         <source>print channel list</source>

@@ -204,9 +204,4 @@ bool TextMatcher::matches(std::string_view text) const
     return matchesFolded(m_folded);
 }
 
-std::string matchCountText(int shown, int total)
-{
-    return format("%d of %d", shown, total);
-}
-
 } // namespace tt

@@ -52,7 +52,4 @@ std::vector<int> matchingRows(int count, TextOf&& textOf, std::string_view query
     return rows;
 }
 
-// The count next to a search field: "n of m".
-std::string matchCountText(int shown, int total);
-
 } // namespace tt

@@ -37,4 +37,10 @@ FindField createFindField(QWidget* parent, QWidget* window)
     return field;
 }
 
+QString findCountText(int shown, int total)
+{
+    //: Find as you type: %1 channels shown of %2 in the list.
+    return QCoreApplication::translate("FindField", "%1 of %2").arg(shown).arg(total);
+}
+
 } // namespace tt

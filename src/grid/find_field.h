@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -17,5 +19,8 @@ struct FindField
 // Creates both as children of `parent`; Ctrl+F anywhere in `window` puts the focus in the
 // field with its text selected.
 FindField createFindField(QWidget* parent, QWidget* window);
+
+// The count's text: "3 of 9999", shown rows of the list's rows.
+QString findCountText(int shown, int total);
 
 } // namespace tt

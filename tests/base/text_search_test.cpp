@@ -85,7 +85,6 @@ TEST(TextSearch, MatchingRowsKeepTheirNumbers)
     EXPECT_EQ(matchingRows(5, textOf, "te"), (std::vector<int>{0, 2, 3}));
     EXPECT_EQ(matchingRows(5, textOf, "q"), std::vector<int>{});
     EXPECT_EQ(matchingRows(0, textOf, "te"), std::vector<int>{});
-    EXPECT_EQ(matchCountText(3, 9999), "3 of 9999");
 }
 
 } // namespace

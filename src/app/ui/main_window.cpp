@@ -632,9 +632,8 @@ void MainWindow::refillChannels()
     refillGrid(*m_channelGrid, content);
     // Rows are dragged only where Ctrl+Up / Ctrl+Down move them.
     m_channelGrid->setDragAndDrop(m_model.ordersChannels() && !filtered());
-    //: Find as you type: %1 channels shown of %2 in the list.
-    m_findCount->setText(
-        filtered() ? tr("%1 of %2").arg(content.rows).arg(m_model.channelRowCount()) : QString());
+    m_findCount->setText(filtered() ? findCountText(content.rows, m_model.channelRowCount())
+                                    : QString());
     placeTopRow();
 }
 

@@ -335,8 +335,7 @@ void UserListsEditorWindow::refillRight()
 void UserListsEditorWindow::refillFindCount()
 {
     const int shown = static_cast<int>(m_editor->shownRightRows().size());
-    m_findCount->setText(m_editor->rightFiltered() ? QString::fromStdString(matchCountText(
-                                                         shown, m_editor->rightRowCount()))
+    m_findCount->setText(m_editor->rightFiltered() ? findCountText(shown, m_editor->rightRowCount())
                                                    : QString());
 }
 
