@@ -75,7 +75,7 @@ QString UiLanguage::apply(const QString& code)
         m_programInstalled = QCoreApplication::installTranslator(&m_program);
         const QString file = QFileInfo(m_program.filePath()).completeBaseName();
         m_current = file.mid(kPrefix.size());
-        if (m_qt.load(QLocale(m_current), QStringLiteral("qt"), QStringLiteral("_"),
+        if (m_qt.load(QLocale(m_current), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
     }

@@ -6,9 +6,11 @@
 
 namespace tt {
 
-// The language of the windows: the program's own translation (built in) and Qt's catalogue
-// for its standard buttons and dialogs (from Qt's translations folder). Installing them makes
-// Qt send every widget a LanguageChange; the layout direction follows the translation.
+// The language of the windows: the program's own translation (built in) and Qt's base
+// catalogue for its standard buttons and dialogs (qtbase_<code>.qm from Qt's translations
+// folder; the whole qt_<code> set would cost start-up time for modules the program does not
+// use). Installing them makes Qt send every widget a LanguageChange; the layout direction
+// follows the translation.
 class UiLanguage
 {
 public:
