@@ -42,6 +42,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -341,6 +342,10 @@ private slots:
         browser.show();
         QCOMPARE(browser.refreshButton()->text(),
                  translated(de, "Refresh", "tt::FileBrowserWindow"));
+
+        // Qt's own standard buttons come from Qt's German catalogue.
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Abbrechen"));
     }
 
     void arabicLaysTheMainWindowOutRightToLeft()
