@@ -1568,15 +1568,6 @@
         <source>List name</source>
         <translation>اسم القائمة</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>A button: closes the dialog without renaming.</extracomment>
-        <translation>خروج</translation>
-    </message>
 </context>
 <context>
     <name>tt::SatListEditor</name>
@@ -1929,10 +1920,6 @@
     <message>
         <source>Apply</source>
         <translation>تطبيق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

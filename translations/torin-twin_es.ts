@@ -1568,15 +1568,6 @@
         <source>List name</source>
         <translation>Nombre de la lista</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>A button: closes the dialog without renaming.</extracomment>
-        <translation>Salir</translation>
-    </message>
 </context>
 <context>
     <name>tt::SatListEditor</name>
@@ -1913,10 +1904,6 @@
     <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

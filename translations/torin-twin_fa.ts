@@ -1568,15 +1568,6 @@
         <source>List name</source>
         <translation>نام فهرست</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>A button: closes the dialog without renaming.</extracomment>
-        <translation>خروج</translation>
-    </message>
 </context>
 <context>
     <name>tt::SatListEditor</name>
@@ -1909,10 +1900,6 @@
     <message>
         <source>Apply</source>
         <translation>اعمال</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>لغو</translation>
     </message>
 </context>
 <context>

@@ -1568,15 +1568,6 @@
         <source>List name</source>
         <translation>Nom de la liste</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>A button: closes the dialog without renaming.</extracomment>
-        <translation>Annuler</translation>
-    </message>
 </context>
 <context>
     <name>tt::SatListEditor</name>
@@ -1913,10 +1904,6 @@
     <message>
         <source>Apply</source>
         <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -1568,15 +1568,6 @@
         <source>List name</source>
         <translation>שם הרשימה</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>אישור</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>A button: closes the dialog without renaming.</extracomment>
-        <translation>יציאה</translation>
-    </message>
 </context>
 <context>
     <name>tt::SatListEditor</name>
@@ -1913,10 +1904,6 @@
     <message>
         <source>Apply</source>
         <translation>החל</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ביטול</translation>
     </message>
 </context>
 <context>

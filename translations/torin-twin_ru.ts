@@ -1568,15 +1568,6 @@
         <source>List name</source>
         <translation>Название списка</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>A button: closes the dialog without renaming.</extracomment>
-        <translation>Выход</translation>
-    </message>
 </context>
 <context>
     <name>tt::SatListEditor</name>
@@ -1917,10 +1908,6 @@
     <message>
         <source>Apply</source>
         <translation>Применить</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
     </message>
 </context>
 <context>

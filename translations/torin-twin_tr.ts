@@ -1568,15 +1568,6 @@
         <source>List name</source>
         <translation>Liste adı</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>A button: closes the dialog without renaming.</extracomment>
-        <translation>Kapat</translation>
-    </message>
 </context>
 <context>
     <name>tt::SatListEditor</name>
@@ -1909,10 +1900,6 @@
     <message>
         <source>Apply</source>
         <translation>Uygula</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
     </message>
 </context>
 <context>

@@ -158,7 +158,6 @@ void MainWindow::buildLayout()
     m_entryGrid->setObjectName(QStringLiteral("entryGrid"));
     m_channelGrid->setObjectName(QStringLiteral("channelGrid"));
     m_channelGrid->setImageList(channelIcons());
-    m_channelGrid->setImageNames(channelIconNames());
 
     connect(m_categoryGrid, &CGridCtrl::notify, this, &MainWindow::onCategoryNotify);
     connect(m_entryGrid, &CGridCtrl::notify, this, &MainWindow::onEntryNotify);
@@ -393,6 +392,7 @@ void MainWindow::retranslate()
     for (qsizetype i = 0; i < m_actions.size(); ++i)
         m_actions[i]->setText(tr(m_actionTexts[static_cast<std::size_t>(i)]));
 
+    m_channelGrid->setImageNames(channelIconNames());
     // The grids keep their selection and scroll position; only the texts change.
     refillCategories();
     if (m_model.hasMode())

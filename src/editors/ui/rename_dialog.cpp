@@ -17,12 +17,8 @@ RenameDialog::RenameDialog(const std::string& label, NameCharset defaultSet, Pro
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    m_ok = layOutFieldDialog(*this, m_field);
-    connect(m_ok, &QPushButton::clicked, this, &RenameDialog::tryAccept);
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        if (b != m_ok)
-            m_exit = b;
-    }
+    connect(layOutFieldDialog(*this, m_field), &QPushButton::clicked, this,
+            &RenameDialog::tryAccept);
     m_field->setMinimumWidth(220);
     retranslate();
     m_field->selectAll();
@@ -34,10 +30,6 @@ void RenameDialog::retranslate()
     //: The title of the dialog that renames a user list.
     setWindowTitle(tr("Rename"));
     m_field->setAccessibleName(tr("List name"));
-    m_ok->setText(tr("OK"));
-    //: A button: closes the dialog without renaming.
-    if (m_exit)
-        m_exit->setText(tr("Exit"));
 }
 
 void RenameDialog::changeEvent(QEvent* event)

@@ -7,7 +7,6 @@
 #include <string>
 
 class QLineEdit;
-class QPushButton;
 
 namespace tt {
 
@@ -40,8 +39,6 @@ private:
     NameCharset m_defaultSet;
     Prompter& m_prompter;
     QLineEdit* m_field;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_exit = nullptr;
     std::string m_name;
 };
 

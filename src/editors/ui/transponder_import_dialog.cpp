@@ -271,7 +271,6 @@ void TransponderImportDialog::retranslate()
     }
     //: A button: changes the transponders as the review shows.
     m_apply->setText(r.noRoom ? tr("Apply changes only") : tr("Apply"));
-    m_cancel->setText(tr("Cancel"));
 }
 
 void TransponderImportDialog::changeEvent(QEvent* event)
