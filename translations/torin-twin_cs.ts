@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Vertical(14v)</source>
-        <translation>Vertikální(14V)</translation>
+        <translation>Vertikální (14V)</translation>
     </message>
     <message>
         <source>Horizontal(18V)</source>
-        <translation>Horizontální(18V)</translation>
+        <translation>Horizontální (18V)</translation>
     </message>
     <message>
         <source>Vertical</source>
@@ -193,6 +193,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
         <translation>Zavřít</translation>
     </message>
 </context>
@@ -238,7 +239,7 @@
     <name>LanguageDialog</name>
     <message>
         <source>System default</source>
-        <translation>Výchozí systému</translation>
+        <translation>Výchozí jazyk systému</translation>
     </message>
     <message>
         <source>Language of the windows:</source>
@@ -349,7 +350,8 @@
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation>Přidejte transpondér.</translation>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
+        <translation>Transpondér byl přidán.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
@@ -361,7 +363,8 @@
     </message>
     <message>
         <source>Add channel.</source>
-        <translation>Přidejte kanál.</translation>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
+        <translation>Kanál byl přidán.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
@@ -505,7 +508,8 @@
     </message>
     <message>
         <source>Update STB</source>
-        <translation>Aktualizovat STB</translation>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
+        <translation>STB bylo aktualizováno</translation>
     </message>
     <message>
         <source>File open error!</source>
@@ -609,7 +613,8 @@
     </message>
     <message>
         <source>Receiver differs!</source>
-        <translation>Přijímač se liší!</translation>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
+        <translation>Data v přijímači se liší!</translation>
     </message>
     <message>
         <source>%1 needed, %2 free</source>
@@ -673,6 +678,37 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ano</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
@@ -731,6 +767,34 @@
     <message>
         <source>locked</source>
         <translation>zamčený</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtů</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -962,6 +1026,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
         <translation>Zavřít</translation>
     </message>
 </context>
@@ -985,6 +1050,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
         <translation>Zavřít</translation>
     </message>
 </context>
@@ -1205,6 +1271,30 @@
         <comment>name of a new folder</comment>
         <extracomment>The name a new folder is offered with.</extracomment>
         <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n složka</numerusform>
+            <numerusform>%n složky</numerusform>
+            <numerusform>%n složek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n soubor</numerusform>
+            <numerusform>%n soubory</numerusform>
+            <numerusform>%n souborů</numerusform>
+        </translation>
     </message>
 </context>
 <context>

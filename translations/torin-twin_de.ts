@@ -193,6 +193,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
         <translation>Abbrechen</translation>
     </message>
 </context>
@@ -349,6 +350,7 @@
     </message>
     <message>
         <source>Add transponder.</source>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
         <translation>Transponder hinzugefügt.</translation>
     </message>
     <message>
@@ -361,6 +363,7 @@
     </message>
     <message>
         <source>Add channel.</source>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
         <translation>Sender hinzugefügt.</translation>
     </message>
     <message>
@@ -505,6 +508,7 @@
     </message>
     <message>
         <source>Update STB</source>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
         <translation>STB aktualisiert</translation>
     </message>
     <message>
@@ -609,6 +613,7 @@
     </message>
     <message>
         <source>Receiver differs!</source>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
         <translation>Daten im Receiver weichen ab!</translation>
     </message>
     <message>
@@ -673,6 +678,37 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
@@ -731,6 +767,33 @@
     <message>
         <source>locked</source>
         <translation>gesperrt</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -962,6 +1025,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
         <translation>Schließen</translation>
     </message>
 </context>
@@ -985,6 +1049,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
         <translation>Abbrechen</translation>
     </message>
 </context>
@@ -1205,6 +1270,28 @@
         <comment>name of a new folder</comment>
         <extracomment>The name a new folder is offered with.</extracomment>
         <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n Ordner</numerusform>
+            <numerusform>%n Ordner</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Vertical(14v)</source>
-        <translation>Κάθετη(14v)</translation>
+        <translation>Κάθετη (14V)</translation>
     </message>
     <message>
         <source>Horizontal(18V)</source>
-        <translation>Οριζόντια(18V)</translation>
+        <translation>Οριζόντια (18V)</translation>
     </message>
     <message>
         <source>Vertical</source>
@@ -193,7 +193,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Έξοδος</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -211,11 +212,11 @@
     <message>
         <source>Free Space : %1</source>
         <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
-        <translation>Ελεύθερος χώρος : %1</translation>
+        <translation>Ελεύθερος χώρος: %1</translation>
     </message>
     <message>
         <source>Free Space : unknown</source>
-        <translation>Ελεύθερος χώρος : άγνωστος</translation>
+        <translation>Ελεύθερος χώρος: άγνωστος</translation>
     </message>
 </context>
 <context>
@@ -349,7 +350,8 @@
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation>Προσθέστε αναμεταδότη.</translation>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
+        <translation>Ο αναμεταδότης προστέθηκε.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
@@ -361,7 +363,8 @@
     </message>
     <message>
         <source>Add channel.</source>
-        <translation>Προσθέστε κανάλι.</translation>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
+        <translation>Το κανάλι προστέθηκε.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
@@ -505,7 +508,8 @@
     </message>
     <message>
         <source>Update STB</source>
-        <translation>Ενημέρωση STB</translation>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
+        <translation>Το STB ενημερώθηκε</translation>
     </message>
     <message>
         <source>File open error!</source>
@@ -609,7 +613,8 @@
     </message>
     <message>
         <source>Receiver differs!</source>
-        <translation>Διαφορετικός δέκτης!</translation>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
+        <translation>Τα δεδομένα του δέκτη διαφέρουν!</translation>
     </message>
     <message>
         <source>%1 needed, %2 free</source>
@@ -673,6 +678,37 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>Ό&amp;χι</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
@@ -731,6 +767,33 @@
     <message>
         <source>locked</source>
         <translation>κλειδωμένο</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -897,38 +960,38 @@
     </message>
     <message>
         <source>Channel name :</source>
-        <translation>Όνομα καναλιού :</translation>
+        <translation>Όνομα καναλιού:</translation>
     </message>
     <message>
         <source>Channel type :</source>
-        <translation>Τύπος καναλιού :</translation>
+        <translation>Τύπος καναλιού:</translation>
     </message>
     <message>
         <source>Service ID :</source>
-        <translation>Service ID :</translation>
+        <translation>Service ID:</translation>
     </message>
     <message>
         <source>PMT PID :</source>
         <extracomment>PID: the packet identifier of the program map table.</extracomment>
-        <translation>PMT PID :</translation>
+        <translation>PMT PID:</translation>
     </message>
     <message>
         <source>Video PID :</source>
-        <translation>Video PID :</translation>
+        <translation>Video PID:</translation>
     </message>
     <message>
         <source>Audio PID :</source>
-        <translation>Audio PID :</translation>
+        <translation>Audio PID:</translation>
     </message>
     <message>
         <source>PCR PID :</source>
         <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
-        <translation>PCR PID :</translation>
+        <translation>PCR PID:</translation>
     </message>
     <message>
         <source>Lock :</source>
         <extracomment>A noun: whether the channel is locked behind the PIN.</extracomment>
-        <translation>Κλείδωμα :</translation>
+        <translation>Κλείδωμα:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -943,7 +1006,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Έξοδος</translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -954,7 +1017,7 @@
     </message>
     <message>
         <source>channel number display : </source>
-        <translation>Αρίθμηση καναλιών : </translation>
+        <translation>Αρίθμηση καναλιών: </translation>
     </message>
     <message>
         <source>Apply</source>
@@ -962,7 +1025,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Έξοδος</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
@@ -975,7 +1039,7 @@
     </message>
     <message>
         <source>IP Address :</source>
-        <translation>Διεύθυνση IP :</translation>
+        <translation>Διεύθυνση IP:</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -985,7 +1049,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Έξοδος</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1094,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Button: closes the window without choosing a disk.</extracomment>
-        <translation>Έξοδος</translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1270,28 @@
         <comment>name of a new folder</comment>
         <extracomment>The name a new folder is offered with.</extracomment>
         <translation>Νέος φάκελος</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n φάκελος</numerusform>
+            <numerusform>%n φάκελοι</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n αρχείο</numerusform>
+            <numerusform>%n αρχεία</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1545,12 +1632,12 @@
     <message>
         <source>File :</source>
         <extracomment>The bar of the file being copied.</extracomment>
-        <translation>Αρχείο :</translation>
+        <translation>Αρχείο:</translation>
     </message>
     <message>
         <source>Total :</source>
         <extracomment>The bar of the whole copy run.</extracomment>
-        <translation>Σύνολο :</translation>
+        <translation>Σύνολο:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1607,17 +1694,17 @@
     <message>
         <source>Satellite :</source>
         <extracomment>Above the list of satellites; the count follows.</extracomment>
-        <translation>Δορυφόρος :</translation>
+        <translation>Δορυφόρος:</translation>
     </message>
     <message>
         <source>Transponder :</source>
         <extracomment>Above the list of transponders; the count follows.</extracomment>
-        <translation>Αναμεταδότης :</translation>
+        <translation>Αναμεταδότης:</translation>
     </message>
     <message>
         <source>Channel :</source>
         <extracomment>Above the list of channels; the count follows.</extracomment>
-        <translation>Κανάλι :</translation>
+        <translation>Κανάλι:</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -1653,38 +1740,38 @@
     </message>
     <message>
         <source>Satellite Name :</source>
-        <translation>Όνομα δορυφόρου :</translation>
+        <translation>Όνομα δορυφόρου:</translation>
     </message>
     <message>
         <source>Position :</source>
         <extracomment>The satellite&apos;s orbital position, in degrees East or West.</extracomment>
-        <translation>Θέση :</translation>
+        <translation>Θέση:</translation>
     </message>
     <message>
         <source>LNB :</source>
-        <translation>LNB :</translation>
+        <translation>LNB:</translation>
     </message>
     <message>
         <source>22 KHz :</source>
         <extracomment>The 22 kHz tone the receiver sends to the LNB.</extracomment>
-        <translation>22 kHz :</translation>
+        <translation>22 kHz:</translation>
     </message>
     <message>
         <source>DiSEqC :</source>
-        <translation>DiSEqC :</translation>
+        <translation>DiSEqC:</translation>
     </message>
     <message>
         <source>DiSEqC 1.1 :</source>
-        <translation>DiSEqC 1.1 :</translation>
+        <translation>DiSEqC 1.1:</translation>
     </message>
     <message>
         <source>LNB power :</source>
-        <translation>Τροφοδοσία LNB :</translation>
+        <translation>Τροφοδοσία LNB:</translation>
     </message>
     <message>
         <source>Satelite position :</source>
         <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
-        <translation>Θέση μοτέρ :</translation>
+        <translation>Θέση μοτέρ:</translation>
     </message>
     <message>
         <source>E</source>
@@ -1708,7 +1795,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Έξοδος</translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -1724,27 +1811,27 @@
     <message>
         <source>Frequency :</source>
         <extracomment>In MHz.</extracomment>
-        <translation>Συχνότητα :</translation>
+        <translation>Συχνότητα:</translation>
     </message>
     <message>
         <source>Symbol Rate :</source>
         <extracomment>In kS/s.</extracomment>
-        <translation>Ρυθμός συμβόλων :</translation>
+        <translation>Ρυθμός συμβόλων:</translation>
     </message>
     <message>
         <source>FEC :</source>
         <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
-        <translation>FEC :</translation>
+        <translation>FEC:</translation>
     </message>
     <message>
         <source>Polar :</source>
         <extracomment>Short for polarisation.</extracomment>
-        <translation>Πόλωση :</translation>
+        <translation>Πόλωση:</translation>
     </message>
     <message>
         <source>Pilot :</source>
         <extracomment>The DVB-S2 pilot symbols.</extracomment>
-        <translation>Pilot :</translation>
+        <translation>Pilot:</translation>
     </message>
     <message>
         <source>Delivery system</source>
@@ -1763,7 +1850,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Έξοδος</translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -1920,7 +2007,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: saves the user lists and closes the window.</extracomment>
-        <translation>Έξοδος</translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>User list</source>

@@ -193,7 +193,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Salir</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -349,7 +350,8 @@
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation>Añadir transpondedor.</translation>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
+        <translation>Transpondedor añadido.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
@@ -361,7 +363,8 @@
     </message>
     <message>
         <source>Add channel.</source>
-        <translation>Añadir canal.</translation>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
+        <translation>Canal añadido.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
@@ -505,6 +508,7 @@
     </message>
     <message>
         <source>Update STB</source>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
         <translation>STB actualizado</translation>
     </message>
     <message>
@@ -609,7 +613,8 @@
     </message>
     <message>
         <source>Receiver differs!</source>
-        <translation>¡El receptor es distinto!</translation>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
+        <translation>¡Los datos del receptor son distintos!</translation>
     </message>
     <message>
         <source>%1 needed, %2 free</source>
@@ -673,6 +678,37 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
@@ -731,6 +767,33 @@
     <message>
         <source>locked</source>
         <translation>bloqueado</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -943,7 +1006,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Salir</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -962,7 +1025,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Salir</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -985,7 +1049,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Salir</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1094,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Button: closes the window without choosing a disk.</extracomment>
-        <translation>Salir</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1271,28 @@
         <extracomment>The name a new folder is offered with.</extracomment>
         <translation>Nueva carpeta</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n carpeta</numerusform>
+            <numerusform>%n carpetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tt::HistoryDialog</name>
@@ -1359,39 +1446,39 @@
     </message>
     <message>
         <source>&amp;Undo move</source>
-        <translation>&amp;Deshacer mover</translation>
+        <translation>&amp;Deshacer movimiento</translation>
     </message>
     <message>
         <source>&amp;Undo delete</source>
-        <translation>&amp;Deshacer eliminar</translation>
+        <translation>&amp;Deshacer eliminación</translation>
     </message>
     <message>
         <source>&amp;Undo edit</source>
-        <translation>&amp;Deshacer editar</translation>
+        <translation>&amp;Deshacer edición</translation>
     </message>
     <message>
         <source>&amp;Undo import</source>
-        <translation>&amp;Deshacer importar</translation>
+        <translation>&amp;Deshacer importación</translation>
     </message>
     <message>
         <source>&amp;Undo download</source>
-        <translation>&amp;Deshacer descargar</translation>
+        <translation>&amp;Deshacer descarga</translation>
     </message>
     <message>
         <source>&amp;Undo apply order</source>
-        <translation>&amp;Deshacer aplicar orden</translation>
+        <translation>&amp;Deshacer aplicación del orden</translation>
     </message>
     <message>
         <source>&amp;Undo update transponders</source>
-        <translation>&amp;Deshacer actualizar transpondedores</translation>
+        <translation>&amp;Deshacer actualización de transpondedores</translation>
     </message>
     <message>
         <source>&amp;Undo delete duplicates</source>
-        <translation>&amp;Deshacer eliminar duplicados</translation>
+        <translation>&amp;Deshacer eliminación de duplicados</translation>
     </message>
     <message>
         <source>&amp;Undo restore</source>
-        <translation>&amp;Deshacer restaurar</translation>
+        <translation>&amp;Deshacer restauración</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1399,39 +1486,39 @@
     </message>
     <message>
         <source>&amp;Redo move</source>
-        <translation>&amp;Rehacer mover</translation>
+        <translation>&amp;Rehacer movimiento</translation>
     </message>
     <message>
         <source>&amp;Redo delete</source>
-        <translation>&amp;Rehacer eliminar</translation>
+        <translation>&amp;Rehacer eliminación</translation>
     </message>
     <message>
         <source>&amp;Redo edit</source>
-        <translation>&amp;Rehacer editar</translation>
+        <translation>&amp;Rehacer edición</translation>
     </message>
     <message>
         <source>&amp;Redo import</source>
-        <translation>&amp;Rehacer importar</translation>
+        <translation>&amp;Rehacer importación</translation>
     </message>
     <message>
         <source>&amp;Redo download</source>
-        <translation>&amp;Rehacer descargar</translation>
+        <translation>&amp;Rehacer descarga</translation>
     </message>
     <message>
         <source>&amp;Redo apply order</source>
-        <translation>&amp;Rehacer aplicar orden</translation>
+        <translation>&amp;Rehacer aplicación del orden</translation>
     </message>
     <message>
         <source>&amp;Redo update transponders</source>
-        <translation>&amp;Rehacer actualizar transpondedores</translation>
+        <translation>&amp;Rehacer actualización de transpondedores</translation>
     </message>
     <message>
         <source>&amp;Redo delete duplicates</source>
-        <translation>&amp;Rehacer eliminar duplicados</translation>
+        <translation>&amp;Rehacer eliminación de duplicados</translation>
     </message>
     <message>
         <source>&amp;Redo restore</source>
-        <translation>&amp;Rehacer restaurar</translation>
+        <translation>&amp;Rehacer restauración</translation>
     </message>
     <message>
         <source>Categories</source>
@@ -1708,7 +1795,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Salir</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1763,7 +1850,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Salir</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1920,7 +2007,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: saves the user lists and closes the window.</extracomment>
-        <translation>Salir</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>User list</source>

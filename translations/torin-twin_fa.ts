@@ -193,7 +193,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>خروج</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
@@ -349,7 +350,8 @@
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation>ترانسپوندر اضافه کنید.</translation>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
+        <translation>ترانسپوندر اضافه شد.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
@@ -361,7 +363,8 @@
     </message>
     <message>
         <source>Add channel.</source>
-        <translation>کانال اضافه کنید.</translation>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
+        <translation>کانال اضافه شد.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
@@ -505,7 +508,8 @@
     </message>
     <message>
         <source>Update STB</source>
-        <translation>به‌روزرسانی STB</translation>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
+        <translation>STB به‌روزرسانی شد</translation>
     </message>
     <message>
         <source>File open error!</source>
@@ -609,7 +613,8 @@
     </message>
     <message>
         <source>Receiver differs!</source>
-        <translation>گیرنده متفاوت است!</translation>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
+        <translation>داده‌های گیرنده متفاوت است!</translation>
     </message>
     <message>
         <source>%1 needed, %2 free</source>
@@ -673,6 +678,37 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;بله</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;نه</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>بازکردن</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
@@ -731,6 +767,32 @@
     <message>
         <source>locked</source>
         <translation>قفل‌شده</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 کیلوبایت</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 مگابایت</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 گیگابایت</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ترابایت</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n بایت</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -943,7 +1005,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>خروج</translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
@@ -962,7 +1024,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>خروج</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>بستن</translation>
     </message>
 </context>
 <context>
@@ -985,7 +1048,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>خروج</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1093,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Button: closes the window without choosing a disk.</extracomment>
-        <translation>خروج</translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1269,26 @@
         <comment>name of a new folder</comment>
         <extracomment>The name a new folder is offered with.</extracomment>
         <translation>پوشه جدید</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n پوشه</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n فایل</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1684,7 +1768,7 @@
     <message>
         <source>Satelite position :</source>
         <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
-        <translation>موقعیت ماهواره :</translation>
+        <translation>موقعیت موتور :</translation>
     </message>
     <message>
         <source>E</source>
@@ -1708,7 +1792,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>خروج</translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
@@ -1763,7 +1847,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>خروج</translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
@@ -1879,7 +1963,7 @@
     <message>
         <source>skipped</source>
         <comment>a transponder</comment>
-        <translation>رد شد</translation>
+        <translation>نادیده گرفته شد</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1916,7 +2000,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: saves the user lists and closes the window.</extracomment>
-        <translation>خروج</translation>
+        <translation>بستن</translation>
     </message>
     <message>
         <source>User list</source>

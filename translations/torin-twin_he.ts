@@ -193,7 +193,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>יציאה</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -349,7 +350,8 @@
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation>הוסף טרנספונדר.</translation>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
+        <translation>הטרנספונדר נוסף.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
@@ -361,7 +363,8 @@
     </message>
     <message>
         <source>Add channel.</source>
-        <translation>הוסף ערוץ.</translation>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
+        <translation>הערוץ נוסף.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
@@ -505,6 +508,7 @@
     </message>
     <message>
         <source>Update STB</source>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
         <translation>ה-STB עודכן</translation>
     </message>
     <message>
@@ -609,6 +613,7 @@
     </message>
     <message>
         <source>Receiver differs!</source>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
         <translation>הנתונים בממיר שונים!</translation>
     </message>
     <message>
@@ -673,6 +678,37 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;כן</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;לא</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמור</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>פתיחה</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
@@ -731,6 +767,33 @@
     <message>
         <source>locked</source>
         <translation>נעול</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n בתים</numerusform>
+            <numerusform>%n בתים</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -943,7 +1006,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>יציאה</translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -962,7 +1025,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>יציאה</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>סגור</translation>
     </message>
 </context>
 <context>
@@ -985,7 +1049,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>יציאה</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1094,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Button: closes the window without choosing a disk.</extracomment>
-        <translation>יציאה</translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1270,28 @@
         <comment>name of a new folder</comment>
         <extracomment>The name a new folder is offered with.</extracomment>
         <translation>תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>תיקייה אחת</numerusform>
+            <numerusform>%n תיקיות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>קובץ אחד</numerusform>
+            <numerusform>%n קבצים</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1708,7 +1795,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>יציאה</translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -1763,7 +1850,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>יציאה</translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -1920,7 +2007,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: saves the user lists and closes the window.</extracomment>
-        <translation>יציאה</translation>
+        <translation>סגור</translation>
     </message>
     <message>
         <source>User list</source>

@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Vertical(14v)</source>
-        <translation>Verticaal(14V)</translation>
+        <translation>Verticaal (14V)</translation>
     </message>
     <message>
         <source>Horizontal(18V)</source>
-        <translation>Horizontaal(18V)</translation>
+        <translation>Horizontaal (18V)</translation>
     </message>
     <message>
         <source>Vertical</source>
@@ -193,6 +193,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
         <translation>Sluiten</translation>
     </message>
 </context>
@@ -321,23 +322,23 @@
     </message>
     <message>
         <source>Service ID range</source>
-        <translation>Bereik service-ID</translation>
+        <translation>Service-ID-bereik</translation>
     </message>
     <message>
         <source>PMT PID range</source>
-        <translation>Bereik PMT-PID</translation>
+        <translation>PMT-PID-bereik</translation>
     </message>
     <message>
         <source>Video PID range</source>
-        <translation>Bereik video-PID</translation>
+        <translation>Video-PID-bereik</translation>
     </message>
     <message>
         <source>Audio PID range</source>
-        <translation>Bereik audio-PID</translation>
+        <translation>Audio-PID-bereik</translation>
     </message>
     <message>
         <source>PCR PID range</source>
-        <translation>Bereik PCR-PID</translation>
+        <translation>PCR-PID-bereik</translation>
     </message>
     <message>
         <source>Max. no. of transponders reached!</source>
@@ -349,7 +350,8 @@
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation>Voeg een transponder toe.</translation>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
+        <translation>Transponder toegevoegd.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
@@ -361,7 +363,8 @@
     </message>
     <message>
         <source>Add channel.</source>
-        <translation>Voeg een zender toe.</translation>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
+        <translation>Zender toegevoegd.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
@@ -373,7 +376,7 @@
     </message>
     <message>
         <source>Position range</source>
-        <translation>Bereik positie</translation>
+        <translation>Positiebereik</translation>
     </message>
     <message>
         <source>No LNB frequency!</source>
@@ -381,7 +384,7 @@
     </message>
     <message>
         <source>LNB range</source>
-        <translation>Bereik LNB</translation>
+        <translation>LNB-bereik</translation>
     </message>
     <message>
         <source>Invalid position no.</source>
@@ -397,11 +400,11 @@
     </message>
     <message>
         <source>Frequency range</source>
-        <translation>Bereik frequentie</translation>
+        <translation>Frequentiebereik</translation>
     </message>
     <message>
         <source>Symbol rate range</source>
-        <translation>Bereik symbolrate</translation>
+        <translation>Symbolrate-bereik</translation>
     </message>
     <message>
         <source>Select FEC!</source>
@@ -505,7 +508,8 @@
     </message>
     <message>
         <source>Update STB</source>
-        <translation>STB bijwerken</translation>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
+        <translation>STB bijgewerkt</translation>
     </message>
     <message>
         <source>File open error!</source>
@@ -517,7 +521,7 @@
     </message>
     <message>
         <source>Channel number range</source>
-        <translation>Bereik zendernummer</translation>
+        <translation>Zendernummerbereik</translation>
     </message>
     <message>
         <source>Insert new name.</source>
@@ -609,7 +613,8 @@
     </message>
     <message>
         <source>Receiver differs!</source>
-        <translation>Ontvanger wijkt af!</translation>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
+        <translation>Gegevens in de ontvanger wijken af!</translation>
     </message>
     <message>
         <source>%1 needed, %2 free</source>
@@ -673,6 +678,37 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
@@ -731,6 +767,33 @@
     <message>
         <source>locked</source>
         <translation>vergrendeld</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -962,6 +1025,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
         <translation>Sluiten</translation>
     </message>
 </context>
@@ -985,6 +1049,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
         <translation>Sluiten</translation>
     </message>
 </context>
@@ -1205,6 +1270,28 @@
         <comment>name of a new folder</comment>
         <extracomment>The name a new folder is offered with.</extracomment>
         <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n map</numerusform>
+            <numerusform>%n mappen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n bestand</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

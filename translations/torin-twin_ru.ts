@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Vertical(14v)</source>
-        <translation>Вертикальная(14v)</translation>
+        <translation>Вертикальная (14V)</translation>
     </message>
     <message>
         <source>Horizontal(18V)</source>
-        <translation>Горизонтальная(18V)</translation>
+        <translation>Горизонтальная (18V)</translation>
     </message>
     <message>
         <source>Vertical</source>
@@ -193,7 +193,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Выход</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -211,11 +212,11 @@
     <message>
         <source>Free Space : %1</source>
         <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
-        <translation>Свободно : %1</translation>
+        <translation>Свободно: %1</translation>
     </message>
     <message>
         <source>Free Space : unknown</source>
-        <translation>Свободно : неизвестно</translation>
+        <translation>Свободно: неизвестно</translation>
     </message>
 </context>
 <context>
@@ -349,7 +350,8 @@
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation>Добавьте транспондер.</translation>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
+        <translation>Транспондер добавлен.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
@@ -361,7 +363,8 @@
     </message>
     <message>
         <source>Add channel.</source>
-        <translation>Добавьте канал.</translation>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
+        <translation>Канал добавлен.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
@@ -505,7 +508,8 @@
     </message>
     <message>
         <source>Update STB</source>
-        <translation>Обновить STB</translation>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
+        <translation>STB обновлён</translation>
     </message>
     <message>
         <source>File open error!</source>
@@ -609,7 +613,8 @@
     </message>
     <message>
         <source>Receiver differs!</source>
-        <translation>Другой ресивер!</translation>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
+        <translation>Данные в ресивере отличаются!</translation>
     </message>
     <message>
         <source>%1 needed, %2 free</source>
@@ -673,6 +678,37 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
@@ -731,6 +767,34 @@
     <message>
         <source>locked</source>
         <translation>заблокирован</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -897,38 +961,38 @@
     </message>
     <message>
         <source>Channel name :</source>
-        <translation>Название канала :</translation>
+        <translation>Название канала:</translation>
     </message>
     <message>
         <source>Channel type :</source>
-        <translation>Тип канала :</translation>
+        <translation>Тип канала:</translation>
     </message>
     <message>
         <source>Service ID :</source>
-        <translation>Service ID :</translation>
+        <translation>Service ID:</translation>
     </message>
     <message>
         <source>PMT PID :</source>
         <extracomment>PID: the packet identifier of the program map table.</extracomment>
-        <translation>PMT PID :</translation>
+        <translation>PMT PID:</translation>
     </message>
     <message>
         <source>Video PID :</source>
-        <translation>Video PID :</translation>
+        <translation>Video PID:</translation>
     </message>
     <message>
         <source>Audio PID :</source>
-        <translation>Audio PID :</translation>
+        <translation>Audio PID:</translation>
     </message>
     <message>
         <source>PCR PID :</source>
         <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
-        <translation>PCR PID :</translation>
+        <translation>PCR PID:</translation>
     </message>
     <message>
         <source>Lock :</source>
         <extracomment>A noun: whether the channel is locked behind the PIN.</extracomment>
-        <translation>Блокировка :</translation>
+        <translation>Блокировка:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -943,7 +1007,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Выход</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -954,7 +1018,7 @@
     </message>
     <message>
         <source>channel number display : </source>
-        <translation>Нумерация каналов : </translation>
+        <translation>Нумерация каналов: </translation>
     </message>
     <message>
         <source>Apply</source>
@@ -962,7 +1026,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Выход</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -975,7 +1040,7 @@
     </message>
     <message>
         <source>IP Address :</source>
-        <translation>IP-адрес :</translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -985,7 +1050,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Выход</translation>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1095,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Button: closes the window without choosing a disk.</extracomment>
-        <translation>Выход</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1271,30 @@
         <comment>name of a new folder</comment>
         <extracomment>The name a new folder is offered with.</extracomment>
         <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n папка</numerusform>
+            <numerusform>%n папки</numerusform>
+            <numerusform>%n папок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1545,12 +1635,12 @@
     <message>
         <source>File :</source>
         <extracomment>The bar of the file being copied.</extracomment>
-        <translation>Файл :</translation>
+        <translation>Файл:</translation>
     </message>
     <message>
         <source>Total :</source>
         <extracomment>The bar of the whole copy run.</extracomment>
-        <translation>Всего :</translation>
+        <translation>Всего:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1607,17 +1697,17 @@
     <message>
         <source>Satellite :</source>
         <extracomment>Above the list of satellites; the count follows.</extracomment>
-        <translation>Спутник :</translation>
+        <translation>Спутник:</translation>
     </message>
     <message>
         <source>Transponder :</source>
         <extracomment>Above the list of transponders; the count follows.</extracomment>
-        <translation>Транспондер :</translation>
+        <translation>Транспондер:</translation>
     </message>
     <message>
         <source>Channel :</source>
         <extracomment>Above the list of channels; the count follows.</extracomment>
-        <translation>Канал :</translation>
+        <translation>Канал:</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -1653,38 +1743,38 @@
     </message>
     <message>
         <source>Satellite Name :</source>
-        <translation>Название спутника :</translation>
+        <translation>Название спутника:</translation>
     </message>
     <message>
         <source>Position :</source>
         <extracomment>The satellite&apos;s orbital position, in degrees East or West.</extracomment>
-        <translation>Позиция :</translation>
+        <translation>Позиция:</translation>
     </message>
     <message>
         <source>LNB :</source>
-        <translation>LNB :</translation>
+        <translation>LNB:</translation>
     </message>
     <message>
         <source>22 KHz :</source>
         <extracomment>The 22 kHz tone the receiver sends to the LNB.</extracomment>
-        <translation>22 кГц :</translation>
+        <translation>22 кГц:</translation>
     </message>
     <message>
         <source>DiSEqC :</source>
-        <translation>DiSEqC :</translation>
+        <translation>DiSEqC:</translation>
     </message>
     <message>
         <source>DiSEqC 1.1 :</source>
-        <translation>DiSEqC 1.1 :</translation>
+        <translation>DiSEqC 1.1:</translation>
     </message>
     <message>
         <source>LNB power :</source>
-        <translation>Питание LNB :</translation>
+        <translation>Питание LNB:</translation>
     </message>
     <message>
         <source>Satelite position :</source>
         <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
-        <translation>Позиция мотора :</translation>
+        <translation>Позиция мотора:</translation>
     </message>
     <message>
         <source>E</source>
@@ -1708,7 +1798,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Выход</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1724,27 +1814,27 @@
     <message>
         <source>Frequency :</source>
         <extracomment>In MHz.</extracomment>
-        <translation>Частота :</translation>
+        <translation>Частота:</translation>
     </message>
     <message>
         <source>Symbol Rate :</source>
         <extracomment>In kS/s.</extracomment>
-        <translation>Символьная скорость :</translation>
+        <translation>Символьная скорость:</translation>
     </message>
     <message>
         <source>FEC :</source>
         <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
-        <translation>FEC :</translation>
+        <translation>FEC:</translation>
     </message>
     <message>
         <source>Polar :</source>
         <extracomment>Short for polarisation.</extracomment>
-        <translation>Поляризация :</translation>
+        <translation>Поляризация:</translation>
     </message>
     <message>
         <source>Pilot :</source>
         <extracomment>The DVB-S2 pilot symbols.</extracomment>
-        <translation>Пилот :</translation>
+        <translation>Пилот:</translation>
     </message>
     <message>
         <source>Delivery system</source>
@@ -1763,7 +1853,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Выход</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1924,7 +2014,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: saves the user lists and closes the window.</extracomment>
-        <translation>Выход</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>User list</source>

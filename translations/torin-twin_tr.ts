@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Vertical(14v)</source>
-        <translation>Dikey(14V)</translation>
+        <translation>Dikey (14V)</translation>
     </message>
     <message>
         <source>Horizontal(18V)</source>
-        <translation>Yatay(18V)</translation>
+        <translation>Yatay (18V)</translation>
     </message>
     <message>
         <source>Vertical</source>
@@ -193,6 +193,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
         <translation>Kapat</translation>
     </message>
 </context>
@@ -349,7 +350,8 @@
     </message>
     <message>
         <source>Add transponder.</source>
-        <translation>Transponder ekleyin.</translation>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
+        <translation>Transponder eklendi.</translation>
     </message>
     <message>
         <source>Delete transponder and channels?</source>
@@ -361,7 +363,8 @@
     </message>
     <message>
         <source>Add channel.</source>
-        <translation>Kanal ekleyin.</translation>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
+        <translation>Kanal eklendi.</translation>
     </message>
     <message>
         <source>Delete channel?</source>
@@ -505,7 +508,8 @@
     </message>
     <message>
         <source>Update STB</source>
-        <translation>STB&apos;yi güncelle</translation>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
+        <translation>STB güncellendi</translation>
     </message>
     <message>
         <source>File open error!</source>
@@ -609,7 +613,8 @@
     </message>
     <message>
         <source>Receiver differs!</source>
-        <translation>Alıcı farklı!</translation>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
+        <translation>Alıcıdaki veriler farklı!</translation>
     </message>
     <message>
         <source>%1 needed, %2 free</source>
@@ -673,6 +678,37 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Evet</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Hayır</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
         <source>downloaded</source>
@@ -731,6 +767,32 @@
     <message>
         <source>locked</source>
         <translation>kilitli</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n bayt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -962,6 +1024,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
         <translation>Kapat</translation>
     </message>
 </context>
@@ -985,6 +1048,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
         <translation>Kapat</translation>
     </message>
 </context>
@@ -1205,6 +1269,26 @@
         <comment>name of a new folder</comment>
         <extracomment>The name a new folder is offered with.</extracomment>
         <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n klasör</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n dosya</numerusform>
+        </translation>
     </message>
 </context>
 <context>

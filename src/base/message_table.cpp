@@ -25,9 +25,11 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     TT_TRANSLATE_NOOP("Message", "PCR PID range"),
     TT_TRANSLATE_NOOP("Message", "Max. no. of transponders reached!"),
     TT_TRANSLATE_NOOP("Message", "Limit"),
+    //: Shown after a transponder was added: a result ("Transponder added."), not an instruction.
     TT_TRANSLATE_NOOP("Message", "Add transponder."),
     TT_TRANSLATE_NOOP("Message", "Delete transponder and channels?"),
     TT_TRANSLATE_NOOP("Message", "Max. no. of channels in a list reached!"),
+    //: Shown after a channel was added: a result ("Channel added."), not an instruction.
     TT_TRANSLATE_NOOP("Message", "Add channel."),
     TT_TRANSLATE_NOOP("Message", "Delete channel?"),
     TT_TRANSLATE_NOOP("Message", "No satellite name!"),
@@ -64,6 +66,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     TT_TRANSLATE_NOOP("Message", "Exit program?"),
     TT_TRANSLATE_NOOP("Message", "Update STB?"),
     TT_TRANSLATE_NOOP("Message", "Update error!"),
+    //: Shown after a successful update: a result ("STB updated"), not the menu command.
     TT_TRANSLATE_NOOP("Message", "Update STB"),
     TT_TRANSLATE_NOOP("Message", "File open error!"),
     TT_TRANSLATE_NOOP("Message", "Data exported!"),
@@ -90,6 +93,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     TT_TRANSLATE_NOOP("Message", "Files not copied!"),
     TT_TRANSLATE_NOOP("Message", "Player not started!"),
     TT_TRANSLATE_NOOP("Message", "History not saved!"),
+    //: After an update the receiver was read back: the data it holds differ from what was sent.
     TT_TRANSLATE_NOOP("Message", "Receiver differs!"),
 };
 

@@ -16,6 +16,7 @@ QPushButton* layOutFieldDialog(QDialog& dialog, QLineEdit* field)
     auto* exitButton = new QPushButton(&dialog);
     setTranslatedTexts(dialog, [okButton, exitButton] {
         okButton->setText(QCoreApplication::translate("FieldDialog", "OK"));
+        //: A button: closes the dialog without acting, as Cancel would.
         exitButton->setText(QCoreApplication::translate("FieldDialog", "Exit"));
     });
     okButton->setDefault(true);

@@ -1,6 +1,7 @@
 #include "grid/message_text.h"
 
 #include "base/message_format.h"
+#include "grid/size_ui_text.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -25,7 +26,10 @@ QString exactText(const QString& line)
 QString partText(const QString& part)
 {
     const QString exact = exactText(part);
-    return exact.isNull() ? valueText(part) : exact;
+    if (!exact.isNull())
+        return exact;
+    const QString size = sizeUiTextFromEnglish(part);
+    return valueText(size.isNull() ? part : size);
 }
 
 QString formatText(const QString& line)
@@ -94,6 +98,15 @@ QString valueText(const QString& value)
     if (!QGuiApplication::isRightToLeft() || value.isEmpty())
         return value;
     return QChar(0x2068) + value + QChar(0x2069);
+}
+
+QString fileFilterText(const QString& filter)
+{
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    if (!QGuiApplication::isRightToLeft() || open < 0)
+        return filter;
+    // A left-to-right mark before the pattern: with it the brackets pair as left to right.
+    return filter.left(open) + QChar(0x200E) + filter.mid(open);
 }
 
 QString uiText(const char* context, const std::string& english)

@@ -19,4 +19,9 @@ QString uiText(const char* context, const std::string& english);
 // its order: "4.0 GB" would otherwise read "GB 4.0" in an Arabic sentence.
 QString valueText(const QString& value);
 
+// A file dialog's filter ("Channel Backup File(*.ech)") as the dialog shows it: in a
+// right-to-left language the pattern in parentheses stays a left-to-right value after the
+// translated name, "(*.ech)" and not "(ech.*)". Qt still finds the pattern at the end.
+QString fileFilterText(const QString& filter);
+
 } // namespace tt

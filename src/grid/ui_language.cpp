@@ -1,5 +1,7 @@
 #include "grid/ui_language.h"
 
+#include "grid/size_ui_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,15 @@ namespace {
 
 const QString kResourceFolder = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("torin-twin_");
+
+// The standard buttons the program's message boxes and dialogs show, as Qt looks them up. The
+// program's own file translates them too, for a language whose Qt catalogue is missing (Greek
+// in Debian); where Qt's catalogue is there, it is installed later and wins.
+[[maybe_unused]] constexpr const char* kStandardButtons[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),  QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"), QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Open")};
 
 // Qt's own entry that tells a translation's direction, looked up as Qt looks it up.
 bool rightToLeft()
@@ -65,16 +76,24 @@ void UiLanguage::remove()
 
 QString UiLanguage::apply(const QString& code)
 {
+    if (!m_titleWidthInstalled) {
+        QCoreApplication::instance()->installEventFilter(&m_titleWidth);
+        m_titleWidthInstalled = true;
+    }
     remove();
     const QStringList codes = available();
     const QLocale locale = code.isEmpty() ? QLocale::system() : QLocale(code);
     const bool known = code.isEmpty() || codes.contains(code);
     m_current = QStringLiteral("en");
+    setNumberLanguage(m_current);
     if (known && m_program.load(locale, QStringLiteral("torin-twin"), QStringLiteral("_"),
                                 kResourceFolder)) {
-        m_programInstalled = QCoreApplication::installTranslator(&m_program);
+        m_program.followOwnDirection();
         const QString file = QFileInfo(m_program.filePath()).completeBaseName();
         m_current = file.mid(kPrefix.size());
+        // Before the install, whose LanguageChange makes the windows write their sizes anew.
+        setNumberLanguage(m_current);
+        m_programInstalled = QCoreApplication::installTranslator(&m_program);
         if (m_qt.load(QLocale(m_current), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             m_qtInstalled = QCoreApplication::installTranslator(&m_qt);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "grid/paragraph_translator.h"
+#include "grid/title_width.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -33,10 +36,13 @@ public:
 private:
     void remove();
 
-    QTranslator m_program;
+    ParagraphTranslator m_program;
     QTranslator m_qt;
     bool m_programInstalled = false;
     bool m_qtInstalled = false;
+    // Dialogs as wide as their translated titles, from the first language applied on.
+    TitleWidth m_titleWidth;
+    bool m_titleWidthInstalled = false;
     QString m_current = QStringLiteral("en");
 };
 

@@ -1,5 +1,7 @@
 #include "app/ui/backup_file_chooser.h"
 
+#include "grid/message_text.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,7 +33,7 @@ std::optional<std::string> choose(QWidget* parent, const std::string& start, boo
                                   const FileKind& kind = kBackup)
 {
     QFileDialog dialog(parent, translated(kind.title));
-    dialog.setNameFilter(translated(kind.filter));
+    dialog.setNameFilter(fileFilterText(translated(kind.filter)));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)

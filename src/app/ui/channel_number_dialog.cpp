@@ -50,6 +50,7 @@ void ChannelNumberDialog::retranslate()
     m_label->setText(tr("channel number display : "));
     nameAfterLabel(m_label, m_field);
     m_applyButton->setText(tr("Apply"));
+    //: A button: closes the dialog without acting, as Cancel or Close would.
     m_exitButton->setText(tr("Exit"));
 }
 

@@ -48,6 +48,7 @@ void ConnectDialog::retranslate()
     nameAfterLabel(m_label, m_address);
     //: Button: connect to the receiver.
     m_connectButton->setText(tr("Connect", "button"));
+    //: A button: closes the dialog without acting, as Cancel or Close would.
     m_exitButton->setText(tr("Exit"));
 }
 

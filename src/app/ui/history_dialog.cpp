@@ -96,7 +96,8 @@ void HistoryDialog::reload()
     m_list->clear();
     for (const auto& entry : m_entries) {
         auto* item = new QTreeWidgetItem(
-            m_list, {QString::fromStdString(entry.when), QString::fromStdString(entry.receiver),
+            m_list, {valueText(QString::fromStdString(entry.when)),
+                     valueText(QString::fromStdString(entry.receiver)),
                      uiText("ReceiverHistory", historyKindText(entry.kind)),
                      QString::number(entry.channels), QString::number(entry.transponders),
                      entry.sincePrevious

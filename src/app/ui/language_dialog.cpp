@@ -3,16 +3,26 @@
 #include "base/message_table.h"
 #include "grid/ui_language.h"
 
+#include <QCollator>
 #include <QInputDialog>
+#include <QLocale>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace tt {
 
 std::optional<QString> askLanguage(QWidget* parent, const QString& current)
 {
+    // Each language by its own name, in the order of those names; "System default" first.
+    QStringList languages = UiLanguage::available();
+    const QCollator collator(QLocale(QLocale::English));
+    std::sort(languages.begin(), languages.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(UiLanguage::nativeName(a), UiLanguage::nativeName(b)) < 0;
+    });
     QStringList codes{QString()};
     QStringList names{QCoreApplication::translate("LanguageDialog", "System default")};
-    for (const QString& code : UiLanguage::available()) {
+    for (const QString& code : languages) {
         codes << code;
         names << UiLanguage::nativeName(code);
     }

@@ -924,7 +924,7 @@ void MainWindow::compareWithBackup()
         return;
     //: %1 is the backup's file name.
     showChanges(tr("Changes from %1 to the list shown:")
-                    .arg(QFileInfo(QString::fromStdString(*path)).fileName()),
+                    .arg(valueText(QFileInfo(QString::fromStdString(*path)).fileName())),
                 *report);
 }
 
@@ -947,8 +947,8 @@ void MainWindow::showHistory()
             //: %1 is the receiver's address, %2 the date and time of the saved state, %3 what
             //: it was (downloaded, sent, unsent changes).
             showChanges(tr("Changes from %1 %2 (%3) to the list shown:")
-                            .arg(QString::fromStdString(entry.receiver),
-                                 QString::fromStdString(entry.when),
+                            .arg(valueText(QString::fromStdString(entry.receiver)),
+                                 valueText(QString::fromStdString(entry.when)),
                                  uiText("ReceiverHistory", historyKindText(entry.kind))),
                         *report);
     };

@@ -17,6 +17,7 @@
 #include "grid/accessible_names.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/message_text.h"
 #include "grid/window_accessible.h"
 #include "grid/window_keys.h"
 
@@ -415,8 +416,9 @@ void SatListEditor::updateTransponders()
         path = m_start.chooseSatellitesXml();
     } else {
         //: The title of the dialog that chooses a satellites.xml file.
-        const QString chosen = QFileDialog::getOpenFileName(
-            this, tr("Transponder List"), QString(), QStringLiteral("satellites.xml (*.xml)"));
+        const QString chosen =
+            QFileDialog::getOpenFileName(this, tr("Transponder List"), QString(),
+                                         fileFilterText(QStringLiteral("satellites.xml (*.xml)")));
         if (!chosen.isEmpty())
             path = chosen.toStdString();
     }

@@ -1,12 +1,12 @@
 #include "filebrowser/ui/disk_select_dialog.h"
 
 #include "filebrowser/disk_exchanges.h"
-#include "filebrowser/size_text.h"
 #include "filebrowser/ui/disk_label_text.h"
 #include "grid/app_icon.h"
 #include "grid/busy_cursor.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "grid/size_ui_text.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -72,8 +72,7 @@ DiskSelectDialog::DiskSelectDialog(std::vector<DiskEntry> disks, QWidget* parent
     for (int r = 0; r < content.rows; ++r) {
         const auto& disk = m_disks[static_cast<std::size_t>(r)];
         m_grid->setItemText(r + 1, 0, diskLabelText(disk.label));
-        m_grid->setItemText(
-            r + 1, 1, QString::fromStdString(sizeTextWhole(static_cast<double>(disk.bytes()))));
+        m_grid->setItemText(r + 1, 1, sizeUiText(static_cast<double>(disk.bytes()), 0));
     }
     m_grid->stretchColumnsToFit();
     if (content.rows > 0) {

@@ -10,7 +10,6 @@
 #include "filebrowser/file_walks.h"
 #include "filebrowser/pane_focus.h"
 #include "filebrowser/pane_rows.h"
-#include "filebrowser/size_text.h"
 #include "filebrowser/ui/busy_window.h"
 #include "filebrowser/ui/delete_directory_window.h"
 #include "filebrowser/ui/disk_label_text.h"
@@ -22,6 +21,7 @@
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 #include "grid/message_text.h"
+#include "grid/size_ui_text.h"
 #include "grid/window_accessible.h"
 #include "grid/window_keys.h"
 #include "platform/local_folder.h"
@@ -77,8 +77,7 @@ QString diskText(const DiskEntry& disk)
 {
     //: %1 is a disk's label ("Disk 1-2"), %2 its size ("64 MB").
     return FileBrowserWindow::tr("%1 (%2)").arg(
-        diskLabelText(disk.label),
-        valueText(text(sizeTextWhole(static_cast<double>(disk.bytes())))));
+        diskLabelText(disk.label), valueText(sizeUiText(static_cast<double>(disk.bytes()), 0)));
 }
 
 CGridCtrl* makePane(QWidget* parent)
@@ -327,16 +326,17 @@ void FileBrowserWindow::changeEvent(QEvent* event)
 QString FileBrowserWindow::summaryText(Pane pane) const
 {
     const PaneTotals totals = paneTotals(entries(pane));
-    return uiText("FileBrowser", kPaneSummaryFormat)
-        .arg(QString::number(totals.folders), QString::number(totals.files),
-             valueText(text(sizeTextOneDecimal(totals.bytes))));
+    //: The line under a pane: %1 the folders, %2 the files, %3 their total size.
+    return tr("%1, %2, %3", "pane summary")
+        .arg(tr("%n Folder", "pane summary", totals.folders),
+             tr("%n Files", "pane summary", totals.files), valueText(sizeUiText(totals.bytes, 1)));
 }
 
 QString FileBrowserWindow::freeText(std::optional<double> bytes) const
 {
     if (!bytes)
         return uiText("FileBrowser", kFreeSpaceUnknown);
-    return uiText("FileBrowser", kFreeSpaceFormat).arg(valueText(text(sizeTextOneDecimal(*bytes))));
+    return uiText("FileBrowser", kFreeSpaceFormat).arg(valueText(sizeUiText(*bytes, 1)));
 }
 
 void FileBrowserWindow::showReceiverNote(ReceiverNote note)
@@ -401,7 +401,7 @@ void FileBrowserWindow::fillPane(Pane pane, const PaneFocus& focus)
         if (entry.folder) {
             grid.setItemImage(row, 0, 0);
         } else {
-            grid.setItemText(row, 2, text(sizeTextWhole(static_cast<double>(entry.size)) + " "));
+            grid.setItemText(row, 2, sizeUiText(static_cast<double>(entry.size), 0) + " ");
         }
         grid.setItemText(row, 1, QStringLiteral(" ") + text(entry.name));
     }

@@ -5,6 +5,7 @@
 #include "filebrowser/ui/file_browser_start.h"
 #include "filebrowser/ui/file_browser_window.h"
 #include "grid/grid_ctrl.h"
+#include "grid/message_text.h"
 #include "stb_sim.h"
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
@@ -254,12 +255,17 @@ private slots:
         {
             const tt::test::PrefixTranslator tr;
             QCOMPARE(f.window->windowTitle(), tr("File Browser"));
-            QCOMPARE(f.window->diskList()->itemText(1), tr(tr("Disk 1-2") + " (64 MB)"));
+            QCOMPARE(f.window->diskList()->itemText(1),
+                     tr(tr("Disk 1-2") + " (" + tr("64 MB") + ")"));
             QCOMPARE(f.receiverGrid()->itemText(0, 1), tr("File"));
             QCOMPARE(f.pcGrid()->itemText(0, 2), tr("Size"));
-            QCOMPARE(f.window->summary(Pane::Pc)->text(), tr("1 Folder, 1 Files, 1.5 KB"));
-            QCOMPARE(f.window->summary(Pane::Receiver)->text(), tr("1 Folder, 1 Files, 2.0 KB"));
-            QVERIFY(f.window->freeSpace(Pane::Receiver)->text().startsWith(tr("Free Space : 6")));
+            QCOMPARE(f.window->summary(Pane::Pc)->text(),
+                     tr(tr("1 Folder") + ", " + tr("1 Files") + ", " + tr("1.5 KB")));
+            QCOMPARE(f.window->summary(Pane::Receiver)->text(),
+                     tr(tr("1 Folder") + ", " + tr("1 Files") + ", " + tr("2.0 KB")));
+            QVERIFY(f.window->freeSpace(Pane::Receiver)
+                        ->text()
+                        .startsWith(tr("Free Space : ") + tr("6")));
             QCOMPARE(f.window->copyToPcButton()->text(), tr("<<"));
             QCOMPARE(f.window->copyToPcButton()->accessibleName(), tr("Copy to PC"));
             QCOMPARE(f.window->refreshButton()->toolTip(), tr("List both folders again (F5)"));
@@ -270,7 +276,8 @@ private slots:
 
             // A listing made in the language shows it too.
             f.window->refresh();
-            QCOMPARE(f.window->summary(Pane::Receiver)->text(), tr("1 Folder, 1 Files, 2.0 KB"));
+            QCOMPARE(f.window->summary(Pane::Receiver)->text(),
+                     tr(tr("1 Folder") + ", " + tr("1 Files") + ", " + tr("2.0 KB")));
             QVERIFY2(
                 tt::test::waitUntil([&] { return tt::test::clippedTexts(*f.window).isEmpty(); }),
                 qPrintable(tt::test::clippedTexts(*f.window).join(QStringLiteral(" | "))));
@@ -320,8 +327,7 @@ private slots:
         f.chosenFolder = (f.pc.path() / "Movies").string();
         f.window->pcButton()->click();
         QCOMPARE(f.window->pcPathField()->text(), QString::fromStdString(*f.chosenFolder));
-        QCOMPARE(f.window->summary(Pane::Pc)->text(),
-                 QStringLiteral("0 Folder, 1 Files, 10.0 Byte"));
+        QCOMPARE(f.window->summary(Pane::Pc)->text(), QStringLiteral("0 Folder, 1 Files, 10 Byte"));
         QVERIFY(f.prompter.shown.empty());
     }
 
@@ -337,11 +343,15 @@ private slots:
         // The partition is full already: any byte is too much.
         selectRows(f.pcGrid(), {rowOf(f.pcGrid(), "a.ts")});
         f.window->copyToReceiverButton()->click();
-        // The detail gives the file's size (1536 bytes) and the free space the label shows.
-        const std::string free = f.window->freeSpace(Pane::Receiver)->text().mid(13).toStdString();
-        QCOMPARE(f.prompter.texts(),
-                 (std::vector<std::string>{"Select file!", "Select file!", "Select file!",
-                                           "Disk full!\n\n1.5 KB needed, " + free + " free"}));
+        // The detail gives the file's size (1536 bytes) and, as the window shows it, the free
+        // space the label shows.
+        const QString free = f.window->freeSpace(Pane::Receiver)->text().mid(13);
+        const std::vector<std::string> texts = f.prompter.texts();
+        QCOMPARE(texts.size(), std::size_t{4});
+        QCOMPARE(std::vector<std::string>(texts.begin(), texts.begin() + 3),
+                 (std::vector<std::string>{"Select file!", "Select file!", "Select file!"}));
+        QVERIFY(texts[3].starts_with("Disk full!\n\n1.5 KB needed, "));
+        QCOMPARE(tt::messageUiText(texts[3]), "Disk full!\n\n1.5 KB needed, " + free + " free");
         QCOMPARE(f.commandCount(), before);
     }
 

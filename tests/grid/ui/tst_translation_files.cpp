@@ -1,8 +1,11 @@
 #include "grid/message_text.h"
+#include "grid/size_ui_text.h"
 #include "grid/ui_language.h"
 #include "support/ui/ts_file.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -34,6 +37,49 @@ int mnemonics(QString text)
 {
     text.replace(QStringLiteral("&&"), QString());
     return static_cast<int>(text.count(QLatin1Char('&')));
+}
+
+// The columns of a label's grab that hold ink, as [first, last]; {-1, -1} when none.
+std::pair<int, int> inkColumns(const QImage& image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+QImage labelGrab(const QString& text)
+{
+    QLabel label;
+    label.setTextFormat(Qt::PlainText);
+    label.setText(text);
+    label.resize(label.sizeHint().width() + 60, label.sizeHint().height());
+    return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// True when text, shown in a label, has its last character at the left end: taking it away
+// leaves every other pixel where it was, and the ink then starts further right.
+bool endsAtTheLeft(const QString& text)
+{
+    const QImage whole = labelGrab(text);
+    const QImage rest = labelGrab(text.chopped(1));
+    const auto [wholeFirst, wholeLast] = inkColumns(whole);
+    const auto [restFirst, restLast] = inkColumns(rest);
+    if (whole.height() != rest.height() || restFirst < 0)
+        return false;
+    const int offset = whole.width() - rest.width();
+    for (int x = restFirst; x <= restLast; ++x)
+        for (int y = 0; y < rest.height(); ++y)
+            if (rest.pixel(x, y) != whole.pixel(x + offset, y))
+                return false;
+    return wholeFirst < restFirst + offset && wholeLast == restLast + offset;
 }
 
 } // namespace
@@ -135,12 +181,108 @@ private slots:
         QCOMPARE(m_language.apply("ar"), QString("ar"));
         const QString fsi(QChar(0x2068));
         const QString pdi(QChar(0x2069));
+        // The sizes in the language's units, whole bytes without a decimal.
         QCOMPARE(tt::messageUiText("Disk full!\n\n1.5 KB needed, 0.0 Byte free"),
                  translated(ar, "Disk full!") + "\n\n" +
                      QString(translated(ar, "%1 needed, %2 free"))
-                         .arg(fsi + "1.5 KB" + pdi, fsi + "0.0 Byte" + pdi));
+                         .arg(fsi + QString(translated(ar, "%1 KB")).arg("1.5") + pdi,
+                              fsi + QString("0 ") + QChar(0x628) + QChar(0x627) + QChar(0x64A) +
+                                  QChar(0x62A) + pdi));
         QCOMPARE(tt::messageUiText("Limit : 255"),
                  translated(ar, "Limit") + " : " + fsi + "255" + pdi);
+    }
+
+    void latinFirstTextsEndAtTheLeftInRightToLeft_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : kRightToLeft)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    // A translation that starts with a Latin word ("LNB :", "PIN خاطئ!") still reads right
+    // to left in a label: its colon or "!" is at the left end. Taking the mark away leaves
+    // every other pixel where it was.
+    void latinFirstTextsEndAtTheLeftInRightToLeft()
+    {
+        QFETCH(QString, code);
+        const TsFile ts = readTsFile(code);
+        QCOMPARE(m_language.apply(code), code);
+        int checked = 0;
+        int leftToRightWithoutMark = 0;
+        QStringList faults;
+        for (const auto& m : ts.messages) {
+            const QString text = m.translation.trimmed();
+            if (m.numerus || text.isEmpty() || text.at(0).script() != QChar::Script_Latin ||
+                !(text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('!'))))
+                continue;
+            const QByteArray context = m.context.toUtf8();
+            const QByteArray source = m.source.toUtf8();
+            const QByteArray comment = m.comment.toUtf8();
+            const QString shown =
+                QCoreApplication::translate(context.constData(), source.constData(),
+                                            comment.isEmpty() ? nullptr : comment.constData())
+                    .trimmed();
+            QVERIFY2(shown.endsWith(text), qPrintable(shown));
+            if (!endsAtTheLeft(shown))
+                faults << text;
+            if (!endsAtTheLeft(text))
+                ++leftToRightWithoutMark;
+            ++checked;
+        }
+        QVERIFY(checked > 5);
+        // Without the program's mark the same texts would run left to right: the check sees it.
+        QCOMPARE(leftToRightWithoutMark, checked);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Sizes in the windows: the language's units and decimal sign, bytes as a plural and
+    // without a decimal; English keeps "Byte" and "KB" as stbctl writes them.
+    void sizesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("bytes");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en bytes") << "en" << 120.0 << 1 << "120 Byte";
+        QTest::newRow("en KB") << "en" << 1536.0 << 1 << "1.5 KB";
+        QTest::newRow("en whole") << "en" << 4294967296.0 << 0 << "4 GB";
+        QTest::newRow("de") << "de" << 4294967296.0 << 1 << "4,0 GB";
+        QTest::newRow("fr one byte") << "fr" << 1.0 << 1 << "1 octet";
+        QTest::newRow("fr bytes") << "fr" << 120.0 << 1 << "120 octets";
+        QTest::newRow("fr KB") << "fr" << 1536.0 << 1 << "1,5 Ko";
+        QTest::newRow("ru bytes") << "ru" << 3.0 << 1 << "3 байта";
+        QTest::newRow("ru MB") << "ru" << 1572864.0 << 1 << "1,5 МБ";
+        QTest::newRow("uk GB") << "uk" << 1610612736.0 << 1 << "1,5 ГБ";
+        QTest::newRow("pl bytes") << "pl" << 5.0 << 0 << "5 bajtów";
+        QTest::newRow("tr") << "tr" << 1536.0 << 1 << "1,5 KB";
+        QTest::newRow("el") << "el" << 1536.0 << 1 << "1,5 KB";
+        // Western digits, and with them the decimal point.
+        QTest::newRow("ar") << "ar" << 1536.0 << 1 << "1.5 كيلوبايت";
+        QTest::newRow("fa") << "fa" << 1536.0 << 1 << "1.5 کیلوبایت";
+        QTest::newRow("he") << "he" << 1536.0 << 1 << "1.5 KB";
+    }
+
+    void sizesFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(double, bytes);
+        QFETCH(int, decimals);
+        QFETCH(QString, shown);
+        QCOMPARE(m_language.apply(code), code);
+        QString text = tt::sizeUiText(bytes, decimals);
+        text.remove(QChar(0x200F));
+        QCOMPARE(text, shown);
+        // The English sizes of a composed message become the same.
+        if (decimals == 1) {
+            const QString english = QString::fromStdString(
+                bytes < 1024 ? std::to_string(static_cast<int>(bytes)) + ".0 Byte" : "");
+            if (!english.isEmpty()) {
+                QString fromEnglish = tt::sizeUiTextFromEnglish(english);
+                fromEnglish.remove(QChar(0x200F));
+                QCOMPARE(fromEnglish, shown);
+            }
+        }
+        QVERIFY(tt::sizeUiTextFromEnglish("/media/sda1/1.5 KB.ts").isNull());
     }
 
 private:
