@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace tt {
 
 namespace {
@@ -128,6 +130,28 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
 
     const QString stored = text();
     QString label = withFigurePadding(stored);
+    const QFontMetrics metrics(font());
+    // A cell's padding is at least a blank at both ends, in either direction: the blanks a
+    // text starts or ends with (" name", "2 KB ") become an inset on that side, so that a
+    // right-to-left grid keeps them where they belong instead of at the far end of the text.
+    // A channel row's blanks pad its number and stay in the text.
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    qsizetype lead = 0;
+    if (!numberedNamePrefix(stored)) {
+        while (lead < label.size() && label[lead] == QLatin1Char(' '))
+            ++lead;
+        label.remove(0, lead);
+    }
+    qsizetype trail = 0;
+    while (trail < label.size() && label[label.size() - 1 - trail] == QLatin1Char(' '))
+        ++trail;
+    label.chop(trail);
+    const int leadInset = std::max(0, std::max(static_cast<int>(lead) * blank, blank) - gap);
+    const int trailInset = std::max(0, std::max(static_cast<int>(trail) * blank, blank) - gap);
+    if (direction == Qt::RightToLeft)
+        content.adjust(trailInset, 0, -leadInset, 0);
+    else
+        content.adjust(leadInset, 0, -trailInset, 0);
     if (label.isEmpty() || content.width() <= 0)
         return;
     // Left and right follow the grid's direction; the text reads in its own (a Hebrew name
@@ -144,7 +168,6 @@ void CGridCellBase::draw(QPainter& painter, const CGridCtrl& grid, int row, int 
     const QFont cellFont = font();
     painter.setFont(cellFont);
     painter.setPen(fore);
-    const QFontMetrics metrics(cellFont);
     QString shown = label;
     if ((flags & GridFormat::EndEllipsis) && metrics.horizontalAdvance(label) > content.width())
         shown = metrics.elidedText(label, Qt::ElideRight, content.width(),

@@ -226,6 +226,8 @@ private slots:
     void namesReadInTheirOwnDirection();
     void channelNumberLeadsInTheGridsDirection_data();
     void channelNumberLeadsInTheGridsDirection();
+    void cellsKeepTheirPaddingInBothDirections_data();
+    void cellsKeepTheirPaddingInBothDirections();
 };
 
 void TestGridCtrl::emptyGridHasNoSelection()
@@ -1219,3 +1221,48 @@ void TestGridCtrl::channelNumberLeadsInTheGridsDirection()
 
 QTEST_MAIN(TestGridCtrl)
 #include "tst_grid_ctrl.moc"
+
+void TestGridCtrl::cellsKeepTheirPaddingInBothDirections_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<unsigned>("format");
+    // A name as the lists store it, with its blank in front; a size, right-aligned, with its
+    // blank behind.
+    const unsigned left = tt::GridFormat::Default;
+    const unsigned right = tt::GridFormat::Default | tt::GridFormat::Right;
+    QTest::newRow("Latin name, left to right") << false << QStringLiteral(" VIVA Berlin") << left;
+    QTest::newRow("Latin name, right to left") << true << QStringLiteral(" VIVA Berlin") << left;
+    QTest::newRow("Arabic name, right to left") << true << QStringLiteral(u" تلفزيون دبي") << left;
+    QTest::newRow("Arabic name, left to right") << false << QStringLiteral(u" تلفزيون دبي") << left;
+    QTest::newRow("size, left to right") << false << QStringLiteral("2 KB ") << right;
+    QTest::newRow("size, right to left") << true << QStringLiteral("2 KB ") << right;
+}
+
+// A cell just as wide as its text and a blank at each end shows the whole text with the same
+// padding at both ends, whichever way the grid runs.
+void TestGridCtrl::cellsKeepTheirPaddingInBothDirections()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, text);
+    QFETCH(unsigned, format);
+    const ApplicationDirection direction(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto grid = makeGrid(3, 1, true);
+    QVERIFY(grid);
+    const QFontMetrics metrics(grid->font());
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    grid->setColumnWidth(0, metrics.horizontalAdvance(text.trimmed()) + 2 * blank + 1);
+    QVERIFY(grid->setItem(2, 0, text, format));
+    QApplication::processEvents();
+    // The cell without the grid lines at either side.
+    const QRect cell = grid->cellRect(2, 0).adjusted(1, 0, -1, -1);
+    const InkWords ink = inkWords(grid->viewport()->grab().toImage(), cell);
+    QVERIFY(ink.right > ink.left);
+    const int before = ink.left - cell.left();
+    const int after = cell.right() - ink.right;
+    QVERIFY2(std::abs(before - after) <= 3 && std::min(before, after) >= blank - 3,
+             qPrintable(QStringLiteral("%1 px before, %2 px after, a blank is %3 px")
+                            .arg(before)
+                            .arg(after)
+                            .arg(blank)));
+}
