@@ -1,7 +1,9 @@
 #include "grid/ui_language.h"
 
+#include "grid/right_to_left_style.h"
 #include "grid/size_ui_text.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -57,9 +59,20 @@ QString UiLanguage::nativeName(const QString& code)
     // Locale data calls the default English "American English".
     if (code == QLatin1String("en"))
         return QStringLiteral("English");
-    QString name = QLocale(code).nativeLanguageName();
+    const QLocale locale(code);
+    QString name = locale.nativeLanguageName();
     if (name.isEmpty())
         return code;
+    // Locale data names some languages with their country ("español de España"); the list
+    // offers one entry per language, so the country goes.
+    const QString country = locale.nativeTerritoryName();
+    if (!country.isEmpty() && name.endsWith(country) && name.size() > country.size()) {
+        name.chop(country.size());
+        name = name.trimmed();
+        const qsizetype space = name.lastIndexOf(QLatin1Char(' '));
+        if (space > 0)
+            name = name.left(space);
+    }
     // Locale data writes some names in lower case ("español"); a list entry starts upper.
     name[0] = name[0].toUpper();
     return name;
@@ -79,6 +92,9 @@ QString UiLanguage::apply(const QString& code)
     if (!m_titleWidthInstalled) {
         QCoreApplication::instance()->installEventFilter(&m_titleWidth);
         m_titleWidthInstalled = true;
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+            !dynamic_cast<RightToLeftStyle*>(QApplication::style()))
+            QApplication::setStyle(new RightToLeftStyle(QApplication::style()->name()));
     }
     remove();
     const QStringList codes = available();

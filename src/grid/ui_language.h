@@ -40,7 +40,8 @@ private:
     QTranslator m_qt;
     bool m_programInstalled = false;
     bool m_qtInstalled = false;
-    // Dialogs as wide as their translated titles, from the first language applied on.
+    // Dialogs as wide as their translated titles and the right-to-left style, from the first
+    // language applied on.
     TitleWidth m_titleWidth;
     bool m_titleWidthInstalled = false;
     QString m_current = QStringLiteral("en");

@@ -1,6 +1,7 @@
 #include "app/order_commands.h"
 #include "app/receiver_history.h"
 #include "app/ui/apply_order_dialog.h"
+#include "app/ui/backup_file_chooser.h"
 #include "app/ui/changes_dialog.h"
 #include "app/ui/changes_question.h"
 #include "app/ui/channel_number_dialog.h"
@@ -9,6 +10,7 @@
 #include "app/ui/history_dialog.h"
 #include "app/ui/main_window.h"
 #include "app/ui/pin_dialog.h"
+#include "app/ui/qt_prompter.h"
 #include "base/name_charset.h"
 #include "channeldb/database_check.h"
 #include "channeldb/satellites_xml.h"
@@ -51,6 +53,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -106,9 +110,24 @@ QStringList clippedTexts(QWidget* window)
         // text, the icon and its frame.
         int needs = button->minimumSizeHint().width();
         if (qobject_cast<QPushButton*>(button)) {
-            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-            needs =
-                button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text())) + icon + 4;
+            const int text =
+                button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text()));
+            if (button->icon().isNull()) {
+                needs = text + 4;
+            } else {
+                // With an icon the style draws both inside its margins and frame.
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                option.icon = button->icon();
+                option.iconSize = button->iconSize();
+                const QSize content(
+                    text + button->iconSize().width() + 4,
+                    std::max(button->fontMetrics().height(), button->iconSize().height()));
+                needs = button->style()
+                            ->sizeFromContents(QStyle::CT_PushButton, &option, content, button)
+                            .width();
+            }
         }
         if (button->width() < needs)
             clipped << describe(button, button->text(), button->width(), needs);
@@ -317,6 +336,29 @@ private slots:
                              std::chrono::system_clock::from_time_t(1'700'000'000)));
         tt::HistoryDialog historyWindow(history, {}, true, "History");
         check(&historyWindow, "history");
+
+        // Qt's own boxes and dialogs as the program opens them.
+        const auto checkModal = [&](const QString& name) {
+            whenModal([&, name](QWidget* modal) {
+                const auto closing = qScopeGuard([modal] { modal->close(); });
+                check(modal, name);
+            });
+        };
+        checkModal("language choice");
+        f.window->action("Language…")->trigger();
+        checkModal("character set choice");
+        f.window->action("Character set…")->trigger();
+        tt::QtPrompter boxes(f.window.get());
+        checkModal("message box");
+        boxes.message("Wrong PIN!");
+        checkModal("information box");
+        boxes.information("Update STB");
+        checkModal("question box");
+        boxes.question("Update STB?");
+        tt::test::TempDir fileDialogFolder;
+        tt::QtBackupFileChooser chooser(f.window.get());
+        checkModal("file dialog");
+        QVERIFY(!chooser.chooseOpenPath(fileDialogFolder.str()));
 
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }

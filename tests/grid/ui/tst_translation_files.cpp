@@ -3,11 +3,14 @@
 #include "grid/ui_language.h"
 #include "support/ui/ts_file.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTest>
 
 using tt::test::readTsFile;
@@ -150,10 +153,25 @@ private slots:
         QCOMPARE(translated(ts, "QT_LAYOUT_DIRECTION"), direction);
     }
 
+    // Each language by its own name, without a country.
+    void languagesAreNamedWithoutTheirCountry()
+    {
+        QCOMPARE(tt::UiLanguage::nativeName("es"), QString("Español"));
+        QCOMPARE(tt::UiLanguage::nativeName("de"), QString("Deutsch"));
+        QCOMPARE(tt::UiLanguage::nativeName("en"), QString("English"));
+        for (const QString& code : kLanguages) {
+            const QString country = QLocale(code).nativeTerritoryName();
+            const QStringList words = tt::UiLanguage::nativeName(code).split(QLatin1Char(' '));
+            QVERIFY2(!words.contains(country), qPrintable(code));
+        }
+    }
+
     void theLanguageSetsTheDirectionAndAnUnknownOneGivesEnglish()
     {
         QCOMPARE(m_language.apply("ar"), QString("ar"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        // Right to left, the style would cut a dialog button's text after its icon.
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 0);
         QCOMPARE(m_language.apply("de"), QString("de"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(m_language.apply("xx"), QString("en"));
