@@ -887,11 +887,11 @@
     <name>tt::ApplyOrderDialog</name>
     <message>
         <source>matched by service:</source>
-        <translation>gevonden op service:</translation>
+        <translation>gekoppeld op service-ID:</translation>
     </message>
     <message>
         <source>matched by name:</source>
-        <translation>gevonden op naam:</translation>
+        <translation>gekoppeld op naam:</translation>
     </message>
     <message>
         <source>not in the reference:</source>
