@@ -668,6 +668,11 @@
         <source>Copy anyway?</source>
         <translation>النسخ على أي حال؟</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A message line &quot;label : value&quot;, with the colon as the language writes it after a label (&quot;%1: %2&quot; where no space goes before a colon).</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -12,6 +12,9 @@ namespace tt {
 namespace {
 
 constexpr const char* kContext = "Message";
+//: A message line "label : value", with the colon as the language writes it after a label
+//: ("%1: %2" where no space goes before a colon).
+constexpr const char* kLabelValue = QT_TRANSLATE_NOOP("Message", "%1 : %2");
 
 // The line itself when it is a marked text, else null.
 QString exactText(const QString& line)
@@ -77,8 +80,10 @@ QString lineText(const QString& line)
     const qsizetype at = line.indexOf(separator);
     if (at > 0) {
         const QString label = exactText(line.left(at));
-        if (!label.isNull())
-            return label + separator + valueText(line.mid(at + separator.size()));
+        if (!label.isNull()) {
+            return QCoreApplication::translate(kContext, kLabelValue)
+                .arg(label, valueText(line.mid(at + separator.size())));
+        }
     }
     return line;
 }

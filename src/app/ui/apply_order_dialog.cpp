@@ -2,6 +2,7 @@
 
 #include "app/order_commands.h"
 #include "grid/accessible_names.h"
+#include "grid/message_text.h"
 #include "grid/report_widgets.h"
 
 #include <QCheckBox>
@@ -76,7 +77,7 @@ ApplyOrderDialog::ApplyOrderDialog(const OrderPreview& preview, const QString& c
 void ApplyOrderDialog::retranslate()
 {
     //: %1 is the backup's file name.
-    m_heading->setText(tr("The channel list matched against %1:").arg(m_backupName));
+    m_heading->setText(tr("The channel list matched against %1:").arg(valueText(m_backupName)));
     m_notInLabel->setText(tr("&Not in the reference (they go to the end):"));
     nameAfterLabel(m_notInLabel, m_notInReference);
     m_notFoundLabel->setText(tr("Reference channels not &found:"));

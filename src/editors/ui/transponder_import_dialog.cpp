@@ -206,10 +206,11 @@ void TransponderImportDialog::retranslate()
     if (r.onlySatellite) {
         //: %1 is the satellite with its position, %2 the file's name.
         m_heading->setText(
-            tr("Transponders of %1 from %2:").arg(satelliteName(*r.onlySatellite), r.fileName));
+            tr("Transponders of %1 from %2:")
+                .arg(valueText(satelliteName(*r.onlySatellite)), valueText(r.fileName)));
     } else {
         //: %1 is the file's name.
-        m_heading->setText(tr("Transponders from %1:").arg(r.fileName));
+        m_heading->setText(tr("Transponders from %1:").arg(valueText(r.fileName)));
     }
     if (r.noRoom) {
         m_room->setText(messageUiText(*r.noRoom));
@@ -226,7 +227,7 @@ void TransponderImportDialog::retranslate()
         //: %1 is an orbital position such as 19.2E.
         m_noSatellite->setText(
             tr("The file has no satellite at %1.")
-                .arg(text(shortPositionText(sats[*r.onlySatellite].position()))));
+                .arg(valueText(text(shortPositionText(sats[*r.onlySatellite].position())))));
     }
 
     m_changes->setAccessibleName(tr("Transponder changes"));
@@ -243,7 +244,7 @@ void TransponderImportDialog::retranslate()
             parts << tr("%n skipped", nullptr, c.skipped);
         //: A satellite's heading: %1 is the satellite, %2 its counts.
         c.item->setText(0, tr("%1: %2", "satellite heading")
-                               .arg(satelliteName(c.satellite),
+                               .arg(valueText(satelliteName(c.satellite)),
                                     //: Between the counts of a satellite's heading.
                                     parts.join(tr(", "))));
         for (const ChangeLine& line : c.lines) {
@@ -259,8 +260,9 @@ void TransponderImportDialog::retranslate()
             case LineKind::Skipped:
                 line.item->setText(0, tr("skipped", "a transponder"));
                 //: %1 is the file's transponder, %2 why it was skipped.
-                line.item->setText(1, tr("%1: %2", "skipped transponder")
-                                          .arg(line.transponder, reasonText(line.reason)));
+                line.item->setText(1,
+                                   tr("%1: %2", "skipped transponder")
+                                       .arg(valueText(line.transponder), reasonText(line.reason)));
                 break;
             case LineKind::NotInFile:
                 line.item->setText(0, tr("not in the file", "a transponder"));

@@ -351,7 +351,7 @@ void FileBrowserWindow::showReceiverNote(ReceiverNote note)
         break;
     case ReceiverNote::Playing:
         //: %1 is the name of the file being played.
-        m_receiverSummary->setText(tr("Playing %1\u2026").arg(text(m_playingName)));
+        m_receiverSummary->setText(tr("Playing %1\u2026").arg(valueText(text(m_playingName))));
         break;
     case ReceiverNote::Busy:
         m_receiverSummary->setText(tr("Playing\u2026 (the receiver is busy)"));

@@ -187,7 +187,7 @@ private slots:
         // A table text, "label : value", a format with its parts, and a path that stays.
         const std::string english = "Connection failed!\n\nLimit : 255\nMax. 100 TV channels!\n"
                                     "/media/sda1/Limit : 1.ts";
-        const QString expected = t("Connection failed!") + "\n\n" + t("Limit") + " : 255\n" +
+        const QString expected = t("Connection failed!") + "\n\n" + t("Limit") + ": 255\n" +
                                  QString(t("Max. %1 %2!")).arg("100", t("TV channels")) +
                                  "\n/media/sda1/Limit : 1.ts";
         QCOMPARE(tt::messageUiText(english), expected);
@@ -207,7 +207,7 @@ private slots:
                               fsi + QString("0 ") + QChar(0x628) + QChar(0x627) + QChar(0x64A) +
                                   QChar(0x62A) + pdi));
         QCOMPARE(tt::messageUiText("Limit : 255"),
-                 translated(ar, "Limit") + " : " + fsi + "255" + pdi);
+                 QString(translated(ar, "%1 : %2")).arg(translated(ar, "Limit"), fsi + "255" + pdi));
     }
 
     void latinFirstTextsEndAtTheLeftInRightToLeft_data()
