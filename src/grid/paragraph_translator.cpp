@@ -43,9 +43,19 @@ QString ParagraphTranslator::translate(const char* context, const char* sourceTe
     QString text = QTranslator::translate(context, sourceText, disambiguation, n);
     if (!m_rightToLeft || text.isEmpty() || std::strcmp(context, "QGuiApplication") == 0)
         return text;
-    if (startsLeftToRight(text))
-        text.prepend(QChar(0x200F));
-    return text;
+    if (!startsLeftToRight(text))
+        return text;
+    // The Latin words at the start ("22 KHz", "%1 MB/s") keep their own order as one
+    // left-to-right piece; the mark makes the paragraph right to left around it.
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar::Direction d = text.at(i).direction();
+        if (d == QChar::DirR || d == QChar::DirAL)
+            break;
+        if (d == QChar::DirL || d == QChar::DirEN || d == QChar::DirAN)
+            end = i + 1;
+    }
+    return QString(QChar(0x200F)) + QChar(0x2066) + text.left(end) + QChar(0x2069) + text.mid(end);
 }
 
 } // namespace tt

@@ -5,9 +5,10 @@
 namespace tt {
 
 // The program's translation. In a right-to-left language a translated text that starts with a
-// Latin word ("LNB :", "PIN خاطئ!") gets a right-to-left mark in front, so that its paragraph
-// runs right to left like the window around it: the colon and "!" land at its left end and
-// the words keep their order. Texts without a strong letter and Qt's direction entry stay.
+// Latin word ("LNB :", "PIN خاطئ!", "22 KHz :") gets a right-to-left mark in front, so that
+// its paragraph runs right to left like the window around it, and its leading Latin words
+// are isolated left to right: the colon and "!" land at its left end, "22 KHz" keeps its
+// order. Texts without a strong letter and Qt's direction entry stay.
 class ParagraphTranslator : public QTranslator
 {
 public:

@@ -85,6 +85,14 @@ bool endsAtTheLeft(const QString& text)
     return wholeFirst < restFirst + offset && wholeLast == restLast + offset;
 }
 
+// A text without the direction marks and isolates the program puts in right to left.
+QString withoutMarks(QString text)
+{
+    for (const char16_t mark : {u'\u200F', u'\u2066', u'\u2068', u'\u2069'})
+        text.remove(QChar(mark));
+    return text;
+}
+
 } // namespace
 
 class TestTranslationFiles : public QObject
@@ -206,8 +214,9 @@ private slots:
                          .arg(fsi + QString(translated(ar, "%1 KB")).arg("1.5") + pdi,
                               fsi + QString("0 ") + QChar(0x628) + QChar(0x627) + QChar(0x64A) +
                                   QChar(0x62A) + pdi));
-        QCOMPARE(tt::messageUiText("Limit : 255"),
-                 QString(translated(ar, "%1 : %2")).arg(translated(ar, "Limit"), fsi + "255" + pdi));
+        QCOMPARE(
+            tt::messageUiText("Limit : 255"),
+            QString(translated(ar, "%1 : %2")).arg(translated(ar, "Limit"), fsi + "255" + pdi));
     }
 
     void latinFirstTextsEndAtTheLeftInRightToLeft_data()
@@ -240,7 +249,7 @@ private slots:
                 QCoreApplication::translate(context.constData(), source.constData(),
                                             comment.isEmpty() ? nullptr : comment.constData())
                     .trimmed();
-            QVERIFY2(shown.endsWith(text), qPrintable(shown));
+            QCOMPARE(withoutMarks(shown), text);
             if (!endsAtTheLeft(shown))
                 faults << text;
             if (!endsAtTheLeft(text))
@@ -248,6 +257,10 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 5);
+        // The leading Latin words stay one left-to-right piece: "22 KHz", not "KHz 22".
+        const QString khz = QCoreApplication::translate("tt::SatelliteDialog", "22 KHz :");
+        QVERIFY2(khz.startsWith(QString(QChar(0x200F)) + QChar(0x2066) + "22 KHz" + QChar(0x2069)),
+                 qPrintable(khz));
         // Without the program's mark the same texts would run left to right: the check sees it.
         QCOMPARE(leftToRightWithoutMark, checked);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -287,17 +300,13 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, shown);
         QCOMPARE(m_language.apply(code), code);
-        QString text = tt::sizeUiText(bytes, decimals);
-        text.remove(QChar(0x200F));
-        QCOMPARE(text, shown);
+        QCOMPARE(withoutMarks(tt::sizeUiText(bytes, decimals)), shown);
         // The English sizes of a composed message become the same.
         if (decimals == 1) {
             const QString english = QString::fromStdString(
                 bytes < 1024 ? std::to_string(static_cast<int>(bytes)) + ".0 Byte" : "");
             if (!english.isEmpty()) {
-                QString fromEnglish = tt::sizeUiTextFromEnglish(english);
-                fromEnglish.remove(QChar(0x200F));
-                QCOMPARE(fromEnglish, shown);
+                QCOMPARE(withoutMarks(tt::sizeUiTextFromEnglish(english)), shown);
             }
         }
         QVERIFY(tt::sizeUiTextFromEnglish("/media/sda1/1.5 KB.ts").isNull());
