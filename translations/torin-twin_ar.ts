@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>لا يوجد ترانسبوندر في تلك القائمة</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>النسخ على أي حال؟</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>تم بلوغ الحد الأقصى لعدد الأقمار الصناعية!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>تعذّر التحقق</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>قنوات %1 غير الموجودة في القائمة المعروضة:</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>الناقصة:</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>المحددة:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>تتسع:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;بحث:</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>الاسم أو القمر الصناعي أو الترانسبوندر</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>تحديد ال&amp;كل</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>إ&amp;لغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>القنوات الناقصة</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>القناة</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>الترانسبوندر</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>قوائم المفضلة</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>لا يمكن إضافتها</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>وضعها أيضًا في &amp;قوائم المفضلة الخاصة بها</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>راديو</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>تلفزيون</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>إضافة قنوات من هذا الإدخال…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>السجل</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>إ&amp;ضافة قنوات من نسخة احتياطية…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>ترا&amp;جع عن إضافة القنوات</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>إ&amp;عادة إضافة القنوات</translation>
     </message>
 </context>
 <context>

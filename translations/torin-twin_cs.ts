@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>v tom seznamu chybí transpondér</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>Přesto kopírovat?</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>Dosažen max. počet satelitů!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>Nelze ověřit</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>Kanály z %1, které zobrazený seznam nemá:</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>Chybí:</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>Zaškrtnuto:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Vejde se:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Hledat:</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>Název, satelit nebo transpondér</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Zaškrtnout &amp;vše</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>Zaškrtnout &amp;nic</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>Chybějící kanály</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanál</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelit</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transpondér</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Seznamy oblíbených</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>Nelze přidat</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>Zařadit je i do jejich &amp;seznamů oblíbených</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Rádio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>Smazat</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>Přidat kanály z této položky…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>Historie</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>Při&amp;dat kanály ze zálohy…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;Zpět: přidání kanálů</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>Z&amp;novu: přidání kanálů</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>χωρίς αναμεταδότη σε εκείνη τη λίστα</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>Αντιγραφή παρ’ όλα αυτά;</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>Συμπληρώθηκε ο μέγ. αριθμός δορυφόρων!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>Δεν ήταν δυνατός ο έλεγχος</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>Κανάλια του %1 που λείπουν από τη λίστα που εμφανίζεται:</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>Λείπουν:</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>Επιλεγμένα:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Χωρούν:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>Ανα&amp;ζήτηση:</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>Όνομα, δορυφόρος ή αναμεταδότης</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Επιλογή ό&amp;λων</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>Καμία επι&amp;λογή</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>Κανάλια που λείπουν</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Κανάλι</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Είδος</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Δορυφόρος</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Αναμεταδότης</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Λίστες αγαπημένων</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>Δεν προστίθεται</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>Να μπουν και στις λίστες α&amp;γαπημένων τους</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Προσθήκη</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Ραδιόφωνο</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>Διαγραφή</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>Προσθήκη καναλιών από αυτή την καταχώριση…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>Ιστορικό</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>Π&amp;ροσθήκη καναλιών από αντίγραφο ασφαλείας…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;Αναίρεση προσθήκης καναλιών</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>&amp;Επανάληψη προσθήκης καναλιών</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>sin transpondedor en esa lista</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>¿Copiar de todos modos?</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>¡Se alcanzó el número máximo de satélites!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>No se pudo verificar</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>Canales de %1 que faltan en la lista mostrada:</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>Faltan:</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>Marcados:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Caben:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>Nombre, satélite o transpondedor</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Marcar &amp;todos</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>Marcar &amp;ninguno</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>Canales que faltan</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transpondedor</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Listas de favoritos</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>No se puede añadir</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>Ponerlos también en sus &amp;listas de favoritos</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>Añadir canales de esta entrada…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>Historial</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>Aña&amp;dir canales desde copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;Deshacer añadir canales</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>&amp;Rehacer añadir canales</translation>
     </message>
 </context>
 <context>

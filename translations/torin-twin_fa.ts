@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>بدون ترانسپوندر در آن فهرست</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>با این حال کپی شود؟</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>به حداکثر تعداد ماهواره رسیدید!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>تأیید ممکن نشد</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>کانال‌های %1 که فهرست نمایش‌داده‌شده ندارد:</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>ناموجود:</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>علامت‌خورده:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>جا می‌شوند:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;جستجو:</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>نام، ماهواره یا ترانسپوندر</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>علامت &amp;همه</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>علامت &amp;هیچ</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>کانال‌های ناموجود</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>کانال</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>نوع</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>ماهواره</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>ترانسپوندر</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>فهرست‌های علاقه‌مندی</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>افزودنی نیست</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>در &amp;فهرست‌های علاقه‌مندی‌شان هم قرار گیرند</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>افزودن</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>رادیو</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>تلویزیون</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>افزودن کانال‌ها از این مورد…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>تاریخچه</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>اف&amp;زودن کانال‌ها از پشتیبان…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>و&amp;اگرد افزودن کانال‌ها</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>از&amp;نو افزودن کانال‌ها</translation>
     </message>
 </context>
 <context>

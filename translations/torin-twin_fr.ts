@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>aucun transpondeur dans cette liste</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>Copier quand même ?</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>Nombre maximal de satellites atteint !</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>Vérification impossible</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>Chaînes de %1 absentes de la liste affichée :</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>Manquantes :</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>Cochées :</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Tiennent :</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>Rec&amp;hercher :</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>Nom, satellite ou transpondeur</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Tout co&amp;cher</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>Ne rien coc&amp;her</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>Chaînes manquantes</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transpondeur</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Listes de favoris</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>Ajout impossible</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>Les mettre aussi dans leurs listes de &amp;favoris</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>Ajouter des chaînes de cette entrée…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>Historique</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>A&amp;jouter des chaînes d&apos;une sauvegarde…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;Annuler l&apos;ajout de chaînes</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>&amp;Rétablir l&apos;ajout de chaînes</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>אין טרנספונדר ברשימה ההיא</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>להעתיק בכל זאת?</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>הגעת למספר הלוויינים המרבי!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>לא ניתן לאמת</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>ערוצים מתוך %1 שחסרים ברשימה המוצגת:</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>חסרים:</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>מסומנים:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>נכנסים:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;חיפוש:</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>שם, לוויין או טרנספונדר</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>סימון ה&amp;כול</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>&amp;ללא סימון</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>ערוצים חסרים</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>ערוץ</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>לוויין</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>טרנספונדר</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>רשימות מועדפים</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>לא ניתן להוספה</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>להכניס אותם גם ל&amp;רשימות המועדפים שלהם</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>רדיו</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>טלוויזיה</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>מחיקה</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>הוספת ערוצים מרשומה זו…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>היסטוריה</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>הוס&amp;פת ערוצים מגיבוי…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;ביטול הוספת ערוצים</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>&amp;חזרה על הוספת ערוצים</translation>
     </message>
 </context>
 <context>

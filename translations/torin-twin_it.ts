@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>nessun transponder in quella lista</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>Copiare comunque?</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>Raggiunto il numero massimo di satelliti!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>Verifica non possibile</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>Canali di %1 che mancano nella lista mostrata:</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>Mancanti:</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>Spuntati:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Entrano:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>C&amp;erca:</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>Nome, satellite o transponder</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Spunta &amp;tutti</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>Spunta &amp;nessuno</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>Canali mancanti</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Liste preferiti</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>Non aggiungibile</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>Mettili anche nelle loro &amp;liste preferiti</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>Aggiungi canali da questa voce…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>Aggiu&amp;ngi canali da backup…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;Annulla aggiunta canali</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>&amp;Ripeti aggiunta canali</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>geen transponder in die lijst</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>Toch kopiëren?</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>Max. aantal satellieten bereikt!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>Controle niet mogelijk</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>Zenders uit %1 die in de getoonde lijst ontbreken:</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>Ontbrekend:</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>Aangevinkt:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Passen:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Zoeken:</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>Naam, satelliet of transponder</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>&amp;Alles aanvinken</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>&amp;Niets aanvinken</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>Ontbrekende zenders</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Zender</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelliet</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Favorietenlijsten</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>Niet toe te voegen</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>Ook in hun &amp;favorietenlijsten zetten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>Zenders toevoegen uit dit item…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>Ze&amp;nders toevoegen uit back-up…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;Ongedaan maken: zenders toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>Opnieuw &amp;uitvoeren: zenders toevoegen</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>brak transpondera w tamtej liście</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>Skopiować mimo to?</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>Osiągnięto maks. liczbę satelitów!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>Nie udało się sprawdzić</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>Kanały z %1, których brakuje na wyświetlanej liście:</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>Brakuje:</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>Zaznaczone:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Zmieści się:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Szukaj:</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>Nazwa, satelita lub transponder</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Zaznacz &amp;wszystkie</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>Zaznacz ż&amp;aden</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>Brakujące kanały</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelita</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Listy ulubionych</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>Nie można dodać</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>Umieść je też na ich &amp;listach ulubionych</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>Dodaj kanały z tego wpisu…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>Historia</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>D&amp;odaj kanały z kopii zapasowej…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;Cofnij dodanie kanałów</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>&amp;Ponów dodanie kanałów</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddition</name>
+    <message>
+        <source>no transponder in that list</source>
+        <translation>немає транспондера в тому списку</translation>
+    </message>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
         <source>HD</source>
@@ -663,6 +670,10 @@
         <source>Copy anyway?</source>
         <translation>Усе одно копіювати?</translation>
     </message>
+    <message>
+        <source>Max. no. of satellites reached!</source>
+        <translation>Досягнуто макс. кількості супутників!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -818,6 +829,91 @@
     <message>
         <source>Could not verify</source>
         <translation>Не вдалося перевірити</translation>
+    </message>
+</context>
+<context>
+    <name>tt::AddChannelsDialog</name>
+    <message>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>Канали з %1, яких немає в показаному списку:</translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>Бракує:</translation>
+    </message>
+    <message>
+        <source>Ticked:</source>
+        <translation>Позначено:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Вміститься:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Пошук:</translation>
+    </message>
+    <message>
+        <source>Name, satellite or transponder</source>
+        <translation>Назва, супутник або транспондер</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Позначити &amp;всі</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>Позначити &amp;жоден</translation>
+    </message>
+    <message>
+        <source>Missing channels</source>
+        <translation>Відсутні канали</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Супутник</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Транспондер</translation>
+    </message>
+    <message>
+        <source>User lists</source>
+        <translation>Списки обраного</translation>
+    </message>
+    <message>
+        <source>Cannot be added</source>
+        <translation>Не можна додати</translation>
+    </message>
+    <message>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>Помістити їх і до їхніх &amp;списків обраного</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радіо</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ТБ</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1354,10 @@
         <source>Delete</source>
         <translation>Видалити</translation>
     </message>
+    <message>
+        <source>Add channels from this entry…</source>
+        <translation>Додати канали з цього запису…</translation>
+    </message>
 </context>
 <context>
     <name>tt::Ipv4Edit</name>
@@ -1496,6 +1596,18 @@
     <message>
         <source>History</source>
         <translation>Історія</translation>
+    </message>
+    <message>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>Додати ка&amp;нали з резервної копії…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;Скасувати додавання каналів</translation>
+    </message>
+    <message>
+        <source>&amp;Redo add channels</source>
+        <translation>&amp;Повторити додавання каналів</translation>
     </message>
 </context>
 <context>
