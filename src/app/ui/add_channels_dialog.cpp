@@ -163,10 +163,12 @@ void AddChannelsDialog::fillRows()
         if (channel.hasTransponder) {
             const QString position =
                 QString::fromStdString(shortPositionText(channel.orbitalPosition));
-            item->setText(Satellite, channel.satelliteName.empty()
-                                         ? position
-                                         : QString::fromStdString(channel.satelliteName) +
-                                               QStringLiteral(" (") + position + QLatin1Char(')'));
+            // Most names hold their position already ("Astra 19.2E").
+            const QString name = QString::fromStdString(channel.satelliteName).trimmed();
+            item->setText(Satellite, name.isEmpty()            ? position
+                                     : name.contains(position) ? name
+                                                               : name + QStringLiteral(" (") +
+                                                                     position + QLatin1Char(')'));
             item->setText(Transponder,
                           QStringLiteral("%1/%2")
                               .arg(channel.frequency)
