@@ -595,6 +595,19 @@ TEST(StbctlDatabase, AddChannelsStopsAtALimitAndWritesNothing)
          "Max. no. of transponders reached!\n\nLimit : 255\n"},
         {"user list", [](ChannelImages& in) { userList(in.chidx, 2).tv().setCount(6000); },
          "Max. 6000 TV channels!\n"},
+        {"transponders",
+         [](ChannelImages& in) {
+             transponderTable(in.chdata)[0].setFrequency(11400);
+             transponderTable(in.chdata).setCount(3000);
+         },
+         "Max. no. of transponders reached!\n\nLimit : 3000\n"},
+        {"satellites",
+         [](ChannelImages& in) {
+             // 19.2E is gone: its channels need the satellite back.
+             satelliteTable(in.chdata)[0].setPosition(130);
+             satelliteTable(in.chdata).setCount(300);
+         },
+         "Max. no. of satellites reached!\n\nLimit : 300\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
