@@ -10,6 +10,7 @@
 #include "channeldb/channel_addition.h"
 #include "channeldb/delete_channels.h"
 #include "channeldb/record_table.h"
+#include "channeldb/sat_list_rebuild.h"
 #include "channeldb/user_list.h"
 #include "sample_db/sample_database.h"
 #include "stb_sim.h"
@@ -27,6 +28,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -279,6 +282,90 @@ private slots:
                 withoutMnemonic(w.undoAction()->text()) != QString("Undo add channels"));
     }
 
+    // Every limit, as the list shown would overflow it: the dialog counts what fits and
+    // names the limit, Add shows it and changes nothing.
+    void eachLimitIsNamedAndAddChangesNothing()
+    {
+        const Lists lists;
+        const std::uint16_t position = tt::satelliteTable(lists.original.chdata)[0].position();
+        struct Case
+        {
+            const char* what;
+            std::function<void(tt::ChannelImages&)> fill;
+            QString message;
+        };
+        const std::vector<Case> cases = {
+            {"channels",
+             [](tt::ChannelImages& db) {
+                 const auto channels = tt::channelTable(db.chdata);
+                 std::fill(channels[channels.count()].data(), channels[9998].data(), 0);
+                 channels.setCount(9998);
+             },
+             "Max. no. of channels in a list reached!\n\nLimit : 9999"},
+            {"transponders",
+             [](tt::ChannelImages& db) {
+                 // Every transponder retuned out of reach: each channel needs its own back.
+                 const auto tps = tt::transponderTable(db.chdata);
+                 for (int t = 0; t < tps.count(); ++t)
+                     tps[t].setFrequency(static_cast<std::uint16_t>(tps[t].frequency() + 7));
+                 tps.setCount(3000);
+             },
+             "Max. no. of transponders reached!\n\nLimit : 3000"},
+            {"satellites",
+             [position](tt::ChannelImages& db) {
+                 const auto sats = tt::satelliteTable(db.chdata);
+                 for (int s = 0; s < sats.count(); ++s) {
+                     if (sats[s].position() == position)
+                         sats[s].setPosition(static_cast<std::uint16_t>(position + 1));
+                 }
+                 sats.setCount(300);
+             },
+             "Max. no. of satellites reached!\n\nLimit : 300"},
+            {"user list",
+             [](tt::ChannelImages& db) { tt::userList(db.chidx, 1).tv().setCount(6000); },
+             "Max. 6000 TV channels!"},
+        };
+        const std::string backup = m_work.file("original.ech");
+        QVERIFY(!tt::exportBackup(backup, lists.original));
+        for (const Case& c : cases) {
+            tt::ChannelImages current = lists.reduced;
+            c.fill(current);
+            tt::MemorySettingsStore settings;
+            tt::test::FakeReachability reachability;
+            ScriptedPrompter prompter;
+            tt::test::FakePlayerLauncher player;
+            ScriptedFiles files;
+            files.path = backup;
+            tt::MainWindowPorts ports(settings, reachability, prompter, player);
+            ports.files = &files;
+            ports.workingFolder = m_work.str();
+            tt::MainWindow w(ports);
+            w.model().images() = current;
+            w.model().satList() = tt::rebuildSatList(current);
+            w.model().showMode(tt::kModeTv);
+            w.refillAll();
+            w.show();
+
+            QString shown;
+            int ticked = -1, fitting = -1;
+            whenModal([&](QWidget* modal) {
+                auto* dialog = qobject_cast<tt::AddChannelsDialog*>(modal);
+                QVERIFY(dialog);
+                dialog->tickAllButton()->click();
+                ticked = dialog->tickedCount()->text().toInt();
+                fitting = dialog->fitCount()->text().toInt();
+                shown = dialog->limitText()->text();
+                dialog->addButton()->click();
+            });
+            w.action(QString("Add channels from backup\u2026"))->trigger();
+            QVERIFY2(ticked > 0 && fitting < ticked, c.what);
+            QCOMPARE(shown, c.message);
+            QCOMPARE(prompter.texts(), std::vector<std::string>{c.message.toStdString()});
+            QVERIFY2(w.model().images() == current, c.what);
+            QVERIFY2(!w.undoAction()->isEnabled(), c.what);
+        }
+    }
+
     void aHistoryEntryGivesItsChannelsBack()
     {
         const Lists lists;
@@ -322,6 +409,9 @@ private slots:
         QVERIFY(tt::findMissingChannels(w.model().images(), lists.original, kSet).empty());
         QCOMPARE(withoutMnemonic(w.undoAction()->text()), QString("Undo add channels"));
     }
+
+private:
+    TempDir m_work;
 };
 
 QTEST_MAIN(TestAddChannels)
