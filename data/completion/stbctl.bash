@@ -1,6 +1,6 @@
 # bash completion for stbctl(1)
 
-_stbctl_commands="make-db pack unpack show apply-order diff check import-transponders
+_stbctl_commands="make-db pack unpack show apply-order add-channels diff check import-transponders
 export-transponders ping download upload history stream disks ls df get put rm mv mkdir play"
 _stbctl_charsets="ISO-8859-1 ISO-8859-2 ISO-8859-3 ISO-8859-4 ISO-8859-5 ISO-8859-6
 ISO-8859-7 ISO-8859-8 ISO-8859-9 ISO-8859-10 ISO-8859-11 ISO-8859-13 ISO-8859-14
@@ -47,7 +47,7 @@ _stbctl()
         _stbctl_paths "$cur" '*.ech'
         return
         ;;
-    --seed | --receiver)
+    --seed | --receiver | --channel | --service)
         return
         ;;
     esac
@@ -57,6 +57,7 @@ _stbctl()
     make-db) options="--seed --full" ;;
     show) options="--csv --charset" ;;
     apply-order) options="--order-only --verbose --charset" ;;
+    add-channels) options="--all --channel --service --no-lists --verbose --charset" ;;
     import-transponders) options="--changes-only --verbose --charset" ;;
     diff) options="--verbose --charset" ;;
     export-transponders) options="--charset" ;;
@@ -90,7 +91,7 @@ _stbctl()
     unpack) kinds="ech dir" ;;
     show | check) kinds="db" ;;
     diff) kinds="db db" ;;
-    apply-order) kinds="db db ech" ;;
+    apply-order | add-channels) kinds="db db ech" ;;
     import-transponders) kinds="db xml ech" ;;
     export-transponders) kinds="db xml" ;;
     download | upload) kinds="- ech" ;;

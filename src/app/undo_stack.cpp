@@ -85,6 +85,8 @@ const char* undoKindName(UndoKind kind)
         return "delete duplicates";
     case UndoKind::Restore:
         return "restore";
+    case UndoKind::AddChannels:
+        return "add channels";
     }
     return "";
 }

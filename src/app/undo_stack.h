@@ -22,11 +22,12 @@ enum class UndoKind {
     ApplyOrder,
     TransponderUpdate,
     DeleteDuplicates,
-    Restore
+    Restore,
+    AddChannels
 };
 
 // "move", "delete", "edit", "import", "download", "apply order",
-// "update transponders", "delete duplicates", "restore".
+// "update transponders", "delete duplicates", "restore", "add channels".
 const char* undoKindName(UndoKind kind);
 
 // Where the user was when a step was made; undo and redo show it again.

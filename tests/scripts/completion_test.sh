@@ -57,6 +57,10 @@ expect "after.ech before.ech db recordings" stbctl download 192.168.1.20 ""
 expect "--charset --csv" stbctl show before.ech --c
 expect "WINDOWS-1250 WINDOWS-1251 WINDOWS-1252" stbctl show before.ech --charset WIN
 expect "--order-only" stbctl apply-order --o
+expect "after.ech before.ech db recordings" stbctl add-channels before.ech after.ech ""
+expect "" stbctl add-channels before.ech after.ech out.ech --channel ""
+expect "--all" stbctl add-channels before.ech --a
+expect "--no-lists" stbctl add-channels before.ech after.ech out.ech --all --n
 expect "--overwrite --skip" stbctl get 192.168.1.20 /dev/sda1 --
 # Receiver addresses, devices and paths are not this computer's files.
 expect "" stbctl get 192.168.1.20 ""

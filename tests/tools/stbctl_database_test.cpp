@@ -1,4 +1,6 @@
+#include "base/name_charset.h"
 #include "channeldb/backup_file.h"
+#include "channeldb/delete_channels.h"
 #include "channeldb/menu_data.h"
 #include "channeldb/record_table.h"
 #include "channeldb/user_list.h"
@@ -11,8 +13,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -406,6 +412,243 @@ TEST(StbctlDatabase, ApplyOrderWritesTheReorderedBackupAndItsReport)
     for (const char* bad : {"apply-order a b", "apply-order a b c --bogus", "apply-order a b c d",
                             "apply-order a b c --charset NOPE"})
         EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
+}
+
+// The lines of a text.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(StbctlDatabase, AddChannelsBringsBackWhatTheOtherListHas)
+{
+    TempDir dir;
+    const ChannelImages from = craftedDatabase();
+    writeFolder(dir.file("from"), from);
+    ASSERT_EQ(stbctl(dir, "pack " + dir.file("from") + " " + dir.file("from.ech")).status, 0);
+    ChannelImages in = from;
+    ASSERT_EQ(deleteChannels(in, {1, 2}), 2);
+    writeFolder(dir.file("in"), in);
+    const std::string out = dir.file("out.ech");
+    const std::string args =
+        "add-channels " + dir.file("in") + " " + dir.file("from.ech") + " " + out;
+
+    CommandRun run = stbctl(dir, args + " --all");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "+ Caf\xc3\xa9 TV (19.2E 11494/H sid 11)\n"
+                       "+ Say \"hi\", all (19.2E 11494/H sid 12)\n"
+                       "channels missing: 2\nchannels added: 2\ntransponders added: 0\n"
+                       "satellites added: 0\nuser list entries added: 2\n");
+    // Put in the other list's order, it is that list again, byte for byte.
+    run =
+        stbctl(dir, "apply-order " + dir.file("from.ech") + " " + out + " " + dir.file("back.ech"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(slurp(dir.file("back.ech")), slurp(dir.file("from.ech")));
+
+    // One by name (as matching folds it), one by its service; without the user lists.
+    run = stbctl(dir, args + " --channel 'caf\xc3\xa9 tv ' --no-lists");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        linesOf(run.out),
+        (std::vector<std::string>{"+ Caf\xc3\xa9 TV (19.2E 11494/H sid 11)", "channels missing: 2",
+                                  "channels added: 1", "transponders added: 0",
+                                  "satellites added: 0", "user list entries added: 0"}));
+    run = stbctl(dir, args + " --service 19.2e/11496/h/12 --verbose");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(linesOf(run.out)[0], "+ Say \"hi\", all (19.2E 11494/H sid 12)");
+    const auto written = importBackup(out);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(channelTable(written->chdata).count(), 2);
+    EXPECT_EQ(userList(written->chidx, 2).radio().positions(), std::vector<std::int32_t>{1});
+
+    // Nothing missing is no failure.
+    run = stbctl(dir, "add-channels " + dir.file("from") + " " + dir.file("from.ech") + " " + out +
+                          " --all");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(linesOf(run.out)[0], "channels missing: 0");
+    EXPECT_EQ(slurp(out), slurp(dir.file("from.ech")));
+
+    // A satellite only the other list has comes with its LNB and DiSEqC settings.
+    ChannelImages thor = from;
+    const auto sats = satelliteTable(thor.chdata);
+    const auto tps = transponderTable(thor.chdata);
+    tps[1].setId(7);
+    tps[1].setSatelliteId(6);
+    tps[1].setFrequency(10872);
+    tps[1].setSymbolRate(25000);
+    tps.setCount(2);
+    sats[1].setTransponderCount(1);
+    const auto chans = channelTable(thor.chdata);
+    chans[3].setSatelliteId(6);
+    chans[3].setTransponderId(7);
+    chans[3].setServiceId(77);
+    chans[3].setName("NRK1");
+    chans.setCount(4);
+    writeFolder(dir.file("thor"), thor);
+    ChannelImages one = from;
+    satelliteTable(one.chdata).setCount(1);
+    writeFolder(dir.file("one"), one);
+    run = stbctl(dir, "add-channels " + dir.file("one") + " " + dir.file("thor") + " " + out +
+                          " --channel NRK1 --verbose");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "+ satellite 0.8W Thor\n"
+                       "+ transponder 0.8W 10872/25000/V\n"
+                       "+ NRK1 (0.8W 10872/V sid 77)\n"
+                       "channels missing: 1\nchannels added: 1\ntransponders added: 1\n"
+                       "satellites added: 1\nuser list entries added: 0\n");
+    const auto withThor = importBackup(out);
+    ASSERT_TRUE(withThor);
+    const auto back = satelliteTable(withThor->chdata)[1];
+    EXPECT_EQ(
+        std::make_tuple(back.position(), back.lnbType(), back.lof1(), back.transponderCount()),
+        std::make_tuple(std::uint16_t{3592}, std::uint8_t{1}, std::uint16_t{5150},
+                        std::uint8_t{1}));
+}
+
+TEST(StbctlDatabase, AddChannelsGivesBackRandomlyDeletedChannels)
+{
+    TempDir dir;
+    ASSERT_EQ(stbctl(dir, "make-db " + dir.file("full") + " --seed 8").status, 0);
+    ASSERT_EQ(stbctl(dir, "pack " + dir.file("full") + " " + dir.file("full.ech")).status, 0);
+    const auto full = importBackup(dir.file("full.ech"));
+    ASSERT_TRUE(full);
+    // Two copies of a service under other names, so that deleted channels share keys.
+    ChannelImages original = *full;
+    const auto channels = channelTable(original.chdata);
+    const int n = channels.count();
+    for (int c = 0; c < 2; ++c) {
+        std::copy_n(channels[3].data(), 64, channels[n + c].data());
+        channels[n + c].setName("Copy " + std::to_string(c));
+        channels[n + c].setChannelId(static_cast<std::uint16_t>(60000 + c));
+    }
+    channels.setCount(n + 2);
+    ASSERT_FALSE(exportBackup(dir.file("original.ech"), original));
+    std::set<int> deleted = {3, n, n + 1};
+    std::mt19937 random(11);
+    while (deleted.size() < 25)
+        deleted.insert(static_cast<int>(random() % static_cast<unsigned>(n)));
+    ChannelImages in = original;
+    ASSERT_EQ(deleteChannels(in, std::vector<int>(deleted.begin(), deleted.end())), 25);
+    writeFolder(dir.file("in"), in);
+
+    const std::string out = dir.file("out.ech");
+    CommandRun run = stbctl(dir, "add-channels " + dir.file("in") + " " + dir.file("original.ech") +
+                                     " " + out + " --all");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::multiset<std::string> added, expected;
+    for (const auto& line : linesOf(run.out)) {
+        if (line.starts_with("+ "))
+            added.insert(line.substr(2, line.find(" (") - 2));
+    }
+    for (const int p : deleted)
+        expected.insert(decodeName(channels[p].name(), NameCharset::Iso8859_1));
+    EXPECT_EQ(added, expected);
+    EXPECT_NE(run.out.find("channels missing: 25\nchannels added: 25\ntransponders added: 0\n"
+                           "satellites added: 0\n"),
+              std::string::npos)
+        << run.out;
+    // diff sees moves and list orders only; apply-order gives the original back.
+    run = stbctl(dir, "diff " + dir.file("original.ech") + " " + out);
+    EXPECT_EQ(run.status, 1);
+    for (const char* none :
+         {"channels added: 0", "channels removed: 0", "channels renamed: 0", "channels changed: 0",
+          "transponders added: 0", "transponders removed: 0", "transponders changed: 0",
+          "satellites changed: 0"})
+        EXPECT_NE(run.out.find(std::string(none) + "\n"), std::string::npos) << none;
+    run = stbctl(dir, "apply-order " + dir.file("original.ech") + " " + out + " " +
+                          dir.file("back.ech"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(slurp(dir.file("back.ech")) == slurp(dir.file("original.ech")));
+}
+
+TEST(StbctlDatabase, AddChannelsStopsAtALimitAndWritesNothing)
+{
+    TempDir dir;
+    const ChannelImages from = craftedDatabase();
+    writeFolder(dir.file("from"), from);
+    struct Case
+    {
+        const char* what;
+        void (*fill)(ChannelImages&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"channels",
+         [](ChannelImages& in) {
+             // Blank records: the slots a deletion left keep the channels it took.
+             const auto channels = channelTable(in.chdata);
+             std::fill(channels[channels.count()].data(), channels[9998].data(), 0);
+             channels.setCount(9998);
+         },
+         "Max. no. of channels in a list reached!\n\nLimit : 9999\n"},
+        {"transponders of a satellite",
+         [](ChannelImages& in) {
+             // The only transponder retuned too far: the channels need the old one back.
+             transponderTable(in.chdata)[0].setFrequency(11400);
+             satelliteTable(in.chdata)[0].setTransponderCount(255);
+         },
+         "Max. no. of transponders reached!\n\nLimit : 255\n"},
+        {"user list", [](ChannelImages& in) { userList(in.chidx, 2).tv().setCount(6000); },
+         "Max. 6000 TV channels!\n"},
+        {"transponders",
+         [](ChannelImages& in) {
+             transponderTable(in.chdata)[0].setFrequency(11400);
+             transponderTable(in.chdata).setCount(3000);
+         },
+         "Max. no. of transponders reached!\n\nLimit : 3000\n"},
+        {"satellites",
+         [](ChannelImages& in) {
+             // 19.2E is gone: its channels need the satellite back.
+             satelliteTable(in.chdata)[0].setPosition(130);
+             satelliteTable(in.chdata).setCount(300);
+         },
+         "Max. no. of satellites reached!\n\nLimit : 300\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChannelImages in = from;
+        deleteChannels(in, {0, 1});
+        c.fill(in);
+        writeFolder(dir.file("in"), in);
+        const std::string out = dir.file("out.ech");
+        std::ofstream(out) << "older";
+        CommandRun run = stbctl(dir, "add-channels " + dir.file("in") + " " + dir.file("from") +
+                                         " " + out + " --all");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string(c.message) +
+                               "stbctl: " + (std::string(c.what) == "channels" ? "1" : "0") +
+                               " of 2 channels fit; nothing written\n");
+        EXPECT_TRUE(slurp(out) == "older");
+    }
+}
+
+TEST(StbctlDatabase, AddChannelsRefusesWhatItCannotTake)
+{
+    TempDir dir;
+    writeFolder(dir.file("a"), craftedDatabase());
+    const std::string a = dir.file("a");
+    const std::string out = dir.file("x.ech");
+    const std::string both = "add-channels " + a + " " + a + " ";
+    for (const std::string& bad :
+         {both + out, both + "--all", both + out + " --all --channel News",
+          both + out + " --service 19.2E/11494/H", both + out + " --service 19.2X/11494/H/10",
+          both + out + " --all --bogus", both + out + " --all --charset NOPE"})
+        EXPECT_EQ(stbctl(dir, bad).status, 2) << bad;
+    CommandRun run =
+        stbctl(dir, "add-channels " + dir.file("missing.ech") + " " + a + " " + out + " --all");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "File open error!\n\n" + dir.file("missing.ech") + "\n");
+    run = stbctl(dir,
+                 "add-channels " + a + " " + a + " " + dir.file("out.ech") + " --channel Nowhere");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("no channel named \"Nowhere\""), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir.file("out.ech")));
 }
 
 TEST(StbctlDatabase, TranspondersGoToSatellitesXmlAndComeBackMerged)

@@ -4,8 +4,11 @@
 #include "base/file_io.h"
 #include "base/message_table.h"
 #include "base/name_charset.h"
+#include "base/text_search.h"
 #include "channeldb/apply_order.h"
 #include "channeldb/backup_file.h"
+#include "channeldb/channel_addition.h"
+#include "channeldb/channel_matcher.h"
 #include "channeldb/database_check.h"
 #include "channeldb/database_diff.h"
 #include "channeldb/menu_data.h"
@@ -18,10 +21,13 @@
 #include "terminal_prompter.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace tt::stbctl {
@@ -40,6 +46,9 @@ constexpr const char* kDiffUsage = "diff A B [--verbose] [--charset NAME]";
 constexpr const char* kCheckUsage = "check IN [--fix OUT.ech] [--charset NAME]";
 constexpr const char* kApplyOrderUsage =
     "apply-order REFERENCE IN OUT.ech [--order-only] [--verbose] [--charset NAME]";
+constexpr const char* kAddChannelsUsage =
+    "add-channels IN FROM OUT.ech [--all | --channel NAME... | --service SAT/FREQ/POL/SID...] "
+    "[--no-lists] [--verbose] [--charset NAME]";
 
 // The arguments split into positional ones and the flags/options given.
 struct Arguments
@@ -352,6 +361,196 @@ int applyOrderCommand(const std::vector<std::string>& args)
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// What add-channels is asked to add.
+struct ChannelChoice
+{
+    bool all = false;
+    std::vector<std::string> names;
+    std::vector<std::string> services;
+};
+
+// A service as --service names it: "19.2E/11494/H/28106".
+struct ServiceName
+{
+    std::string position; // as shortPositionText gives it
+    int frequency = 0;
+    bool horizontal = false;
+    int serviceId = 0;
+
+    // The frequency within kSameFrequencyMhz, as channels match.
+    bool names(const MissingChannel& channel) const
+    {
+        return channel.hasTransponder && shortPositionText(channel.orbitalPosition) == position &&
+               std::abs(channel.frequency - frequency) <= kSameFrequencyMhz &&
+               channel.horizontal == horizontal && channel.serviceId == serviceId;
+    }
+};
+
+std::optional<ServiceName> parseService(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t slash = text.find('/');; slash = text.find('/', start)) {
+        parts.push_back(text.substr(start, slash - start));
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    if (parts.size() != 4)
+        return std::nullopt;
+    const auto number = [](const std::string& digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size() || value < 0 ||
+            value > 0xFFFF)
+            return std::nullopt;
+        return value;
+    };
+    ServiceName service;
+    service.position = parts[0];
+    std::string polarisation = parts[2];
+    for (auto* part : {&service.position, &polarisation}) {
+        for (char& c : *part)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    const auto frequency = number(parts[1]);
+    const auto serviceId = number(parts[3]);
+    const std::string& p = service.position;
+    if (!frequency || !serviceId || (polarisation != "H" && polarisation != "V") || p.size() < 2 ||
+        (p.back() != 'E' && p.back() != 'W') ||
+        !std::isdigit(static_cast<unsigned char>(p.front())))
+        return std::nullopt;
+    service.frequency = *frequency;
+    service.serviceId = *serviceId;
+    service.horizontal = polarisation == "H";
+    return service;
+}
+
+int addChannelsCommand(const std::vector<std::string>& args)
+{
+    std::vector<std::string> positional;
+    ChannelChoice choice;
+    bool lists = true;
+    bool verbose = false;
+    std::optional<std::string> charsetName;
+    // Values after --channel or --service belong to it up to the next option.
+    std::vector<std::string>* values = nullptr;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--all") {
+            choice.all = true;
+            values = nullptr;
+        } else if (arg == "--channel") {
+            values = &choice.names;
+        } else if (arg == "--service") {
+            values = &choice.services;
+        } else if (arg == "--no-lists") {
+            lists = false;
+            values = nullptr;
+        } else if (arg == "--verbose") {
+            verbose = true;
+            values = nullptr;
+        } else if (arg == "--charset") {
+            if (i + 1 >= args.size())
+                return usageError(kAddChannelsUsage);
+            charsetName = args[++i];
+            values = nullptr;
+        } else if (arg.starts_with("--")) {
+            return usageError(kAddChannelsUsage);
+        } else if (values) {
+            values->push_back(arg);
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    const int ways =
+        (choice.all ? 1 : 0) + (choice.names.empty() ? 0 : 1) + (choice.services.empty() ? 0 : 1);
+    if (positional.size() != 3 || ways != 1)
+        return usageError(kAddChannelsUsage);
+    Arguments forCharset;
+    forCharset.charset = charsetName;
+    const auto charset = chosenCharset(forCharset);
+    if (!charset)
+        return usageError(kAddChannelsUsage);
+
+    TerminalPrompter prompter;
+    const auto in = readDatabase(positional[0], prompter);
+    if (!in)
+        return kUsageStatus;
+    const auto from = readDatabase(positional[1], prompter);
+    if (!from)
+        return kUsageStatus;
+
+    const std::vector<MissingChannel> missing = findMissingChannels(*in, *from, *charset);
+    std::vector<bool> chosen(missing.size(), choice.all);
+    for (const auto& text : choice.services) {
+        const auto service = parseService(text);
+        if (!service) {
+            std::fprintf(stderr, "stbctl: \"%s\" is not SAT/FREQ/POL/SID (19.2E/11494/H/28106)\n",
+                         text.c_str());
+            return usageError(kAddChannelsUsage);
+        }
+        bool found = false;
+        for (std::size_t m = 0; m < missing.size(); ++m) {
+            if (service->names(missing[m]))
+                chosen[m] = found = true;
+        }
+        if (!found)
+            std::fprintf(stderr, "stbctl: no missing channel at %s\n", text.c_str());
+    }
+    if (!choice.names.empty()) {
+        const ChannelIndex fromIndex(from->chdata, *charset);
+        std::set<std::string> inFrom;
+        for (int p = 0; p < fromIndex.count(); ++p)
+            inFrom.insert(fromIndex.foldedName(p));
+        for (const auto& name : choice.names) {
+            const std::string folded = foldCaseTrimmed(name);
+            if (!inFrom.contains(folded)) {
+                std::fprintf(stderr, "stbctl: %s holds no channel named \"%s\"\n",
+                             positional[1].c_str(), name.c_str());
+                return kUsageStatus;
+            }
+            bool found = false;
+            for (std::size_t m = 0; m < missing.size(); ++m) {
+                if (foldCaseTrimmed(missing[m].name) == folded)
+                    chosen[m] = found = true;
+            }
+            if (!found)
+                std::fprintf(stderr, "stbctl: \"%s\" is not missing from %s\n", name.c_str(),
+                             positional[0].c_str());
+        }
+    }
+    std::vector<int> sources;
+    for (std::size_t m = 0; m < missing.size(); ++m) {
+        if (!chosen[m])
+            continue;
+        if (missing[m].block != AddBlock::None)
+            std::fprintf(stderr, "stbctl: not added: %s: %s\n", missing[m].placeText.c_str(),
+                         addBlockText(missing[m].block));
+        else
+            sources.push_back(missing[m].source);
+    }
+
+    const ChannelAddition added = addChannels(*in, *from, sources, lists);
+    if (added.limit) {
+        prompter.message(*added.limit);
+        std::fprintf(stderr, "stbctl: %d of %d channels fit; nothing written\n", added.fitting,
+                     added.asked);
+        return 1;
+    }
+    if (const auto failure = exportBackup(positional[2], added.images)) {
+        prompter.message(*failure);
+        return kUsageStatus;
+    }
+    for (const auto& line : additionLines(added, *charset, verbose))
+        std::printf("%s\n", line.c_str());
+    std::printf("channels missing: %zu\n", missing.size());
+    for (const auto& line : additionCountLines(added))
+        std::printf("%s\n", line.c_str());
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 // "Astra 19.2E", the name of the satellite at a table position, decoded.
 std::string satelliteNameAt(const Image& chdata, int position, NameCharset charset)
 {
@@ -520,6 +719,7 @@ constexpr Command kCommands[] = {
     {"unpack", kUnpackUsage, unpack},
     {"show", kShowUsage, show},
     {"apply-order", kApplyOrderUsage, applyOrderCommand},
+    {"add-channels", kAddChannelsUsage, addChannelsCommand},
     {"diff", kDiffUsage, diffCommand},
     {"check", kCheckUsage, checkCommand},
     {"import-transponders", kImportTranspondersUsage, importTranspondersCommand},

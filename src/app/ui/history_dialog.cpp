@@ -40,6 +40,7 @@ HistoryDialog::HistoryDialog(const ReceiverHistory& history, HistoryActions acti
     };
     m_compare = addButton("Compare with current");
     m_restore = addButton("Restore");
+    m_addChannels = addButton("Add channels from this entry…");
     m_export = addButton("Export…");
     m_delete = addButton("Delete");
     buttons->addButton(QDialogButtonBox::Close);
@@ -52,6 +53,11 @@ HistoryDialog::HistoryDialog(const ReceiverHistory& history, HistoryActions acti
     });
     connect(m_restore, &QPushButton::clicked, this, [this] {
         if (const auto* entry = chosen(); entry && m_actions.restore(*entry))
+            accept();
+    });
+    connect(m_addChannels, &QPushButton::clicked, this, [this] {
+        if (const auto* entry = chosen();
+            entry && m_actions.addChannels && m_actions.addChannels(*entry))
             accept();
     });
     connect(m_export, &QPushButton::clicked, this, [this] {
@@ -76,6 +82,7 @@ void HistoryDialog::retranslate()
                              tr("Changes from the entry before")});
     m_compare->setText(tr("Compare with current"));
     m_restore->setText(tr("Restore"));
+    m_addChannels->setText(tr("Add channels from this entry…"));
     m_export->setText(tr("Export…"));
     m_delete->setText(tr("Delete"));
     // The rows' words and the column widths follow the language.
@@ -131,6 +138,8 @@ void HistoryDialog::updateButtons()
     const bool any = chosen() != nullptr;
     m_compare->setEnabled(any && m_canCompare);
     m_restore->setEnabled(any);
+    // Like Compare, it needs a list shown.
+    m_addChannels->setEnabled(any && m_canCompare && m_actions.addChannels);
     m_export->setEnabled(any);
     m_delete->setEnabled(any);
 }

@@ -14,12 +14,14 @@ class QTreeWidget;
 namespace tt {
 
 // What the History window's buttons do with the entry chosen; the main window does it.
-// compare, exportEntry: shown in windows of their own. restore: true closes the window.
+// compare, exportEntry: shown in windows of their own. restore, addChannels: true closes the
+// window.
 // remove: true when the entry is gone and the list is read again.
 struct HistoryActions
 {
     std::function<void(const HistoryEntry&)> compare;
     std::function<bool(const HistoryEntry&)> restore;
+    std::function<bool(const HistoryEntry&)> addChannels;
     std::function<void(const HistoryEntry&)> exportEntry;
     std::function<bool(const HistoryEntry&)> remove;
 };
@@ -38,6 +40,7 @@ public:
     QTreeWidget* list() const { return m_list; }
     QPushButton* compareButton() const { return m_compare; }
     QPushButton* restoreButton() const { return m_restore; }
+    QPushButton* addChannelsButton() const { return m_addChannels; }
     QPushButton* exportButton() const { return m_export; }
     QPushButton* deleteButton() const { return m_delete; }
 
@@ -58,6 +61,7 @@ private:
     QTreeWidget* m_list = nullptr;
     QPushButton* m_compare = nullptr;
     QPushButton* m_restore = nullptr;
+    QPushButton* m_addChannels = nullptr;
     QPushButton* m_export = nullptr;
     QPushButton* m_delete = nullptr;
 };

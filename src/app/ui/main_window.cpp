@@ -1,5 +1,6 @@
 #include "app/ui/main_window.h"
 
+#include "app/add_channels_commands.h"
 #include "app/backup_commands.h"
 #include "app/channel_delete.h"
 #include "app/channel_list_export.h"
@@ -11,6 +12,7 @@
 #include "app/receiver_history.h"
 #include "app/stb_commands.h"
 #include "app/transponder_commands.h"
+#include "app/ui/add_channels_dialog.h"
 #include "app/ui/apply_order_dialog.h"
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/changes_dialog.h"
@@ -239,6 +241,7 @@ void MainWindow::buildMenus()
     add(file, QT_TR_NOOP("&import data"), &MainWindow::importData, false);
     add(file, QT_TR_NOOP("&apply order from backup…"), &MainWindow::applyOrderFromBackup, true);
     add(file, QT_TR_NOOP("c&ompare with backup…"), &MainWindow::compareWithBackup, true);
+    add(file, QT_TR_NOOP("A&dd channels from backup…"), &MainWindow::addChannelsFromBackup, true);
     add(file, QT_TR_NOOP("Histor&y…"), &MainWindow::showHistory, false);
     file->addSeparator();
     add(file, QT_TR_NOOP("update &transponders from satellites.xml…"),
@@ -318,6 +321,8 @@ QString MainWindow::undoActionText(std::optional<UndoKind> kind) const
         return tr("&Undo delete duplicates");
     case UndoKind::Restore:
         return tr("&Undo restore");
+    case UndoKind::AddChannels:
+        return tr("&Undo add channels");
     }
     return tr("&Undo");
 }
@@ -345,6 +350,8 @@ QString MainWindow::redoActionText(std::optional<UndoKind> kind) const
         return tr("&Redo delete duplicates");
     case UndoKind::Restore:
         return tr("&Redo restore");
+    case UndoKind::AddChannels:
+        return tr("&Redo add channels");
     }
     return tr("&Redo");
 }
@@ -838,6 +845,36 @@ void MainWindow::applyOrderFromBackup()
     updateCommands();
 }
 
+void MainWindow::addChannelsFromBackup()
+{
+    if (!m_model.hasMode())
+        return;
+    const auto path = files().chooseOpenPath(m_model.backupPath());
+    if (path)
+        addChannelsFrom(*path, QFileInfo(QString::fromStdString(*path)).fileName());
+}
+
+bool MainWindow::addChannelsFrom(const std::string& path, const QString& sourceName)
+{
+    const auto preview =
+        runBlocking([&] { return previewAddition(m_model, path, m_ports.prompter); });
+    if (!preview)
+        return false;
+    AddChannelsDialog dialog(*preview, m_model.images(), QString::fromStdString(modelName()),
+                             sourceName, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const GridMemory memory = rememberGrids();
+    const bool added = addMissingChannels(m_model, *preview, dialog.tickedSources(),
+                                          dialog.withUserLists(), m_ports.prompter, currentView());
+    if (added) {
+        refillCategories();
+        restoreGrids(memory);
+    }
+    updateCommands();
+    return added;
+}
+
 void MainWindow::showFromTheTop()
 {
     // The rows now hold other channels: the list starts again at its top, nothing selected.
@@ -959,6 +996,10 @@ void MainWindow::showHistory()
             return false;
         refillAll();
         return true;
+    };
+    actions.addChannels = [this](const HistoryEntry& entry) {
+        return addChannelsFrom(entry.path,
+                               QString::fromStdString(entry.receiver + " " + entry.when));
     };
     actions.exportEntry = [this](const HistoryEntry& entry) {
         if (const auto path = files().chooseSavePath(m_model.backupPath()))

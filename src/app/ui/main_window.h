@@ -102,6 +102,9 @@ public:
     void applyOrderFromBackup();
     // Reads a backup and shows what changed from it to the database shown.
     void compareWithBackup();
+    // Reads a backup, lists the channels the database shown lacks, and on Add adds the
+    // ticked ones with what they need as one undo step.
+    void addChannelsFromBackup();
     // The receivers' saved states: compare, restore, export, delete.
     void showHistory();
     // The channel list shown (category and entry as its title): printed through Qt's print
@@ -193,6 +196,8 @@ private:
     // After a change that reorders or removes channels: the entry kept, the list from its
     // top with nothing selected.
     void showFromTheTop();
+    // The Add channels dialog for a backup or a history entry's file; true when it added.
+    bool addChannelsFrom(const std::string& path, const QString& sourceName);
     UndoView currentView() const;
     bool writeHandoff(std::initializer_list<const char*> files);
     bool readBack(std::initializer_list<const char*> files);

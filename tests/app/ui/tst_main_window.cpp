@@ -264,7 +264,8 @@ private slots:
         }
         QCOMPARE(layout.join('|'),
                  QString("File|connect to STB|update STB|-|export data|import data|"
-                         "apply order from backup\u2026|compare with backup\u2026|History\u2026|-|"
+                         "apply order from backup\u2026|compare with backup\u2026|"
+                         "Add channels from backup\u2026|History\u2026|-|"
                          "update transponders from satellites.xml\u2026|"
                          "export satellites.xml\u2026|-|print channel list\u2026|"
                          "export channel list\u2026|-|exit|Edit|Undo|Redo|-|edit user lists|"
@@ -272,6 +273,7 @@ private slots:
                          "channel number display|Character set\u2026"));
         for (const char* greyed :
              {"update STB", "export data", "apply order from backup\u2026",
+              "Add channels from backup\u2026",
               "update transponders from satellites.xml\u2026", "export satellites.xml\u2026",
               "compare with backup\u2026", "print channel list\u2026", "export channel list\u2026",
               "edit user lists", "edit sat lists", "Find duplicates\u2026"})
