@@ -663,6 +663,46 @@
         <source>Copy anyway?</source>
         <translation>Toch kopiëren?</translation>
     </message>
+    <message>
+        <source>Delete this history entry?</source>
+        <translation>Dit geschiedenisitem verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete %1 history entries?</source>
+        <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+        <translation>%1 geschiedenisitems verwijderen?</translation>
+    </message>
+    <message>
+        <source>%1, downloaded from %2</source>
+        <extracomment>%1 is a date and time, %2 a receiver&apos;s address.</extracomment>
+        <translation>%1, gedownload van %2</translation>
+    </message>
+    <message>
+        <source>%1, sent to %2</source>
+        <extracomment>%1 is a date and time, %2 a receiver&apos;s address.</extracomment>
+        <translation>%1, verzonden naar %2</translation>
+    </message>
+    <message>
+        <source>%1, unsent changes of %2</source>
+        <extracomment>%1 is a date and time, %2 a receiver&apos;s address or &quot;imported&quot;.</extracomment>
+        <translation>%1, niet-verzonden wijzigingen van %2</translation>
+    </message>
+    <message>
+        <source>It is the newest state downloaded from this receiver.</source>
+        <translation>Het is de nieuwste stand die van deze ontvanger is gedownload.</translation>
+    </message>
+    <message>
+        <source>It is the newest state sent to this receiver.</source>
+        <translation>Het is de nieuwste stand die naar deze ontvanger is verzonden.</translation>
+    </message>
+    <message>
+        <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+        <translation>Daaronder is de nieuwste stand die van een ontvanger is gedownload of ernaar is verzonden.</translation>
+    </message>
+    <message>
+        <source>History entry changed!</source>
+        <translation>Geschiedenisitem gewijzigd!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -697,6 +737,26 @@
     <message>
         <source>no changes</source>
         <translation>geen wijzigingen</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschadigd</translation>
+    </message>
+    <message>
+        <source>not the size of a backup file</source>
+        <translation>niet de grootte van een back-upbestand</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>geen back-upbestand</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>onleesbaar</translation>
+    </message>
+    <message>
+        <source>differs in bytes only</source>
+        <translation>verschilt alleen in bytes</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1317,11 @@
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+        <translation>%1 (%2 bytes)</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     TT_TRANSLATE_NOOP("Message", "Player not started!"),
     TT_TRANSLATE_NOOP("Message", "History not saved!"),
     TT_TRANSLATE_NOOP("Message", "Receiver differs!"),
+    TT_TRANSLATE_NOOP("Message", "History entry changed!"),
 };
 
 // The second table keeps the English messages; only the first two model names are

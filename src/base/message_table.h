@@ -90,9 +90,10 @@ enum class Msg : int {
     PlayerNotStarted = 80,
     HistoryNotSaved = 81,
     ReceiverDiffers = 82,
+    HistoryEntryChanged = 83,
 };
 
-inline constexpr int kMessageCount = 83;
+inline constexpr int kMessageCount = 84;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";
