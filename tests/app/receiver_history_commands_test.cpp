@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -273,6 +274,8 @@ TEST(HistoryVerify, TheUpdateIsCheckedByDownloadingItAgain)
         const auto outcome =
             updateStb(model, prompter, reachability, settings, quickLink(), &history);
         EXPECT_TRUE(outcome.sent);
+        // The update and its check leave the working folder as they found it.
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << c.name;
         // Every state is kept before the first message: a session ended while it is open
         // loses nothing.
         EXPECT_EQ(prompter.seen,
