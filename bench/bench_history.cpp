@@ -94,7 +94,7 @@ void BM_ContentHashOfAFullEntry(benchmark::State& state)
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(i * 131 + (i >> 9));
     for (auto _ : state)
-        benchmark::DoNotOptimize(contentHash(bytes.data(), bytes.size()));
+        benchmark::DoNotOptimize(tt::contentHash(bytes.data(), bytes.size()));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(bytes.size()));
 }
