@@ -1,6 +1,7 @@
 #include "app/new_channels.h"
 #include "app/receiver_history.h"
 #include "app/update_check.h"
+#include "base/content_hash.h"
 #include "base/file_io.h"
 #include "channeldb/delete_channels.h"
 #include "link/channel_download.h"
@@ -86,6 +87,19 @@ BENCHMARK(BM_ListHistoryRebuildingTheIndex)->Unit(benchmark::kMillisecond)->Iter
 
 // "New" after a download: 9999 channels against a full earlier entry whose index is made
 // once, as the window makes it.
+// The hash each history entry's file gets in the index, over one full entry's bytes.
+void BM_ContentHashOfAFullEntry(benchmark::State& state)
+{
+    std::vector<std::uint8_t> bytes(1201184);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 131 + (i >> 9));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tt::contentHash(bytes.data(), bytes.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ContentHashOfAFullEntry)->Unit(benchmark::kMicrosecond);
+
 void BM_NewChannelsOf9999(benchmark::State& state)
 {
     const tt::ChannelImages now = tt::makeSampleDatabase(12, true);

@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>تم بلوغ الحد الأقصى لعدد الأقمار الصناعية!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>هل تحذف مُدخل السجل هذا؟</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>هل تحذف %1 من مُدخلات السجل؟</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1، مُنزَّلة من %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1، مُرسَلة إلى %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1، تغييرات غير مُرسَلة لـ %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>إنها أحدث حالة مُنزَّلة من جهاز الاستقبال هذا.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>إنها أحدث حالة مُرسَلة إلى جهاز الاستقبال هذا.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>بينها أحدث حالة مُنزَّلة من جهاز استقبال أو مُرسَلة إليه.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>تغيّر مُدخل السجل!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>لا تغييرات</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>تالف</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>ليس بحجم ملف نسخة احتياطية</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>ليس ملف نسخة احتياطية</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>لا يمكن قراءته</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>يختلف في البايتات فقط</translation>
     </message>
   </context>
   <context>
@@ -1461,6 +1521,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>إضافة قنوات من هذا الإدخال…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (%2 بايت)</translation>
     </message>
   </context>
   <context>

@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>Dosažen max. počet satelitů!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>Smazat tuto položku historie?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>Smazat položky historie (%1)?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, staženo z %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, odesláno do %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, neodeslané změny z %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>Je to nejnovější stav stažený z tohoto přijímače.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>Je to nejnovější stav odeslaný do tohoto přijímače.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Mezi nimi je nejnovější stav stažený z přijímače nebo do něj odeslaný.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>Položka historie se změnila!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>beze změn</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>poškozeno</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>nemá velikost záložního souboru</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>není záložní soubor</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>nelze přečíst</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>liší se jen v bajtech</translation>
     </message>
   </context>
   <context>
@@ -1452,6 +1512,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Přidat kanály z této položky…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (bajtů: %2)</translation>
     </message>
   </context>
   <context>

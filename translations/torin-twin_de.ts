@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>Maximale Satellitenanzahl erreicht!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>Diesen Verlaufseintrag löschen?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>%1 Verlaufseinträge löschen?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, heruntergeladen von %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, gesendet an %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, nicht gesendete Änderungen von %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>Es ist der neueste von diesem Receiver heruntergeladene Stand.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>Es ist der neueste an diesen Receiver gesendete Stand.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Darunter ist der neueste von einem Receiver heruntergeladene oder an ihn gesendete Stand.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>Verlaufseintrag geändert!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>keine Änderungen</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>beschädigt</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>nicht die Größe einer Backupdatei</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>keine Backupdatei</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>nicht lesbar</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>unterscheidet sich nur in Bytes</translation>
     </message>
   </context>
   <context>
@@ -1449,6 +1509,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Sender aus diesem Eintrag hinzufügen…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (%2 Bytes)</translation>
     </message>
   </context>
   <context>

@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>Συμπληρώθηκε ο μέγ. αριθμός δορυφόρων!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>Διαγραφή αυτής της καταχώρισης ιστορικού;</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>Διαγραφή %1 καταχωρίσεων ιστορικού;</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, λήψη από %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, αποστολή σε %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, μη απεσταλμένες αλλαγές του %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>Είναι η πιο πρόσφατη κατάσταση που λήφθηκε από αυτόν τον δέκτη.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>Είναι η πιο πρόσφατη κατάσταση που στάλθηκε σε αυτόν τον δέκτη.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Ανάμεσά τους είναι η πιο πρόσφατη κατάσταση που λήφθηκε από δέκτη ή στάλθηκε σε αυτόν.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>Η καταχώριση ιστορικού άλλαξε!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>χωρίς αλλαγές</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>κατεστραμμένο</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>δεν έχει το μέγεθος αρχείου αντιγράφου ασφαλείας</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>δεν είναι αρχείο αντιγράφου ασφαλείας</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>δεν διαβάζεται</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>διαφέρει μόνο σε byte</translation>
     </message>
   </context>
   <context>
@@ -1449,6 +1509,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Προσθήκη καναλιών από αυτή την καταχώριση…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (%2 byte)</translation>
     </message>
   </context>
   <context>

@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>¡Se alcanzó el número máximo de satélites!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>¿Eliminar esta entrada del historial?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>¿Eliminar %1 entradas del historial?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, descargado de %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, enviado a %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, cambios no enviados de %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>Es el estado más reciente descargado de este receptor.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>Es el estado más reciente enviado a este receptor.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Entre ellas está el estado más reciente descargado de un receptor o enviado a él.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>¡La entrada del historial ha cambiado!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>sin cambios</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>dañado</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>no tiene el tamaño de un archivo de copia de seguridad</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>no es un archivo de copia de seguridad</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>no se puede leer</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>solo difiere en bytes</translation>
     </message>
   </context>
   <context>
@@ -1449,6 +1509,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Añadir canales de esta entrada…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (%2 bytes)</translation>
     </message>
   </context>
   <context>

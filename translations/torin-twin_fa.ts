@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>به حداکثر تعداد ماهواره رسیدید!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>این مورد تاریخچه حذف شود؟</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>%1 مورد تاریخچه حذف شود؟</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1، دریافت‌شده از %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1، ارسال‌شده به %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1، تغییرات ارسال‌نشدهٔ %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>این تازه‌ترین وضعیت دریافت‌شده از این گیرنده است.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>این تازه‌ترین وضعیت ارسال‌شده به این گیرنده است.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>در میان آن‌ها تازه‌ترین وضعیت دریافت‌شده از یک گیرنده یا ارسال‌شده به آن هست.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>مورد تاریخچه تغییر کرده است!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>بدون تغییر</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>آسیب‌دیده</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>اندازهٔ فایل پشتیبان را ندارد</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>فایل پشتیبان نیست</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>خواندنی نیست</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>فقط در بایت‌ها متفاوت است</translation>
     </message>
   </context>
   <context>
@@ -1446,6 +1506,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>افزودن کانال‌ها از این مورد…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (%2 بایت)</translation>
     </message>
   </context>
   <context>

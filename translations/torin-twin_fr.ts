@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>Nombre maximal de satellites atteint !</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>Supprimer cette entrée de l'historique ?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>Supprimer %1 entrées de l'historique ?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, téléchargé depuis %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, envoyé à %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, modifications non envoyées de %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>C'est le dernier état téléchargé depuis ce récepteur.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>C'est le dernier état envoyé à ce récepteur.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Parmi elles se trouve le dernier état téléchargé depuis un récepteur ou envoyé à celui-ci.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>Entrée de l'historique modifiée !</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>aucune modification</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>endommagé</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>n'a pas la taille d'un fichier de sauvegarde</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>pas un fichier de sauvegarde</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>illisible</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>ne diffère que par des octets</translation>
     </message>
   </context>
   <context>
@@ -1449,6 +1509,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Ajouter des chaînes de cette entrée…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (%2 octets)</translation>
     </message>
   </context>
   <context>

@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>הגעת למספר הלוויינים המרבי!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>למחוק רשומת היסטוריה זו?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>למחוק %1 רשומות היסטוריה?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, הורד מ-%2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, נשלח אל %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, שינויים שלא נשלחו של %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>זהו המצב האחרון שהורד מממיר זה.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>זהו המצב האחרון שנשלח לממיר זה.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>ביניהן המצב האחרון שהורד מממיר או נשלח אליו.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>רשומת ההיסטוריה השתנתה!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>ללא שינויים</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>פגום</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>אינו בגודל של קובץ גיבוי</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>אינו קובץ גיבוי</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>לא ניתן לקריאה</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>שונה בבתים בלבד</translation>
     </message>
   </context>
   <context>
@@ -1449,6 +1509,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>הוספת ערוצים מרשומה זו…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (%2 בתים)</translation>
     </message>
   </context>
   <context>

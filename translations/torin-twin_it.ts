@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>Raggiunto il numero massimo di satelliti!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>Eliminare questa voce della cronologia?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>Eliminare %1 voci della cronologia?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, scaricato da %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, inviato a %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, modifiche non inviate di %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>È lo stato più recente scaricato da questo ricevitore.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>È lo stato più recente inviato a questo ricevitore.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Tra queste c'è lo stato più recente scaricato da un ricevitore o inviato a esso.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>Voce della cronologia modificata!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>nessuna modifica</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>danneggiato</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>non ha la dimensione di un file di backup</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>non è un file di backup</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>illeggibile</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>differisce solo nei byte</translation>
     </message>
   </context>
   <context>
@@ -1449,6 +1509,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Aggiungi canali da questa voce…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (%2 byte)</translation>
     </message>
   </context>
   <context>

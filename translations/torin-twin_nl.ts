@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>Max. aantal satellieten bereikt!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>Dit geschiedenisitem verwijderen?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>%1 geschiedenisitems verwijderen?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, gedownload van %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, verzonden naar %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, niet-verzonden wijzigingen van %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>Het is de nieuwste stand die van deze ontvanger is gedownload.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>Het is de nieuwste stand die naar deze ontvanger is verzonden.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Daaronder is de nieuwste stand die van een ontvanger is gedownload of ernaar is verzonden.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>Geschiedenisitem gewijzigd!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>geen wijzigingen</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>beschadigd</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>niet de grootte van een back-upbestand</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>geen back-upbestand</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>onleesbaar</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>verschilt alleen in bytes</translation>
     </message>
   </context>
   <context>
@@ -1449,6 +1509,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Zenders toevoegen uit dit item…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (%2 bytes)</translation>
     </message>
   </context>
   <context>

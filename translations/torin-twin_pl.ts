@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>Osiągnięto maks. liczbę satelitów!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>Usunąć ten wpis historii?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>Usunąć wpisy historii (%1)?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, pobrane z %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, wysłane do %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, niewysłane zmiany z %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>To najnowszy stan pobrany z tego odbiornika.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>To najnowszy stan wysłany do tego odbiornika.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Wśród nich jest najnowszy stan pobrany z odbiornika lub wysłany do niego.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>Wpis historii się zmienił!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>brak zmian</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>uszkodzony</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>nie ma rozmiaru pliku kopii zapasowej</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>nie jest plikiem kopii zapasowej</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>nie można odczytać</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>różni się tylko bajtami</translation>
     </message>
   </context>
   <context>
@@ -1452,6 +1512,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Dodaj kanały z tego wpisu…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (bajtów: %2)</translation>
     </message>
   </context>
   <context>

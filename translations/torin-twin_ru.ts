@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>Достигнуто макс. число спутников!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>Удалить эту запись истории?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>Удалить записи истории (%1)?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, загружено с %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, отправлено на %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, неотправленные изменения %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>Это последнее состояние, загруженное с этого ресивера.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>Это последнее состояние, отправленное на этот ресивер.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Среди них есть последнее состояние, загруженное с ресивера или отправленное на него.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>Запись истории изменилась!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>без изменений</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>повреждено</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>не размер файла резервной копии</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>не файл резервной копии</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>не читается</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>отличается только байтами</translation>
     </message>
   </context>
   <context>
@@ -1452,6 +1512,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Добавить каналы из этой записи…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (байт: %2)</translation>
     </message>
   </context>
   <context>

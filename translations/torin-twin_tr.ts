@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>Maks. uydu sayısına ulaşıldı!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>Bu geçmiş kaydı silinsin mi?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>%1 geçmiş kaydı silinsin mi?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, %2 alıcısından indirildi</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, %2 alıcısına gönderildi</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, %2 için gönderilmemiş değişiklikler</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>Bu alıcıdan indirilen en yeni durumdur.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>Bu alıcıya gönderilen en yeni durumdur.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Aralarında bir alıcıdan indirilen veya ona gönderilen en yeni durum var.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>Geçmiş kaydı değişti!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>değişiklik yok</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>hasarlı</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>yedek dosyası boyutunda değil</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>yedek dosyası değil</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>okunamıyor</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>yalnızca baytlarda farklı</translation>
     </message>
   </context>
   <context>
@@ -1446,6 +1506,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Bu kayıttan kanal ekle…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (%2 bayt)</translation>
     </message>
   </context>
   <context>

@@ -684,6 +684,46 @@
       <source>Max. no. of satellites reached!</source>
       <translation>Досягнуто макс. кількості супутників!</translation>
     </message>
+    <message>
+      <source>Delete this history entry?</source>
+      <translation>Видалити цей запис історії?</translation>
+    </message>
+    <message>
+      <source>Delete %1 history entries?</source>
+      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+      <translation>Видалити записи історії (%1)?</translation>
+    </message>
+    <message>
+      <source>%1, downloaded from %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, завантажено з %2</translation>
+    </message>
+    <message>
+      <source>%1, sent to %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
+      <translation>%1, надіслано на %2</translation>
+    </message>
+    <message>
+      <source>%1, unsent changes of %2</source>
+      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
+      <translation>%1, ненадіслані зміни %2</translation>
+    </message>
+    <message>
+      <source>It is the newest state downloaded from this receiver.</source>
+      <translation>Це найновіший стан, завантажений з цього ресивера.</translation>
+    </message>
+    <message>
+      <source>It is the newest state sent to this receiver.</source>
+      <translation>Це найновіший стан, надісланий на цей ресивер.</translation>
+    </message>
+    <message>
+      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+      <translation>Серед них є найновіший стан, завантажений з ресивера або надісланий на нього.</translation>
+    </message>
+    <message>
+      <source>History entry changed!</source>
+      <translation>Запис історії змінився!</translation>
+    </message>
   </context>
   <context>
     <name>QGuiApplication</name>
@@ -749,6 +789,26 @@
     <message>
       <source>no changes</source>
       <translation>без змін</translation>
+    </message>
+    <message>
+      <source>damaged</source>
+      <translation>пошкоджено</translation>
+    </message>
+    <message>
+      <source>not the size of a backup file</source>
+      <translation>не розмір файлу резервної копії</translation>
+    </message>
+    <message>
+      <source>not a backup file</source>
+      <translation>не файл резервної копії</translation>
+    </message>
+    <message>
+      <source>cannot be read</source>
+      <translation>не читається</translation>
+    </message>
+    <message>
+      <source>differs in bytes only</source>
+      <translation>відрізняється лише байтами</translation>
     </message>
   </context>
   <context>
@@ -1452,6 +1512,11 @@
     <message>
       <source>Add channels from this entry…</source>
       <translation>Додати канали з цього запису…</translation>
+    </message>
+    <message>
+      <source>%1 (%2 bytes)</source>
+      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+      <translation>%1 (байтів: %2)</translation>
     </message>
   </context>
   <context>

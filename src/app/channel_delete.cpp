@@ -31,6 +31,7 @@ bool deleteSelectedChannels(MainWindowModel& model, Prompter& prompter,
         recordChange(model, UndoKind::Delete, undoBefore, std::move(undoView));
     }
     model.rebuildChannels();
+    model.dropEmptyNew();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/backup_commands.h"
 #include "app/undo_commands.h"
+#include "base/message_format.h"
 #include "base/prompter.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/database_diff.h"
@@ -12,9 +13,10 @@ namespace tt {
 
 namespace {
 
-std::optional<ChannelImages> readEntry(const HistoryEntry& entry, Prompter& prompter)
+std::optional<ChannelImages> readEntry(const ReceiverHistory& history, const HistoryEntry& entry,
+                                       Prompter& prompter)
 {
-    auto images = importBackup(entry.path);
+    auto images = history.open(entry);
     if (!images) {
         prompter.message(images.failure());
         return std::nullopt;
@@ -25,18 +27,19 @@ std::optional<ChannelImages> readEntry(const HistoryEntry& entry, Prompter& prom
 } // namespace
 
 std::optional<std::string> compareHistoryEntry(const MainWindowModel& model,
+                                               const ReceiverHistory& history,
                                                const HistoryEntry& entry, Prompter& prompter)
 {
-    const auto images = readEntry(entry, prompter);
+    const auto images = readEntry(history, entry, prompter);
     if (!images)
         return std::nullopt;
     return changesText(*images, model.images(), model.nameCharset());
 }
 
-bool restoreHistoryEntry(MainWindowModel& model, const HistoryEntry& entry, Prompter& prompter,
-                         UndoView view)
+bool restoreHistoryEntry(MainWindowModel& model, const ReceiverHistory& history,
+                         const HistoryEntry& entry, Prompter& prompter, UndoView view)
 {
-    auto images = readEntry(entry, prompter);
+    auto images = readEntry(history, entry, prompter);
     if (!images)
         return false;
     if (!model.hasMode()) {
@@ -47,15 +50,18 @@ bool restoreHistoryEntry(MainWindowModel& model, const HistoryEntry& entry, Prom
     model.images() = std::move(*images);
     model.satList() = rebuildSatList(model.images());
     model.setPin(receiverPin(model.images().menudata));
+    // Only a download says what is new on the receiver.
+    model.setNewReference(nullptr);
     model.setModified(true);
     recordChange(model, UndoKind::Restore, before, std::move(view));
     model.showMode(model.mode());
     return true;
 }
 
-bool exportHistoryEntry(const HistoryEntry& entry, const std::string& path, Prompter& prompter)
+bool exportHistoryEntry(const ReceiverHistory& history, const HistoryEntry& entry,
+                        const std::string& path, Prompter& prompter)
 {
-    const auto images = readEntry(entry, prompter);
+    const auto images = readEntry(history, entry, prompter);
     if (!images)
         return false;
     if (const auto failure = exportBackup(path, *images)) {
@@ -66,14 +72,52 @@ bool exportHistoryEntry(const HistoryEntry& entry, const std::string& path, Prom
     return true;
 }
 
-bool deleteHistoryEntry(const ReceiverHistory& history, const HistoryEntry& entry,
-                        Prompter& prompter)
+bool deleteHistoryEntries(const ReceiverHistory& history, const std::vector<HistoryEntry>& entries,
+                          Prompter& prompter)
 {
-    if (const auto failure = history.remove(entry)) {
-        prompter.message(*failure);
+    if (entries.empty())
         return false;
+    // The newest downloaded and sent entry of each receiver: what "New" and going back need.
+    std::vector<std::string> newest;
+    for (const auto& entry : entries) {
+        if (entry.kind == HistoryKind::Unsent || !entry.damage.empty())
+            continue;
+        for (const auto& other :
+             history.list(entry.receiver == kImportedHistory ? "" : entry.receiver)) {
+            if (other.kind == entry.kind && other.damage.empty()) {
+                if (other.path == entry.path)
+                    newest.push_back(entry.path);
+                break;
+            }
+        }
     }
-    return true;
+    std::string text;
+    if (entries.size() == 1) {
+        const auto& entry = entries.front();
+        const char* format = entry.kind == HistoryKind::Downloaded ? kHistoryEntryDownloadedFormat
+                             : entry.kind == HistoryKind::Sent     ? kHistoryEntrySentFormat
+                                                                   : kHistoryEntryUnsentFormat;
+        text = std::string(kDeleteHistoryEntryText) + "\n\n" +
+               fillFormat(format, {entry.when, entry.receiver});
+        if (!newest.empty())
+            text += "\n\n" + std::string(entry.kind == HistoryKind::Sent ? kNewestSentText
+                                                                         : kNewestDownloadedText);
+    } else {
+        text = fillFormat(kDeleteHistoryEntriesFormat, {std::to_string(entries.size())});
+        if (!newest.empty())
+            text += "\n\n" + std::string(kNewestAmongThemText);
+    }
+    if (!prompter.question(text))
+        return false;
+    bool any = false;
+    for (const auto& entry : entries) {
+        if (const auto failure = history.remove(entry)) {
+            prompter.message(*failure);
+            break;
+        }
+        any = true;
+    }
+    return any;
 }
 
 } // namespace tt

@@ -10,6 +10,7 @@
 #include "channeldb/record_table.h"
 #include "channeldb/user_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tt {
@@ -84,28 +85,75 @@ bool MainWindowModel::ordersChannels() const
 
 void MainWindowModel::setNewReference(const ChannelImages* earlier)
 {
-    m_newReference.reset();
+    m_document.extras.newTags.reset();
     if (earlier)
-        m_newReference = earlier->chdata;
-    m_newReferenceIndex.reset();
-    m_newMarksFor.reset();
-    m_newMarks.clear();
+        m_document.extras.newTags = std::make_shared<const NewChannelsSource>(
+            NewChannelsSource{earlier->chdata, m_document.images.chdata});
 }
 
 const std::vector<std::uint8_t>& MainWindowModel::newMarks() const
 {
-    if (!m_newReference) {
+    const NewChannelsSource* tags = m_document.extras.newTags.get();
+    if (!tags) {
         m_newMarks.clear();
+        m_newMarksFor.reset();
         return m_newMarks;
     }
-    // Moves, deletes and edits change the table; the marks follow it.
-    if (m_newMarksFor && *m_newMarksFor == m_document.images.chdata)
+    if (tags != m_newTagsFor.get() || !m_downloadedIndex) {
+        m_downloadedIndex.emplace(tags->downloaded, m_nameCharset);
+        m_downloadedMarks = newChannels(ChannelIndex(tags->earlier, m_nameCharset),
+                                        tags->downloaded, m_nameCharset);
+        m_newTagsFor = m_document.extras.newTags;
+        m_newMarksFor.reset();
+    }
+    // Moves, deletes and edits change the table; the marks follow the channels the download
+    // brought, and nothing added since is new.
+    const Image& chdata = m_document.images.chdata;
+    if (m_newMarksFor && *m_newMarksFor == chdata)
         return m_newMarks;
-    if (!m_newReferenceIndex)
-        m_newReferenceIndex.emplace(*m_newReference, m_nameCharset);
-    m_newMarks = newChannels(*m_newReferenceIndex, m_document.images.chdata, m_nameCharset);
-    m_newMarksFor = m_document.images.chdata;
+    if (chdata == tags->downloaded) {
+        m_newMarks = m_downloadedMarks;
+    } else {
+        const ChannelMatch match =
+            matchChannels(*m_downloadedIndex, ChannelIndex(chdata, m_nameCharset));
+        m_newMarks.assign(match.referenceOf.size(), 0);
+        for (std::size_t i = 0; i < m_newMarks.size(); ++i) {
+            const int from = match.referenceOf[i];
+            m_newMarks[i] = from >= 0 && static_cast<std::size_t>(from) < m_downloadedMarks.size()
+                                ? m_downloadedMarks[static_cast<std::size_t>(from)]
+                                : 0;
+        }
+    }
+    m_newMarksFor = chdata;
     return m_newMarks;
+}
+
+bool MainWindowModel::anyNewOfMode() const
+{
+    const auto table = channelTable(m_document.images.chdata);
+    const auto& marks = newMarks();
+    for (int p = 0; p < table.count() && p < static_cast<int>(marks.size()); ++p) {
+        if (marks[static_cast<std::size_t>(p)] != 0 && ofMode(table[p], m_mode))
+            return true;
+    }
+    return false;
+}
+
+bool MainWindowModel::dropEmptyNew()
+{
+    const auto found = std::find(m_categoryKinds.begin(), m_categoryKinds.end(), Category::New);
+    if (found == m_categoryKinds.end() || anyNewOfMode())
+        return false;
+    const int row = static_cast<int>(found - m_categoryKinds.begin());
+    m_categoryKinds.erase(found);
+    m_categoryRows.erase(m_categoryRows.begin() + row);
+    if (m_focusedCategory == row) {
+        m_focusedCategory = 0;
+        rebuildEntries(0);
+    } else if (m_focusedCategory > row) {
+        --m_focusedCategory;
+    }
+    return true;
 }
 
 bool MainWindowModel::channelRowIsNew(int row) const
@@ -175,14 +223,8 @@ void MainWindowModel::rebuildCategories()
     m_categoryKinds = {Category::Sat, Category::User, Category::AZ, Category::FtaCas};
     if (m_mode == kModeTv)
         m_categoryKinds.push_back(Category::SdHd);
-    const auto table = channelTable(m_document.images.chdata);
-    const auto& marks = newMarks();
-    for (int p = 0; p < table.count() && p < static_cast<int>(marks.size()); ++p) {
-        if (marks[static_cast<std::size_t>(p)] != 0 && ofMode(table[p], m_mode)) {
-            m_categoryKinds.push_back(Category::New);
-            break;
-        }
-    }
+    if (anyNewOfMode())
+        m_categoryKinds.push_back(Category::New);
     m_categoryRows.clear();
     for (const Category kind : m_categoryKinds)
         m_categoryRows.push_back(kCategoryTexts[static_cast<int>(kind)]);
@@ -273,7 +315,7 @@ void MainWindowModel::setNameCharset(NameCharset charset)
 {
     m_nameCharset = charset;
     // Names decode anew, and matching by name with them.
-    m_newReferenceIndex.reset();
+    m_downloadedIndex.reset();
     m_newMarksFor.reset();
     decodeChannelNames();
 }

@@ -103,9 +103,14 @@ public:
     // Every row at once, for refilling the grid.
     std::vector<ChannelRow> channelRows() const;
 
-    // The receiver's earlier state that "New" compares with; none (also after reset())
-    // marks nothing. Takes effect at the next rebuildCategories().
+    // The receiver's earlier state that "New" compares with, set right after a download
+    // with the downloaded images shown: the channels the download brought are new. None
+    // (also after reset()) marks nothing; a restore sets none, and its undo brings the tags
+    // back. Takes effect at the next rebuildCategories().
     void setNewReference(const ChannelImages* earlier);
+    // "New" went empty (its last channels deleted or changed): the category goes, and when
+    // it was the focused one "SAT" is focused with its first entry. True when it went.
+    bool dropEmptyNew();
     // Whether the channel at a channel-table position is new; worked out again whenever
     // the channel table changed.
     bool isNewChannel(int position) const;
@@ -146,7 +151,7 @@ private:
     void collectChannels(Category kind);
     void decodeChannelNames();
 
-    UndoDocument m_document{{}, {{}, {}, kDefaultPin, {}}};
+    UndoDocument m_document{{}, {{}, {}, kDefaultPin, {}, {}}};
     UndoStack m_undo;
     bool m_modified = false;
     std::string m_workingFolder;
@@ -156,10 +161,13 @@ private:
     NameCharset m_nameCharset = NameCharset::Iso8859_1;
     int m_mode = kModeNone;
 
-    // The channel table "New" compares with, its index made once per character set, and
-    // the marks with the table they were made for.
-    std::optional<Image> m_newReference;
-    mutable std::optional<ChannelIndex> m_newReferenceIndex;
+    bool anyNewOfMode() const;
+
+    // The downloaded table's index and its marks, made once per tag source and character
+    // set, and the marks with the table they were made for.
+    mutable NewChannelsTags m_newTagsFor;
+    mutable std::optional<ChannelIndex> m_downloadedIndex;
+    mutable std::vector<std::uint8_t> m_downloadedMarks;
     mutable std::optional<Image> m_newMarksFor;
     mutable std::vector<std::uint8_t> m_newMarks;
 

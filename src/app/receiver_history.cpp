@@ -1,5 +1,6 @@
 #include "app/receiver_history.h"
 
+#include "base/content_hash.h"
 #include "base/conversions.h"
 #include "base/file_io.h"
 #include "base/translatable.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -24,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kIndexFile = "index.txt";
-constexpr const char* kIndexHeader = "torin-twin history 2";
+constexpr const char* kIndexHeader = "torin-twin history 3";
 constexpr const char* kIndexSumLabel = "sum\t";
 constexpr std::size_t kStampLength = 19; // YYYY-MM-DDTHH-MM-SS
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
@@ -107,10 +109,12 @@ struct IndexLine
 {
     std::uint64_t bytes = 0;
     long long written = 0;
+    std::uint64_t hash = 0;
     int channels = 0;
     int transponders = 0;
     std::string previous;
     std::optional<DatabaseDiff> sincePrevious;
+    std::string differingFiles;
 };
 
 using Index = std::map<std::string, IndexLine>;
@@ -162,21 +166,26 @@ Index readIndex(const std::string& folder)
                 break;
             start = tab + 1;
         }
-        if (fields.size() != 7)
+        if (fields.size() != 9)
             continue;
         IndexLine entry;
         long long bytes = 0, channels = 0, transponders = 0;
+        const auto [hashEnd, hashError] =
+            std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), entry.hash, 16);
         if (!parseInt(fields[1], bytes) || !parseInt(fields[2], entry.written) ||
-            !parseInt(fields[3], channels) || !parseInt(fields[4], transponders) || bytes < 0)
+            fields[3].empty() || hashError != std::errc() ||
+            hashEnd != fields[3].data() + fields[3].size() || !parseInt(fields[4], channels) ||
+            !parseInt(fields[5], transponders) || bytes < 0)
             continue;
         entry.bytes = static_cast<std::uint64_t>(bytes);
         entry.channels = static_cast<int>(channels);
         entry.transponders = static_cast<int>(transponders);
-        entry.previous = fields[5];
-        if (!fields[6].empty()) {
+        entry.previous = fields[6];
+        entry.differingFiles = fields[8];
+        if (!fields[7].empty()) {
             DatabaseDiff counts;
             counts.keepLines = false;
-            std::istringstream numbers(fields[6]);
+            std::istringstream numbers(fields[7]);
             std::string number;
             int read = 0;
             for (int* field : countFields(counts)) {
@@ -200,9 +209,11 @@ void writeIndex(const std::string& folder, const Index& index)
 {
     std::string text = std::string(kIndexHeader) + "\n";
     for (const auto& [name, e] : index) {
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(e.hash));
         text += name + "\t" + std::to_string(e.bytes) + "\t" + std::to_string(e.written) + "\t" +
-                std::to_string(e.channels) + "\t" + std::to_string(e.transponders) + "\t" +
-                e.previous + "\t";
+                hash + "\t" + std::to_string(e.channels) + "\t" + std::to_string(e.transponders) +
+                "\t" + e.previous + "\t";
         if (e.sincePrevious) {
             DatabaseDiff counts = *e.sincePrevious;
             std::string numbers;
@@ -210,7 +221,7 @@ void writeIndex(const std::string& folder, const Index& index)
                 numbers += (numbers.empty() ? "" : ",") + std::to_string(*field);
             text += numbers;
         }
-        text += "\n";
+        text += "\t" + e.differingFiles + "\n";
     }
     text += kIndexSumLabel + indexSum(text) + "\n";
     static_cast<void>(writeFileAtomically(folder + "/" + kIndexFile, text));
@@ -259,12 +270,41 @@ std::vector<FileFacts> entryFiles(const std::string& folder)
     return files;
 }
 
+// An entry file read whole: its images, its hash, or why it is damaged.
+struct EntryFile
+{
+    std::optional<ChannelImages> images;
+    std::uint64_t hash = 0;
+    const char* damage = nullptr;
+};
+
+EntryFile readEntryFile(const std::string& path)
+{
+    EntryFile file;
+    const auto bytes = readWholeFile(path);
+    if (!bytes) {
+        file.damage = kHistoryUnreadableText;
+        return file;
+    }
+    file.hash = contentHash(bytes->data(), bytes->size());
+    if (bytes->size() != kBackupSize) {
+        file.damage = kHistoryWrongSizeText;
+        return file;
+    }
+    file.images = parseBackup(BackupBuffer(bytes->begin(), bytes->end()));
+    if (!file.images)
+        file.damage = kHistoryNotABackupText;
+    return file;
+}
+
 std::optional<ChannelImages> readEntry(const std::string& path)
 {
-    auto images = importBackup(path);
-    if (!images)
-        return std::nullopt;
-    return std::move(*images);
+    return readEntryFile(path).images;
+}
+
+std::uint64_t hashOf(const BackupBuffer& bytes)
+{
+    return contentHash(bytes.data(), bytes.size());
 }
 
 DatabaseDiff countChanges(const ChannelImages& from, const ChannelImages& to)
@@ -273,6 +313,20 @@ DatabaseDiff countChanges(const ChannelImages& from, const ChannelImages& to)
     counts.lines.clear();
     counts.keepLines = false;
     return counts;
+}
+
+// "chdata.dat, menudata.dat": the files whose bytes differ.
+std::string differingFiles(const ChannelImages& from, const ChannelImages& to)
+{
+    std::string names;
+    const auto add = [&](bool differ, const char* name) {
+        if (differ)
+            names += (names.empty() ? "" : ", ") + std::string(name);
+    };
+    add(from.chdata != to.chdata, kChdataFile);
+    add(from.chidx != to.chidx, kChidxFile);
+    add(from.menudata != to.menudata, kMenudataFile);
+    return names;
 }
 
 } // namespace
@@ -309,8 +363,18 @@ std::string historyChangesText(const DatabaseDiff& counts)
     if (text.empty())
         return copy.satellitesAddedOrRemoved != 0
                    ? TT_TRANSLATE_NOOP("ReceiverHistory", "satellites added or removed")
-                   : TT_TRANSLATE_NOOP("ReceiverHistory", "no changes");
+                   : kHistoryNoChangesText;
     return text;
+}
+
+std::string historyChangesText(const HistoryEntry& entry)
+{
+    if (!entry.sincePrevious)
+        return {};
+    const std::string counts = historyChangesText(*entry.sincePrevious);
+    if (counts == kHistoryNoChangesText && !entry.differingFiles.empty())
+        return std::string(kHistoryBytesOnlyText) + ": " + entry.differingFiles;
+    return counts;
 }
 
 std::string historyFolderName(const std::string& address)
@@ -379,12 +443,14 @@ Result<std::string> ReceiverHistory::save(const std::string& address, HistoryKin
     Index index = readIndex(folder);
     IndexLine line;
     line.bytes = bytes.size();
+    line.hash = hashOf(bytes);
     line.written = fs::last_write_time(localPath(path), ec).time_since_epoch().count();
     line.channels = channelTable(images.chdata).count();
     line.transponders = transponderTable(images.chdata).count();
     if (before) {
         line.previous = files.back().name;
         line.sincePrevious = countChanges(*before, images);
+        line.differingFiles = differingFiles(*before, images);
     }
     if (!ec)
         index[name] = std::move(line);
@@ -397,7 +463,7 @@ std::vector<HistoryEntry> ReceiverHistory::listFolder(const std::string& folder)
 {
     const auto files = entryFiles(folder);
     Index index = readIndex(folder);
-    bool changed = index.size() != files.size();
+    bool changed = false;
     std::vector<HistoryEntry> entries;
     // Images read while mending the index, kept for the next entry's counts.
     std::optional<ChannelImages> previousImages;
@@ -406,6 +472,12 @@ std::vector<HistoryEntry> ReceiverHistory::listFolder(const std::string& folder)
     Index fresh;
     for (const auto& file : files) {
         const std::string path = folder + "/" + file.name;
+        HistoryEntry entry;
+        entry.path = path;
+        entry.receiver = receiver;
+        entry.when = whenText(file.parsed.stamp);
+        entry.kind = file.parsed.kind;
+        entry.bytes = file.bytes;
         const auto found = index.find(file.name);
         IndexLine line;
         std::optional<ChannelImages> images;
@@ -413,13 +485,18 @@ std::vector<HistoryEntry> ReceiverHistory::listFolder(const std::string& folder)
             found->second.written == file.written) {
             line = found->second;
         } else {
-            images = readEntry(path);
-            if (!images) {
-                changed = true;
+            // A damaged file is listed as such, never left out: it can still be deleted.
+            auto read = readEntryFile(path);
+            if (!read.images) {
+                entry.hash = read.hash;
+                entry.damage = read.damage;
+                entries.push_back(std::move(entry));
                 continue;
             }
+            images = std::move(read.images);
             line.bytes = file.bytes;
             line.written = file.written;
+            line.hash = read.hash;
             line.channels = channelTable(images->chdata).count();
             line.transponders = transponderTable(images->chdata).count();
             changed = true;
@@ -427,31 +504,30 @@ std::vector<HistoryEntry> ReceiverHistory::listFolder(const std::string& folder)
         if (line.previous != previousName || (!previousName.empty() && !line.sincePrevious)) {
             line.previous = previousName;
             line.sincePrevious.reset();
+            line.differingFiles.clear();
             if (!previousName.empty()) {
                 if (!previousImages)
                     previousImages = readEntry(folder + "/" + previousName);
                 if (!images)
                     images = readEntry(path);
-                if (previousImages && images)
+                if (previousImages && images) {
                     line.sincePrevious = countChanges(*previousImages, *images);
+                    line.differingFiles = differingFiles(*previousImages, *images);
+                }
             }
             changed = true;
         }
-        HistoryEntry entry;
-        entry.path = path;
-        entry.receiver = receiver;
-        entry.when = whenText(file.parsed.stamp);
-        entry.kind = file.parsed.kind;
+        entry.hash = line.hash;
         entry.channels = line.channels;
         entry.transponders = line.transponders;
-        entry.bytes = file.bytes;
         entry.sincePrevious = line.sincePrevious;
+        entry.differingFiles = line.differingFiles;
         entries.push_back(std::move(entry));
         fresh[file.name] = std::move(line);
         previousName = file.name;
         previousImages = std::move(images);
     }
-    if (changed)
+    if (changed || fresh.size() != index.size())
         writeIndex(folder, fresh);
     std::reverse(entries.begin(), entries.end());
     return entries;
@@ -491,10 +567,41 @@ std::optional<ChannelImages> ReceiverHistory::newestReceived(const std::string& 
     const std::string folder = m_root + "/" + historyFolderName(address);
     const auto files = entryFiles(folder);
     for (auto it = files.rbegin(); it != files.rend(); ++it) {
-        if (it->parsed.kind != HistoryKind::Unsent)
-            return readEntry(folder + "/" + it->name);
+        // A damaged entry says nothing of what the receiver held; the one before it does.
+        if (it->parsed.kind == HistoryKind::Unsent)
+            continue;
+        if (auto images = readEntry(folder + "/" + it->name))
+            return images;
     }
     return std::nullopt;
+}
+
+Result<ChannelImages> ReceiverHistory::open(const HistoryEntry& entry) const
+{
+    if (!entry.damage.empty())
+        return importBackup(entry.path);
+    const auto bytes = readWholeFile(entry.path);
+    if (!bytes)
+        return Failure::withDetail(Msg::FileOpenError, entry.path);
+    if (contentHash(bytes->data(), bytes->size()) != entry.hash) {
+        // Its facts are read again at the next listing, with the entry after it.
+        const std::string folder = pathText(localPath(entry.path).parent_path());
+        const std::string name = pathText(localPath(entry.path).filename());
+        Index index = readIndex(folder);
+        index.erase(name);
+        for (auto& [other, line] : index) {
+            if (line.previous == name)
+                line.sincePrevious.reset();
+        }
+        writeIndex(folder, index);
+        return Failure::withDetail(Msg::HistoryEntryChanged, entry.path);
+    }
+    if (bytes->size() != kBackupSize)
+        return Msg::VersionNotMatching;
+    auto images = parseBackup(BackupBuffer(bytes->begin(), bytes->end()));
+    if (!images)
+        return Msg::VersionNotMatching;
+    return std::move(*images);
 }
 
 MaybeFailure ReceiverHistory::remove(const HistoryEntry& entry) const

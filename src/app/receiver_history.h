@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "base/settings_store.h"
+#include "base/translatable.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/database_diff.h"
 
@@ -37,23 +38,49 @@ struct HistoryEntry
     int channels = 0;
     int transponders = 0;
     std::uint64_t bytes = 0;
+    // The file's content hash when its facts were noted; open() compares it.
+    std::uint64_t hash = 0;
+    // Why the file is not a readable backup (one of the damage reasons); empty when whole.
+    // A damaged entry has no counts and can only be deleted.
+    std::string damage;
     // The changes from the entry before it in the same folder (counts only); none for the
     // oldest.
     std::optional<DatabaseDiff> sincePrevious;
+    // The files whose bytes differ from the entry before, "chdata.dat, chidx.dat": what
+    // tells two states apart when the counts find no change.
+    std::string differingFiles;
 };
+
+// The damage reasons, and the History window's word for a damaged entry.
+inline constexpr const char* kHistoryDamagedText = TT_TRANSLATE_NOOP("ReceiverHistory", "damaged");
+inline constexpr const char* kHistoryWrongSizeText =
+    TT_TRANSLATE_NOOP("ReceiverHistory", "not the size of a backup file");
+inline constexpr const char* kHistoryNotABackupText =
+    TT_TRANSLATE_NOOP("ReceiverHistory", "not a backup file");
+inline constexpr const char* kHistoryUnreadableText =
+    TT_TRANSLATE_NOOP("ReceiverHistory", "cannot be read");
+inline constexpr const char* kHistoryNoChangesText =
+    TT_TRANSLATE_NOOP("ReceiverHistory", "no changes");
+// The compare counts nothing, but the files differ.
+inline constexpr const char* kHistoryBytesOnlyText =
+    TT_TRANSLATE_NOOP("ReceiverHistory", "differs in bytes only");
 
 // The counts of sincePrevious that are not zero, "channels added: 3, channels moved: 5",
 // or "no changes".
 std::string historyChangesText(const DatabaseDiff& counts);
+// The same for an entry: with no count but differing files, "differs in bytes only:
+// chdata.dat"; "" for the oldest.
+std::string historyChangesText(const HistoryEntry& entry);
 
 // The folder name for a receiver address: "imported" for none; anything but letters,
 // digits, "." and "-" becomes "_", so an address never leaves the history folder.
 std::string historyFolderName(const std::string& address);
 
 // The receivers' history below one root folder, one folder per receiver. A small index
-// beside the entries keeps their counts so that listing does not read every image; it is
-// checked against the files' sizes and times and rebuilt where it does not match, and
-// rebuilt whole when its own sum does not match (it was changed by hand).
+// beside the entries keeps their counts and content hashes so that listing does not read
+// every image; it is checked against the files' sizes and times and rebuilt where it does
+// not match, and rebuilt whole when its own sum does not match (it was changed by hand).
+// Size and time prove little, so opening an entry compares its hash.
 class ReceiverHistory
 {
 public:
@@ -76,9 +103,15 @@ public:
     // The entries of every receiver, newest first.
     std::vector<HistoryEntry> listAll() const;
 
-    // The newest downloaded or sent entry of the receiver, read; nullopt when there is none
-    // or it cannot be read.
+    // The newest readable downloaded or sent entry of the receiver; nullopt when there is
+    // none.
     std::optional<ChannelImages> newestReceived(const std::string& address) const;
+
+    // The entry's images, for opening, comparing, restoring or exporting it. A file that is
+    // no longer the one listed (its hash differs) gives "History entry changed!" with its
+    // path, and its facts are read again at the next listing; a damaged one the import's
+    // own message.
+    Result<ChannelImages> open(const HistoryEntry& entry) const;
 
     // Removes an entry; "File delete failed!" with its path when it stays.
     MaybeFailure remove(const HistoryEntry& entry) const;

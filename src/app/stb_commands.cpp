@@ -25,11 +25,12 @@ void rememberAddress(MainWindowModel& model, SettingsStore& settings, const std:
 } // namespace
 
 void keepHistory(const ReceiverHistory* history, const std::string& address, HistoryKind kind,
-                 const ChannelImages& images, Prompter& prompter)
+                 const ChannelImages& images, Prompter& prompter,
+                 std::chrono::system_clock::time_point when)
 {
     if (!history || !history->enabled())
         return;
-    const auto saved = history->save(address, kind, images);
+    const auto saved = history->save(address, kind, images, when);
     if (!saved)
         prompter.message(saved.failure());
 }
@@ -116,25 +117,27 @@ UpdateStbOutcome updateStb(MainWindowModel& model, Prompter& prompter, Reachabil
         return outcome;
     }
     outcome.sent = result.succeeded;
+    const auto updatedAt = std::chrono::system_clock::now();
     if (readVerifyUpdate(settings)) {
         const auto check =
             checkUpdate(model.images(), address, model.workingFolder(), reachability, options);
         outcome.check = check.state;
         if (check.state == UpdateCheck::Differs) {
-            prompter.message(receiverDiffers(model.images(), check));
-            keepHistory(history, address, HistoryKind::Sent, model.images(), prompter);
-            keepHistory(history, address, HistoryKind::Downloaded, check.received, prompter);
+            keepHistory(history, address, HistoryKind::Sent, model.images(), prompter, updatedAt);
+            keepHistory(history, address, HistoryKind::Downloaded, check.received, prompter,
+                        updatedAt);
             // The next question shows what the receiver holds against what is shown.
             model.setBaseline(check.received);
+            prompter.message(receiverDiffers(model.images(), check));
             return outcome;
         }
     }
-    prompter.information(Msg::UpdateStb);
-    keepHistory(history, address, HistoryKind::Sent, model.images(), prompter);
+    keepHistory(history, address, HistoryKind::Sent, model.images(), prompter, updatedAt);
     // The next question shows only what the receiver does not hold yet.
     model.setBaseline(model.images());
     model.setModified(false);
     model.undoStack().markClean();
+    prompter.information(Msg::UpdateStb);
     return outcome;
 }
 

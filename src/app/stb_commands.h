@@ -5,6 +5,8 @@
 #include "app/update_check.h"
 #include "link/link_options.h"
 
+#include <chrono>
+
 namespace tt {
 
 class PlayerLauncher;
@@ -12,10 +14,11 @@ class Prompter;
 class Reachability;
 class SettingsStore;
 
-// Saves a state to the history (none: nothing is kept). A history that cannot be written
-// shows "History not saved!" and stops nothing.
+// Saves a state to the history (none: nothing is kept), named by the time it came to be. A
+// history that cannot be written shows "History not saved!" and stops nothing.
 void keepHistory(const ReceiverHistory* history, const std::string& address, HistoryKind kind,
-                 const ChannelImages& images, Prompter& prompter);
+                 const ChannelImages& images, Prompter& prompter,
+                 std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
 // Before a download or an import replaces the shown database: with unsent changes (the
 // modified flag) it goes to the history of its receiver, or of "imported" when it came
@@ -50,7 +53,9 @@ struct UpdateStbOutcome
 // again and compared: equal gives "Update STB", different "Receiver differs!" with the
 // counts (the modified flag stays, the receiver does not hold what is shown), and an
 // unreachable receiver "Update STB" with CouldNotVerify. What was sent, and what the
-// receiver holds when it differs, go to the history.
+// receiver holds when it differs, go to the history as soon as the check ended, named by
+// the time of the update, before any message is shown: a session ended while the message
+// is open loses nothing.
 UpdateStbOutcome updateStb(MainWindowModel& model, Prompter& prompter, Reachability& reachability,
                            SettingsStore& settings, const LinkOptions& options = {},
                            const ReceiverHistory* history = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/new_channels.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/sat_cas_lists.h"
 
@@ -50,6 +51,8 @@ struct DatabaseExtras
     CasList casList;
     std::string pin;
     std::string address;
+    // Where the "new" tags come from; undo and redo bring back the tags a step cleared.
+    NewChannelsTags newTags;
 
     bool operator==(const DatabaseExtras&) const = default;
 };

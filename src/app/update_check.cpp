@@ -29,12 +29,7 @@ UpdateCheckResult checkUpdate(const ChannelImages& sent, const std::string& addr
 {
     UpdateCheckResult result;
     result.state = UpdateCheck::CouldNotVerify;
-    const auto folder = createUniqueFolder(workingFolder + "/check-");
-    if (!folder)
-        return result;
-    auto download = downloadChannels(address, *folder, reachability, options);
-    std::error_code ec;
-    std::filesystem::remove_all(localPath(*folder), ec);
+    auto download = downloadChannels(address, workingFolder, reachability, options);
     // A list that did not parse still came with its three images, which is what counts.
     if (download.outcome != DownloadOutcome::Succeeded &&
         download.outcome != DownloadOutcome::ParseFailed)

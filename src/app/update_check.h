@@ -39,8 +39,8 @@ struct UpdateCheckResult
     DatabaseDiff changes;
 };
 
-// Downloads the database again on a new connection, into a folder of its own inside the
-// working folder (the sent files there stay), and compares its three images with sent.
+// Downloads the database again on a new connection, leaving the working folder as it was,
+// and compares its three images with sent.
 UpdateCheckResult checkUpdate(const ChannelImages& sent, const std::string& address,
                               const std::string& workingFolder, Reachability& reachability,
                               const LinkOptions& options = {});

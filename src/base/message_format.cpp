@@ -7,11 +7,17 @@ namespace tt {
 
 std::span<const std::string_view> messageFormats()
 {
-    static constexpr std::array<std::string_view, 11> kFormats = {
-        kMaxEntriesFormat,     kSpaceNeededFormat,   kOneFileNotCopiedFormat,
-        kFilesNotCopiedFormat, kMoreNotListedFormat, kOneNameLeftOutFormat,
-        kNamesLeftOutFormat,   kUnsendableFormat,    kTransferRateFormat,
-        kOneByteDiffersFormat, kBytesDifferFormat,
+    static constexpr std::array<std::string_view, 19> kFormats = {
+        kMaxEntriesFormat,           kSpaceNeededFormat,
+        kOneFileNotCopiedFormat,     kFilesNotCopiedFormat,
+        kMoreNotListedFormat,        kOneNameLeftOutFormat,
+        kNamesLeftOutFormat,         kUnsendableFormat,
+        kTransferRateFormat,         kOneByteDiffersFormat,
+        kBytesDifferFormat,          kDeleteHistoryEntryText,
+        kDeleteHistoryEntriesFormat, kHistoryEntryDownloadedFormat,
+        kHistoryEntrySentFormat,     kHistoryEntryUnsentFormat,
+        kNewestDownloadedText,       kNewestSentText,
+        kNewestAmongThemText,
     };
     return kFormats;
 }

@@ -39,6 +39,28 @@ inline constexpr const char* kOneByteDiffersFormat =
 // %1 is the file's name, %2 the number of bytes (2 or more).
 inline constexpr const char* kBytesDifferFormat =
     TT_TRANSLATE_NOOP("Message", "%1: %2 bytes differ");
+// History > "Delete": the question, the entry (%1 its date and time, %2 its receiver's
+// address, or "imported"), and what pruning would never remove.
+inline constexpr const char* kDeleteHistoryEntryText =
+    TT_TRANSLATE_NOOP("Message", "Delete this history entry?");
+//: %1 is the number of history entries (2 or more).
+inline constexpr const char* kDeleteHistoryEntriesFormat =
+    TT_TRANSLATE_NOOP("Message", "Delete %1 history entries?");
+//: %1 is a date and time, %2 a receiver's address.
+inline constexpr const char* kHistoryEntryDownloadedFormat =
+    TT_TRANSLATE_NOOP("Message", "%1, downloaded from %2");
+//: %1 is a date and time, %2 a receiver's address.
+inline constexpr const char* kHistoryEntrySentFormat =
+    TT_TRANSLATE_NOOP("Message", "%1, sent to %2");
+//: %1 is a date and time, %2 a receiver's address or "imported".
+inline constexpr const char* kHistoryEntryUnsentFormat =
+    TT_TRANSLATE_NOOP("Message", "%1, unsent changes of %2");
+inline constexpr const char* kNewestDownloadedText =
+    TT_TRANSLATE_NOOP("Message", "It is the newest state downloaded from this receiver.");
+inline constexpr const char* kNewestSentText =
+    TT_TRANSLATE_NOOP("Message", "It is the newest state sent to this receiver.");
+inline constexpr const char* kNewestAmongThemText = TT_TRANSLATE_NOOP(
+    "Message", "Among them is the newest state downloaded from or sent to a receiver.");
 
 // Every format above, for the windows to match shown lines against.
 std::span<const std::string_view> messageFormats();

@@ -96,6 +96,7 @@ constexpr std::array<std::string_view, kMessageCount> kEnglish = {
     //: After an update the receiver was read back: the data it holds differ from what was sent.
     TT_TRANSLATE_NOOP("Message", "Receiver differs!"),
     TT_TRANSLATE_NOOP("Message", "Max. no. of satellites reached!"),
+    TT_TRANSLATE_NOOP("Message", "History entry changed!"),
 };
 
 // The second table keeps the English messages; only the first two model names are

@@ -91,9 +91,10 @@ enum class Msg : int {
     HistoryNotSaved = 81,
     ReceiverDiffers = 82,
     MaxSatellitesReached = 83,
+    HistoryEntryChanged = 84,
 };
 
-inline constexpr int kMessageCount = 84;
+inline constexpr int kMessageCount = 85;
 
 // The language tag fixed at build time; it selects the table.
 inline constexpr std::string_view kLanguageTag = "LANG_ENG";

@@ -30,4 +30,18 @@ std::string withoutTrailingSlash(std::string path)
     return path;
 }
 
+PassThroughFolder::PassThroughFolder(const std::string& workingFolder)
+{
+    if (auto made = createUniqueFolder(joinPath(workingFolder, ".torin-twin-")))
+        m_path = std::move(*made);
+}
+
+PassThroughFolder::~PassThroughFolder()
+{
+    if (m_path.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(localPath(m_path), ec);
+}
+
 } // namespace tt

@@ -1,6 +1,7 @@
 #include "editors/sat_list_editor_model.h"
 
 #include "base/conversions.h"
+#include "base/message_format.h"
 #include "base/message_table.h"
 #include "channeldb/channel_operations.h"
 #include "channeldb/database_views.h"
@@ -10,6 +11,8 @@
 #include "channeldb/satellite_operations.h"
 #include "channeldb/transponder_operations.h"
 #include "channeldb/value_codes.h"
+
+#include <algorithm>
 
 namespace tt {
 namespace {
@@ -182,8 +185,13 @@ std::string SatListEditorModel::deleteTransponderQuestion(int row) const
 {
     std::string text = format("%s\n\n%s\n", messageText(Msg::DeleteTransponderAndChannels).c_str(),
                               transponderText(row).c_str());
-    for (int r = 0; r < channelCount(); ++r)
+    // A box taller than the screen hides its buttons: the first channels, then how many
+    // more.
+    const int listed = std::min(channelCount(), kQuestionListedRows);
+    for (int r = 0; r < listed; ++r)
         text += channelRow(r).text + "\n";
+    if (channelCount() > listed)
+        text += fillFormat(kMoreNotListedFormat, {std::to_string(channelCount() - listed)}) + "\n";
     return text;
 }
 

@@ -12,6 +12,9 @@
 
 namespace tt {
 
+// The most items a question lists before "and N more".
+inline constexpr int kQuestionListedRows = 15;
+
 // Satellite, transponder and channel identifier of the rows to preselect; 0 is none.
 struct SatEditorStartIds
 {
@@ -88,7 +91,8 @@ public:
     void updateTransponder(int row, const TransponderValues& values);
     int addTransponder(const TransponderValues& values);
     std::string addedTransponderMessage(int row) const;
-    // The question listing the transponder and every channel row shown.
+    // The question listing the transponder and the channel rows shown, at most
+    // kQuestionListedRows of them and then "and N more".
     std::string deleteTransponderQuestion(int row) const;
     // Deletes the transponder of a row with its channels; the transponder rows are refilled
     // and the row to select is returned as by showSatellite.

@@ -6,6 +6,8 @@
 #include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
 
+#include <optional>
+
 namespace tt {
 namespace {
 
@@ -51,11 +53,15 @@ DownloadResult downloadChannels(const std::string& address, const std::string& w
     DownloadResult result;
     result.address = address;
     LinkError error;
+    std::optional<PassThroughFolder> folder;
     {
         ReceiverConnection link(options);
         error = link.openWithHandshake(address, reachability);
-        if (!error)
-            error = fetchFiles(link, workingFolder);
+        if (!error) {
+            folder.emplace(workingFolder);
+            error =
+                folder->made() ? fetchFiles(link, folder->path()) : LinkError(Msg::FileWriteError);
+        }
     }
     if (error) {
         result.failure = std::move(error);
@@ -64,20 +70,17 @@ DownloadResult downloadChannels(const std::string& address, const std::string& w
 
     result.outcome = DownloadOutcome::FileReadFailed;
     for (const auto& file : kFiles) {
-        if (!readImage(joinPath(workingFolder, file.name), result.images.*file.image)) {
+        if (!readImage(joinPath(folder->path(), file.name), result.images.*file.image)) {
             result.failure = Msg::FileReadError;
             return result;
         }
     }
     result.pin = receiverPin(result.images.menudata);
     ChannelDataLists lists;
-    if (!readChannelDataFile(joinPath(workingFolder, kChannelDataFile), lists)) {
+    if (!readChannelDataFile(joinPath(folder->path(), kChannelDataFile), lists)) {
         result.failure = Msg::FileReadError;
         return result;
     }
-    for (const auto& file : kFiles)
-        deleteFile(joinPath(workingFolder, file.name));
-    deleteFile(joinPath(workingFolder, kChannelDataFile));
 
     if (!lists.complete) {
         result.outcome = DownloadOutcome::ParseFailed;

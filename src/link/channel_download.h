@@ -44,8 +44,9 @@ struct DownloadResult
 };
 
 // The channel download after the address was chosen: reachability, handshake, the three
-// files and ChannelData.dat into the working folder, then the images, the PIN and the two
-// lists; the four files are deleted once read. Shows nothing: the result holds the
+// files and ChannelData.dat into a pass-through folder inside the working folder, then the
+// images, the PIN and the two lists; the working folder is left as it was found, whatever
+// the receiver did. Shows nothing: the result holds the
 // failure. Settings are not touched: the caller writes LastConnectIP.
 DownloadResult downloadChannels(const std::string& address, const std::string& workingFolder,
                                 Reachability& reachability, const LinkOptions& options = {});

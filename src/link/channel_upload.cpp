@@ -56,8 +56,11 @@ UploadResult uploadChannels(const ChannelImages& images, const std::string& addr
     {
         ReceiverConnection link(options);
         error = link.openWithHandshake(address, reachability);
-        if (!error)
-            error = sendFiles(link, images, workingFolder);
+        if (!error) {
+            const PassThroughFolder folder(workingFolder);
+            error = folder.made() ? sendFiles(link, images, folder.path())
+                                  : LinkError(Msg::FileWriteError);
+        }
         if (!error) {
             updateError = link.command(token::kUpdateChannel);
             if (!updateError)

@@ -23,9 +23,9 @@ struct UploadResult
 };
 
 // The channel upload after the question and the address: reachability, handshake, each
-// image written to the working folder and sent with its set command (menudata always 512
-// bytes), then "SIG_UPDATE_CHANNEL". The files stay in the working folder. Shows nothing;
-// settings are not touched.
+// image written to a pass-through folder inside the working folder and sent with its set
+// command (menudata always 512 bytes), then "SIG_UPDATE_CHANNEL". The working folder is left
+// as it was found. Shows nothing; settings are not touched.
 UploadResult uploadChannels(const ChannelImages& images, const std::string& address,
                             const std::string& workingFolder, Reachability& reachability,
                             const LinkOptions& options = {});

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -44,6 +45,33 @@ ChannelImages entryImages(const HistoryEntry& entry)
     EXPECT_TRUE(images) << entry.path;
     return images ? *images : ChannelImages{};
 }
+
+// Notes, at each message box, how many entries the receiver's history holds then.
+class HistoryWatch : public test::ScriptedPrompter
+{
+public:
+    HistoryWatch(const ReceiverHistory& history, std::string address)
+        : m_history(history), m_address(std::move(address))
+    {
+    }
+    using ScriptedPrompter::information;
+    using ScriptedPrompter::message;
+    void message(const std::string& text) override
+    {
+        seen.push_back(m_history.list(m_address).size());
+        ScriptedPrompter::message(text);
+    }
+    void information(const std::string& text) override
+    {
+        seen.push_back(m_history.list(m_address).size());
+        ScriptedPrompter::information(text);
+    }
+    std::vector<std::size_t> seen;
+
+private:
+    const ReceiverHistory& m_history;
+    std::string m_address;
+};
 
 // The window's model against a simulated receiver, with a history in a fresh folder.
 class HistoryCommands : public ::testing::Test
@@ -161,7 +189,7 @@ TEST_F(HistoryCommands, AHistoryThatCannotBeWrittenCostsOnlyAMessage)
     const auto outcome = update();
     EXPECT_TRUE(outcome.sent);
     EXPECT_EQ(prompter.texts(),
-              (Texts{"Update STB", "History not saved!\n\n" + blocked + "/" + address}));
+              (Texts{"History not saved!\n\n" + blocked + "/" + address, "Update STB"}));
     EXPECT_FALSE(model.modified());
     EXPECT_EQ(simulator->images(), model.images());
 }
@@ -176,6 +204,8 @@ TEST(HistoryVerify, TheUpdateIsCheckedByDownloadingItAgain)
         UpdateCheck check;
         bool modifiedAfter;
         std::vector<HistoryKind> history;
+        // The file the warning names, when the receiver differs.
+        const char* differing = "";
     };
     using K = HistoryKind;
     const Case cases[] = {
@@ -185,7 +215,24 @@ TEST(HistoryVerify, TheUpdateIsCheckedByDownloadingItAgain)
          nullptr,
          UpdateCheck::Differs,
          true,
-         {K::Downloaded, K::Sent}},
+         {K::Downloaded, K::Sent},
+         "chdata.dat"},
+        {"stored with one byte of chidx.dat changed",
+         {sim::Fault::flipStored("SIG_SET_CHINDEX", 100)},
+         nullptr,
+         UpdateCheck::Differs,
+         true,
+         {K::Downloaded, K::Sent},
+         "chidx.dat"},
+        // The check's list did not end with its end line, but the three files came back
+        // equal: they are what counts.
+        {"list without its end line",
+         {sim::Fault::replaceReply("SIG_CHN_START",
+                                   "SIG_SAT_LIST_START|1\nAstra:1:0\nxSIG_CHN_END")},
+         nullptr,
+         UpdateCheck::Verified,
+         false,
+         {K::Sent}},
         {"gone after the update",
          {sim::Fault::goneAfter("SIG_UPDATE_CHANNEL")},
          nullptr,
@@ -221,12 +268,18 @@ TEST(HistoryVerify, TheUpdateIsCheckedByDownloadingItAgain)
         MemorySettingsStore settings;
         if (c.verifySetting)
             settings.write(kVerifyUpdate, c.verifySetting);
-        test::ScriptedPrompter prompter;
+        HistoryWatch prompter(history, address);
         prompter.answers = {true};
         test::FakeReachability reachability;
         const auto outcome =
             updateStb(model, prompter, reachability, settings, quickLink(), &history);
         EXPECT_TRUE(outcome.sent);
+        // The update and its check leave the working folder as they found it.
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << c.name;
+        // Every state is kept before the first message: a session ended while it is open
+        // loses nothing.
+        EXPECT_EQ(prompter.seen,
+                  std::vector<std::size_t>(prompter.texts().size(), c.history.size()));
         EXPECT_EQ(outcome.check, c.check);
         EXPECT_EQ(model.modified(), c.modifiedAfter);
         const auto entries = history.list(address);
@@ -248,10 +301,16 @@ TEST(HistoryVerify, TheUpdateIsCheckedByDownloadingItAgain)
             ASSERT_EQ(prompter.texts().size(), 1u);
             const std::string warning = prompter.texts()[0];
             EXPECT_EQ(warning.rfind("Receiver differs!\n\nchannels added: 0\n", 0), 0u) << warning;
-            EXPECT_NE(warning.find("\nchdata.dat: 1 byte differs"), std::string::npos) << warning;
-            EXPECT_EQ(warning.find("chidx.dat"), std::string::npos);
+            EXPECT_NE(warning.find("\n" + std::string(c.differing) + ": 1 byte differs"),
+                      std::string::npos)
+                << warning;
+            const std::string other =
+                c.differing == std::string("chdata.dat") ? "chidx.dat" : "chdata.dat";
+            EXPECT_EQ(warning.find(other), std::string::npos) << warning;
             EXPECT_EQ(entryImages(entries.front()), simulator.images());
             EXPECT_NE(simulator.images(), model.images());
+            // Both are named by the time of the update.
+            EXPECT_EQ(entries.front().when, entries.back().when);
         } else {
             EXPECT_EQ(prompter.texts(), Texts{"Update STB"});
         }
@@ -271,7 +330,7 @@ TEST_F(HistoryCommands, ARestoredEntryIsOneUndoStepAndGoesBackByteForByte)
 
     model.showMode(kModeTv);
     const UndoView view = modelView(model);
-    ASSERT_TRUE(restoreHistoryEntry(model, downloaded, prompter, view));
+    ASSERT_TRUE(restoreHistoryEntry(model, history, downloaded, prompter, view));
     EXPECT_TRUE(model.modified());
     EXPECT_EQ(model.images(), served);
     EXPECT_EQ(model.undoStack().undoText(), "Undo restore");
@@ -289,14 +348,24 @@ TEST_F(HistoryCommands, ARestoredEntryIsOneUndoStepAndGoesBackByteForByte)
 
     // Export writes the entry as a backup; delete removes it.
     const std::string exported = folder.file("exported.ech");
-    ASSERT_TRUE(exportHistoryEntry(downloaded, exported, prompter));
+    ASSERT_TRUE(exportHistoryEntry(history, downloaded, exported, prompter));
     EXPECT_EQ(test::readFile(localPath(exported)), test::readFile(localPath(downloaded.path)));
     const auto count = history.list(address).size();
-    ASSERT_TRUE(deleteHistoryEntry(history, downloaded, prompter));
+    // Delete asks first, and says when the entry is the receiver's newest of its kind.
+    prompter.shown.clear();
+    prompter.answers.push_back(false);
+    EXPECT_FALSE(deleteHistoryEntries(history, {downloaded}, prompter));
+    EXPECT_EQ(history.list(address).size(), count);
+    const std::string question = "Delete this history entry?\n\n" + downloaded.when +
+                                 ", downloaded from " + address +
+                                 "\n\nIt is the newest state downloaded from this receiver.";
+    EXPECT_EQ(prompter.allTexts(), Texts{question});
+    prompter.answers.push_back(true);
+    ASSERT_TRUE(deleteHistoryEntries(history, {downloaded}, prompter));
     EXPECT_EQ(history.list(address).size(), count - 1);
     // A missing entry cannot be restored: the import's own message.
     prompter.shown.clear();
-    EXPECT_FALSE(restoreHistoryEntry(model, downloaded, prompter, view));
+    EXPECT_FALSE(restoreHistoryEntry(model, history, downloaded, prompter, view));
     EXPECT_EQ(prompter.texts(), Texts{"File open error!\n\n" + downloaded.path});
 }
 
@@ -360,6 +429,80 @@ TEST_F(HistoryCommands, NewListsExactlyTheChannelsTheRescanBrought)
     // The next download compares with this one: nothing new, no category.
     ASSERT_TRUE(connect(address));
     EXPECT_EQ(std::count(model.categoryRows().begin(), model.categoryRows().end(), "New"), 0);
+}
+
+// Only a download says what is new; a restore clears the tags (undo brings them back), and
+// neither a restore nor an import tags anything.
+TEST_F(HistoryCommands, ARestoreOrAnImportTagsNothingNew)
+{
+    const std::string address = "127.130.6.1";
+    startSim(address);
+    const std::vector<int> added = {3, 40, 1200};
+    ChannelImages earlier = served;
+    ASSERT_EQ(deleteChannels(earlier, added), static_cast<int>(added.size()));
+    ASSERT_TRUE(history.save(address, HistoryKind::Sent, earlier));
+    // A very different state of the same receiver.
+    const auto other = history.save(address, HistoryKind::Unsent, makeSampleDatabase(8));
+    ASSERT_TRUE(other && !other->empty());
+    ASSERT_TRUE(connect(address));
+    const auto newCount = [&] {
+        int n = 0;
+        for (int p = 0; p < channelTable(model.images().chdata).count(); ++p)
+            n += model.isNewChannel(p) ? 1 : 0;
+        return n;
+    };
+    const auto hasNew = [&] {
+        return std::count(model.categoryRows().begin(), model.categoryRows().end(), "New") == 1;
+    };
+    ASSERT_EQ(newCount(), 3);
+    ASSERT_TRUE(hasNew());
+
+    HistoryEntry entry;
+    for (const auto& e : history.list(address)) {
+        if (e.kind == HistoryKind::Unsent)
+            entry = e;
+    }
+    ASSERT_FALSE(entry.path.empty());
+    ASSERT_TRUE(restoreHistoryEntry(model, history, entry, prompter, modelView(model)));
+    EXPECT_EQ(newCount(), 0);
+    EXPECT_FALSE(hasNew());
+    ASSERT_TRUE(undoChange(model));
+    EXPECT_EQ(newCount(), 3);
+    EXPECT_TRUE(hasNew());
+    ASSERT_TRUE(redoChange(model));
+    EXPECT_EQ(newCount(), 0);
+    EXPECT_FALSE(hasNew());
+
+    // An import over a downloaded list tags nothing either.
+    ASSERT_TRUE(connect(address));
+    ASSERT_TRUE(importData(model, entry.path, prompter, &history));
+    EXPECT_EQ(newCount(), 0);
+    EXPECT_FALSE(hasNew());
+}
+
+// Deleting the last channels of "New" removes the category at once and shows "SAT".
+TEST_F(HistoryCommands, AnEmptiedNewGoesAndSatIsShown)
+{
+    const std::string address = "127.130.7.1";
+    startSim(address);
+    ChannelImages earlier = served;
+    ASSERT_EQ(deleteChannels(earlier, {3, 40, 41, 400, 1200, 1498}), 6);
+    ASSERT_TRUE(history.save(address, HistoryKind::Sent, earlier));
+    ASSERT_TRUE(connect(address));
+    const int newRow = static_cast<int>(model.categoryRows().size()) - 1;
+    ASSERT_EQ(model.categoryRows().back(), "New");
+    model.categoryClicked(newRow);
+    std::vector<int> rows;
+    for (int r = 0; r < model.channelRowCount(); ++r)
+        rows.push_back(r);
+    ASSERT_FALSE(rows.empty());
+    prompter.answers.push_back(true);
+    ASSERT_TRUE(deleteSelectedChannels(model, prompter, rows, 0));
+    EXPECT_EQ(std::count(model.categoryRows().begin(), model.categoryRows().end(), "New"), 0);
+    EXPECT_EQ(model.focusedCategoryKind(), Category::Sat);
+    EXPECT_EQ(model.focusedCategory(), 0);
+    EXPECT_EQ(model.focusedEntry(), 0);
+    EXPECT_GT(model.channelRowCount(), 0);
 }
 
 TEST_F(HistoryCommands, NoHistoryMeansNoNewCategory)

@@ -160,6 +160,13 @@ TEST_F(HistoryFixture, PrunesOldestFirstByCountAndBySizeButKeepsTheNewestReceive
          {2, 3, 4}},
         // Every entry is 1.2 MB: three of them are more than 3 MB.
         {"size", 100, 3, {K::Downloaded, K::Downloaded, K::Downloaded, K::Downloaded}, {2, 3}},
+        // The limit is in MiB: five entries (6,005,920 bytes) fit into 6 MiB, not into 6 MB.
+        {"size in MiB",
+         100,
+         6,
+         {K::Downloaded, K::Downloaded, K::Downloaded, K::Downloaded, K::Downloaded, K::Downloaded,
+          K::Downloaded},
+         {2, 3, 4, 5, 6}},
         // The newest sent and newest downloaded stay, however old.
         {"kept", 2, 200, {K::Sent, K::Downloaded, K::Unsent, K::Unsent, K::Unsent}, {0, 1}},
     };
@@ -221,8 +228,20 @@ TEST_F(HistoryFixture, TheIndexIsReadButNeverTrustedOverTheFiles)
     ASSERT_FALSE(writeFileAtomically(before[0].path, other.data(), other.size()));
     fs::last_write_time(localPath(before[0].path), written);
     EXPECT_EQ(h.list("r")[0].channels, before[0].channels);
+    // Opening it compares its hash: it is refused, and the next listing tells the truth.
+    const auto opened = h.open(h.list("r")[0]);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.failure().text, "History entry changed!\n\n" + before[0].path);
+    const auto relisted = h.list("r");
+    EXPECT_EQ(relisted[0].channels, rawCount(state(5).chdata, layout::kChannelCount));
+    ASSERT_TRUE(relisted[0].sincePrevious);
+    EXPECT_EQ(relisted[0].sincePrevious->channelsRemoved, 4);
+    ASSERT_TRUE(h.open(relisted[0]));
+    EXPECT_EQ(*h.open(relisted[0]), state(5));
     ASSERT_FALSE(writeFileAtomically(before[0].path, original));
     fs::last_write_time(localPath(before[0].path), written);
+    ASSERT_FALSE(h.open(relisted[0]));
+    ASSERT_EQ(h.list("r")[0].channels, before[0].channels);
 
     // An index changed by hand is not read: its counts come from the files again.
     for (const char* edit : {"\t7\t", "\t\t"}) {
@@ -265,6 +284,48 @@ TEST_F(HistoryFixture, TheIndexIsReadButNeverTrustedOverTheFiles)
     // Files that are not entries are left alone and not listed.
     std::ofstream(localPath(dir.file("r/notes.txt"))) << "mine";
     EXPECT_EQ(names(h.list("r")), names(after));
+}
+
+// A damaged entry is listed, never left out, with why and its size; it can be deleted.
+TEST_F(HistoryFixture, ADamagedEntryIsListedAsSuch)
+{
+    const auto h = history();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(h.save("r", HistoryKind::Downloaded, state(i), minute(i)));
+    const auto before = h.list("r");
+    fs::resize_file(localPath(before[1].path), 1000);
+    const auto listed = h.list("r");
+    ASSERT_EQ(names(listed), names(before));
+    EXPECT_EQ(listed[1].damage, kHistoryWrongSizeText);
+    EXPECT_EQ(listed[1].bytes, 1000u);
+    EXPECT_EQ(listed[0].damage, "");
+    EXPECT_EQ(listed[2].damage, "");
+    // The entry after it is compared with the whole one before it.
+    ASSERT_TRUE(listed[0].sincePrevious);
+    EXPECT_EQ(listed[0].sincePrevious->channelsRemoved, 2);
+    EXPECT_FALSE(h.open(listed[1]));
+    ASSERT_FALSE(h.remove(listed[1]));
+    EXPECT_EQ(h.list("r").size(), 2u);
+}
+
+// The compare counts nothing, yet the files differ: the list says so, with the files.
+TEST_F(HistoryFixture, BytesThatDifferWithoutACountedChangeAreShown)
+{
+    const auto h = history();
+    ChannelImages images = state(0);
+    ASSERT_TRUE(h.save("r", HistoryKind::Sent, images, minute(0)));
+    images.chdata[images.chdata.size() - 100] ^= 0x5a;
+    ASSERT_TRUE(h.save("r", HistoryKind::Downloaded, images, minute(1)));
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "as saved" : "index made again");
+        const auto listed = h.list("r");
+        ASSERT_EQ(listed.size(), 2u);
+        ASSERT_TRUE(listed[0].sincePrevious);
+        EXPECT_EQ(historyChangesText(*listed[0].sincePrevious), "no changes");
+        EXPECT_EQ(historyChangesText(listed[0]), "differs in bytes only: chdata.dat");
+        EXPECT_EQ(historyChangesText(listed[1]), "");
+        ASSERT_TRUE(removeFile(dir.file("r/index.txt")));
+    }
 }
 
 TEST_F(HistoryFixture, NewestReceivedSkipsUnsentChanges)

@@ -131,7 +131,7 @@ TEST_F(StbFixture, ConnectWhoseReceivedFileCannotBeReadBackEmptiesTheWindow)
     // turns into something that opens but cannot be read.
     using S = test::ScriptedPeer;
     const std::string address = "127.203.20.1";
-    const std::string chdata = folder.file("chdata.dat");
+    const std::filesystem::path working = folder.path();
     std::vector<S::Step> steps{S::expect(test::kHandshakeCommand), S::send("SIG_BACKUP_DATA_OK")};
     const std::pair<const char*, const Image*> files[] = {
         {"CHDATA", &served.chdata}, {"CHINDEX", &served.chidx}, {"MENUDATA", &served.menudata}};
@@ -142,9 +142,15 @@ TEST_F(StbFixture, ConnectWhoseReceivedFileCannotBeReadBackEmptiesTheWindow)
         steps.push_back(S::send(std::string(image->begin(), image->end())));
     }
     steps.push_back(S::expect("SIG_CHN_START"));
-    steps.push_back(S::run([chdata] {
-        std::filesystem::remove(chdata);
-        std::filesystem::create_directory(chdata);
+    // The files pass through a hidden folder of their own inside the working folder.
+    steps.push_back(S::run([working] {
+        for (const auto& e : std::filesystem::directory_iterator(working)) {
+            const auto chdata = e.path() / "chdata.dat";
+            if (std::filesystem::exists(chdata)) {
+                std::filesystem::remove(chdata);
+                std::filesystem::create_directory(chdata);
+            }
+        }
     }));
     steps.push_back(S::send(sim::channelDataFor(served)));
     test::ScriptedPeer peer(address, steps);
@@ -161,6 +167,7 @@ TEST_F(StbFixture, ConnectWhoseReceivedFileCannotBeReadBackEmptiesTheWindow)
     // The transfers were complete: the address is remembered.
     EXPECT_EQ(model.address(), address);
     EXPECT_EQ(readLastConnectIp(settings), address);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST_F(StbFixture, UpdateAsksFirstAndUsesTheRememberedAddress)

@@ -393,6 +393,12 @@ TEST(DatabaseDiff, RetunesWithinTwoMegahertzAreChanges)
          {0, 0, 2},
          {"~ 19.2E 10728/V: frequency 10728 -> 10730",
           "~ 19.2E 10731/V: frequency 10731 -> 10733"}},
+        // Of equally near transponders, the first in A's order pairs.
+        {"a tie goes to the first",
+         {10728, 10730},
+         {10729},
+         {0, 1, 1},
+         {"~ 19.2E 10728/V: frequency 10728 -> 10729", "- transponder 19.2E 10730/27500/V"}},
         {"a transponder that stayed keeps its pair",
          {10728, 10730},
          {10730, 10732},
@@ -471,6 +477,42 @@ TEST(DatabaseDiff, AChannelPutOnAnotherTransponderIsAChange)
         EXPECT_EQ(diff.lines, c.lines);
         EXPECT_EQ(diff.empty(), c.lines.empty());
     }
+}
+
+// A channel that follows its transponder to another record, retuned by exactly 2 MHz, is the
+// same channel on the same transponder.
+TEST(DatabaseDiff, AChannelFollowingItsRetunedTransponderIsNoChange)
+{
+    const ChannelImages a = transponders({10729});
+    ChannelImages b = transponders({11954, 10731});
+    channelTable(b.chdata)[0].setTransponderId(2);
+    const DatabaseDiff diff = diffDatabases(a, b, NameCharset::Iso8859_1);
+    EXPECT_EQ(diff.transpondersChanged, 1);
+    EXPECT_EQ(diff.transpondersAdded, 1);
+    EXPECT_EQ(diff.channelsChanged, 0);
+    EXPECT_EQ(diff.channelsAdded + diff.channelsRemoved + diff.channelsMoved, 0);
+}
+
+// Another satellite's transponder with the same identifier is another transponder.
+TEST(DatabaseDiff, AChannelMovedToAnotherSatellitesTransponderIsAChange)
+{
+    ChannelImages a = transponders({10729});
+    const auto sats = satelliteTable(a.chdata);
+    sats[1].setId(2);
+    sats[1].setPosition(130);
+    sats.setCount(2);
+    const auto tps = transponderTable(a.chdata);
+    tps[1].setId(1);
+    tps[1].setSatelliteId(2);
+    tps[1].setFrequency(11034);
+    tps[1].setSymbolRate(27500);
+    tps.setCount(2);
+    ChannelImages b = a;
+    channelTable(b.chdata)[0].setSatelliteId(2);
+    const DatabaseDiff diff = diffDatabases(a, b, NameCharset::Iso8859_1);
+    EXPECT_EQ(diff.channelsChanged, 1);
+    EXPECT_EQ(diff.lines,
+              std::vector<std::string>{"~ Das Erste: transponder 19.2E 10729/V -> 13.0E 11034/V"});
 }
 
 TEST(DatabaseDiff, ASatelliteAddedWithoutTranspondersIsAChange)

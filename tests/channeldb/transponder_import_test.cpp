@@ -625,6 +625,9 @@ TEST(LnbRange, TheOscillatorThatAppliesBringsTheFrequencyIntoTheTunersRange)
         {{2, 10600, 10600}, 11549, false},
         {{2, 10600, 10600}, 12750, true},
         {{2, 10600, 10600}, 12751, false},
+        // 11700 is on the high band: out of reach of 9500, 1100 above 10600.
+        {{0, 9500, 10600}, 11700, true},
+        {{0, 9500, 10600}, 11699, false},
     };
     for (const auto& c : cases) {
         // Independently: the band switch, then the distance.
@@ -634,6 +637,31 @@ TEST(LnbRange, TheOscillatorThatAppliesBringsTheFrequencyIntoTheTunersRange)
         EXPECT_EQ(receivableWithLnb(c.lnb.type, c.lnb.lof1, c.lnb.lof2, c.frequency), c.receivable)
             << c.frequency << " with " << c.lnb.lof1 << "/" << c.lnb.lof2;
     }
+}
+
+TEST(LnbRange, AUniversalLnbSwitchesBandsAt11700)
+{
+    EXPECT_EQ(oscillatorFor(0, 9750, 10600, 11699), 9750);
+    EXPECT_EQ(oscillatorFor(0, 9750, 10600, 11700), 10600);
+    EXPECT_EQ(oscillatorFor(0, 9750, 10600, 12750), 10600);
+    EXPECT_EQ(oscillatorFor(2, 10600, 10600, 11700), 10600);
+    EXPECT_EQ(oscillatorFor(1, 5150, 5150, 3700), 5150);
+}
+
+// A new transponder that the file lists twice is added once; the repeat is skipped.
+TEST(TransponderImport, ANewTransponderListedTwiceIsAddedOnce)
+{
+    const Image db = database({192}, {{0, 10729, 0}}, {{}});
+    const auto file = parseSatellitesXml(xmlOf({{192, {tp(11500, 0), tp(11500, 0)}}}));
+    ASSERT_TRUE(file);
+    const auto merged = importTransponders(db, *file);
+    EXPECT_EQ(merged.added, 1);
+    EXPECT_EQ(merged.skipped, 1);
+    expectCountsAgree(db, merged);
+    EXPECT_EQ(frequencies(merged.chdata), (std::vector<std::uint16_t>{10729, 11500}));
+    ASSERT_EQ(merged.updates.size(), 2u);
+    EXPECT_EQ(merged.updates[1].change, TransponderChange::Skipped);
+    EXPECT_EQ(merged.updates[1].skipReason.text(), "repeats an earlier transponder of the file");
 }
 
 TEST(TransponderImport, ACBandTransponderDoesNotGoIntoAKuBandSatellite)

@@ -1,6 +1,7 @@
 #include "channeldb/record_table.h"
 #include "channeldb/user_list.h"
 #include "editors/sat_list_editor_model.h"
+#include "sample_db/sample_database.h"
 #include "support/editor_database.h"
 #include "support/scripted_prompter.h"
 
@@ -127,6 +128,35 @@ TEST(SatListEditorModel, DeleteTransponderListsItsChannelsAndCleansUserLists)
     EXPECT_TRUE(userList(images.chidx, 1).radio().positions().empty());
     EXPECT_EQ(satelliteTable(images.chdata)[0].transponderCount(), 1);
     EXPECT_EQ(transponderTable(images.chdata).count(), 2);
+}
+
+// A question lists at most 15 channels, then how many more: its buttons stay on the screen.
+TEST(SatListEditorModel, DeleteTransponderQuestionListsAtMostFifteenChannels)
+{
+    SatListEditorModel model(makeSampleDatabase(3), {}, NameCharset::Iso8859_1);
+    bool found = false;
+    for (int s = 0; s < model.satelliteCount() && !found; ++s) {
+        model.showSatellite(s);
+        for (int t = 0; t < model.transponderCount() && !found; ++t) {
+            model.showTransponder(t);
+            if (model.channelCount() <= kQuestionListedRows)
+                continue;
+            found = true;
+            const std::string text = model.deleteTransponderQuestion(t);
+            std::vector<std::string> lines;
+            for (std::size_t start = 0; start < text.size();) {
+                const auto end = text.find('\n', start);
+                lines.push_back(text.substr(start, end - start));
+                start = end + 1;
+            }
+            // The question, a blank line, the transponder, 15 channels and the rest counted.
+            ASSERT_EQ(lines.size(), 19u) << text;
+            EXPECT_EQ(lines[3], model.channelRow(0).text);
+            EXPECT_EQ(lines[17], model.channelRow(14).text);
+            EXPECT_EQ(lines[18], "and " + std::to_string(model.channelCount() - 15) + " more");
+        }
+    }
+    EXPECT_TRUE(found) << "the sample has a transponder of more than 15 channels";
 }
 
 TEST(SatListEditorModel, DeleteEmptyTransponderKeepsTheFlag)

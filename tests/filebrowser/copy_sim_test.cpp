@@ -18,6 +18,11 @@
 #include <fstream>
 #include <thread>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+#include <csignal>
+
 namespace tt {
 namespace {
 
@@ -345,6 +350,37 @@ TEST(CopySim, CutOrStalledDownloadLeavesNoPartAndKeepsTheTarget)
         EXPECT_FALSE(files.empty() || files.back() == 0) << c.name;
     }
 }
+
+#ifndef _WIN32
+// A disk that takes no more bytes (here a file size limit, with its signal ignored, as a full
+// disk behaves): "File write error!", no .part, the older file untouched.
+TEST(CopySim, AWriteErrorOnThePcLeavesNoPartAndKeepsTheTarget)
+{
+    SimFixture f(230);
+    writeFile(f.disk.path() / "sda1/big.ts", std::string(std::size_t{1} << 20, 'b'));
+    writeFile(f.pc.path() / "big.ts", "the PC's own big.ts");
+    TransferList list;
+    list.addFile("big.ts", std::int64_t{1} << 20);
+    auto request = f.request(list);
+    request.overwrite = OverwriteChoice::AllOverwrite;
+    ScriptedTransferSink sink;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 300000;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const auto report = copyToPc(request, sink, f.reach, f.clock, test::quickLink(3s));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    // The run goes on past a file it could not write; the connection is not lost.
+    EXPECT_FALSE(report.linkLost);
+    ASSERT_FALSE(sink.messages().empty());
+    EXPECT_EQ(sink.messages().front().rfind("File write error!", 0), 0u) << sink.messages().front();
+    EXPECT_FALSE(fs::exists(f.pc.path() / "big.ts.part"));
+    EXPECT_EQ(readFile(f.pc.path() / "big.ts"), "the PC's own big.ts");
+}
+#endif
 
 TEST(CopySim, UploadCutOrStalledAtItsFirstReplyLeavesNoPartAndKeepsTheTarget)
 {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 
 namespace tt {
@@ -125,7 +127,7 @@ TEST(Download, ExtraBytesAfterChdataAreADataError)
     const auto result = downloadChannels(address(5), dir.str(), reach, quickLink());
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
     EXPECT_EQ(shownText(result.failure), "Data error!");
-    EXPECT_EQ(std::filesystem::file_size(dir.path() / "chdata.dat"), kChdataSize + 5);
+    EXPECT_TRUE(folderEmpty(dir));
 }
 
 TEST(Download, StreamCutOffLoadsNothing)
@@ -175,8 +177,68 @@ TEST(Download, SilentReceiverEndsWithinTheSetTime)
     EXPECT_LT(std::chrono::steady_clock::now() - start, 7s);
     EXPECT_EQ(result.outcome, DownloadOutcome::Failed);
     EXPECT_EQ(shownText(result.failure), "Recv error!");
-    // The received files stay behind after a failed stream.
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "chdata.dat"));
+    // Nothing received stays behind after a failed stream.
+    EXPECT_TRUE(folderEmpty(dir));
+}
+
+// Whatever the receiver does, the working folder is left as it was found: no received file,
+// whole or half, and a file of the user's with a receiver file's name untouched.
+TEST(Download, EveryReceiverFaultLeavesTheWorkingFolderAsItWas)
+{
+    const auto images = sampleImages();
+    struct Case
+    {
+        const char* name;
+        std::function<void(std::vector<ScriptedPeer::Step>&)> fault;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"cut inside chdata.dat",
+         [&](auto& steps) {
+             steps[5] = S::send(bytesOf(images.chdata).substr(0, 300000));
+             steps.resize(6);
+             steps.push_back(S::close());
+         },
+         "Data error!"},
+        {"gone before chidx.dat", [](auto& steps) { steps.resize(9); }, "Data error!"},
+        {"extra bytes after menudata.dat",
+         [&](auto& steps) {
+             steps[13] = S::send(bytesOf(images.menudata) + "junk!!");
+             steps.resize(14);
+         },
+         "Data error!"},
+        {"cut inside ChannelData.dat",
+         [](auto& steps) {
+             steps.resize(15);
+             steps.push_back(S::send("SIG_SAT_LIST_START|2\nAstra:1a:0\n"));
+             steps.push_back(S::close());
+         },
+         "Server disconnected!"},
+        {"ChannelData.dat without its end line",
+         [](auto& steps) {
+             steps.resize(15);
+             steps.push_back(S::send("SIG_SAT_LIST_START|1\nAstra:1:0\nxSIG_CHN_END"));
+         },
+         "Data error!"},
+        {"no fault", [](auto&) {}, ""},
+    };
+    int n = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto steps = serving(images);
+        c.fault(steps);
+        ScriptedPeer peer(address(n), steps);
+        test::TempDir dir;
+        std::ofstream(dir.path() / "chdata.dat", std::ios::binary) << "the user's own file";
+        FakeReachability reach;
+        const auto result = downloadChannels(address(n++), dir.str(), reach, quickLink(1s));
+        EXPECT_EQ(shownText(result.failure), c.shown);
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"chdata.dat"});
+        EXPECT_EQ(test::readFile(dir.path() / "chdata.dat"), "the user's own file");
+    }
 }
 
 TEST(Download, UnreachableReceiver)

@@ -56,6 +56,12 @@ std::string bytesOf(const Image& image)
     return {image.begin(), image.end()};
 }
 
+// The files only pass through: the working folder is left as it was found.
+bool folderEmpty(const test::TempDir& dir)
+{
+    return std::filesystem::is_empty(dir.path());
+}
+
 TEST(Upload, AnnouncesTheThreeSizesAndSendsTheImages)
 {
     const auto images = sampleImages();
@@ -78,8 +84,7 @@ TEST(Upload, AnnouncesTheThreeSizesAndSendsTheImages)
     EXPECT_EQ(got[5], "SIG_SET_MENUDATA|512");
     EXPECT_EQ(got[6], bytesOf(images.menudata));
     EXPECT_EQ(got[7], "SIG_UPDATE_CHANNEL");
-    // The written files stay in the working folder.
-    EXPECT_EQ(std::filesystem::file_size(dir.path() / "chidx.dat"), kChidxSize);
+    EXPECT_TRUE(folderEmpty(dir));
 }
 
 TEST(Upload, FailingUpdateStillRemembersTheAddress)
@@ -91,6 +96,7 @@ TEST(Upload, FailingUpdateStillRemembersTheAddress)
     EXPECT_TRUE(result.rememberAddress);
     EXPECT_FALSE(result.succeeded);
     EXPECT_EQ(shownText(result.failure), "Update error!");
+    EXPECT_TRUE(folderEmpty(dir));
 }
 
 TEST(Upload, FailuresBeforeAllFilesWereAccepted)
@@ -127,6 +133,7 @@ TEST(Upload, FailuresBeforeAllFilesWereAccepted)
         EXPECT_EQ(shownText(result.failure), c.message);
         ASSERT_TRUE(peer.waitFinished());
         EXPECT_EQ(peer.unexpected(), "") << "nothing is sent after the failure";
+        EXPECT_TRUE(folderEmpty(dir));
     }
 }
 
@@ -163,6 +170,7 @@ TEST(Upload, ShortSends)
         EXPECT_EQ(result.rememberAddress, c.remembered);
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(shownText(result.failure), c.message);
+        EXPECT_TRUE(folderEmpty(dir));
     }
 }
 

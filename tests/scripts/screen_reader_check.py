@@ -199,6 +199,46 @@ def main():
                 if number != str(row + 1) or name.strip() not in names:
                     raise SystemExit(f"screen reader check: row {row + 1} reads {spoken!r}, "
                                      "not its number and a channel name of the receiver")
+
+            # A reader's "Toggle" on a mode button does what a click does: the lists follow.
+            first_tv = table.getAccessibleAt(0, 0).name
+            for mode in ("Radio Channels", "TV Channels"):
+                text = translate("tt::MainWindow", mode)
+                button = wait_for(f"{text} button",
+                                  lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, text))
+                action = button.queryAction()
+                names_of = [action.getName(i) for i in range(action.nActions)]
+                if "Toggle" not in names_of:
+                    raise SystemExit(f"screen reader check: {text} has no Toggle ({names_of})")
+                action.doAction(names_of.index("Toggle"))
+                radio = mode == "Radio Channels"
+                wait_for(f"the {text} list after Toggle",
+                         lambda: (table.nRows > 0 and
+                                  (table.getAccessibleAt(0, 0).name != first_tv) == radio))
+                print(f"screen reader check: Toggle on {text!r} shows "
+                      f"{table.getAccessibleAt(0, 0).name!r} first")
+
+            # The checked update's status is a label a reader finds by its text (Qt's own
+            # Yes and OK are English only here).
+            if not args.language:
+                item = wait_for("menu command 'update STB'", lambda: find(
+                    app, pyatspi.ROLE_MENU_ITEM, translate("tt::MainWindow", "&update STB")))
+                try:
+                    item.queryAction().doAction(0)
+                except Exception:
+                    pass  # answered once the question has closed
+                for button_name in ("&Yes", "&OK"):
+                    shown = translate("QPlatformTheme", button_name).replace("&", "")
+                    button = wait_for(f"{shown} button",
+                                      lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, shown))
+                    try:
+                        button.queryAction().doAction(0)
+                    except Exception:
+                        pass
+                verified = translate("UpdateCheck", "Receiver verified")
+                wait_for(f"status label '{verified}'",
+                         lambda: find(app, pyatspi.ROLE_LABEL, verified))
+                print(f"screen reader check: status label {verified!r}")
             return 0
         finally:
             for process in reversed(processes):

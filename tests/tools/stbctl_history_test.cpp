@@ -136,6 +136,28 @@ TEST(StbctlHistory, DownloadAndUploadKeepTheHistoryThatHistoryLists)
     EXPECT_EQ(runProgram(stbctl, {"upload", address, "x.ech", "--verfy"}).exitCode, 2);
 }
 
+// A damaged entry is listed as such, with its reason on stderr, never left out.
+TEST(StbctlHistory, ADamagedEntryIsListedWithItsReason)
+{
+    HistoryHome home;
+    const auto folder = home.root() / "127.131.3.1";
+    std::filesystem::create_directories(folder);
+    const auto whole = folder / "2026-01-01T10-00-00-downloaded.ech";
+    const auto cut = folder / "2026-01-02T10-00-00-sent.ech";
+    ASSERT_FALSE(exportBackup(pathText(whole), makeSampleDatabase(3)));
+    ASSERT_FALSE(exportBackup(pathText(cut), makeSampleDatabase(3)));
+    std::filesystem::resize_file(cut, 1000);
+    const auto run = runProgram(test::stbctlPath(), {"history"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = historyLines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(lines[0].what, "damaged");
+    EXPECT_EQ(lines[0].channels, 0);
+    EXPECT_EQ(lines[1].what, "downloaded");
+    EXPECT_TRUE(std::filesystem::equivalent(localPath(lines[0].path), cut));
+    EXPECT_EQ(run.err, lines[0].path + ": damaged: not the size of a backup file (1000 bytes)\n");
+}
+
 TEST(StbctlHistory, UploadVerifyExitsByWhatTheReceiverHolds)
 {
     REQUIRE_ICMP();

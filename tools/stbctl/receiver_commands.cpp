@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -146,18 +147,22 @@ int upload(const std::vector<std::string>& args)
         prompter.message(*result.failure);
         return 1;
     }
+    // The states are kept as soon as they are known, before anything is shown, named by
+    // the time of the update.
+    const auto updatedAt = std::chrono::system_clock::now();
     const auto history = userHistory(!has(flags, "--no-history"));
     if (!has(flags, "--verify")) {
+        keepHistory(pointer(history), plain[0], HistoryKind::Sent, *images, prompter, updatedAt);
         prompter.information(Msg::UpdateStb);
-        keepHistory(pointer(history), plain[0], HistoryKind::Sent, *images, prompter);
         return 0;
     }
     const auto check = checkUpdate(*images, plain[0], folder.path(), reachability);
-    keepHistory(pointer(history), plain[0], HistoryKind::Sent, *images, prompter);
+    keepHistory(pointer(history), plain[0], HistoryKind::Sent, *images, prompter, updatedAt);
     switch (check.state) {
     case UpdateCheck::Differs:
+        keepHistory(pointer(history), plain[0], HistoryKind::Downloaded, check.received, prompter,
+                    updatedAt);
         prompter.message(receiverDiffers(*images, check));
-        keepHistory(pointer(history), plain[0], HistoryKind::Downloaded, check.received, prompter);
         return 1;
     case UpdateCheck::Verified:
         prompter.information(Msg::UpdateStb);
@@ -172,7 +177,8 @@ int upload(const std::vector<std::string>& args)
     return kNotVerifiedStatus;
 }
 
-// PATH<TAB>WHEN<TAB>WHAT<TAB>CHANNELS, newest first.
+// PATH<TAB>WHEN<TAB>WHAT<TAB>CHANNELS, newest first; a damaged entry has WHAT "damaged" and
+// 0 channels, and its reason goes to stderr.
 int history(const std::vector<std::string>& args)
 {
     std::optional<std::string> receiver;
@@ -183,9 +189,17 @@ int history(const std::vector<std::string>& args)
     const auto settings = openUserSettings();
     const ReceiverHistory history(historyFolder(), readHistoryLimits(*settings));
     const auto entries = receiver ? history.list(*receiver) : history.listAll();
-    for (const auto& entry : entries)
+    for (const auto& entry : entries) {
+        if (!entry.damage.empty()) {
+            std::printf("%s\t%s\t%s\t0\n", entry.path.c_str(), entry.when.c_str(),
+                        kHistoryDamagedText);
+            std::fprintf(stderr, "%s: damaged: %s (%llu bytes)\n", entry.path.c_str(),
+                         entry.damage.c_str(), static_cast<unsigned long long>(entry.bytes));
+            continue;
+        }
         std::printf("%s\t%s\t%s\t%d\n", entry.path.c_str(), entry.when.c_str(),
                     historyKindName(entry.kind), entry.channels);
+    }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 

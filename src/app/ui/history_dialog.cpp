@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,7 +26,7 @@ HistoryDialog::HistoryDialog(const ReceiverHistory& history, HistoryActions acti
     m_list->setColumnCount(6);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setMinimumSize(860, 300);
     m_heading->setBuddy(m_list);
     layout->addWidget(m_list, 1);
@@ -48,12 +49,18 @@ HistoryDialog::HistoryDialog(const ReceiverHistory& history, HistoryActions acti
     layout->addWidget(buttons);
 
     connect(m_compare, &QPushButton::clicked, this, [this] {
-        if (const auto* entry = chosen())
+        if (const auto* entry = chosen()) {
             m_actions.compare(*entry);
+            reload();
+        }
     });
     connect(m_restore, &QPushButton::clicked, this, [this] {
-        if (const auto* entry = chosen(); entry && m_actions.restore(*entry))
-            accept();
+        if (const auto* entry = chosen()) {
+            if (m_actions.restore(*entry))
+                accept();
+            else
+                reload();
+        }
     });
     connect(m_addChannels, &QPushButton::clicked, this, [this] {
         if (const auto* entry = chosen();
@@ -61,11 +68,14 @@ HistoryDialog::HistoryDialog(const ReceiverHistory& history, HistoryActions acti
             accept();
     });
     connect(m_export, &QPushButton::clicked, this, [this] {
-        if (const auto* entry = chosen())
+        if (const auto* entry = chosen()) {
             m_actions.exportEntry(*entry);
+            reload();
+        }
     });
     connect(m_delete, &QPushButton::clicked, this, [this] {
-        if (const auto* entry = chosen(); entry && m_actions.remove(*entry))
+        const auto entries = selectedEntries();
+        if (!entries.empty() && m_actions.remove(entries))
             reload();
     });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &HistoryDialog::updateButtons);
@@ -102,14 +112,29 @@ void HistoryDialog::reload()
     m_entries = m_history.listAll();
     m_list->clear();
     for (const auto& entry : m_entries) {
-        auto* item = new QTreeWidgetItem(
-            m_list, {valueText(QString::fromStdString(entry.when)),
-                     valueText(QString::fromStdString(entry.receiver)),
-                     uiText("ReceiverHistory", historyKindText(entry.kind)),
-                     QString::number(entry.channels), QString::number(entry.transponders),
-                     entry.sincePrevious
-                         ? uiText("ReceiverHistory", historyChangesText(*entry.sincePrevious))
-                         : QString()});
+        QStringList cells = {valueText(QString::fromStdString(entry.when)),
+                             valueText(QString::fromStdString(entry.receiver))};
+        if (!entry.damage.empty()) {
+            //: A damaged history entry: %1 why, %2 its size in bytes.
+            cells << uiText("ReceiverHistory", kHistoryDamagedText) << QString() << QString()
+                  << tr("%1 (%2 bytes)")
+                         .arg(uiText("ReceiverHistory", entry.damage),
+                              QLocale().toString(static_cast<qulonglong>(entry.bytes)));
+        } else {
+            QString changes;
+            if (entry.sincePrevious) {
+                const std::string text = historyChangesText(entry);
+                changes = text.starts_with(kHistoryBytesOnlyText)
+                              ? uiText("ReceiverHistory", kHistoryBytesOnlyText) +
+                                    QString::fromStdString(
+                                        text.substr(std::string_view(kHistoryBytesOnlyText).size()))
+                              : uiText("ReceiverHistory", text);
+            }
+            cells << uiText("ReceiverHistory", historyKindText(entry.kind))
+                  << QString::number(entry.channels) << QString::number(entry.transponders)
+                  << changes;
+        }
+        auto* item = new QTreeWidgetItem(m_list, cells);
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -122,26 +147,38 @@ void HistoryDialog::reload()
     updateButtons();
 }
 
+std::vector<HistoryEntry> HistoryDialog::selectedEntries() const
+{
+    std::vector<HistoryEntry> entries;
+    for (QTreeWidgetItem* item : m_list->selectedItems()) {
+        const int row = m_list->indexOfTopLevelItem(item);
+        if (row >= 0 && row < static_cast<int>(m_entries.size()))
+            entries.push_back(m_entries[static_cast<std::size_t>(row)]);
+    }
+    return entries;
+}
+
 const HistoryEntry* HistoryDialog::chosen() const
 {
     const auto selected = m_list->selectedItems();
-    if (selected.isEmpty())
+    if (selected.size() != 1)
         return nullptr;
     const int row = m_list->indexOfTopLevelItem(selected.front());
     if (row < 0 || row >= static_cast<int>(m_entries.size()))
         return nullptr;
-    return &m_entries[static_cast<std::size_t>(row)];
+    const HistoryEntry& entry = m_entries[static_cast<std::size_t>(row)];
+    return entry.damage.empty() ? &entry : nullptr;
 }
 
 void HistoryDialog::updateButtons()
 {
-    const bool any = chosen() != nullptr;
-    m_compare->setEnabled(any && m_canCompare);
-    m_restore->setEnabled(any);
+    const bool one = chosen() != nullptr;
+    m_compare->setEnabled(one && m_canCompare);
+    m_restore->setEnabled(one);
     // Like Compare, it needs a list shown.
-    m_addChannels->setEnabled(any && m_canCompare && m_actions.addChannels);
-    m_export->setEnabled(any);
-    m_delete->setEnabled(any);
+    m_addChannels->setEnabled(one && m_canCompare && m_actions.addChannels);
+    m_export->setEnabled(one);
+    m_delete->setEnabled(!m_list->selectedItems().isEmpty());
 }
 
 } // namespace tt

@@ -14,16 +14,16 @@ class QTreeWidget;
 namespace tt {
 
 // What the History window's buttons do with the entry chosen; the main window does it.
-// compare, exportEntry: shown in windows of their own. restore, addChannels: true closes the
-// window.
-// remove: true when the entry is gone and the list is read again.
+// compare, exportEntry: shown in windows of their own; the list is read again after them,
+// as an entry found changed is listed anew. restore, addChannels: true closes the window.
+// remove: the entries selected; true when any went.
 struct HistoryActions
 {
     std::function<void(const HistoryEntry&)> compare;
     std::function<bool(const HistoryEntry&)> restore;
     std::function<bool(const HistoryEntry&)> addChannels;
     std::function<void(const HistoryEntry&)> exportEntry;
-    std::function<bool(const HistoryEntry&)> remove;
+    std::function<bool(const std::vector<HistoryEntry>&)> remove;
 };
 
 // File > "History…": the saved states of every receiver, newest first, with what each
@@ -51,7 +51,9 @@ private:
     void retranslate();
     void reload();
     void updateButtons();
+    // The one entry selected, when it is whole; a damaged entry can only be deleted.
     const HistoryEntry* chosen() const;
+    std::vector<HistoryEntry> selectedEntries() const;
 
     const ReceiverHistory& m_history;
     HistoryActions m_actions;

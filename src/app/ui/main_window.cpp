@@ -147,7 +147,13 @@ void MainWindow::buildLayout()
     m_modeGroup = new QButtonGroup(this);
     m_modeGroup->addButton(m_tvButton, kModeTv);
     m_modeGroup->addButton(m_radioButton, kModeRadio);
+    // A screen reader's "Toggle" checks a button without clicking it: what checks a button
+    // is what switches the lists.
     connect(m_modeGroup, &QButtonGroup::idClicked, this, &MainWindow::modeButtonClicked);
+    connect(m_modeGroup, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
+        if (checked && !m_syncingModeButtons && mode != m_model.mode())
+            modeButtonClicked(mode);
+    });
 
     m_frame = new QFrame(m_content);
     m_frame->setFrameShape(QFrame::StyledPanel);
@@ -207,6 +213,9 @@ void MainWindow::buildLayout()
 
     m_status = new QStatusBar(this);
     m_status->setSizeGripEnabled(false);
+    m_statusLabel = new QLabel(m_status);
+    m_statusLabel->setObjectName(QStringLiteral("status"));
+    m_status->addWidget(m_statusLabel, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -287,6 +296,7 @@ QAction* MainWindow::action(const QString& text) const
 
 void MainWindow::updateCommands()
 {
+    showStatus();
     for (QAction* a : m_needMode)
         a->setEnabled(m_model.hasMode());
     const UndoStack& stack = m_model.undoStack();
@@ -409,22 +419,23 @@ void MainWindow::retranslate()
 
 void MainWindow::showStatus()
 {
-    if (!m_statusCheck) {
-        m_status->clearMessage();
-        return;
-    }
-    switch (*m_statusCheck) {
-    case UpdateCheck::Verified:
-        m_status->showMessage(uiText("UpdateCheck", kReceiverVerifiedText));
-        break;
-    case UpdateCheck::CouldNotVerify:
-        m_status->showMessage(uiText("UpdateCheck", kCouldNotVerifyText));
-        break;
-    case UpdateCheck::Differs:
-    case UpdateCheck::NotChecked:
-        m_status->clearMessage();
-        break;
-    }
+    // It speaks of what the receiver was checked to hold, which the list shown may no
+    // longer be.
+    if (m_statusCheck && m_model.images() != m_checkedImages)
+        m_statusCheck.reset();
+    QString text;
+    if (m_statusCheck == UpdateCheck::Verified)
+        text = uiText("UpdateCheck", kReceiverVerifiedText);
+    else if (m_statusCheck == UpdateCheck::CouldNotVerify)
+        text = uiText("UpdateCheck", kCouldNotVerifyText);
+    m_statusLabel->setText(text);
+    m_statusLabel->setAccessibleName(text);
+}
+
+void MainWindow::clearStatus()
+{
+    m_statusCheck.reset();
+    showStatus();
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -439,10 +450,12 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::syncModeButtons()
 {
     // An exclusive group cannot show both buttons unset.
+    m_syncingModeButtons = true;
     m_modeGroup->setExclusive(false);
     m_tvButton->setChecked(m_model.mode() == kModeTv);
     m_radioButton->setChecked(m_model.mode() == kModeRadio);
     m_modeGroup->setExclusive(true);
+    m_syncingModeButtons = false;
 }
 
 void MainWindow::modeButtonClicked(int mode)
@@ -735,8 +748,14 @@ bool MainWindow::channelKey(int key, Qt::KeyboardModifiers modifiers)
 void MainWindow::deleteChannels()
 {
     const int top = m_channelGrid->topRow();
+    const auto categories = m_model.categoryRows().size();
     if (!deleteSelectedChannels(m_model, m_ports.prompter, selectedChannelRows(), top))
         return;
+    // An emptied "New" went, and "SAT" may be shown instead.
+    if (m_model.categoryRows().size() != categories) {
+        refillAll();
+        return;
+    }
     refillChannels();
     updateCommands();
     if (m_channelGrid->rowCount() > 0)
@@ -781,8 +800,7 @@ void MainWindow::connectToStb()
             return tt::connectToStb(m_model, m_ports.prompter, m_ports.reachability,
                                     m_ports.settings, m_ports.link, saved);
         })) {
-        m_statusCheck.reset();
-        showStatus();
+        clearStatus();
         refillAll();
     }
 }
@@ -796,6 +814,7 @@ void MainWindow::updateStb()
                              m_ports.link, saved);
     });
     m_statusCheck = outcome.check;
+    m_checkedImages = m_model.images();
     showStatus();
 }
 
@@ -818,8 +837,10 @@ void MainWindow::importData()
 {
     const auto path = files().chooseOpenPath(m_model.backupPath());
     const auto kept = history();
-    if (path && tt::importData(m_model, *path, m_ports.prompter, kept ? &*kept : nullptr))
+    if (path && tt::importData(m_model, *path, m_ports.prompter, kept ? &*kept : nullptr)) {
+        clearStatus();
         refillAll();
+    }
 }
 
 void MainWindow::applyOrderFromBackup()
@@ -977,9 +998,9 @@ void MainWindow::showHistory()
     const auto kept = history();
     const ReceiverHistory shown = kept ? *kept : ReceiverHistory({}, {});
     HistoryActions actions;
-    actions.compare = [this](const HistoryEntry& entry) {
-        const auto report =
-            runBlocking([&] { return compareHistoryEntry(m_model, entry, m_ports.prompter); });
+    actions.compare = [this, &shown](const HistoryEntry& entry) {
+        const auto report = runBlocking(
+            [&] { return compareHistoryEntry(m_model, shown, entry, m_ports.prompter); });
         if (report)
             //: %1 is the receiver's address, %2 the date and time of the saved state, %3 what
             //: it was (downloaded, sent, unsent changes).
@@ -989,10 +1010,10 @@ void MainWindow::showHistory()
                                  uiText("ReceiverHistory", historyKindText(entry.kind))),
                         *report);
     };
-    actions.restore = [this](const HistoryEntry& entry) {
+    actions.restore = [this, &shown](const HistoryEntry& entry) {
         const UndoView view = currentView();
         if (!runBlocking(
-                [&] { return restoreHistoryEntry(m_model, entry, m_ports.prompter, view); }))
+                [&] { return restoreHistoryEntry(m_model, shown, entry, m_ports.prompter, view); }))
             return false;
         refillAll();
         return true;
@@ -1001,12 +1022,12 @@ void MainWindow::showHistory()
         return addChannelsFrom(entry.path,
                                QString::fromStdString(entry.receiver + " " + entry.when));
     };
-    actions.exportEntry = [this](const HistoryEntry& entry) {
+    actions.exportEntry = [this, &shown](const HistoryEntry& entry) {
         if (const auto path = files().chooseSavePath(m_model.backupPath()))
-            exportHistoryEntry(entry, *path, m_ports.prompter);
+            exportHistoryEntry(shown, entry, *path, m_ports.prompter);
     };
-    actions.remove = [this, &shown](const HistoryEntry& entry) {
-        return deleteHistoryEntry(shown, entry, m_ports.prompter);
+    actions.remove = [this, &shown](const std::vector<HistoryEntry>& entries) {
+        return deleteHistoryEntries(shown, entries, m_ports.prompter);
     };
     HistoryDialog dialog(shown, std::move(actions), m_model.hasMode(), tr("History"), this);
     dialog.exec();
@@ -1095,18 +1116,21 @@ void MainWindow::restoreGrids(const GridMemory& memory)
         memory.focusWidget->setFocus();
 }
 
-bool MainWindow::writeHandoff(std::initializer_list<const char*> files)
+// The hand-off goes through a folder of its own, gone when the editor is done: the working
+// folder is left as it was found, a file of the user's of the same name untouched.
+bool MainWindow::writeHandoff(const PassThroughFolder& folder,
+                              std::initializer_list<const char*> files)
 {
-    if (saveEditorFiles(m_model.workingFolder(), m_model.images(), files))
+    if (folder.made() && saveEditorFiles(folder.path(), m_model.images(), files))
         return true;
     m_ports.prompter.message(Msg::FileWriteError);
     return false;
 }
 
-bool MainWindow::readBack(std::initializer_list<const char*> files)
+bool MainWindow::readBack(const PassThroughFolder& folder, std::initializer_list<const char*> files)
 {
     // All or nothing: on failure the images stay as they were before the editor opened.
-    if (loadEditorFiles(m_model.workingFolder(), m_model.images(), files))
+    if (loadEditorFiles(folder.path(), m_model.images(), files))
         return true;
     m_ports.prompter.message(Msg::FileReadError);
     return false;
@@ -1114,13 +1138,16 @@ bool MainWindow::readBack(std::initializer_list<const char*> files)
 
 void MainWindow::editUserLists()
 {
-    if (!m_model.hasMode() || !writeHandoff({kChdataFile, kChidxFile, kMenudataFile}))
+    if (!m_model.hasMode())
+        return;
+    const PassThroughFolder handoff(m_model.workingFolder());
+    if (!writeHandoff(handoff, {kChdataFile, kChidxFile, kMenudataFile}))
         return;
     UserListsEditorStart start;
     start.mode = m_model.mode();
     start.satList = m_model.satList();
     start.casList = m_model.casList();
-    start.workingFolder = m_model.workingFolder();
+    start.workingFolder = handoff.path();
     start.visibleRows = m_model.visibleRows();
     start.startList = userListsStartList(m_model);
     start.nameCharset = m_model.nameCharset();
@@ -1135,7 +1162,7 @@ void MainWindow::editUserLists()
         editor.exec();
     }
     // The editor changes the user lists and their names only; the modified flag stays.
-    if (!readBack({kChidxFile, kMenudataFile}))
+    if (!readBack(handoff, {kChidxFile, kMenudataFile}))
         return;
     if (userFocused)
         restoreGrids(memory);
@@ -1152,14 +1179,15 @@ void MainWindow::editSatLists()
     const GridMemory memory = rememberGrids();
     const UndoDocument before = m_model.document();
     const UndoView view = currentView();
-    if (!writeHandoff({kChdataFile, kChidxFile}))
+    const PassThroughFolder handoff(m_model.workingFolder());
+    if (!writeHandoff(handoff, {kChdataFile, kChidxFile}))
         return;
     bool modifiedChannels = false;
     {
         SatEditorStart start;
         start.mode = m_model.mode();
         start.pin = m_model.pin();
-        start.workingFolder = m_model.workingFolder();
+        start.workingFolder = handoff.path();
         start.visibleRows = m_model.visibleRows();
         start.ids = {ids.satelliteId, ids.transponderId, ids.channelId};
         start.nameCharset = m_model.nameCharset();
@@ -1175,12 +1203,15 @@ void MainWindow::editSatLists()
         editor.exec();
         modifiedChannels = editor.modifiedChannels();
     }
-    if (!readBack({kChdataFile, kChidxFile}))
+    if (!readBack(handoff, {kChdataFile, kChidxFile}))
         return;
     // Adding or deleting channels changes the receiver's numbering; nothing else does.
     if (modifiedChannels)
         m_model.setModified(true);
     renameSatListEntries(m_model.satList(), m_model.images().chdata);
+    // The editor may have deleted the last new channels.
+    if (m_model.dropEmptyNew())
+        refillCategories();
     restoreGrids(memory);
     recordChange(m_model, UndoKind::EditorSession, before, view);
     updateCommands();

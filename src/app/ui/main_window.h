@@ -4,6 +4,7 @@
 #include "app/main_window_model.h"
 #include "app/update_check.h"
 #include "base/settings_store.h"
+#include "base/working_folder.h"
 #include "grid/hand_placement.h"
 #include "link/link_options.h"
 
@@ -85,6 +86,9 @@ public:
     QLabel* findCount() const { return m_findCount; }
     // One line after a command: "Receiver verified", "Could not verify".
     QStatusBar* statusLine() const { return m_status; }
+    // What the status line says ("Receiver verified"); a label of its own, so that screen
+    // readers find its text.
+    QLabel* statusLabel() const { return m_statusLabel; }
 
     // The menu commands, by their English texts without the mnemonic ("connect to STB", ...),
     // whatever the language.
@@ -159,6 +163,7 @@ private:
     void placeTopRow();
     // The status line for the last update's check, in the language now in use.
     void showStatus();
+    void clearStatus();
     QString undoActionText(std::optional<UndoKind> kind) const;
     QString redoActionText(std::optional<UndoKind> kind) const;
     void refillCategories();
@@ -199,8 +204,8 @@ private:
     // The Add channels dialog for a backup or a history entry's file; true when it added.
     bool addChannelsFrom(const std::string& path, const QString& sourceName);
     UndoView currentView() const;
-    bool writeHandoff(std::initializer_list<const char*> files);
-    bool readBack(std::initializer_list<const char*> files);
+    bool writeHandoff(const PassThroughFolder& folder, std::initializer_list<const char*> files);
+    bool readBack(const PassThroughFolder& folder, std::initializer_list<const char*> files);
     BackupFileChooser& files();
     // The history with the limits set now; none without a history folder.
     std::optional<ReceiverHistory> history() const;
@@ -227,6 +232,8 @@ private:
     QLineEdit* m_findEdit = nullptr;
     QLabel* m_findCount = nullptr;
     QStatusBar* m_status = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    bool m_syncingModeButtons = false;
     // The channel view rows the channel grid shows, in order.
     std::vector<int> m_shownRows;
     QList<QAction*> m_actions;
@@ -235,6 +242,9 @@ private:
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     std::optional<UpdateCheck> m_statusCheck;
+    // What the check found the receiver to hold: the status says nothing once the list
+    // shown is something else.
+    ChannelImages m_checkedImages;
     QList<QAction*> m_needMode;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;

@@ -7,7 +7,11 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 
 namespace tt {
@@ -31,6 +35,33 @@ void fitCaption(QMessageBox& box)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A text of many lines (a long list) goes into a scrolling area no taller than half the
+// screen, so that the box and its buttons stay on the screen.
+void fitScreen(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    if (!label || !grid || !screen)
+        return;
+    const int limit = screen->availableGeometry().height() / 2;
+    if (label->sizeHint().height() <= limit)
+        return;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* area = new QScrollArea(&box);
+    area->setObjectName(QStringLiteral("messageScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(label);
+    area->setFixedHeight(limit);
+    area->setMinimumWidth(label->sizeHint().width() +
+                          area->verticalScrollBar()->sizeHint().width());
+    grid->addWidget(area, row, column, rows, columns);
+}
+
 int showBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
             QMessageBox::StandardButtons buttons)
 {
@@ -42,6 +73,7 @@ int showBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
     if (buttons.testFlag(QMessageBox::No))
         box.setEscapeButton(QMessageBox::No);
     fitCaption(box);
+    fitScreen(box);
     return box.exec();
 }
 

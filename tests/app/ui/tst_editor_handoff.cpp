@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 using tt::test::button;
@@ -67,9 +68,16 @@ private slots:
             bool opened = false;
             whenModal([&](QWidget* editor) {
                 opened = editor->windowTitle() == QStringLiteral("edit user lists");
-                // It opens on the focused list, and the three files are gone already.
+                // It opens on the focused list, and the three files are gone already: only
+                // the hand-off's own folder is there, empty.
                 QCOMPARE(editor->findChild<QComboBox*>("listChoice")->currentIndex(), 2);
-                QVERIFY(fs::is_empty(f.dir.path()));
+                int entries = 0;
+                for (const auto& e : fs::directory_iterator(f.dir.path())) {
+                    ++entries;
+                    QVERIFY(e.path().filename().string().starts_with(".torin-twin-"));
+                    QVERIFY(fs::is_empty(e.path()));
+                }
+                QCOMPARE(entries, 1);
                 editor->close();
             });
             f.window->action("edit user lists")->trigger();
@@ -177,15 +185,28 @@ private slots:
                 button(rename, "OK")->click();
             });
             editor->rename();
-            // menudata.dat cannot be written: chidx.dat must not come back alone.
-            fs::create_directories(f.dir.path() / "menudata.dat" / "in-the-way");
+            // menudata.dat cannot be written: chidx.dat must not come back alone. The
+            // hand-off goes through a hidden folder of its own.
+            std::vector<fs::path> handoff;
+            for (const auto& e : fs::directory_iterator(f.dir.path()))
+                handoff.push_back(e.path());
+            QCOMPARE(handoff.size(), std::size_t(2));
+            const auto folder = handoff[0].filename() == "chdata.dat" ? handoff[1] : handoff[0];
+            QVERIFY(folder.filename().string().starts_with(".torin-twin-"));
+            fs::create_directories(folder / "menudata.dat" / "in-the-way");
             button(editor, "Exit")->click();
         });
+        // A file of the user's with a receiver file's name stays as it is.
+        std::ofstream(f.dir.path() / "chdata.dat") << "the user's own";
         f.window->action("edit user lists")->trigger();
         QCOMPARE(f.prompter.texts(), std::vector<std::string>{"File read error!"});
         QVERIFY(f.window->model().images() == before);
-        QVERIFY(!fs::exists(f.dir.path() / "chidx.dat"));
-        QVERIFY(!fs::exists(f.dir.path() / "chdata.dat"));
+        // The working folder is left as it was found.
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(f.dir.path()))
+            left.push_back(e.path().filename().string());
+        QCOMPARE(left, std::vector<std::string>{"chdata.dat"});
+        QCOMPARE(tt::test::readFile(f.dir.path() / "chdata.dat"), std::string("the user's own"));
         QCOMPARE(f.window->entryGrid()->itemText(0, 0), label);
     }
 

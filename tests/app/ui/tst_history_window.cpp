@@ -16,9 +16,12 @@
 #include "support/test_paths.h"
 #include "support/ui/ui_support.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -174,17 +177,23 @@ private slots:
         QCOMPARE(f.prompter.texts(),
                  std::vector<std::string>{"Data exported!\n\n" + *f.files.path});
 
-        // Delete takes the entry out of the list and the folder.
+        // Delete asks first; No keeps the entry, Yes takes it out of the list and the folder.
+        f.prompter.shown.clear();
+        f.prompter.answers = {false, true};
         whenModal([&](QWidget* w) {
             auto* dialog = qobject_cast<tt::HistoryDialog*>(w);
             QVERIFY(dialog);
             dialog->list()->setCurrentItem(dialog->list()->topLevelItem(0));
+            dialog->deleteButton()->click();
+            QCOMPARE(dialog->list()->topLevelItemCount(), 2);
             dialog->deleteButton()->click();
             QCOMPARE(dialog->list()->topLevelItemCount(), 1);
             dialog->reject();
         });
         f.window->action("History\u2026")->trigger();
         QCOMPARE(f.history().listAll().size(), std::size_t(1));
+        QCOMPARE(f.prompter.allTexts().size(), std::size_t(2));
+        QVERIFY(f.prompter.allTexts()[0].starts_with("Delete this history entry?\n\n"));
     }
 
     void theStatusBarSaysWhatTheCheckFound()
@@ -211,16 +220,69 @@ private slots:
             Fixture f(c.address, c.faults);
             QVERIFY(f.started);
             QVERIFY(f.download());
-            QVERIFY(f.window->statusLine()->currentMessage().isEmpty());
+            QVERIFY(f.window->statusLabel()->text().isEmpty());
             f.window->model().setModified(true);
             f.prompter.shown.clear();
             f.prompter.answers = {true};
             f.window->action("update STB")->trigger();
-            QCOMPARE(f.window->statusLine()->currentMessage(), c.status);
+            // A label of its own: what a screen reader reads is the text shown.
+            QCOMPARE(f.window->statusLabel()->text(), c.status);
+            QCOMPARE(f.window->statusLabel()->accessibleName(), c.status);
             QVERIFY(!f.prompter.texts().empty());
             QVERIFY(f.prompter.texts()[0].starts_with(c.firstText));
             QCOMPARE(f.window->model().modified(), c.status.isEmpty());
         }
+    }
+
+    // The status speaks of what the receiver was checked to hold: an edit, an undo back to
+    // an earlier list, or a download ends it.
+    void theStatusGoesWhenTheListIsNoLongerWhatWasChecked()
+    {
+        Fixture f("127.132.2.9");
+        QVERIFY(f.started);
+        QVERIFY(f.download());
+        const auto verify = [&] {
+            f.window->model().setModified(true);
+            f.prompter.answers = {true};
+            f.window->action("update STB")->trigger();
+            QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Receiver verified"));
+        };
+        verify();
+        // An edit: one channel deleted.
+        tt::test::clickRow(f.window->channelGrid(), 0);
+        f.prompter.answers = {true};
+        QTest::keyClick(f.window->channelGrid(), Qt::Key_Delete);
+        QVERIFY(f.window->model().modified());
+        QCOMPARE(f.window->statusLabel()->text(), QString());
+        verify();
+        f.window->undoAction()->trigger();
+        QCOMPARE(f.window->statusLabel()->text(), QString());
+        verify();
+        QVERIFY(f.download());
+        QCOMPARE(f.window->statusLabel()->text(), QString());
+    }
+
+    // A screen reader's "Toggle" on a mode button does what a click does.
+    void theModeButtonsToggleLikeAClick()
+    {
+        Fixture f("127.132.2.10");
+        QVERIFY(f.started);
+        QVERIFY(f.download());
+        QCOMPARE(f.window->model().mode(), tt::kModeTv);
+        const auto toggle = [](QWidget* button) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(a && a->actionInterface());
+            QVERIFY(a->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::toggleAction()));
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        };
+        toggle(f.window->radioButton());
+        QCOMPARE(f.window->model().mode(), tt::kModeRadio);
+        QVERIFY(f.window->radioButton()->isChecked());
+        QVERIFY(!f.window->tvButton()->isChecked());
+        toggle(f.window->tvButton());
+        QCOMPARE(f.window->model().mode(), tt::kModeTv);
+        QVERIFY(f.window->tvButton()->isChecked());
     }
 
     void newChannelsHaveTheirCategoryAndTag()

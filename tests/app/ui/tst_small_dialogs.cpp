@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 using tt::test::button;
@@ -233,6 +235,32 @@ private slots:
         whenModal([](QWidget* modal) { button(modal, "Exit")->click(); });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(prompter.shown.empty());
+    }
+
+    // A question that lists more than the screen holds scrolls its text; the box and its
+    // buttons stay on the screen.
+    void aLongQuestionKeepsItsButtonsOnTheScreen()
+    {
+        tt::QtPrompter prompter;
+        std::string text = "Delete transponder and channels?\n\n11493/22000/H";
+        for (int i = 0; i < 1500; ++i)
+            text += "\n   Channel " + std::to_string(i);
+        bool seen = false;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY2(box->height() <= screen.height(), qPrintable(QString::number(box->height())));
+            QPushButton* yes = qobject_cast<QPushButton*>(box->button(QMessageBox::Yes));
+            QVERIFY(yes);
+            const QPoint corner = yes->mapTo(box, QPoint(yes->width(), yes->height()));
+            QVERIFY(corner.y() <= box->height());
+            QVERIFY(box->findChild<QScrollArea*>(QStringLiteral("messageScroll")));
+            seen = true;
+            yes->click();
+        });
+        QVERIFY(prompter.question(text));
+        QVERIFY(seen);
     }
 
     void qtPrompterBoxesCarryTheModelName()
