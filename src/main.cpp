@@ -1,10 +1,10 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_prompter.h"
-#include "grid/ui_language.h"
 #include "link/icmp_reachability.h"
 #include "platform/history_folder.h"
 #include "platform/system_player_launcher.h"
 #include "platform/user_settings.h"
+#include "widgets/ui_language.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "app/ui/apply_order_dialog.h"
 
 #include "app/order_commands.h"
-#include "grid/accessible_names.h"
-#include "grid/report_widgets.h"
+#include "widgets/accessible_names.h"
+#include "widgets/report_widgets.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

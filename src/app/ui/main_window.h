@@ -4,8 +4,8 @@
 #include "app/main_window_model.h"
 #include "app/update_check.h"
 #include "base/settings_store.h"
-#include "grid/hand_placement.h"
 #include "link/link_options.h"
+#include "widgets/hand_placement.h"
 
 #include <QDialog>
 #include <QRect>

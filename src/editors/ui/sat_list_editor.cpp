@@ -14,11 +14,11 @@
 #include "editors/ui/satellite_dialog.h"
 #include "editors/ui/transponder_dialog.h"
 #include "editors/ui/transponder_import_dialog.h"
-#include "grid/accessible_names.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
-#include "grid/window_accessible.h"
-#include "grid/window_keys.h"
+#include "widgets/accessible_names.h"
+#include "widgets/window_accessible.h"
+#include "widgets/window_keys.h"
 
 #include <QCloseEvent>
 #include <QCursor>

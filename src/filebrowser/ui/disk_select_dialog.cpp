@@ -3,10 +3,10 @@
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/size_text.h"
 #include "filebrowser/ui/disk_label_text.h"
-#include "grid/app_icon.h"
-#include "grid/busy_cursor.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "widgets/app_icon.h"
+#include "widgets/busy_cursor.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

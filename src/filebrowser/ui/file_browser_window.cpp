@@ -16,15 +16,15 @@
 #include "filebrowser/ui/disk_label_text.h"
 #include "filebrowser/ui/file_browser_images.h"
 #include "filebrowser/ui/progress_window.h"
-#include "grid/accessible_names.h"
-#include "grid/app_icon.h"
-#include "grid/busy_cursor.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
-#include "grid/message_text.h"
-#include "grid/window_accessible.h"
-#include "grid/window_keys.h"
 #include "platform/local_folder.h"
+#include "widgets/accessible_names.h"
+#include "widgets/app_icon.h"
+#include "widgets/busy_cursor.h"
+#include "widgets/message_text.h"
+#include "widgets/window_accessible.h"
+#include "widgets/window_keys.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "grid/ui_language.h"
+#include "widgets/ui_language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "grid/message_text.h"
+#include "widgets/message_text.h"
 
 #include "base/message_format.h"
 
