@@ -125,9 +125,8 @@ extra=$(comm -13 <(echo "${sets[run]}") <(echo "${sets[windows]}"))
 for p in g++-mingw-w64-x86-64-posix wine wine64; do
   grep -qxF "$p" <<<"$extra" || fail "windows does not add $p"
 done
-grep -qxF lintian <<<"${sets[package]}" || fail "package does not install lintian"
 grep -qxF dpkg-dev <<<"${sets[package]}" || fail "package does not install dpkg-shlibdeps"
-for p in ccache libgtest-dev clang libclang-rt-14-dev xvfb; do
+for p in ccache libgtest-dev clang libclang-rt-14-dev xvfb lintian; do
   grep -qxF "$p" <<<"${sets[test]}" || fail "test does not install $p"
 done
 
