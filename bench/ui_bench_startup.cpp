@@ -2,11 +2,11 @@
 #include "base/prompter.h"
 #include "base/settings_store.h"
 #include "channeldb/sat_list_rebuild.h"
-#include "grid/ui_language.h"
 #include "sample_db/sample_database.h"
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
 #include "support/ui/qt_benchmark_main.h"
+#include "widgets/ui_language.h"
 
 #include <QApplication>
 #include <QProcess>

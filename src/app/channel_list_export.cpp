@@ -104,8 +104,11 @@ std::string channelListCsv(const ChannelListTable& table)
     std::string csv = "number,name,type,satellite,transponder,lock\n";
     for (const auto& row : table.rows) {
         const auto fields = fieldsOf(row);
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            csv += (i ? "," : "") + csvField(fields[i]);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i)
+                csv += ',';
+            csv += csvField(fields[i]);
+        }
         csv += "\n";
     }
     return csv;

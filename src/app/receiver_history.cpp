@@ -217,8 +217,11 @@ void writeIndex(const std::string& folder, const Index& index)
         if (e.sincePrevious) {
             DatabaseDiff counts = *e.sincePrevious;
             std::string numbers;
-            for (int* field : countFields(counts))
-                numbers += (numbers.empty() ? "" : ",") + std::to_string(*field);
+            for (int* field : countFields(counts)) {
+                if (!numbers.empty())
+                    numbers += ',';
+                numbers += std::to_string(*field);
+            }
             text += numbers;
         }
         text += "\t" + e.differingFiles + "\n";

@@ -60,11 +60,12 @@ Failure receiverDiffers(const ChannelImages& sent, const UpdateCheckResult& chec
     std::string bytes;
     for (const auto& file : files) {
         const auto n = differentBytes(file.sent, file.received);
-        if (n == 1)
-            bytes += "\n" + fillFormat(kOneByteDiffersFormat, {file.name});
-        else if (n > 1)
-            bytes +=
-                "\n" + fillFormat(kBytesDifferFormat,
+        if (n == 0)
+            continue;
+        bytes += '\n';
+        bytes += n == 1
+                     ? fillFormat(kOneByteDiffersFormat, {file.name})
+                     : fillFormat(kBytesDifferFormat,
                                   {file.name, std::to_string(static_cast<unsigned long long>(n))});
     }
     if (!bytes.empty())

@@ -315,11 +315,14 @@ std::string notCopiedText(const std::vector<std::string>& notCopied)
         messageText(Msg::FilesNotCopied) + "\n\n" +
         fillFormat(notCopied.size() == 1 ? kOneFileNotCopiedFormat : kFilesNotCopiedFormat,
                    {std::to_string(notCopied.size())});
-    for (std::size_t i = 0; i < notCopied.size() && i < kListed; ++i)
-        text += "\n" + escapedControls(notCopied[i]);
-    if (notCopied.size() > kListed)
-        text +=
-            "\n" + fillFormat(kMoreNotListedFormat, {std::to_string(notCopied.size() - kListed)});
+    for (std::size_t i = 0; i < notCopied.size() && i < kListed; ++i) {
+        text += '\n';
+        text += escapedControls(notCopied[i]);
+    }
+    if (notCopied.size() > kListed) {
+        text += '\n';
+        text += fillFormat(kMoreNotListedFormat, {std::to_string(notCopied.size() - kListed)});
+    }
     return text;
 }
 

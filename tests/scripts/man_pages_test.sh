@@ -26,12 +26,17 @@ for page in "${pages[@]}"; do
   [ -z "$warnings" ] || fail "$name(1): groff warns: $warnings"
   text=$(render "$page")
   for s in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
-    # torin-twin has no options of its own: its entries are the menu commands.
-    [ "$name/$s" = torin-twin/OPTIONS ] && s=COMMANDS
     grep -qx "$s" <<<"$text" || fail "$name(1) has no $s section"
   done
   case $name in
-  torin-twin) for v in TORIN_TWIN_PLAYER XDG_CONFIG_HOME; do
+  torin-twin)
+    # Its entries are the menu commands; its own options are --help and --version.
+    grep -qx COMMANDS <<<"$text" || fail "torin-twin(1) has no COMMANDS section"
+    for option in --help --version; do
+      section "$text" OPTIONS | grep -qE -- "(^|[ ,])$option([ ,]|$)" ||
+        fail "torin-twin(1) does not explain $option"
+    done
+    for v in TORIN_TWIN_PLAYER XDG_CONFIG_HOME; do
       section "$text" ENVIRONMENT | grep -qx "$v" || fail "torin-twin(1) does not explain $v"
     done ;;
   stbctl) section "$text" ENVIRONMENT | grep -qx TORIN_TWIN_PLAYER ||

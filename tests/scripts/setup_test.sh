@@ -43,8 +43,26 @@ case " $* " in
   exit "${APT_STATUS:-0}" ;;
 esac
 EOF
-printf '#!/bin/sh\nexec "$@"\n' >"$bin/sudo"
+printf '#!/bin/sh\necho "sudo $*" >>"$RECORD_DIR/log"\nexec "$@"\n' >"$bin/sudo"
+# The user's id as FAKE_UID says (root when unset); the package lists where FAKE_LISTS says.
+cat >"$bin/id" <<'EOF'
+#!/bin/sh
+echo "${FAKE_UID:-0}"
+EOF
+cat >"$bin/apt-config" <<'EOF'
+#!/bin/sh
+echo "lists='$FAKE_LISTS/'"
+EOF
 chmod +x "$bin"/*
+# A system without sudo: the recorders and the few tools setup calls, nothing else.
+nosudo=$work/nosudo
+mkdir -p "$nosudo"
+for tool in bash env sort sed grep find head cat tr; do
+  ln -s "$(command -v "$tool")" "$nosudo/$tool"
+done
+for fake in dpkg-query apt-get id apt-config; do
+  ln -s "$bin/$fake" "$nosudo/$fake"
+done
 export RECORD_DIR=$work
 
 # Runs setup with the given packages installed; leaves the output in $work/out and the
@@ -96,7 +114,7 @@ within package test
 within windows test
 within fuzz test
 [ "${sets[none]}" = "${sets[test]}" ] || fail "setup without a task does not set up for test"
-for p in qt6-base-dev libpugixml-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n cmake ninja-build g++; do
+for p in qt6-base-dev libpugixml-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n cmake ninja-build g++ scdoc; do
   grep -qxF "$p" <<<"${sets[run]}" || fail "run does not install $p"
 done
 for p in g++-mingw-w64-x86-64-posix wine wine64 clang libgtest-dev libbenchmark-dev xvfb \
@@ -107,9 +125,8 @@ extra=$(comm -13 <(echo "${sets[run]}") <(echo "${sets[windows]}"))
 for p in g++-mingw-w64-x86-64-posix wine wine64; do
   grep -qxF "$p" <<<"$extra" || fail "windows does not add $p"
 done
-grep -qxF scdoc <<<"${sets[package]}" || fail "package does not install scdoc"
 grep -qxF dpkg-dev <<<"${sets[package]}" || fail "package does not install dpkg-shlibdeps"
-for p in ccache libgtest-dev clang libclang-rt-14-dev xvfb; do
+for p in ccache libgtest-dev clang libclang-rt-14-dev xvfb lintian; do
   grep -qxF "$p" <<<"${sets[test]}" || fail "test does not install $p"
 done
 
@@ -125,6 +142,38 @@ run_setup "" --plan windows || fail "setup --plan windows failed"
 grep -q 'would install .*117 packages, 242 MB to download' "$work/out" ||
   fail "setup --plan gave no figures: $(cat "$work/out")"
 [ -s "$work/installs" ] && fail "setup --plan installed $(cat "$work/installs")"
+
+# Not root: the installation goes through sudo; without sudo, setup says what to run as root
+# and calls no apt at all.
+FAKE_UID=1000 run_setup "" run || fail "setup run as a user with sudo failed"
+grep -q '^sudo .*apt-get install ' "$work/log" || fail "setup run did not install through sudo"
+: >"$work/installed"
+: >"$work/log"
+FAKE_UID=1000 PATH=$nosudo "$setup" run >"$work/out" 2>&1
+[ $? = 1 ] || fail "setup run without root and sudo did not exit 1"
+grep -qx "  apt-get update && apt-get install --no-install-recommends $(echo ${sets[run]})" \
+  "$work/out" || fail "setup run without sudo did not give the line for root: $(cat "$work/out")"
+[ -s "$work/log" ] && fail "setup run without sudo called apt: $(cat "$work/log")"
+
+# --plan as a user needs neither root nor sudo: no update, figures from the lists there are,
+# said to be perhaps old when the lists are more than a day old.
+export FAKE_LISTS=$work/lists
+mkdir -p "$FAKE_LISTS"
+touch -d '3 days ago' "$FAKE_LISTS/deb.debian.org_debian_dists_bookworm_InRelease"
+: >"$work/installed"
+: >"$work/log"
+FAKE_UID=1000 PATH=$nosudo "$setup" --plan run >"$work/out" 2>&1 ||
+  fail "setup --plan run without root and sudo failed: $(cat "$work/out")"
+grep -q 'would install .*117 packages, 242 MB to download' "$work/out" ||
+  fail "setup --plan as a user gave no figures: $(cat "$work/out")"
+grep -q 'may be old' "$work/out" || fail "setup --plan did not say old lists may be wrong"
+grep -q "To install, as root: apt-get install --no-install-recommends" "$work/out" ||
+  fail "setup --plan without sudo did not say what to run as root"
+grep -qE 'update|^sudo' "$work/log" && fail "setup --plan as a user updated or used sudo: $(cat "$work/log")"
+touch "$FAKE_LISTS/deb.debian.org_debian_dists_bookworm_InRelease"
+FAKE_UID=1000 run_setup "" --plan run || fail "setup --plan run as a user with sudo failed"
+grep -q 'may be old' "$work/out" && fail "setup --plan called fresh lists old: $(cat "$work/out")"
+grep -qE 'update|^sudo' "$work/log" && fail "setup --plan as a user updated or used sudo: $(cat "$work/log")"
 
 # A failed installation fails the set-up; an unknown task installs nothing.
 APT_STATUS=100 run_setup "" run && fail "setup run succeeded although apt-get failed"

@@ -635,6 +635,27 @@ TEST(StbSimProgram, RefusesNumbersThatAreNone)
     EXPECT_EQ(run.exitCode, 2);
 }
 
+TEST(StbSimProgram, AnswersVersionAndNamesUnknownOptions)
+{
+    const auto version = test::runProgram(test::stbSimPath(), {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("stb-sim ", 0), 0u) << version.out;
+    EXPECT_EQ(version.out.back(), '\n');
+    // An unknown option is named as such, alone or before a value, and nothing listens.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--bogus"}, {"--addr", "127.61.13.3", "--bogus", "x"}, {"-x"}}) {
+        const auto run = test::runProgram(test::stbSimPath(), args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("unknown option " + args[args.size() > 2 ? 2 : 0]),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("usage: stb-sim"), std::string::npos);
+    }
+    const auto missing = test::runProgram(test::stbSimPath(), {"--db"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("missing value after --db"), std::string::npos) << missing.err;
+}
+
 // The disk table as the file browser reads it: label|size and device of each entry.
 std::vector<std::pair<std::string, std::string>> readDiskTable(const std::string& text)
 {

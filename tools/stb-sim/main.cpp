@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: stb-sim [--addr 127.0.0.1] [--db DIR] [--disk DIR] [--log FILE] [faults...]\n"
     "       stb-sim --make-disk DIR\n"
+    "       stb-sim --help | --version\n"
     "\n"
     "  --addr ADDR          IPv4 address to listen on (port 7777)\n"
     "  --db DIR             chdata.dat, chidx.dat, menudata.dat (default: a sample database)\n"
@@ -84,6 +85,16 @@ bool faultKind(std::string_view flag, tt::sim::FaultKind& kind, int& reply)
     return true;
 }
 
+// The options that take a value; the others are flags.
+bool takesValue(std::string_view flag)
+{
+    tt::sim::FaultKind kind;
+    int reply;
+    return flag == "--addr" || flag == "--db" || flag == "--disk" || flag == "--log" ||
+           flag == "--sample-seed" || flag == "--split-pause" || flag == "--make-disk" ||
+           faultKind(flag, kind, reply);
+}
+
 // A decimal number of at most nine digits, nothing else.
 bool parseCount(const std::string& text, long& value)
 {
@@ -103,6 +114,10 @@ int main(int argc, char** argv)
         const std::string_view flag = argv[i];
         if (flag == "--help" || flag == "-h")
             return usage(nullptr);
+        if (flag == "--version") {
+            std::printf("stb-sim %s\n", TT_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         if (flag == "--full") {
             options.sampleFull = true;
             continue;
@@ -115,6 +130,8 @@ int main(int argc, char** argv)
             options.casListFirst = true;
             continue;
         }
+        if (!takesValue(flag))
+            return usage(("unknown option " + std::string(flag)).c_str());
         if (i + 1 >= argc)
             return usage(("missing value after " + std::string(flag)).c_str());
         const std::string value = argv[++i];
@@ -151,8 +168,6 @@ int main(int argc, char** argv)
                 return usage(error.c_str());
             fault.reply = reply;
             options.faults.push_back(std::move(fault));
-        } else {
-            return usage(("unknown option " + std::string(flag)).c_str());
         }
     }
 

@@ -3,8 +3,8 @@
 #include "app/add_channels_commands.h"
 #include "base/text_search.h"
 #include "channeldb/channel_matcher.h"
-#include "grid/accessible_names.h"
-#include "grid/message_text.h"
+#include "widgets/accessible_names.h"
+#include "widgets/message_text.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

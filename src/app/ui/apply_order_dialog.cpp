@@ -1,9 +1,9 @@
 #include "app/ui/apply_order_dialog.h"
 
 #include "app/order_commands.h"
-#include "grid/accessible_names.h"
-#include "grid/message_text.h"
-#include "grid/report_widgets.h"
+#include "widgets/accessible_names.h"
+#include "widgets/message_text.h"
+#include "widgets/report_widgets.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "app/ui/backup_file_chooser.h"
 
-#include "grid/message_text.h"
+#include "widgets/message_text.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

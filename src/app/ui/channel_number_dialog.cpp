@@ -1,7 +1,7 @@
 #include "app/ui/channel_number_dialog.h"
 
 #include "app/window_commands.h"
-#include "grid/accessible_names.h"
+#include "widgets/accessible_names.h"
 
 #include <QEvent>
 #include <QGridLayout>

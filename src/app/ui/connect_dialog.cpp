@@ -1,7 +1,7 @@
 #include "app/ui/connect_dialog.h"
 
 #include "app/ui/ipv4_edit.h"
-#include "grid/accessible_names.h"
+#include "widgets/accessible_names.h"
 
 #include <QEvent>
 #include <QGridLayout>

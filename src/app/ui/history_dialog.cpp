@@ -1,6 +1,6 @@
 #include "app/ui/history_dialog.h"
 
-#include "grid/message_text.h"
+#include "widgets/message_text.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

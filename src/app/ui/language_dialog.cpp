@@ -1,7 +1,7 @@
 #include "app/ui/language_dialog.h"
 
 #include "base/message_table.h"
-#include "grid/ui_language.h"
+#include "widgets/ui_language.h"
 
 #include <QCollator>
 #include <QInputDialog>

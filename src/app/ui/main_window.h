@@ -5,8 +5,9 @@
 #include "app/update_check.h"
 #include "base/settings_store.h"
 #include "base/working_folder.h"
-#include "grid/hand_placement.h"
+#include "widgets/hand_placement.h"
 #include "link/link_options.h"
+#include "widgets/hand_placement.h"
 
 #include <QDialog>
 #include <QRect>

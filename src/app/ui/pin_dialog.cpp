@@ -1,7 +1,7 @@
 #include "app/ui/pin_dialog.h"
 
 #include "base/prompter.h"
-#include "grid/field_dialog.h"
+#include "widgets/field_dialog.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "app/ui/connect_dialog.h"
 #include "app/ui/pin_dialog.h"
-#include "grid/busy_cursor.h"
-#include "grid/message_text.h"
+#include "widgets/busy_cursor.h"
+#include "widgets/message_text.h"
 
 #include <QApplication>
 #include <QGridLayout>

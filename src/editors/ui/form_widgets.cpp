@@ -1,7 +1,7 @@
 #include "editors/ui/form_widgets.h"
 
-#include "grid/accessible_names.h"
-#include "grid/message_text.h"
+#include "widgets/accessible_names.h"
+#include "widgets/message_text.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "base/prompter.h"
 #include "editors/list_name_check.h"
-#include "grid/field_dialog.h"
+#include "widgets/field_dialog.h"
 
 #include <QEvent>
 #include <QLineEdit>

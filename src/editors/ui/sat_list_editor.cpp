@@ -14,12 +14,12 @@
 #include "editors/ui/satellite_dialog.h"
 #include "editors/ui/transponder_dialog.h"
 #include "editors/ui/transponder_import_dialog.h"
-#include "grid/accessible_names.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
-#include "grid/message_text.h"
-#include "grid/window_accessible.h"
-#include "grid/window_keys.h"
+#include "widgets/message_text.h"
+#include "widgets/window_accessible.h"
+#include "widgets/window_keys.h"
+#include "widgets/accessible_names.h"
 
 #include <QCloseEvent>
 #include <QCursor>

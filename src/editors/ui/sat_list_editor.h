@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/sat_list_editor_model.h"
-#include "grid/hand_placement.h"
+#include "widgets/hand_placement.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "channeldb/channel_matcher.h"
 #include "channeldb/record_table.h"
 #include "channeldb/transponder_import.h"
-#include "grid/message_text.h"
-#include "grid/report_widgets.h"
+#include "widgets/message_text.h"
+#include "widgets/report_widgets.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -5,12 +5,12 @@
 #include "editors/editor_files.h"
 #include "editors/ui/rename_dialog.h"
 #include "grid/channel_icons.h"
-#include "grid/find_field.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
-#include "grid/message_text.h"
 #include "grid/moved_rows.h"
-#include "grid/window_keys.h"
+#include "widgets/find_field.h"
+#include "widgets/message_text.h"
+#include "widgets/window_keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>

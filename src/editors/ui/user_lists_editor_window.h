@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/user_lists_editor.h"
-#include "grid/hand_placement.h"
+#include "widgets/hand_placement.h"
 
 #include <QDialog>
 

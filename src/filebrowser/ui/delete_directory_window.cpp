@@ -1,6 +1,6 @@
 #include "filebrowser/ui/delete_directory_window.h"
 
-#include "grid/accessible_names.h"
+#include "widgets/accessible_names.h"
 
 #include <QEventLoop>
 #include <QLabel>

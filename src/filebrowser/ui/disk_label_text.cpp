@@ -1,7 +1,7 @@
 #include "filebrowser/ui/disk_label_text.h"
 
 #include "filebrowser/disk_table.h"
-#include "grid/message_text.h"
+#include "widgets/message_text.h"
 
 #include <string_view>
 

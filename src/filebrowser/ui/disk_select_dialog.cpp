@@ -2,11 +2,11 @@
 
 #include "filebrowser/disk_exchanges.h"
 #include "filebrowser/ui/disk_label_text.h"
-#include "grid/app_icon.h"
-#include "grid/busy_cursor.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
-#include "grid/size_ui_text.h"
+#include "widgets/size_ui_text.h"
+#include "widgets/app_icon.h"
+#include "widgets/busy_cursor.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

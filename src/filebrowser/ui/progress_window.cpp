@@ -1,7 +1,7 @@
 #include "filebrowser/ui/progress_window.h"
 
-#include "grid/accessible_names.h"
-#include "grid/message_text.h"
+#include "widgets/accessible_names.h"
+#include "widgets/message_text.h"
 
 #include <QFrame>
 #include <QGridLayout>

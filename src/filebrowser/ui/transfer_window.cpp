@@ -2,7 +2,7 @@
 
 #include "base/prompter.h"
 #include "filebrowser/ui/overwrite_dialog.h"
-#include "grid/window_keys.h"
+#include "widgets/window_keys.h"
 
 #include <QCloseEvent>
 #include <QFrame>

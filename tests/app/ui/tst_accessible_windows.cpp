@@ -22,7 +22,6 @@
 #include "filebrowser/ui/file_browser_window.h"
 #include "filebrowser/ui/overwrite_dialog.h"
 #include "filebrowser/ui/progress_window.h"
-#include "grid/accessible_names.h"
 #include "grid/grid_ctrl.h"
 #include "sample_db/sample_database.h"
 #include "support/fake_player_launcher.h"
@@ -33,6 +32,7 @@
 #include "support/ui/sample_main_window.h"
 #include "support/ui/threaded_fake_clock.h"
 #include "support/ui/ui_support.h"
+#include "widgets/accessible_names.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

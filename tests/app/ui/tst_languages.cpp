@@ -29,8 +29,6 @@
 #include "filebrowser/ui/progress_window.h"
 #include "filebrowser/ui/transfer_window.h"
 #include "grid/grid_ctrl.h"
-#include "grid/ui_language.h"
-#include "grid/window_keys.h"
 #include "sample_db/sample_database.h"
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
@@ -39,6 +37,8 @@
 #include "support/ui/threaded_fake_clock.h"
 #include "support/ui/ts_file.h"
 #include "support/ui/ui_support.h"
+#include "widgets/ui_language.h"
+#include "widgets/window_keys.h"
 
 #include <QAbstractButton>
 #include <QAction>

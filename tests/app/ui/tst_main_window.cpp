@@ -21,7 +21,6 @@
 #include "channeldb/user_list.h"
 #include "editors/ui/transponder_import_dialog.h"
 #include "grid/grid_ctrl.h"
-#include "grid/window_keys.h"
 #include "sample_db/sample_database.h"
 #include "stb_sim.h"
 #include "support/fake_player_launcher.h"
@@ -30,6 +29,7 @@
 #include "support/test_paths.h"
 #include "support/ui/bracket_translator.h"
 #include "support/ui/ui_support.h"
+#include "widgets/window_keys.h"
 
 #include <QAction>
 #include <QCheckBox>

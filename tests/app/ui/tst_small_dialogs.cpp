@@ -5,11 +5,11 @@
 #include "app/ui/ipv4_edit.h"
 #include "app/ui/pin_dialog.h"
 #include "app/ui/qt_prompter.h"
-#include "grid/busy_cursor.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 #include "support/ui/bracket_translator.h"
 #include "support/ui/ui_support.h"
+#include "widgets/busy_cursor.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include "filebrowser/ui/file_browser_start.h"
 #include "filebrowser/ui/file_browser_window.h"
 #include "grid/grid_ctrl.h"
-#include "grid/message_text.h"
+#include "widgets/message_text.h"
 #include "stb_sim.h"
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"

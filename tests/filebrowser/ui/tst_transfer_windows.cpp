@@ -1,11 +1,11 @@
 #include "filebrowser/ui/busy_window.h"
 #include "filebrowser/ui/overwrite_dialog.h"
 #include "filebrowser/ui/progress_window.h"
-#include "grid/message_text.h"
 #include "support/scripted_prompter.h"
 #include "support/ui/prefix_translator.h"
 #include "support/ui/threaded_fake_clock.h"
 #include "support/ui/ui_support.h"
+#include "widgets/message_text.h"
 
 #include <QLabel>
 #include <QProgressBar>

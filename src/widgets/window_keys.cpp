@@ -1,4 +1,4 @@
-#include "grid/window_keys.h"
+#include "widgets/window_keys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "grid/language_change.h"
+#include "widgets/language_change.h"
 
 #include <QEvent>
 #include <QWidget>

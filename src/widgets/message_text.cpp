@@ -1,7 +1,7 @@
-#include "grid/message_text.h"
+#include "widgets/message_text.h"
 
 #include "base/message_format.h"
-#include "grid/size_ui_text.h"
+#include "widgets/size_ui_text.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

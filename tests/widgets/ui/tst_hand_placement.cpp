@@ -1,4 +1,4 @@
-#include "grid/hand_placement.h"
+#include "widgets/hand_placement.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "grid/right_to_left_style.h"
+#include "widgets/right_to_left_style.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "grid/title_width.h"
+#include "widgets/title_width.h"
 
 #include <QBoxLayout>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "grid/find_field.h"
+#include "widgets/find_field.h"
 
-#include "grid/language_change.h"
+#include "widgets/language_change.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "grid/field_dialog.h"
+#include "widgets/field_dialog.h"
 
-#include "grid/language_change.h"
+#include "widgets/language_change.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
 #include "grid/channel_icons.h"
-#include "grid/field_dialog.h"
-#include "grid/find_field.h"
-#include "grid/report_widgets.h"
 #include "support/ui/ui_support.h"
+#include "widgets/field_dialog.h"
+#include "widgets/find_field.h"
+#include "widgets/report_widgets.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "grid/message_text.h"
-#include "grid/size_ui_text.h"
-#include "grid/ui_language.h"
+#include "widgets/message_text.h"
+#include "widgets/size_ui_text.h"
+#include "widgets/ui_language.h"
 #include "support/ui/ts_file.h"
 
 #include <QApplication>

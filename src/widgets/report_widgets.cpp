@@ -1,6 +1,6 @@
-#include "grid/report_widgets.h"
+#include "widgets/report_widgets.h"
 
-#include "grid/language_change.h"
+#include "widgets/language_change.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "grid/ui_language.h"
+#include "widgets/ui_language.h"
 
-#include "grid/right_to_left_style.h"
-#include "grid/size_ui_text.h"
+#include "widgets/right_to_left_style.h"
+#include "widgets/size_ui_text.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "grid/size_ui_text.h"
+#include "widgets/size_ui_text.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

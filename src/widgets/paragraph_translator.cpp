@@ -1,4 +1,4 @@
-#include "grid/paragraph_translator.h"
+#include "widgets/paragraph_translator.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/paragraph_translator.h"
-#include "grid/title_width.h"
+#include "widgets/paragraph_translator.h"
+#include "widgets/title_width.h"
 
 #include <QString>
 #include <QStringList>

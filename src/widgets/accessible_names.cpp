@@ -1,4 +1,4 @@
-#include "grid/accessible_names.h"
+#include "widgets/accessible_names.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "grid/window_accessible.h"
+#include "widgets/window_accessible.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
