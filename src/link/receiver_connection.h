@@ -67,8 +67,8 @@ public:
     // Raw file bytes sent unchanged; the count sent, -1 on a failure.
     long long sendBytes(const char* data, std::size_t size);
     // A reply compared exactly with a token. While the bytes so far are a strict prefix of
-    // the token, further receives are appended; if one of those fails, the reply is what
-    // came so far (a mismatch).
+    // the token, further receives are appended; when the receiver closes, the reply is what
+    // came so far (a mismatch); when one fails or times out, the reply fails with it.
     Reply receiveToken(std::string_view token);
     // receiveToken() classified with the given messages.
     LinkError expectToken(std::string_view token, const ReplyErrors& errors);
