@@ -93,6 +93,14 @@ public:
                                 std::string_view errorToken = {}, Msg errorMessage = Msg::Error);
 
     void close() { m_socket.close(); }
+    // Closes with a reset: raw bytes still queued are dropped rather than sent, so that a
+    // receiver taking them slowly gives up at once.
+    void abort() { m_socket.abort(); }
+    // Caps what the system queues for sending (raw file bytes then count when the receiver
+    // takes them, not when they enter a large queue).
+    void limitSendBuffer(int bytes) { m_socket.limitSendBuffer(bytes); }
+    // Bytes sent but not yet taken by the receiver; -1 when unknown.
+    long long unsentBytes() const { return m_transport ? -1 : m_socket.unsentBytes(); }
     // Asked while a receive waits (see TcpSocket::setInterruption): true abandons it.
     void setInterruption(std::function<bool()> check)
     {
