@@ -1117,14 +1117,6 @@
         <translation>Schijf van ontvanger</translation>
     </message>
     <message>
-        <source>PC files</source>
-        <translation>PC-bestanden</translation>
-    </message>
-    <message>
-        <source>STB files</source>
-        <translation>STB-bestanden</translation>
-    </message>
-    <message>
         <source>&lt;&lt;</source>
         <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
         <translation>&lt;&lt;</translation>
@@ -1159,27 +1151,6 @@
         <translation>Beide mappen opnieuw inlezen (F5)</translation>
     </message>
     <message>
-        <source>delete</source>
-        <extracomment>Popup entry: deletes the selected rows.</extracomment>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <extracomment>Popup entry: renames the selected row.</extracomment>
-        <translation>Hernoemen</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <extracomment>Popup entry: plays the selected recording with the player.</extracomment>
-        <translation>Afspelen</translation>
-    </message>
-    <message>
-        <source>New folder</source>
-        <comment>popup entry</comment>
-        <extracomment>Popup entry: makes a folder.</extracomment>
-        <translation>Nieuwe map</translation>
-    </message>
-    <message>
         <source>Playing %1…</source>
         <extracomment>%1 is the name of the file being played.</extracomment>
         <translation>%1 wordt afgespeeld…</translation>
@@ -1204,6 +1175,124 @@
         <source>New folder</source>
         <comment>name of a new folder</comment>
         <extracomment>The name a new folder is offered with.</extracomment>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>What a screen reader says of a file&apos;s row in its first column.</extracomment>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <comment>column</comment>
+        <extracomment>Column title of the images that tell folders from files (narrow: keep it short).</extracomment>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; dates of last change.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Copy to &amp;STB</source>
+        <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
+        <translation>Naar &amp;STB kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy to &amp;PC</source>
+        <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
+        <translation>Naar &amp;PC kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <extracomment>Popup entry: deletes the selected rows; the letter after &amp; chooses it.</extracomment>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <extracomment>Popup entry: renames the selected row; the letter after &amp; chooses it.</extracomment>
+        <translation>&amp;Hernoemen</translation>
+    </message>
+    <message>
+        <source>P&amp;lay</source>
+        <extracomment>Popup entry: plays the selected recording with the player; the letter after &amp; chooses it.</extracomment>
+        <translation>&amp;Afspelen</translation>
+    </message>
+    <message>
+        <source>&amp;New folder</source>
+        <comment>popup entry</comment>
+        <extracomment>Popup entry: makes a folder; the letter after &amp; chooses it.</extracomment>
+        <translation>&amp;Nieuwe map</translation>
+    </message>
+    <message>
+        <source>PC files, %1</source>
+        <extracomment>A screen reader&apos;s name of the left pane: %1 is the PC folder it shows.</extracomment>
+        <translation>PC-bestanden, %1</translation>
+    </message>
+    <message>
+        <source>STB files, %1</source>
+        <extracomment>A screen reader&apos;s name of the right pane: %1 is the STB folder it shows (&quot;/Movies&quot;).</extracomment>
+        <translation>STB-bestanden, %1</translation>
+    </message>
+    <message>
+        <source>Copying to PC</source>
+        <extracomment>The progress window&apos;s name, for a screen reader.</extracomment>
+        <translation>Kopiëren naar PC</translation>
+    </message>
+    <message>
+        <source>Copying to STB</source>
+        <extracomment>The progress window&apos;s name, for a screen reader.</extracomment>
+        <translation>Kopiëren naar STB</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <extracomment>The busy window&apos;s name while rows are deleted on the STB, for a screen reader.</extracomment>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete file %1?</source>
+        <extracomment>The delete question for one file; %1 is its name in quotes.</extracomment>
+        <translation>Bestand %1 verwijderen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <comment>delete question</comment>
+        <extracomment>Part of a delete question: how many files (&quot;3 files&quot;).</extracomment>
+        <translation>
+            <numerusform>%n bestand</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <comment>delete question</comment>
+        <extracomment>Part of a delete question: how many folders (&quot;1 folder&quot;).</extracomment>
+        <translation>
+            <numerusform>%n map</numerusform>
+            <numerusform>%n mappen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <extracomment>The delete question for files only; %1 is how many (&quot;3 files&quot;).</extracomment>
+        <translation>%1 verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete %1 and %2?</source>
+        <extracomment>The delete question for files and folders: %1 how many files, %2 how many folders.</extracomment>
+        <translation>%1 en %2 verwijderen?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>dialog title</comment>
+        <extracomment>Title of the question for a row&apos;s new name.</extracomment>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <comment>dialog title</comment>
+        <extracomment>Title of the question for a new folder&apos;s name.</extracomment>
         <translation>Nieuwe map</translation>
     </message>
 </context>
