@@ -682,6 +682,10 @@ bool FileBrowserWindow::selectionKey(Pane pane, const QKeyEvent& key)
 
 void FileBrowserWindow::typeAhead(Pane pane, const QString& typed)
 {
+    if (pane != m_typedPane) {
+        m_typeAhead.reset();
+        m_typedPane = pane;
+    }
     std::vector<std::string> names;
     for (const auto& entry : entries(pane))
         names.push_back(entry.name);

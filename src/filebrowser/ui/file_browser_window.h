@@ -226,6 +226,8 @@ private:
     std::optional<double> m_receiverFreeBytes;
     Pane m_menuPane = Pane::Pc;
     TypeAhead m_typeAhead;
+    // The pane typed in last: the other pane starts a text of its own.
+    Pane m_typedPane = Pane::Pc;
     ReceiverNote m_receiverNote = ReceiverNote::None;
     std::string m_playingName;
     // Nothing is shown under a pane until its free space was first measured.

@@ -728,7 +728,7 @@ private slots:
         CGridCtrl* receiver = f.receiverGrid();
         receiver->setFocus();
         QVERIFY(tt::test::waitUntil([&] { return receiver->hasFocus(); }));
-        f.clock.sleepFor(std::chrono::milliseconds(1000));
+        // At once: a text typed in the other pane does not go on here.
         QTest::keyClick(receiver, Qt::Key_V);
         QCOMPARE(focusedName(receiver), QStringLiteral("Video"));
         QTest::keyClick(receiver, Qt::Key_Return);
