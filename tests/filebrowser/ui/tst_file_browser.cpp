@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace fs = std::filesystem;
 using tt::CGridCtrl;
@@ -490,9 +491,16 @@ private slots:
         // F2 on the receiver: mv with both paths quoted.
         selectRows(receiver, {rowOf(receiver, "top.ts")});
         receiver->setFocus();
+        QVERIFY(tt::test::waitUntil([&] { return receiver->hasFocus(); }));
         const auto before = f.commandCount();
         f.names = {"renamed top.ts"};
+        tt::test::AccessibleEvents events;
         QTest::keyClick(receiver, Qt::Key_F2);
+        // A screen reader hears the new row once, and never the old one first.
+        QStringList heard;
+        for (const auto& event : events.of(QAccessible::Focus))
+            heard << event.name;
+        QCOMPARE(heard, QStringList{"renamed top.ts"});
         QVERIFY(fs::exists(f.disk.path() / "sda2" / "renamed top.ts"));
         QVERIFY(!fs::exists(f.disk.path() / "sda2" / "top.ts"));
         QVERIFY(rowOf(receiver, "renamed top.ts") > 0);
@@ -632,6 +640,13 @@ private slots:
         const QString after =
             (index + 1 < rows.size() ? rows[index + 1] : rows[index - 1]).trimmed();
         f.prompter.answers = {true};
+        auto heardOnce = [](const tt::test::AccessibleEvents& events) {
+            QStringList heard;
+            for (const auto& event : events.of(QAccessible::Focus))
+                heard << event.name;
+            return heard;
+        };
+        std::optional<tt::test::AccessibleEvents> events;
         QTest::keyClick(receiver, Qt::Key_Delete);
         QVERIFY(!fs::exists(f.disk.path() / "sda2" / "renamed.ts"));
         QCOMPARE(focusedName(receiver), after);
@@ -646,8 +661,11 @@ private slots:
 
         // F7: the new folder takes them.
         f.names = {"Made"};
+        events.emplace();
         QTest::keyClick(receiver, Qt::Key_F7);
         QVERIFY(fs::is_directory(f.disk.path() / "sda2" / "Made"));
+        QCOMPARE(heardOnce(*events), QStringList{"Made"});
+        events.reset();
         QCOMPARE(focusedName(receiver), QStringLiteral("Made"));
         QCOMPARE(selectedNames(receiver), QStringList{"Made"});
     }
