@@ -1451,6 +1451,122 @@
         <numerusform>%n dosya</numerusform>
       </translation>
     </message>
+    <message>
+      <source>file</source>
+      <extracomment>What a screen reader says of a file's row in its first column.</extracomment>
+      <translation>dosya</translation>
+    </message>
+    <message>
+      <source>Kind</source>
+      <comment>column</comment>
+      <extracomment>Column title of the images that tell folders from files (narrow: keep it short).</extracomment>
+      <translation>Tür</translation>
+    </message>
+    <message>
+      <source>Date</source>
+      <comment>column</comment>
+      <extracomment>Column title of the files' dates of last change.</extracomment>
+      <translation>Tarih</translation>
+    </message>
+    <message>
+      <source>Copy to &amp;STB</source>
+      <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
+      <translation>&amp;STB'ye kopyala</translation>
+    </message>
+    <message>
+      <source>Copy to &amp;PC</source>
+      <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
+      <translation>&amp;PC'ye kopyala</translation>
+    </message>
+    <message>
+      <source>&amp;Delete</source>
+      <extracomment>Popup entry: deletes the selected rows; the letter after &amp; chooses it.</extracomment>
+      <translation>S&amp;il</translation>
+    </message>
+    <message>
+      <source>&amp;Rename</source>
+      <extracomment>Popup entry: renames the selected row; the letter after &amp; chooses it.</extracomment>
+      <translation>&amp;Yeniden adlandır</translation>
+    </message>
+    <message>
+      <source>P&amp;lay</source>
+      <extracomment>Popup entry: plays the selected recording with the player; the letter after &amp; chooses it.</extracomment>
+      <translation>&amp;Oynat</translation>
+    </message>
+    <message>
+      <source>&amp;New folder</source>
+      <comment>popup entry</comment>
+      <extracomment>Popup entry: makes a folder; the letter after &amp; chooses it.</extracomment>
+      <translation>Yeni &amp;klasör</translation>
+    </message>
+    <message>
+      <source>PC files, %1</source>
+      <extracomment>A screen reader's name of the left pane: %1 is the PC folder it shows.</extracomment>
+      <translation>PC dosyaları, %1</translation>
+    </message>
+    <message>
+      <source>STB files, %1</source>
+      <extracomment>A screen reader's name of the right pane: %1 is the STB folder it shows ("/Movies").</extracomment>
+      <translation>STB dosyaları, %1</translation>
+    </message>
+    <message>
+      <source>Copying to PC</source>
+      <extracomment>The progress window's name, for a screen reader.</extracomment>
+      <translation>PC'ye kopyalanıyor</translation>
+    </message>
+    <message>
+      <source>Copying to STB</source>
+      <extracomment>The progress window's name, for a screen reader.</extracomment>
+      <translation>STB'ye kopyalanıyor</translation>
+    </message>
+    <message>
+      <source>Deleting</source>
+      <extracomment>The busy window's name while rows are deleted on the STB, for a screen reader.</extracomment>
+      <translation>Siliniyor</translation>
+    </message>
+    <message>
+      <source>Delete file %1?</source>
+      <extracomment>The delete question for one file; %1 is its name in quotes.</extracomment>
+      <translation>%1 dosyası silinsin mi?</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n file(s)</source>
+      <comment>delete question</comment>
+      <extracomment>Part of a delete question: how many files ("3 files").</extracomment>
+      <translation>
+        <numerusform>%n dosya</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n folder(s)</source>
+      <comment>delete question</comment>
+      <extracomment>Part of a delete question: how many folders ("1 folder").</extracomment>
+      <translation>
+        <numerusform>%n klasör</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Delete %1?</source>
+      <extracomment>The delete question for files only; %1 is how many ("3 files").</extracomment>
+      <translation>%1 silinsin mi?</translation>
+    </message>
+    <message>
+      <source>Delete %1 and %2?</source>
+      <extracomment>The delete question for files and folders: %1 how many files, %2 how many folders.</extracomment>
+      <translation>%1 ve %2 silinsin mi?</translation>
+    </message>
+    <message>
+      <source>Rename</source>
+      <comment>dialog title</comment>
+      <extracomment>Title of the question for a row's new name.</extracomment>
+      <translation>Yeniden adlandır</translation>
+    </message>
+    <message>
+      <source>New folder</source>
+      <comment>dialog title</comment>
+      <extracomment>Title of the question for a new folder's name.</extracomment>
+      <translation>Yeni klasör</translation>
+    </message>
   </context>
   <context>
     <name>tt::HistoryDialog</name>

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -105,8 +106,13 @@ struct Run
           progress(sink, clock, request.list.totalBytes, request.list.fileCount),
           mode(request.overwrite)
     {
-        // A receive the receiver is slow to answer still lets the user cancel.
-        connection.setInterruption([this] { return stop(); });
+        // A receive the receiver is slow to answer, or a send it is slow to take, still
+        // lets the user cancel.
+        connection.setInterruption([this] {
+            if (whileWaiting)
+                whileWaiting();
+            return stop();
+        });
     }
 
     // True once the user confirmed "Cancel?", asked when the cancel button was pressed. The
@@ -151,7 +157,8 @@ struct Run
     // The receiver went away: the window asks nothing more of it after this one message.
     CopyReport lost(std::string text)
     {
-        report.linkLost = true;
+        // A receive abandoned for a cancel lost nothing.
+        report.linkLost = !watch.cancelled();
         return fail(std::move(text));
     }
 
@@ -253,7 +260,9 @@ struct Run
             removal = removeOn(connection, part);
         // A connection the receiver closed after a short reply is tried again on a new one.
         if (removal == Removal::LinkFailed) {
-            connection.close();
+            // A reset drops what is still queued: a receiver taking it slowly would first
+            // take it all, and the new connection would wait behind it.
+            connection.abort();
             ReceiverConnection fresh(options);
             if (!tt::openAndMount(fresh, request.address, request.mountArgument, reachability))
                 removal = removeOn(fresh, part);
@@ -273,7 +282,27 @@ struct Run
     OverwriteChoice mode;
     CopyReport report;
     CancelWatch watch{sink};
+    // Called while a send or receive waits (the bar follows the bytes the receiver takes).
+    std::function<void()> whileWaiting;
 };
+
+// Clears the run's wait hook when the file that set it is over.
+struct WaitHook
+{
+    WaitHook(Run& run, std::function<void()> hook) : run(run)
+    {
+        run.whileWaiting = std::move(hook);
+    }
+    ~WaitHook() { run.whileWaiting = nullptr; }
+    WaitHook(const WaitHook&) = delete;
+    WaitHook& operator=(const WaitHook&) = delete;
+    Run& run;
+};
+
+// What the system may queue for sending on an upload, and the piece sent at a time: the bar
+// then moves with the bytes the receiver took, and a cancel is asked between pieces.
+constexpr int kSendQueue = 64 * 1024;
+constexpr std::size_t kSendPiece = 64 * 1024;
 
 std::size_t bufferSize(const LinkOptions& options)
 {
@@ -480,6 +509,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
     Run run(request, sink, clock, options);
     if (!run.openAndMount(reachability))
         return run.fail();
+    run.connection.limitSendBuffer(kSendQueue);
     run.progress.start();
 
     const std::string pcRoot = withoutTrailingSlash(request.pcFolder);
@@ -581,11 +611,23 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
         }
 
         std::int64_t sent = 0;
+        std::int64_t shown = 0;
+        // The bar counts what the receiver took, not what waits in the send queue; it also
+        // moves while the last bytes drain before the receiver's final reply.
+        const WaitHook hook(run, [&] {
+            const long long unsent = run.connection.unsentBytes();
+            const std::int64_t taken =
+                unsent < 0 ? sent : sent - std::min<std::int64_t>(unsent, sent);
+            if (taken > shown) {
+                shown = taken;
+                run.progress.update(taken, size);
+            }
+        });
         bool sendFailed = false;
         bool cancelled = false;
         while (sent < size) {
-            const auto ask = static_cast<std::size_t>(
-                std::min<std::int64_t>(static_cast<std::int64_t>(buffer.size()), size - sent));
+            const auto ask = static_cast<std::size_t>(std::min<std::int64_t>(
+                static_cast<std::int64_t>(std::min(buffer.size(), kSendPiece)), size - sent));
             const auto n = std::fread(buffer.data(), 1, ask, file.get());
             if (n == 0)
                 break;
@@ -594,12 +636,14 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
                 break;
             }
             sent += static_cast<std::int64_t>(n);
-            run.progress.update(sent, size);
+            run.whileWaiting();
             if (run.stop()) {
                 cancelled = true;
                 break;
             }
         }
+        // A send abandoned for a cancel failed because of the cancel.
+        cancelled = cancelled || run.watch.cancelled();
         // A file that grew since it was listed still has bytes: it was not sent whole.
         const bool longer =
             !sendFailed && !cancelled && sent == size && std::fgetc(file.get()) != EOF;
@@ -619,9 +663,15 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
             return run.fail(withNote(detailedMessage(Msg::SendError, local), note));
         }
         if (!bothAcknowledged) {
+            // Waited for as long as the receiver still takes the last bytes, and cancellable.
             const auto stored = run.connection.receiveToken(ok);
             if (stored.result <= 0) {
                 const auto note = run.removePart(part, false, reachability);
+                if (run.watch.cancelled()) {
+                    if (note)
+                        sink.message(*note);
+                    return run.fail();
+                }
                 return run.lost(withNote(run.replyFailure(stored, Msg::DataError).text, note));
             }
             if (stored.text != ok) {

@@ -5,12 +5,60 @@
 #include "base/message_table.h"
 #include "filebrowser/spooled_lines.h"
 #include "link/protocol_tokens.h"
+#include "platform/local_time.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tt {
+namespace {
 
-std::optional<ListingLine> parseListingLine(std::string_view line)
+// A number of minDigits to maxDigits decimal digits (leading zeros allowed); -1 otherwise.
+int fixedNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits)
+{
+    if (text.size() < minDigits || text.size() > maxDigits)
+        return -1;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+ListingMonth currentListingMonth()
+{
+    const LocalTime now = localTime(std::chrono::system_clock::now());
+    return {now.year, now.month};
+}
+
+std::string listingDate(std::string_view month, std::string_view day, std::string_view timeOrYear,
+                        ListingMonth now)
+{
+    static constexpr std::array<std::string_view, 12> kMonths{
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto found = std::find(kMonths.begin(), kMonths.end(), month);
+    const int dayNumber = fixedNumber(day, 1, 2);
+    if (found == kMonths.end() || dayNumber < 1 || dayNumber > 31)
+        return {};
+    const int monthNumber = static_cast<int>(found - kMonths.begin()) + 1;
+    if (const int year = fixedNumber(timeOrYear, 4, 4); year >= 0)
+        return format("%04d-%02d-%02d", year, monthNumber, dayNumber);
+    const auto colon = timeOrYear.find(':');
+    if (colon == std::string_view::npos)
+        return {};
+    const int hour = fixedNumber(timeOrYear.substr(0, colon), 1, 2);
+    const int minute = fixedNumber(timeOrYear.substr(colon + 1), 2, 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return {};
+    const int year = monthNumber > now.month ? now.year - 1 : now.year;
+    return format("%04d-%02d-%02d %02d:%02d", year, monthNumber, dayNumber, hour, minute);
+}
+
+std::optional<ListingLine> parseListingLine(std::string_view line, ListingMonth now)
 {
     if (line.empty() || (line.front() != 'd' && line.front() != '-'))
         return std::nullopt;
@@ -19,8 +67,8 @@ std::optional<ListingLine> parseListingLine(std::string_view line)
     for (int i = 0; i < 4; ++i)
         takeField(line);
     const auto size = takeField(line);
-    for (int i = 0; i < 2; ++i)
-        takeField(line);
+    const auto month = takeField(line);
+    const auto day = takeField(line);
     const auto timeOrYear = takeField(line);
     // One blank follows the time or year; every byte after it is the name, leading blanks
     // included, so that the name asked for later is the one on the receiver.
@@ -29,6 +77,7 @@ std::optional<ListingLine> parseListingLine(std::string_view line)
     entry.sizeText = std::string(size);
     entry.size = leadingDecimal64(size);
     entry.name = std::string(line.substr(1));
+    entry.date = listingDate(month, day, timeOrYear, now);
     return entry;
 }
 
@@ -63,7 +112,7 @@ bool ListingReader::addLine(std::string_view raw)
         m_ended = true;
         return false;
     }
-    auto entry = parseListingLine(line);
+    auto entry = parseListingLine(line, m_now);
     if (!entry)
         return true;
     if (!isSafeListedName(entry->name)) {
@@ -71,7 +120,8 @@ bool ListingReader::addLine(std::string_view raw)
         return true;
     }
     // A negative size is no size.
-    PaneEntry row{entry->folder, std::move(entry->name), std::max<std::int64_t>(0, entry->size)};
+    PaneEntry row{entry->folder, std::move(entry->name), std::max<std::int64_t>(0, entry->size),
+                  std::move(entry->date)};
     (row.folder ? m_folders : m_files).push_back(std::move(row));
     return true;
 }

@@ -18,8 +18,26 @@ struct ListingLine
     std::string name;
     std::string sizeText;
     std::int64_t size = 0;
+    std::string date; // as PaneEntry::date
 };
-std::optional<ListingLine> parseListingLine(std::string_view line);
+
+// The month the listing is read in: ls gives the dates of the last half year without their
+// year ("Mar  3 14:05"), which is then this year, or the one before for a later month.
+struct ListingMonth
+{
+    int year = 1970;
+    int month = 1;
+};
+// The PC's month now.
+ListingMonth currentListingMonth();
+
+// The date of ls's month, day and time-or-year fields: "YYYY-MM-DD HH:MM" for this year's
+// "Mon DD HH:MM", "YYYY-MM-DD" for an older "Mon DD YYYY", empty for anything else.
+std::string listingDate(std::string_view month, std::string_view day, std::string_view timeOrYear,
+                        ListingMonth now);
+
+std::optional<ListingLine> parseListingLine(std::string_view line,
+                                            ListingMonth now = currentListingMonth());
 
 // True for a name that may stand for an entry of the listed folder: not empty, not "."
 // or "..", no "/" and no zero byte. Anything else from the receiver is never used.
@@ -35,6 +53,8 @@ std::string leftOutText(const std::vector<std::string>& names);
 class ListingReader
 {
 public:
+    explicit ListingReader(ListingMonth now = currentListingMonth()) : m_now(now) {}
+
     // False once the end token line was read.
     bool addLine(std::string_view line);
 
@@ -47,6 +67,7 @@ private:
     std::vector<PaneEntry> m_folders;
     std::vector<PaneEntry> m_files;
     std::vector<std::string> m_refused;
+    ListingMonth m_now;
     bool m_ended = false;
 };
 

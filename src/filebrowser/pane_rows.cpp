@@ -1,19 +1,33 @@
 #include "filebrowser/pane_rows.h"
 
+#include "base/conversions.h"
 #include "base/message_format.h"
 #include "base/message_table.h"
 #include "filebrowser/size_text.h"
+#include "platform/local_time.h"
+
+#include <ctime>
 
 namespace tt {
+
+std::string localDateText(std::int64_t modified)
+{
+    if (modified == 0)
+        return {};
+    const LocalTime t =
+        localTime(std::chrono::system_clock::from_time_t(static_cast<std::time_t>(modified)));
+    return format("%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+}
 
 std::vector<PaneEntry> localPaneEntries(const LocalListing& listing)
 {
     std::vector<PaneEntry> entries;
     entries.reserve(listing.folders.size() + listing.files.size());
     for (const auto& folder : listing.folders)
-        entries.push_back({true, folder.name, 0});
+        entries.push_back({true, folder.name, 0, localDateText(folder.modified)});
     for (const auto& file : listing.files)
-        entries.push_back({false, file.name, static_cast<std::int64_t>(file.size)});
+        entries.push_back(
+            {false, file.name, static_cast<std::int64_t>(file.size), localDateText(file.modified)});
     return entries;
 }
 

@@ -10,7 +10,12 @@
 
 namespace tt {
 
-// The PC pane's entries: the folders (".." first when present), then the files.
+// A PC file's time as the panes show it: "YYYY-MM-DD HH:MM" by the user's clock; empty for
+// 0 (unknown).
+std::string localDateText(std::int64_t modified);
+
+// The PC pane's entries: the folders (".." first when present), then the files, with
+// their dates.
 std::vector<PaneEntry> localPaneEntries(const LocalListing& listing);
 
 // The lines under a pane, which the window shows in the user's language: %1 and %2 are

@@ -469,6 +469,14 @@ bool listening()
     return s_sink || QAccessible::isActive();
 }
 
+void nameChanged(QObject& control)
+{
+    if (!listening())
+        return;
+    QAccessibleEvent event(&control, QAccessible::NameChanged);
+    send(event);
+}
+
 void setEventSink(EventSink sink)
 {
     s_sink = sink;

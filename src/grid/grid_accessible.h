@@ -3,6 +3,7 @@
 #include "grid/grid_types.h"
 
 class QAccessibleEvent;
+class QObject;
 class QString;
 
 namespace tt {
@@ -46,6 +47,9 @@ void shapeChanged(CGridCtrl& grid);
 void rowsChanged(CGridCtrl& grid, int first, int last);
 // A cell's text or image changed.
 void cellChanged(CGridCtrl& grid, int row, int column);
+// The name of a control that goes with a grid changed (the status line under a list, whose
+// text is its name): told the way the grids' events are.
+void nameChanged(QObject& control);
 } // namespace gridAccessibility
 
 } // namespace tt

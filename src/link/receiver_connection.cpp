@@ -93,7 +93,11 @@ Reply ReceiverConnection::receiveToken(std::string_view token)
     while (reply.result > 0 && isStrictPrefix(reply.text, token) &&
            reply.text.size() < kReceiveChunk) {
         const auto more = receive();
-        if (more.result <= 0)
+        // A time-out ends the exchange at once: the bytes so far are not handed on as a
+        // reply that the caller would then wait behind once more.
+        if (more.result < 0)
+            return more;
+        if (more.result == 0)
             break;
         reply.text += more.text;
         reply.result = static_cast<long long>(reply.text.size());

@@ -67,8 +67,8 @@ public:
     // Raw file bytes sent unchanged; the count sent, -1 on a failure.
     long long sendBytes(const char* data, std::size_t size);
     // A reply compared exactly with a token. While the bytes so far are a strict prefix of
-    // the token, further receives are appended; if one of those fails, the reply is what
-    // came so far (a mismatch).
+    // the token, further receives are appended; when the receiver closes, the reply is what
+    // came so far (a mismatch); when one fails or times out, the reply fails with it.
     Reply receiveToken(std::string_view token);
     // receiveToken() classified with the given messages.
     LinkError expectToken(std::string_view token, const ReplyErrors& errors);
@@ -93,6 +93,14 @@ public:
                                 std::string_view errorToken = {}, Msg errorMessage = Msg::Error);
 
     void close() { m_socket.close(); }
+    // Closes with a reset: raw bytes still queued are dropped rather than sent, so that a
+    // receiver taking them slowly gives up at once.
+    void abort() { m_socket.abort(); }
+    // Caps what the system queues for sending (raw file bytes then count when the receiver
+    // takes them, not when they enter a large queue).
+    void limitSendBuffer(int bytes) { m_socket.limitSendBuffer(bytes); }
+    // Bytes sent but not yet taken by the receiver; -1 when unknown.
+    long long unsentBytes() const { return m_transport ? -1 : m_socket.unsentBytes(); }
     // Asked while a receive waits (see TcpSocket::setInterruption): true abandons it.
     void setInterruption(std::function<bool()> check)
     {

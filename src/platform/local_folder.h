@@ -12,6 +12,8 @@ struct LocalEntry
 {
     std::string name;
     std::uint64_t size = 0; // bytes; 0 for folders
+    // Last change, seconds since 1970-01-01 UTC; 0 when unknown (and for "..").
+    std::int64_t modified = 0;
 };
 
 // The folders and the plain files of one PC folder. Only what the user can safely

@@ -28,10 +28,11 @@ LocalListing listLocalFolder(const std::string& folder, bool withParent)
         // lstat: a link is never followed, so it is neither a folder nor a file here.
         if (lstat(joinPath(folder, name).c_str(), &st) != 0)
             continue;
+        const auto modified = static_cast<std::int64_t>(st.st_mtime);
         if (S_ISDIR(st.st_mode))
-            listing.folders.push_back({name, 0});
+            listing.folders.push_back({name, 0, modified});
         else if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR))
-            listing.files.push_back({name, static_cast<std::uint64_t>(st.st_size)});
+            listing.files.push_back({name, static_cast<std::uint64_t>(st.st_size), modified});
     }
     sortListing(listing);
     if (withParent && folder != "/")

@@ -40,11 +40,16 @@ LocalListing listLocalFolder(const std::string& folder, bool withParent)
         if (attributes &
             (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
             continue;
+        // 100 ns steps since 1601, to seconds since 1970.
+        const auto ticks = (static_cast<std::int64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) |
+                           found.ftLastWriteTime.dwLowDateTime;
+        const std::int64_t modified = ticks / 10000000 - 11644473600LL;
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            listing.folders.push_back({name, 0});
+            listing.folders.push_back({name, 0, modified});
         else if (!(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DEVICE)))
-            listing.files.push_back({name, (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) |
-                                               found.nFileSizeLow});
+            listing.files.push_back(
+                {name, (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow,
+                 modified});
     } while (FindNextFileW(search, &found));
     FindClose(search);
     sortListing(listing);

@@ -34,23 +34,30 @@ void TcpSocket::close()
     m_fd = -1;
 }
 
-bool TcpSocket::waitToReceive()
+bool TcpSocket::waitReady(bool forWrite)
 {
-    if (!m_interruption)
-        return waitReadable(m_fd, m_ioLimit);
-    // In slices, with the check between them; the check's own time moves the deadline.
+    // In slices, with the check between them; the check's own time moves the deadline, and
+    // so does every byte the peer took from the send queue meanwhile.
     auto deadline = std::chrono::steady_clock::now() + m_ioLimit;
+    long long unsent = unsentBytes();
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline)
             return false;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
-        if (waitReadable(m_fd, std::min(left, kInterruptionCheck)))
+        const auto slice = std::min(left, kInterruptionCheck);
+        if (forWrite ? waitWritable(m_fd, slice) : waitReadable(m_fd, slice))
             return true;
-        const auto asked = std::chrono::steady_clock::now();
-        if (m_interruption())
-            return false;
-        deadline += std::chrono::steady_clock::now() - asked;
+        if (m_interruption) {
+            const auto asked = std::chrono::steady_clock::now();
+            if (m_interruption())
+                return false;
+            deadline += std::chrono::steady_clock::now() - asked;
+        }
+        const long long still = unsentBytes();
+        if (still >= 0 && still < unsent)
+            deadline = std::chrono::steady_clock::now() + m_ioLimit;
+        unsent = still;
     }
 }
 

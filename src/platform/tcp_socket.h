@@ -37,19 +37,31 @@ public:
 
     bool isConnected() const { return m_fd >= 0; }
     void close();
+    // Closes with a reset: bytes still queued for the peer are dropped, and the peer's
+    // receive fails at once instead of taking them first.
+    void abort();
 
-    // Asked at least every kInterruptionCheck while a receive waits for bytes: true abandons
-    // the receive (it fails). The time the check itself takes (a question to the user, say)
-    // does not count against the I/O limit.
+    // Caps the bytes the system queues for sending, so that what send() took is close to
+    // what the peer took.
+    void limitSendBuffer(int bytes);
+    // Bytes sent but not yet taken by the peer; -1 where the system does not tell.
+    long long unsentBytes() const;
+
+    // Asked at least every kInterruptionCheck while a receive or send waits: true abandons
+    // it (it fails). The time the check itself takes (a question to the user, say) does not
+    // count against the I/O limit. While the peer still takes queued bytes, the limit starts
+    // again: a slow peer is not a gone one.
     void setInterruption(std::function<bool()> check) { m_interruption = std::move(check); }
     static constexpr std::chrono::milliseconds kInterruptionCheck{200};
 
 private:
-    bool waitToReceive();
+    bool waitReady(bool forWrite);
     // The parts each system does its own way (tcp_socket_posix.cpp, tcp_socket_windows.cpp).
     static void closeNative(std::intptr_t fd);
     // Waits at most the limit for bytes to read (or the peer closing); false on time-out.
     static bool waitReadable(std::intptr_t fd, std::chrono::milliseconds limit);
+    // Waits at most the limit for room to send; false on time-out.
+    static bool waitWritable(std::intptr_t fd, std::chrono::milliseconds limit);
 
     // A descriptor on POSIX, a SOCKET on Windows; -1 when not connected.
     std::intptr_t m_fd = -1;

@@ -7,8 +7,12 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/sockios.h>
+#endif
 
 namespace tt {
 namespace {
@@ -53,6 +57,38 @@ bool TcpSocket::waitReadable(std::intptr_t fd, std::chrono::milliseconds limit)
     return waitFor(static_cast<int>(fd), POLLIN, limit);
 }
 
+bool TcpSocket::waitWritable(std::intptr_t fd, std::chrono::milliseconds limit)
+{
+    return waitFor(static_cast<int>(fd), POLLOUT, limit);
+}
+
+void TcpSocket::abort()
+{
+    if (m_fd < 0)
+        return;
+    const linger reset{1, 0};
+    ::setsockopt(static_cast<int>(m_fd), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close();
+}
+
+void TcpSocket::limitSendBuffer(int bytes)
+{
+    if (m_fd >= 0)
+        ::setsockopt(static_cast<int>(m_fd), SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+}
+
+long long TcpSocket::unsentBytes() const
+{
+#ifdef SIOCOUTQ
+    int queued = 0;
+    if (m_fd < 0 || ::ioctl(static_cast<int>(m_fd), SIOCOUTQ, &queued) != 0)
+        return -1;
+    return queued;
+#else
+    return -1;
+#endif
+}
+
 void TcpSocket::connect(const std::string& dottedAddress, std::uint16_t port,
                         std::chrono::milliseconds connectLimit, std::chrono::milliseconds ioLimit)
 {
@@ -91,7 +127,7 @@ long long TcpSocket::send(const void* data, std::size_t size)
     // Room in the socket is used at once; only a full socket is waited on.
     bool full = false;
     while (sent < size) {
-        if (full && !waitFor(static_cast<int>(m_fd), POLLOUT, m_ioLimit))
+        if (full && !waitReady(true))
             return -1;
         const auto n =
             ::send(static_cast<int>(m_fd), bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -112,7 +148,7 @@ long long TcpSocket::receive(void* data, std::size_t size)
         return -1;
     // Bytes already waiting are taken at once; only an empty socket is waited on.
     for (bool waited = false;; waited = true) {
-        if (waited && !waitToReceive())
+        if (waited && !waitReady(false))
             return -1;
         const auto n = ::recv(static_cast<int>(m_fd), data, size, MSG_DONTWAIT);
         if (n >= 0)

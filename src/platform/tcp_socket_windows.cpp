@@ -57,6 +57,34 @@ bool TcpSocket::waitReadable(std::intptr_t fd, std::chrono::milliseconds limit)
     return waitFor(native(fd), false, limit);
 }
 
+bool TcpSocket::waitWritable(std::intptr_t fd, std::chrono::milliseconds limit)
+{
+    return waitFor(native(fd), true, limit);
+}
+
+void TcpSocket::abort()
+{
+    if (m_fd < 0)
+        return;
+    const linger reset{1, 0};
+    ::setsockopt(native(m_fd), SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&reset),
+                 sizeof reset);
+    close();
+}
+
+void TcpSocket::limitSendBuffer(int bytes)
+{
+    if (m_fd >= 0)
+        ::setsockopt(native(m_fd), SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&bytes),
+                     sizeof bytes);
+}
+
+// Winsock does not say how much of the send queue the peer took.
+long long TcpSocket::unsentBytes() const
+{
+    return -1;
+}
+
 void TcpSocket::connect(const std::string& dottedAddress, std::uint16_t port,
                         std::chrono::milliseconds connectLimit, std::chrono::milliseconds ioLimit)
 {
@@ -101,7 +129,7 @@ long long TcpSocket::send(const void* data, std::size_t size)
     // Room in the socket is used at once; only a full socket is waited on.
     bool full = false;
     while (sent < size) {
-        if (full && !waitFor(native(m_fd), true, m_ioLimit))
+        if (full && !waitReady(true))
             return -1;
         const int ask = static_cast<int>(std::min<std::size_t>(size - sent, 1 << 30));
         const int n = ::send(native(m_fd), bytes + sent, ask, 0);
@@ -124,7 +152,7 @@ long long TcpSocket::receive(void* data, std::size_t size)
     const int ask = static_cast<int>(std::min<std::size_t>(size, 1 << 30));
     // Bytes already waiting are taken at once; only an empty socket is waited on.
     for (bool waited = false;; waited = true) {
-        if (waited && !waitToReceive())
+        if (waited && !waitReady(false))
             return -1;
         const int n = ::recv(native(m_fd), static_cast<char*>(data), ask, 0);
         if (n != SOCKET_ERROR)

@@ -451,6 +451,83 @@ TEST(CopySim, ReceiverDyingMidUploadGivesOneMessageCauseFirst)
     EXPECT_EQ(sink.events().back(), "close: cancel");
 }
 
+TEST(CopySim, SlowUploadBarFollowsTheReceiverAndItsFinalReplyIsAwaitedWhileBytesDrain)
+{
+    // 2 MiB at 512 KiB/s: the receiver takes far longer than one receive limit after the
+    // last byte was handed to the system, yet it is slow, not gone.
+    SimFixture f(120, {sim::Fault::slow("SIG_SET_FILE_START", 512)});
+    constexpr std::int64_t kSize = std::int64_t{2} << 20;
+    writeFile(f.pc.path() / "slow.ts", std::string(static_cast<std::size_t>(kSize), 's'));
+    TransferList list;
+    list.addFile("slow.ts", kSize);
+    ScriptedTransferSink sink;
+    const fs::path part = f.disk.path() / "sda1/slow.ts.part";
+    // At each position, how far the bar ran ahead of what the receiver stored.
+    std::int64_t ahead = 0;
+    sink.onFilePosition = [&](int position) {
+        std::error_code ec;
+        const auto stored = static_cast<std::int64_t>(fs::file_size(part, ec));
+        ahead = std::max(ahead, kSize * position / 100 - (ec ? kSize : stored));
+    };
+    const auto report =
+        copyToReceiver(f.request(list), sink, f.reach, f.clock, test::quickLink(500ms));
+    EXPECT_TRUE(report.complete());
+    EXPECT_EQ(sink.messages(), std::vector<std::string>{});
+    EXPECT_EQ(fs::file_size(f.disk.path() / "sda1/slow.ts"), static_cast<std::uintmax_t>(kSize));
+    // What the receiver's own socket holds is all the bar may count early.
+    EXPECT_LT(ahead, kSize / 4);
+    EXPECT_EQ(sink.positions(ProgressBar::File).back(), 100);
+}
+
+TEST(CopySim, UploadCancelledOrFailingAtItsFinalReplyLeavesNoPart)
+{
+    struct Case
+    {
+        const char* name;
+        sim::Fault fault;
+        int cancelAt;        // file position that presses Cancel; -1 never
+        const char* message; // shown, or none
+    };
+    const Case cases[] = {
+        {"stalled final reply, cancelled", sim::Fault::stallReply("SIG_SET_FILE_START", 0, 2), 100,
+         nullptr},
+        {"stalled final reply", sim::Fault::stallReply("SIG_SET_FILE_START", 0, 2), -1,
+         "Recv error!"},
+        {"slow, cancelled while sending", sim::Fault::slow("SIG_SET_FILE_START", 256), 20, nullptr},
+    };
+    int n = 121;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimFixture f(n++, {c.fault});
+        const fs::path target = f.disk.path() / "sda1/big.ts";
+        writeFile(target, "the receiver's own big.ts");
+        writeFile(f.pc.path() / "big.ts", std::string(std::size_t{1} << 20, 'p'));
+        TransferList list;
+        list.addFile("big.ts", std::int64_t{1} << 20);
+        auto request = f.request(list);
+        request.overwrite = OverwriteChoice::AllOverwrite;
+        ScriptedTransferSink sink;
+        sink.answers = {true}; // "Cancel?"
+        sink.onFilePosition = [&](int position) {
+            if (c.cancelAt >= 0 && position >= c.cancelAt)
+                sink.cancel = true;
+        };
+        // Only the uncancelled stall waits for the limit to pass.
+        const auto link = c.cancelAt < 0 ? test::quickLink(1s) : test::quickLink(60s);
+        const auto report = copyToReceiver(request, sink, f.reach, f.clock, link);
+        EXPECT_FALSE(report.ok);
+        EXPECT_EQ(report.linkLost, c.cancelAt < 0);
+        EXPECT_EQ(sink.messages(),
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        const auto events = sink.events();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "question: Cancel?"),
+                  c.cancelAt < 0 ? 0 : 1);
+        EXPECT_EQ(events.back(), "close: cancel");
+        EXPECT_FALSE(fs::exists(f.disk.path() / "sda1/big.ts.part"));
+        EXPECT_EQ(readFile(target), "the receiver's own big.ts");
+    }
+}
+
 TEST(CopySim, ListedNamesCopyOrAreRefusedBeforeTheTransfer)
 {
     SimFixture f(109);

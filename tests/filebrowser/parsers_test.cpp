@@ -127,18 +127,34 @@ TEST(Listing, LinesAndNames)
         bool folder = false;
         const char* name = "";
         std::int64_t size = 0;
+        const char* date = "";
     };
+    // Read in June 2026: this year's dates come without their year.
+    const ListingMonth june{2026, 6};
     const Case cases[] = {
         {"-rw-r--r--    1 root     root      1048576 Jan  1 00:00 My Movie.ts", true, false,
-         "My Movie.ts", 1048576},
+         "My Movie.ts", 1048576, "2026-01-01 00:00"},
         {"drwxr-xr-x    2 root     root         4096 Jan  1 00:00 Photos", true, true, "Photos",
-         4096},
+         4096, "2026-01-01 00:00"},
         // One blank ends the year or time; blanks after it belong to the name.
         {"-rw-r--r--    1 root     root   6442450944 Mar  3  2025   two  blanks  ", true, false,
-         "  two  blanks  ", 6442450944},
+         "  two  blanks  ", 6442450944, "2025-03-03"},
         {"-rw-r--r--    1 root     root            5 Jan  1 00:00  lead.ts", true, false,
-         " lead.ts", 5},
-        {"drwxr-xr-x    2 root     root         4096 Jan  1 00:00    ", true, true, "   ", 4096},
+         " lead.ts", 5, "2026-01-01 00:00"},
+        {"drwxr-xr-x    2 root     root         4096 Jan  1 00:00    ", true, true, "   ", 4096,
+         "2026-01-01 00:00"},
+        // A month after June without a year is last year's.
+        {"-rw-r--r--    1 root     root           12 Dec 31 23:59 late.ts", true, false, "late.ts",
+         12, "2025-12-31 23:59"},
+        {"-rw-r--r--    1 root     root           12 Jun 30 09:05 now.ts", true, false, "now.ts",
+         12, "2026-06-30 09:05"},
+        // A receiver without a clock's time gives none: fields that are no date show none.
+        {"-rw-r--r--    1 root     root           12 ??? ?? ?:?? noclock.ts", true, false,
+         "noclock.ts", 12, ""},
+        {"-rw-r--r--    1 root     root           12 Feb 30x 10:00 bad.ts", true, false, "bad.ts",
+         12, ""},
+        {"-rw-r--r--    1 root     root           12 Feb  3 24:00 bad.ts", true, false, "bad.ts",
+         12, ""},
         {"lrwxrwxrwx    1 root     root           18 Jan  1 00:00 latest -> Movies/x.ts", false},
         {"total 1234", false},
         {"crw-rw----    1 root     root       4,  64 Jan  1 00:00 ttyS0", false},
@@ -146,13 +162,14 @@ TEST(Listing, LinesAndNames)
         {"", false},
     };
     for (const auto& c : cases) {
-        const auto entry = parseListingLine(c.line);
+        const auto entry = parseListingLine(c.line, june);
         ASSERT_EQ(entry.has_value(), c.parsed) << c.line;
         if (!entry)
             continue;
         EXPECT_EQ(entry->folder, c.folder) << c.line;
         EXPECT_EQ(entry->name, c.name) << c.line;
         EXPECT_EQ(entry->size, c.size) << c.line;
+        EXPECT_EQ(entry->date, c.date) << c.line;
     }
 }
 
@@ -176,6 +193,7 @@ TEST(Listing, ReaderKeepsOrderAndRefusesNamesThatLeaveTheFolder)
               (std::vector<PaneEntry>{{false, "b.ts", 10}, {false, "a \"quoted\" $name.ts", 30}}));
     EXPECT_EQ(reader.refusedNames(), (std::vector<std::string>{".", "..", "../../etc/passwd"}));
     EXPECT_EQ(reader.files()[0].text(), "1|b.ts|10");
+    EXPECT_FALSE(reader.files()[0].date.empty());
     EXPECT_EQ(PaneEntry::parent().text(), "0|..|0");
 
     ListingReader unfinished;

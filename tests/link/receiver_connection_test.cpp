@@ -1,4 +1,6 @@
+#include "link/byte_transport.h"
 #include "link/icmp_reachability.h"
+#include "link/protocol_tokens.h"
 #include "link/receiver_connection.h"
 #include "platform/tcp_socket.h"
 #include "support/fake_reachability.h"
@@ -288,6 +290,94 @@ TEST(ReceiverConnection, TextStreamThatNeverEndsIsCutOffAtItsLimit)
     EXPECT_EQ(link.receiveTextStream(dir.file("out.txt"), "SIG_COMMAND_SUCCESS",
                                      "SIG_COMMAND_ERROR", Msg::UsbMemoryInfoError),
               Msg::DataError);
+}
+
+// A receiver that sends the first `stallAt` bytes of its reply and then nothing: every
+// receive after those times out. Counts the receives made after the first time-out.
+class StallingTransport : public ByteTransport
+{
+public:
+    StallingTransport(std::string reply, std::size_t stallAt)
+        : m_reply(std::move(reply)), m_left(stallAt)
+    {
+    }
+    long long send(const void*, std::size_t size) override { return static_cast<long long>(size); }
+    long long receive(void* data, std::size_t size) override
+    {
+        if (m_left == 0) {
+            m_waitedAgain += m_timedOut ? 1 : 0;
+            m_timedOut = true;
+            return -1;
+        }
+        const auto n = std::min(size, m_left);
+        std::copy_n(m_reply.data() + m_given, n, static_cast<char*>(data));
+        m_given += n;
+        m_left -= n;
+        return static_cast<long long>(n);
+    }
+    bool timedOut() const { return m_timedOut; }
+    int waitedAgain() const { return m_waitedAgain; }
+
+private:
+    std::string m_reply;
+    std::size_t m_left;
+    std::size_t m_given = 0;
+    bool m_timedOut = false;
+    int m_waitedAgain = 0;
+};
+
+TEST(ReceiverConnection, AStallAtAnyByteOfAnAwaitedTokenEndsTheExchangeAfterOneLimit)
+{
+    test::TempDir dir;
+    using Exchange = std::function<LinkError(ReceiverConnection&)>;
+    auto stream = [&](const char* end, const char* error, Msg message) {
+        return [&dir, end, error, message](ReceiverConnection& link) {
+            return link.receiveTextStream(dir.file("out.txt"), end, error, message);
+        };
+    };
+    auto token = [](const char* expected) {
+        return [expected](ReceiverConnection& link) {
+            const auto reply = link.receiveToken(expected);
+            return reply.result < 0 ? LinkError(Msg::RecvError) : LinkError(Msg::DataError);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        std::string reply;
+        Exchange exchange;
+    };
+    const Case cases[] = {
+        {"handshake", token::kBackupDataOk,
+         [](ReceiverConnection& link) { return link.handshake(); }},
+        {"mount", token::kMountSuccess,
+         [](ReceiverConnection& link) {
+             return link.expectToken(token::kMountSuccess,
+                                     {Msg::ServerDisconnected, Msg::RecvError, Msg::Error});
+         }},
+        {"listing refused", token::kDiskFileInfoError,
+         stream(token::kDiskFileInfoEnd, token::kDiskFileInfoError, Msg::UsbMemoryInfoError)},
+        {"listing end",
+         std::string("drwxr-xr-x 2 0 0 0 Jan  1 00:00 a\n") + token::kDiskFileInfoEnd,
+         stream(token::kDiskFileInfoEnd, token::kDiskFileInfoError, Msg::UsbMemoryInfoError)},
+        {"disk list refused", token::kDiskInfoError,
+         stream(token::kDiskInfoEnd, token::kDiskInfoError, Msg::UsbMemoryInfoError)},
+        {"free space refused", token::kCommandError,
+         stream(token::kCommandSuccess, token::kCommandError, Msg::UsbMemoryFreeSpaceError)},
+        {"file stored", token::kSetFileOk, token(token::kSetFileOk)},
+        {"command done", token::kCommandSuccess, token(token::kCommandSuccess)},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t at = 0; at < c.reply.size(); ++at) {
+            SCOPED_TRACE(std::string(c.name) + ", stalled after " + std::to_string(at) + " bytes");
+            StallingTransport stalling(c.reply, at);
+            ReceiverConnection link(quickLink());
+            link.useTransport(&stalling);
+            EXPECT_EQ(c.exchange(link), Msg::RecvError);
+            EXPECT_TRUE(stalling.timedOut());
+            EXPECT_EQ(stalling.waitedAgain(), 0);
+        }
+    }
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 Starts a simulated receiver on a loopback address, an X server (Xvfb) and the program with
 accessibility on, connects through the program's own menu and Connect dialog (pressed through
 AT-SPI actions, as a screen reader user would), waits for the download and reads the names of
-the first rows of the channel table, its column headers and the main window's role. Every wait
-polls with a deadline.
+the first rows of the channel table, its column headers and the main window's role. Then it
+opens the file browser and reads its panes' names with their folders, a row's date, the
+status line after a copy to the STB and the progress window's name. Every wait polls with a
+deadline.
 
 Run it inside a D-Bus session: dbus-run-session -- tests/scripts/screen_reader_check.py BUILD
 """
@@ -14,6 +16,7 @@ import argparse
 import csv
 import io
 import os
+import re
 import select
 import subprocess
 import sys
@@ -101,6 +104,90 @@ def translations(language):
     return translate
 
 
+def check_file_browser(app, translate, work, display):
+    """Opens the file browser from the main window, copies a file to the STB by keyboard and
+    reads what a screen reader hears on the way."""
+    import pyatspi
+
+    def browser_command():
+        return find(app, pyatspi.ROLE_MENU_ITEM, translate("tt::MainWindow", "file &browser"))
+
+    item = wait_for("menu command 'file browser'", browser_command)
+    try:
+        item.queryAction().doAction(0)
+    except Exception:
+        pass  # answered once the window has closed
+    connect = translate("tt::ConnectDialog", "Connect", "button")
+    button = wait_for(f"{connect} button", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, connect))
+    button.queryAction().doAction(0)
+
+    def pane_name(side, folder):
+        return translate("tt::FileBrowserWindow", f"{side} files, %1").replace("%1", folder)
+
+    def table(name):
+        return wait_for(f"table '{name}'", lambda: find(app, pyatspi.ROLE_TABLE, name))
+
+    pc = table(pane_name("PC", work))
+    stb = table(pane_name("STB", "/"))
+    print(f"screen reader check: panes '{pc.name}' and '{stb.name}'")
+
+    # A row reads its kind, name, size and date.
+    cells = stb.queryTable()
+    headers = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
+    expected = [translate("tt::FileBrowserWindow", text, "column")
+                for text in ("Kind", "File", "Size", "Date")]
+    if headers != expected:
+        raise SystemExit(f"screen reader check: STB pane columns {headers!r}, not {expected!r}")
+    row = next((r for r in range(cells.nRows)
+                if cells.getAccessibleAt(r, 1).name.strip() == "clip.ts"), None)
+    if row is None:
+        raise SystemExit("screen reader check: no row 'clip.ts' in the STB pane")
+    spoken = [cells.getAccessibleAt(row, c).name.strip() for c in range(cells.nColumns)]
+    print(f"screen reader check: STB row reads {spoken!r}")
+    if spoken[0] != translate("tt::FileBrowserWindow", "file") or not re.fullmatch(
+            r"\d{4}-\d\d-\d\d( \d\d:\d\d)?", spoken[3]):
+        raise SystemExit("screen reader check: the row does not read its kind and its date")
+
+    # The PC pane has the focus; "u" goes to upload.ts, Enter copies it to the STB.
+    env = dict(os.environ, DISPLAY=f":{display}")
+    title = translate("tt::FileBrowserWindow", "File Browser")
+    subprocess.run(["xdotool", "search", "--sync", "--name", f"^{re.escape(title)}$",
+                    "windowfocus", "--sync"], env=env, check=False, timeout=STEP_TIMEOUT,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("focus in the PC pane", lambda: pc.getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "key", "u", "Return"], env=env, check=True, timeout=STEP_TIMEOUT)
+    copying = translate("tt::FileBrowserWindow", "Copying to STB")
+    seen = wait_for(f"progress window '{copying}'", lambda: next(
+        (app[i] for i in range(app.childCount)
+         if app[i] is not None and app[i].name == copying), None))
+    print(f"screen reader check: progress window '{seen.name}' ({seen.getRoleName()})")
+
+    # The STB pane's status line says what is there now.
+    summary = re.escape(translate("FileBrowser", "%1 Folder, %2 Files, %3")).replace(
+        "%1", r"\d+").replace("%2", "2").replace("%3", ".+")
+
+    def status():
+        stack = [app]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            if node.getRole() == pyatspi.ROLE_LABEL and re.fullmatch(summary, node.name):
+                return node
+            if node.getRole() != pyatspi.ROLE_TABLE:
+                stack.extend(node[i] for i in range(node.childCount))
+        return None
+
+    label = wait_for("status line after the copy", status)
+    print(f"screen reader check: status line '{label.name}'")
+
+    # Backspace opens the PC folder's parent; the pane's name follows.
+    parent = os.path.dirname(work)
+    subprocess.run(["xdotool", "key", "BackSpace"], env=env, check=True, timeout=STEP_TIMEOUT)
+    moved = table(pane_name("PC", parent))
+    print(f"screen reader check: after Backspace '{moved.name}'")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="the build folder")
@@ -125,10 +212,16 @@ def main():
                                      capture_output=True, text=True).stdout
             names = {row["name"] for row in csv.DictReader(io.StringIO(listing))}
 
+            # One partition, so the file browser opens without a disk choice.
+            disk = os.path.join(tmp, "disk")
+            os.makedirs(os.path.join(disk, "sda1", "Video"))
+            with open(os.path.join(disk, "sda1", "clip.ts"), "wb") as clip:
+                clip.write(b"c" * 3000)
             sim_log = os.path.join(tmp, "stb-sim.err")
             with open(sim_log, "w") as err:
                 processes.append(subprocess.Popen(
-                    [sim, "--addr", args.address, "--db", database], stderr=err))
+                    [sim, "--addr", args.address, "--db", database, "--disk", disk],
+                    stderr=err))
             wait_for("simulated receiver", lambda: "listening" in open(sim_log).read())
 
             display = start_xvfb(processes)
@@ -137,6 +230,8 @@ def main():
             work = os.path.join(tmp, "work")
             os.makedirs(config)
             os.makedirs(work)
+            with open(os.path.join(work, "upload.ts"), "wb") as upload:
+                upload.write(b"u" * 5000)
             # The Connect dialog offers the address connected to last.
             with open(os.path.join(config, "torin-twin.conf"), "w") as conf:
                 conf.write(f"LastConnectIP={args.address}\n")
@@ -239,6 +334,7 @@ def main():
                 wait_for(f"status label '{verified}'",
                          lambda: find(app, pyatspi.ROLE_LABEL, verified))
                 print(f"screen reader check: status label {verified!r}")
+            check_file_browser(app, translate, work, display)
             return 0
         finally:
             for process in reversed(processes):

@@ -19,6 +19,8 @@ void ScriptedTransferSink::setRange(ProgressBar, int, int) {}
 
 void ScriptedTransferSink::setPosition(ProgressBar bar, int position)
 {
+    if (bar == ProgressBar::File && onFilePosition)
+        onFilePosition(position);
     std::lock_guard lock(m_mutex);
     m_positions[index(bar)].push_back(position);
     if (bar == ProgressBar::File && cancelAfterFilePositions > 0 &&

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     // Sets the cancel flag once this many file positions (setPosition on the file bar)
     // were reported; 0 never.
     int cancelAfterFilePositions = 0;
+    // Called with each file position as it is reported (on the worker's thread).
+    std::function<void(int)> onFilePosition;
 
     // Everything shown: "message: …", "question: …", "overwrite: …", "header: …",
     // "close: ok"/"close: cancel" (bars, labels and rate are kept apart below).

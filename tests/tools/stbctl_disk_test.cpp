@@ -161,6 +161,35 @@ TEST(StbctlDisk, PutOfMoreThanTheFreeSpaceIsDiskFullAndSendsNothing)
     EXPECT_EQ(readFile(sim.disk.path() / "sda1/small.ts"), "small");
 }
 
+TEST(StbctlDisk, PutToASlowReceiverWaitsForItsFinalReplyAndAStalledOneLeavesNoPart)
+{
+    struct Case
+    {
+        const char* name;
+        sim::Fault fault;
+        int exitCode;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"slow", sim::Fault::slow("SIG_SET_FILE_START", 96), 0, ""},
+        {"final reply stalled", sim::Fault::stallReply("SIG_SET_FILE_START", 0, 2), 1,
+         "Recv error!\n"},
+    };
+    int n = 21;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiskSim sim(n++, {c.fault});
+        const auto pc = sim.pc.path();
+        const std::string bytes(std::size_t{768} << 10, 'u');
+        std::ofstream(pc / "clip.ts", std::ios::binary) << bytes;
+        const auto run = sim.run({"put", "/dev/sda1", (pc / "clip.ts").string(), "/"});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_FALSE(fs::exists(sim.disk.path() / "sda1/clip.ts.part"));
+        EXPECT_EQ(fs::exists(sim.disk.path() / "sda1/clip.ts"), c.exitCode == 0);
+    }
+}
+
 TEST(StbctlDisk, RmDeletesWhatExists)
 {
     DiskSim sim(3);

@@ -37,6 +37,7 @@ constexpr const char* kUsage =
     "  --cut MATCH=BYTES    send only the first BYTES of the reply, then close\n"
     "  --stall MATCH=BYTES  send only the first BYTES of the reply, then nothing more,\n"
     "                       the connection kept open\n"
+    "  --stall2 MATCH=BYTES the same for the final acknowledgement of a set\n"
     "  --slow MATCH=KBPS    send the reply and take the command's data at KBPS KiB/s\n"
     "  --flip MATCH[=POS]   store the file a set command sent with the byte at POS\n"
     "                       inverted (POS < 0 counts from the end; default the middle)\n"
@@ -74,7 +75,10 @@ bool faultKind(std::string_view flag, tt::sim::FaultKind& kind, int& reply)
         kind = FaultKind::Cut;
     else if (flag == "--stall")
         kind = FaultKind::Stall;
-    else if (flag == "--slow")
+    else if (flag == "--stall2") {
+        kind = FaultKind::Stall;
+        reply = 2;
+    } else if (flag == "--slow")
         kind = FaultKind::Slow;
     else if (flag == "--flip")
         kind = FaultKind::Flip;

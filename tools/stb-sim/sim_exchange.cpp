@@ -38,10 +38,10 @@ bool Exchange::reply(int index, std::string_view text)
 bool Exchange::send(int index, const ByteSource& source, std::uint64_t size)
 {
     if (const auto* fault = replacement(index)) {
-        emit(memorySource(fault->text), fault->text.size(), false);
+        emit(index, memorySource(fault->text), fault->text.size(), false);
         return false;
     }
-    return emit(source, size, true);
+    return emit(index, source, size, true);
 }
 
 bool Exchange::receive(std::uint64_t size,
@@ -132,10 +132,13 @@ bool Exchange::fail()
 
 // Sends size bytes of source with the extra, split and cut faults applied; the extra
 // bytes go out in the same send as the last data, as one chunk would bring them.
-bool Exchange::emit(const ByteSource& source, std::uint64_t size, bool withExtra)
+bool Exchange::emit(int index, const ByteSource& source, std::uint64_t size, bool withExtra)
 {
     const Fault* cut = find(FaultKind::Cut);
+    // A stall holds back the reply it names: the first, or a set's final acknowledgement.
     const Fault* stall = find(FaultKind::Stall);
+    if (stall && stall->reply != index)
+        stall = nullptr;
     const Fault* extra = withExtra && !cut && !stall ? find(FaultKind::Extra) : nullptr;
     const Fault* split = find(FaultKind::Split);
     std::uint64_t limit = size;

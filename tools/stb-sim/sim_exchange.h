@@ -54,7 +54,7 @@ private:
     const Fault* find(FaultKind kind) const;
     const Fault* replacement(int index) const;
     bool fail();
-    bool emit(const ByteSource& source, std::uint64_t size, bool withExtra);
+    bool emit(int index, const ByteSource& source, std::uint64_t size, bool withExtra);
     // The piece size of data sent or received: a slow exchange moves about 20 pieces a
     // second, so its rate stays even.
     std::size_t pieceSize() const;

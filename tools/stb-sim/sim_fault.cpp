@@ -63,9 +63,11 @@ Fault Fault::slow(std::string match, long long kibPerSecond)
     return makeFault(FaultKind::Slow, std::move(match), kibPerSecond);
 }
 
-Fault Fault::stallReply(std::string match, long long keep)
+Fault Fault::stallReply(std::string match, long long keep, int reply)
 {
-    return makeFault(FaultKind::Stall, std::move(match), keep);
+    Fault f = makeFault(FaultKind::Stall, std::move(match), keep);
+    f.reply = reply;
+    return f;
 }
 
 Fault Fault::flipStored(std::string match, long long offset)

@@ -28,10 +28,10 @@ struct Fault
     FaultKind kind = FaultKind::Reply;
     std::string match;
     std::string text;
-    int reply = 1;        // Reply: 1 the first reply, 2 the final acknowledgement of a set
+    int reply = 1; // Reply, Stall: 1 the first reply, 2 the final acknowledgement of a set
     // Split: 0 the middle, > 0 from the start, < 0 from the end; Cut, Stall: bytes; Slow: KiB/s
     long long offset = 0;
-    int occurrence = 0;   // 0 every matching command, n only the n-th since start
+    int occurrence = 0; // 0 every matching command, n only the n-th since start
 
     static Fault replaceReply(std::string match, std::string text, int reply = 1);
     static Fault closeAfter(std::string match);
@@ -41,7 +41,7 @@ struct Fault
     static Fault splitReply(std::string match, long long offset = 0);
     static Fault cutReply(std::string match, long long keep);
     static Fault slow(std::string match, long long kibPerSecond);
-    static Fault stallReply(std::string match, long long keep);
+    static Fault stallReply(std::string match, long long keep, int reply = 1);
     // offset as for Split: the byte inverted in the file stored.
     static Fault flipStored(std::string match, long long offset = 0);
     static Fault goneAfter(std::string match);

@@ -1,6 +1,7 @@
 #include "filebrowser/ui/delete_directory_window.h"
 
 #include "widgets/accessible_names.h"
+#include "filebrowser/ui/dialog_placement.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -57,7 +58,10 @@ std::optional<std::string> DeleteDirectoryWindow::run(const Removal& removal, QW
         result = removal();
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    QTimer::singleShot(kShowAfterMs, &window, [&window] { window.show(); });
+    QTimer::singleShot(kShowAfterMs, &window, [&window] {
+        centreOnOwner(window);
+        window.show();
+    });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
     return result;

@@ -1,6 +1,7 @@
 #include "filebrowser/ui/disk_select_dialog.h"
 
 #include "filebrowser/disk_exchanges.h"
+#include "filebrowser/ui/dialog_placement.h"
 #include "filebrowser/ui/disk_label_text.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
@@ -10,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -57,6 +59,7 @@ DiskSelectDialog::DiskSelectDialog(std::vector<DiskEntry> disks, QWidget* parent
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
     retranslate();
     connect(m_grid, &CGridCtrl::notify, this, &DiskSelectDialog::onNotify);
+    m_grid->installEventFilter(this);
 
     // The grid needs its final width before the columns are stretched to fit it.
     resize(sizeHint());
@@ -113,6 +116,35 @@ void DiskSelectDialog::showEvent(QShowEvent* event)
     m_grid->stretchColumnsToFit();
 }
 
+bool DiskSelectDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_grid || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // The window's order, not the grid's cell to cell moves.
+        focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    const QString typed = key->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() || typed == QStringLiteral(" ") ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return QDialog::eventFilter(watched, event);
+    std::vector<std::string> names;
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        names.push_back(m_grid->itemText(row, 0).toStdString());
+    const int found = m_typeAhead.type(typed.toStdString(), std::chrono::steady_clock::now(), names,
+                                       m_grid->focusCell().row - 1);
+    if (found >= 0) {
+        m_grid->setSelectedRange(found + 1, 0, found + 1, 1);
+        m_grid->setFocusCell(found + 1, 0);
+        m_grid->ensureVisible(found + 1, 0);
+        m_grid->viewport()->update();
+    }
+    return true;
+}
+
 void DiskSelectDialog::confirm()
 {
     const int row = m_grid->selectedCellRange().maxRow;
@@ -139,6 +171,7 @@ std::optional<DiskChoice> selectDisk(const std::string& address, const std::stri
     if (disks->size() == 1)
         return DiskChoice{disks->front().device, std::move(*disks)};
     DiskSelectDialog dialog(*disks, parent);
+    centreOnOwner(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return DiskChoice{dialog.chosenDevice(), std::move(*disks)};

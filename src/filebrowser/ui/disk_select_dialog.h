@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filebrowser/disk_table.h"
+#include "filebrowser/type_ahead.h"
 #include "link/link_options.h"
 
 #include <QDialog>
@@ -19,6 +20,8 @@ class Reachability;
 
 // "Select Disk": the receiver's disks and partitions in a grid (Disk, Size); Select (the
 // default), a double click or Enter confirms the selected row, Exit or Escape cancels.
+// Typing a disk's first letters chooses it; Tab leaves the grid for the buttons and never
+// moves the chosen disk.
 class DiskSelectDialog : public QDialog
 {
     Q_OBJECT
@@ -34,6 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -45,6 +49,7 @@ private:
     QPushButton* m_select = nullptr;
     QPushButton* m_exit = nullptr;
     std::string m_chosen;
+    TypeAhead m_typeAhead;
 };
 
 struct DiskChoice

@@ -74,13 +74,18 @@ QPixmap busyFrame(int frame)
 
 QList<QPixmap> paneImages()
 {
-    return {folderImage()};
+    // A file has no picture; its blank one gives its cell a name a screen reader says.
+    QPixmap blank(folderImage().size());
+    blank.fill(Qt::transparent);
+    return {folderImage(), blank};
 }
 
 QStringList paneImageNames()
 {
     //: What a screen reader says of the folder image in a row of the file browser.
-    return {FileBrowserWindow::tr("folder")};
+    return {FileBrowserWindow::tr("folder"),
+            //: What a screen reader says of a file's row in its first column.
+            FileBrowserWindow::tr("file")};
 }
 
 QList<QPixmap> busyFrames()

@@ -6,7 +6,10 @@
 
 namespace tt {
 
-// Image 0 of the panes' image list: a yellow folder, 20 x 20, transparent around it.
+// The panes' image list: a folder's row shows kFolderImage, a yellow folder, 20 x 20,
+// transparent around it; a file's row kFileImage, blank.
+inline constexpr int kFolderImage = 0;
+inline constexpr int kFileImage = 1;
 QList<QPixmap> paneImages();
 // What they mean, for screen readers.
 QStringList paneImageNames();

@@ -11,10 +11,16 @@
 #include "filebrowser/pane_focus.h"
 #include "filebrowser/pane_rows.h"
 #include "filebrowser/ui/busy_window.h"
+#include "filebrowser/ui/button_keys.h"
 #include "filebrowser/ui/delete_directory_window.h"
+#include "filebrowser/ui/dialog_placement.h"
 #include "filebrowser/ui/disk_label_text.h"
 #include "filebrowser/ui/file_browser_images.h"
 #include "filebrowser/ui/progress_window.h"
+#include "widgets/accessible_names.h"
+#include "widgets/app_icon.h"
+#include "widgets/busy_cursor.h"
+#include "grid/grid_accessible.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
 #include "widgets/message_text.h"
@@ -57,22 +63,31 @@ namespace {
 constexpr int kRowHeight = 20;
 constexpr int kNameColumn = 1;
 constexpr unsigned kRight = GridFormat::Default | GridFormat::Right;
-constexpr int kPaneWidth = 30 + 250 + 70;
+constexpr int kDateColumn = 3;
+constexpr int kPaneWidth = 40 + 190 + 70 + 100;
 
 QString text(const std::string& s)
 {
     return QString::fromStdString(s);
 }
 
-// The title of a pane's column 1 (the names) or 2 (the sizes).
+// The title of a pane's column: 0 the folder images, 1 the names, 2 the sizes, 3 the dates.
 QString columnTitle(int column)
 {
-    if (column == 1) {
+    switch (column) {
+    case 0:
+        //: Column title of the images that tell folders from files (narrow: keep it short).
+        return FileBrowserWindow::tr("Kind", "column");
+    case 1:
         //: Column title of the files' names.
         return FileBrowserWindow::tr("File", "column");
+    case 2:
+        //: Column title of the files' sizes.
+        return FileBrowserWindow::tr("Size", "column");
+    default:
+        //: Column title of the files' dates of last change.
+        return FileBrowserWindow::tr("Date", "column");
     }
-    //: Column title of the files' sizes.
-    return FileBrowserWindow::tr("Size", "column");
 }
 
 // A line of the disk list: the disk's label and its size.
@@ -93,6 +108,16 @@ CGridCtrl* makePane(QWidget* parent)
     // The focus of a row sits on its name, which a screen reader then reads first.
     grid->setKeyColumn(kNameColumn);
     return grid;
+}
+
+// A status line under a pane: its text is its name for a screen reader, which is told of
+// each change (a label alone does not say so), and hears the result of what was done.
+void showStatus(QLabel& label, const QString& status)
+{
+    if (label.text() == status)
+        return;
+    label.setText(status);
+    gridAccessibility::nameChanged(label);
 }
 
 // Once a command and its dialogs and message boxes are done, the keyboard focus goes back to
@@ -205,9 +230,10 @@ void FileBrowserWindow::buildLayout()
     };
     statusRow(m_pcSummary, m_pcFree, 0);
     statusRow(m_receiverSummary, m_receiverFree, 2);
-    // A screen reader tells whose free space a label gives.
-    m_pcFree->setBuddy(m_pcGrid);
-    m_receiverFree->setBuddy(m_receiverGrid);
+    // The lines under the panes are what a screen reader says after a copy, delete, rename,
+    // new folder or play: their text is their name, and each change of it is announced.
+    m_pcSummary->setObjectName(QStringLiteral("pcStatus"));
+    m_receiverSummary->setObjectName(QStringLiteral("receiverStatus"));
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
@@ -270,8 +296,7 @@ void FileBrowserWindow::retranslate()
     m_receiverPath->setAccessibleName(tr("STB folder"));
     m_diskLabel->setText(tr("Receiver disk"));
     nameAfterLabel(m_diskLabel, m_disks);
-    m_pcGrid->setAccessibleName(tr("PC files"));
-    m_receiverGrid->setAccessibleName(tr("STB files"));
+    namePanes();
     //: Arrow button: copies from the STB's pane to the PC's pane (left of it in English). Keep
     //: the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.
     m_toPc->setText(tr("<<"));
@@ -289,29 +314,36 @@ void FileBrowserWindow::retranslate()
     }
     m_refresh->setText(tr("Refresh"));
     m_refresh->setToolTip(tr("List both folders again (F5)"));
-    m_toReceiverAction->setText(tr("Copy to STB"));
-    m_toPcAction->setText(tr("Copy to PC"));
-    //: Popup entry: deletes the selected rows.
-    m_deleteAction->setText(tr("delete"));
-    //: Popup entry: renames the selected row.
-    m_renameAction->setText(tr("Rename"));
-    //: Popup entry: plays the selected recording with the player.
-    m_playAction->setText(tr("Play"));
-    //: Popup entry: makes a folder.
-    m_folderAction->setText(tr("New folder", "popup entry"));
+    // The keys Enter and Delete act on the pane without being the entries' shortcuts (which
+    // would take them from the open popup): they are only shown, after a tab.
+    const auto withKey = [](const QString& entry, Qt::Key key) {
+        return entry + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    //: Popup entry; the letter after & is underlined and chooses it.
+    m_toReceiverAction->setText(withKey(tr("Copy to &STB"), Qt::Key_Enter));
+    //: Popup entry; the letter after & is underlined and chooses it.
+    m_toPcAction->setText(withKey(tr("Copy to &PC"), Qt::Key_Enter));
+    //: Popup entry: deletes the selected rows; the letter after & chooses it.
+    m_deleteAction->setText(withKey(tr("&Delete"), Qt::Key_Delete));
+    //: Popup entry: renames the selected row; the letter after & chooses it.
+    m_renameAction->setText(tr("&Rename"));
+    //: Popup entry: plays the selected recording with the player; the letter after & chooses it.
+    m_playAction->setText(tr("P&lay"));
+    //: Popup entry: makes a folder; the letter after & chooses it.
+    m_folderAction->setText(tr("&New folder", "popup entry"));
 
     for (CGridCtrl* pane : {m_pcGrid, m_receiverGrid}) {
         pane->setImageNames(paneImageNames());
         if (pane->rowCount() > 0) {
-            pane->setItemText(0, 1, columnTitle(1));
-            pane->setItemText(0, 2, columnTitle(2));
+            for (int column = 0; column <= kDateColumn; ++column)
+                pane->setItemText(0, column, columnTitle(column));
         }
         pane->viewport()->update();
     }
     for (int i = 0; i < m_disks->count() && i < static_cast<int>(m_diskEntries.size()); ++i)
         m_disks->setItemText(i, diskText(m_diskEntries[static_cast<std::size_t>(i)]));
     if (!m_pcEntries.empty())
-        m_pcSummary->setText(summaryText(Pane::Pc));
+        showStatus(*m_pcSummary, summaryText(Pane::Pc));
     showReceiverNote(m_receiverNote);
     if (m_pcFreeShown)
         m_pcFree->setText(freeText(m_pcFreeBytes));
@@ -347,19 +379,27 @@ void FileBrowserWindow::showReceiverNote(ReceiverNote note)
     m_receiverNote = note;
     switch (note) {
     case ReceiverNote::Summary:
-        m_receiverSummary->setText(summaryText(Pane::Receiver));
+        showStatus(*m_receiverSummary, summaryText(Pane::Receiver));
         break;
     case ReceiverNote::None:
-        m_receiverSummary->clear();
+        showStatus(*m_receiverSummary, QString());
         break;
     case ReceiverNote::Playing:
         //: %1 is the name of the file being played.
-        m_receiverSummary->setText(tr("Playing %1\u2026").arg(valueText(text(m_playingName))));
+        showStatus(*m_receiverSummary, tr("Playing %1\u2026").arg(valueText(text(m_playingName))));
         break;
     case ReceiverNote::Busy:
-        m_receiverSummary->setText(tr("Playing\u2026 (the receiver is busy)"));
+        showStatus(*m_receiverSummary, tr("Playing\u2026 (the receiver is busy)"));
         break;
     }
+}
+
+void FileBrowserWindow::namePanes()
+{
+    //: A screen reader's name of the left pane: %1 is the PC folder it shows.
+    m_pcGrid->setAccessibleName(tr("PC files, %1").arg(text(m_pcFolder)));
+    //: A screen reader's name of the right pane: %1 is the STB folder it shows ("/Movies").
+    m_receiverGrid->setAccessibleName(tr("STB files, %1").arg(text(m_receiverDir)));
 }
 
 void FileBrowserWindow::openingSequence()
@@ -389,10 +429,10 @@ void FileBrowserWindow::fillPane(Pane pane, const PaneFocus& focus)
     CGridCtrl& grid = *this->grid(pane);
     const auto& list = entries(pane);
     GridContent content;
-    content.columns = {
-        GridColumn{QStringLiteral(" "), 30, GridFormat::Centered, GridFormat::Centered},
-        GridColumn{columnTitle(1), 250, GridFormat::Default, GridFormat::Centered},
-        GridColumn{columnTitle(2), 70, kRight, GridFormat::Centered}};
+    content.columns = {GridColumn{columnTitle(0), 40, GridFormat::Centered, GridFormat::Centered},
+                       GridColumn{columnTitle(1), 190, GridFormat::Default, GridFormat::Centered},
+                       GridColumn{columnTitle(2), 70, kRight, GridFormat::Centered},
+                       GridColumn{columnTitle(3), 100, GridFormat::Default, GridFormat::Centered}};
     content.rows = static_cast<int>(list.size());
     content.rowHeight = kRowHeight;
     content.headerRow = true;
@@ -402,14 +442,17 @@ void FileBrowserWindow::fillPane(Pane pane, const PaneFocus& focus)
         const PaneEntry& entry = list[static_cast<std::size_t>(r)];
         const int row = r + 1;
         if (entry.folder) {
-            grid.setItemImage(row, 0, 0);
+            grid.setItemImage(row, 0, kFolderImage);
         } else {
+            grid.setItemImage(row, 0, kFileImage);
             grid.setItemText(row, 2, sizeUiText(static_cast<double>(entry.size), 0) + " ");
         }
         grid.setItemText(row, 1, QStringLiteral(" ") + text(entry.name));
+        if (!entry.isParent())
+            grid.setItemText(row, kDateColumn, QStringLiteral(" ") + text(entry.date));
     }
     if (pane == Pane::Pc)
-        m_pcSummary->setText(summaryText(Pane::Pc));
+        showStatus(*m_pcSummary, summaryText(Pane::Pc));
     else
         showReceiverNote(ReceiverNote::Summary);
     std::vector<int> rows;
@@ -448,6 +491,7 @@ void FileBrowserWindow::listPcFolder(Listing listing, const std::string& wanted)
     });
     fillPane(Pane::Pc, focusAfterListing(before, focus, m_pcEntries, wanted));
     m_pcPath->setText(text(m_pcFolder));
+    namePanes();
     m_pcFreeShown = true;
     m_pcFree->setText(freeText(m_pcFreeBytes));
 }
@@ -458,6 +502,7 @@ void FileBrowserWindow::clearReceiverPane()
     fillPane(Pane::Receiver);
     showReceiverNote(ReceiverNote::None);
     m_receiverPath->setText(text(m_receiverDir));
+    namePanes();
 }
 
 void FileBrowserWindow::listReceiverDirectory(Listing listing, const std::string& wanted)
@@ -543,7 +588,8 @@ void FileBrowserWindow::choosePcFolder()
 void FileBrowserWindow::openRow(Pane pane, int row)
 {
     const auto& list = entries(pane);
-    if (row < 1 || row > static_cast<int>(list.size()) || grid(pane)->itemImage(row, 0) != 0)
+    if (row < 1 || row > static_cast<int>(list.size()) ||
+        grid(pane)->itemImage(row, 0) != kFolderImage)
         return;
     const FocusReturn back(*this);
     const std::string name = list[static_cast<std::size_t>(row - 1)].name;
@@ -575,6 +621,90 @@ void FileBrowserWindow::enterRow(Pane pane)
         copyToReceiver();
     else
         copyFromReceiver();
+}
+
+void FileBrowserWindow::openParent(Pane pane)
+{
+    const auto& list = entries(pane);
+    if (!list.empty() && list.front().isParent())
+        openRow(pane, 1);
+}
+
+bool FileBrowserWindow::selectionKey(Pane pane, const QKeyEvent& key)
+{
+    if (key.modifiers() != Qt::ControlModifier)
+        return false;
+    CGridCtrl& g = *grid(pane);
+    const auto& list = entries(pane);
+    const int last = static_cast<int>(list.size());
+    const int focus = g.focusCell().row;
+    switch (key.key()) {
+    case Qt::Key_A: {
+        std::vector<int> rows;
+        for (int row = 1; row <= last; ++row) {
+            if (!list[static_cast<std::size_t>(row - 1)].isParent())
+                rows.push_back(row);
+        }
+        g.setSelectedRows(rows);
+        break;
+    }
+    case Qt::Key_Space: {
+        if (focus < 1 || focus > last)
+            return true;
+        std::vector<int> rows;
+        for (const int entry : selectedDataRows(pane)) {
+            if (entry + 1 != focus)
+                rows.push_back(entry + 1);
+        }
+        if (!g.isCellSelected(focus, kNameColumn))
+            rows.push_back(focus);
+        std::sort(rows.begin(), rows.end());
+        g.setSelectedRows(rows);
+        break;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        if (last < 1)
+            return true;
+        int row = focus < 1 ? 1 : focus;
+        if (key.key() == Qt::Key_Up)
+            row = std::max(1, row - 1);
+        else if (key.key() == Qt::Key_Down)
+            row = focus < 1 ? 1 : std::min(last, row + 1);
+        else
+            row = key.key() == Qt::Key_Home ? 1 : last;
+        g.setFocusCell(row, kNameColumn);
+        g.ensureVisible(row, kNameColumn);
+        break;
+    }
+    default:
+        return false;
+    }
+    g.viewport()->update();
+    return true;
+}
+
+void FileBrowserWindow::typeAhead(Pane pane, const QString& typed)
+{
+    if (pane != m_typedPane) {
+        m_typeAhead.reset();
+        m_typedPane = pane;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : entries(pane))
+        names.push_back(entry.name);
+    CGridCtrl& g = *grid(pane);
+    const int row =
+        m_typeAhead.type(typed.toStdString(), m_ports.clock.now(), names, g.focusCell().row - 1);
+    if (row < 0)
+        return;
+    // As an arrow key: the row found is the selection and has the focus.
+    g.setSelectedRows({row + 1});
+    g.setFocusCell(row + 1, kNameColumn);
+    g.ensureVisible(row + 1, kNameColumn);
+    g.viewport()->update();
 }
 
 void FileBrowserWindow::switchDisk(int index)
@@ -612,15 +742,22 @@ std::vector<int> FileBrowserWindow::selectedDataRows(Pane pane) const
     return rows;
 }
 
-bool FileBrowserWindow::runBusy(const TransferWindow::Job& job)
+bool FileBrowserWindow::runBusy(const TransferWindow::Job& job, const QString& title)
 {
     BusyWindow window(m_ports.prompter, m_ports.clock, this);
+    if (!title.isEmpty()) {
+        window.setWindowTitle(title);
+        window.setAccessibleName(title);
+    }
     return window.run(job);
 }
 
-void FileBrowserWindow::runProgress(const TransferWindow::Job& job)
+void FileBrowserWindow::runProgress(const QString& title, const TransferWindow::Job& job)
 {
     ProgressWindow window(m_ports.prompter, m_ports.clock, this);
+    // The window has no caption bar; its title is what a screen reader says it is.
+    window.setWindowTitle(title);
+    window.setAccessibleName(title);
     if (m_ports.askOverwrite)
         window.setOverwriteAsker(m_ports.askOverwrite);
     window.run(job);
@@ -677,7 +814,8 @@ void FileBrowserWindow::copyFromReceiver()
         return;
     const CopyRequest request{m_address, m_pcFolder, m_receiverDir, m_mountArgument,
                               std::move(*list)};
-    runProgress([&](TransferSink& sink) {
+    //: The progress window's name, for a screen reader.
+    runProgress(tr("Copying to PC"), [&](TransferSink& sink) {
         copyToPc(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
     });
     listPcFolder(Listing::Again);
@@ -697,7 +835,8 @@ void FileBrowserWindow::copyToReceiver()
     const CopyRequest request{m_address, m_pcFolder, m_receiverDir, m_mountArgument,
                               std::move(*list)};
     CopyReport report;
-    runProgress([&](TransferSink& sink) {
+    //: The progress window's name, for a screen reader.
+    runProgress(tr("Copying to STB"), [&](TransferSink& sink) {
         report =
             tt::copyToReceiver(request, sink, m_ports.reachability, m_ports.clock, m_ports.link);
     });
@@ -714,7 +853,7 @@ void FileBrowserWindow::deleteSelected(Pane pane)
     if (rows.empty() || (pane == Pane::Receiver && receiverBusy()))
         return;
     const FocusReturn back(*this);
-    if (!m_ports.prompter.question(Msg::DeleteDirectoryAndFiles))
+    if (!m_ports.prompter.question(deleteQuestion(rows).toStdString()))
         return;
     if (pane == Pane::Pc) {
         for (const auto& row : rows) {
@@ -727,11 +866,50 @@ void FileBrowserWindow::deleteSelected(Pane pane)
         return;
     }
     const ReceiverDeleteRequest request{m_address, m_receiverDir, rows};
-    runBusy([&](TransferSink& sink) {
-        deleteOnReceiver(request, sink, m_ports.reachability, m_ports.link);
-    });
+    runBusy(
+        [&](TransferSink& sink) {
+            deleteOnReceiver(request, sink, m_ports.reachability, m_ports.link);
+        },
+        //: The busy window's name while rows are deleted on the STB, for a screen reader.
+        tr("Deleting"));
     listReceiverDirectory(Listing::Again);
     measureReceiverFreeSpace();
+}
+
+QString FileBrowserWindow::deleteQuestion(const std::vector<PaneEntry>& rows) const
+{
+    const auto folders = static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const PaneEntry& e) { return e.folder; }));
+    const int files = static_cast<int>(rows.size()) - folders;
+    const QString quoted = QStringLiteral("\"%1\"");
+    if (rows.size() == 1 && folders == 1) {
+        // One folder: the question every delete used to ask, and which folder it is.
+        return messageUiText(messageText(Msg::DeleteDirectoryAndFiles)) + QStringLiteral("\n\n") +
+               quoted.arg(valueText(text(rows.front().name)));
+    }
+    if (rows.size() == 1) {
+        //: The delete question for one file; %1 is its name in quotes.
+        return tr("Delete file %1?").arg(quoted.arg(valueText(text(rows.front().name))));
+    }
+    // English has no translation file, so its two forms are made here.
+    const auto english = [](const QString& counted, int n, const char* one, const char* many) {
+        return counted.endsWith(QStringLiteral("(s)"))
+                   ? QString::fromLatin1(n == 1 ? one : many).arg(n)
+                   : counted;
+    };
+    //: Part of a delete question: how many files ("3 files").
+    const QString fileCount =
+        english(tr("%n file(s)", "delete question", files), files, "%1 file", "%1 files");
+    //: Part of a delete question: how many folders ("1 folder").
+    const QString folderCount =
+        english(tr("%n folder(s)", "delete question", folders), folders, "%1 folder", "%1 folders");
+    if (folders == 0)
+        //: The delete question for files only; %1 is how many ("3 files").
+        return tr("Delete %1?").arg(fileCount);
+    if (files == 0)
+        return tr("Delete %1?").arg(folderCount);
+    //: The delete question for files and folders: %1 how many files, %2 how many folders.
+    return tr("Delete %1 and %2?").arg(fileCount, folderCount);
 }
 
 void FileBrowserWindow::onNotify(Pane pane, int code, int row, int)
@@ -796,17 +974,20 @@ void FileBrowserWindow::showMenuAtFocus(Pane pane)
         m_menu->setActiveAction(*first);
 }
 
-std::optional<std::string> FileBrowserWindow::askName(const std::string& label,
+std::optional<std::string> FileBrowserWindow::askName(const QString& title,
+                                                      const std::string& label,
                                                       const std::string& initial)
 {
     if (m_ports.askName)
         return m_ports.askName(label, initial);
-    bool ok = false;
-    const QString typed = QInputDialog::getText(this, QString::fromStdString(modelName()),
-                                                text(label), QLineEdit::Normal, text(initial), &ok);
-    if (!ok)
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(text(label));
+    dialog.setTextValue(text(initial));
+    centreOnOwner(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return typed.toStdString();
+    return dialog.textValue().toStdString();
 }
 
 void FileBrowserWindow::renameSelected(Pane pane)
@@ -818,7 +999,9 @@ void FileBrowserWindow::renameSelected(Pane pane)
     if (entry.isParent() || (pane == Pane::Receiver && receiverBusy()))
         return;
     const FocusReturn back(*this);
-    const auto typed = askName(tr("New name:").toStdString(), entry.name);
+    //: Title of the question for a row's new name.
+    const auto typed =
+        askName(tr("Rename", "dialog title"), tr("New name:").toStdString(), entry.name);
     if (!typed)
         return;
     const auto name = checkNewName(
@@ -848,7 +1031,8 @@ void FileBrowserWindow::newFolder(Pane pane)
     const std::string label = tr("Folder name:").toStdString();
     //: The name a new folder is offered with.
     const std::string initial = tr("New folder", "name of a new folder").toStdString();
-    const auto typed = askName(label, initial);
+    //: Title of the question for a new folder's name.
+    const auto typed = askName(tr("New folder", "dialog title"), label, initial);
     if (!typed)
         return;
     const auto name =
@@ -953,6 +1137,8 @@ bool FileBrowserWindow::eventFilter(QObject* watched, QEvent* event)
         playSelected();
         return true;
     }
+    if (selectionKey(pane, *key))
+        return true;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return QDialog::eventFilter(watched, event);
     switch (key->key()) {
@@ -980,12 +1166,22 @@ bool FileBrowserWindow::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_F5:
         refresh();
         return true;
+    case Qt::Key_Backspace:
+        openParent(pane);
+        return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         // The window's order, not the grid's cell to cell moves.
         focusNextPrevChild(key->key() == Qt::Key_Tab);
         return true;
     default:
+        // Letters, digits and signs go to the search by name; a space only within one.
+        if (const QString typed = key->text();
+            !typed.isEmpty() && typed.at(0).isPrint() &&
+            (typed != QStringLiteral(" ") || m_typeAhead.typing(m_ports.clock.now()))) {
+            typeAhead(pane, typed);
+            return true;
+        }
         return QDialog::eventFilter(watched, event);
     }
 }
@@ -1023,6 +1219,8 @@ void FileBrowserWindow::keyPressEvent(QKeyEvent* event)
         refresh();
         return;
     }
+    if (pressFocusedButton(*this, *event))
+        return;
     if (!eatDialogKey(*event))
         QDialog::keyPressEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "filebrowser/pane_focus.h"
 #include "filebrowser/play_run.h"
 #include "filebrowser/transfer_list.h"
+#include "filebrowser/type_ahead.h"
 #include "filebrowser/ui/transfer_window.h"
 #include "link/link_options.h"
 
@@ -20,6 +21,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -108,6 +110,8 @@ public:
     void closeBrowser();
     // Shows a listing in the receiver pane with its summary.
     void showReceiverEntries(std::vector<PaneEntry> entries);
+    // Backspace: the parent folder of the pane, the focus on the folder just left.
+    void openParent(Pane pane);
 
     CGridCtrl* grid(Pane pane) const { return pane == Pane::Pc ? m_pcGrid : m_receiverGrid; }
     QLineEdit* pcPathField() const { return m_pcPath; }
@@ -176,16 +180,30 @@ private:
     // What a right click, Enter or the popup acts on: the row alone, unless it is in the
     // selection already (as file managers do); the focus goes to it.
     void pointAt(Pane pane, int row);
+    // "Delete file "a.ts"?", "Delete 3 files and 1 folder?"; for one folder the question
+    // every delete asked, and its name.
+    QString deleteQuestion(const std::vector<PaneEntry>& rows) const;
     // The popup at the focused row, for Shift+F10 and the Menu key.
     void showMenuAtFocus(Pane pane);
-    bool runBusy(const TransferWindow::Job& job);
-    std::optional<std::string> askName(const std::string& label, const std::string& initial);
+    // The keys of file managers a grid does not know: Ctrl+A (every row but ".."),
+    // Ctrl+Space (the focused row in or out of the selection), Ctrl+arrows, Ctrl+Home and
+    // Ctrl+End (the focus alone moves); true when the key was one of them.
+    bool selectionKey(Pane pane, const QKeyEvent& key);
+    // Typing a name's first letters moves to it as an arrow key would.
+    void typeAhead(Pane pane, const QString& typed);
+    // Each pane is named for a screen reader by its side and folder.
+    void namePanes();
+    // The busy window, named for what it does when that is more than a wait ("Deleting").
+    bool runBusy(const TransferWindow::Job& job, const QString& title = {});
+    std::optional<std::string> askName(const QString& title, const std::string& label,
+                                       const std::string& initial);
     void playEnded(const PlayReport& report);
     void stopPlaying();
     // While a play holds the receiver (it may serve one connection at a time) nothing else
     // is asked of it: the pane says so at once and keeps its rows. True then.
     bool receiverBusy();
-    void runProgress(const TransferWindow::Job& job);
+    // The progress window, named for what it does ("Copying to STB").
+    void runProgress(const QString& title, const TransferWindow::Job& job);
     // Walks the named folders of a pane behind the busy window.
     using FolderWalk =
         std::function<WalkResult(const std::vector<std::string>& folders, TransferSink& sink)>;
@@ -207,6 +225,9 @@ private:
     std::optional<double> m_pcFreeBytes;
     std::optional<double> m_receiverFreeBytes;
     Pane m_menuPane = Pane::Pc;
+    TypeAhead m_typeAhead;
+    // The pane typed in last: the other pane starts a text of its own.
+    Pane m_typedPane = Pane::Pc;
     ReceiverNote m_receiverNote = ReceiverNote::None;
     std::string m_playingName;
     // Nothing is shown under a pane until its free space was first measured.

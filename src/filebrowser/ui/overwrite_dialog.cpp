@@ -1,5 +1,7 @@
 #include "filebrowser/ui/overwrite_dialog.h"
 
+#include "filebrowser/ui/dialog_placement.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,6 +95,7 @@ OverwriteAnswer OverwriteDialog::answer() const
 OverwriteAnswer OverwriteDialog::ask(const std::string& path, QWidget* parent)
 {
     OverwriteDialog dialog(QString::fromStdString(path), parent);
+    centreOnOwner(dialog);
     dialog.exec();
     return dialog.answer();
 }

@@ -1,6 +1,8 @@
 #include "filebrowser/ui/transfer_window.h"
 
 #include "base/prompter.h"
+#include "filebrowser/ui/button_keys.h"
+#include "filebrowser/ui/dialog_placement.h"
 #include "filebrowser/ui/overwrite_dialog.h"
 #include "widgets/window_keys.h"
 
@@ -172,8 +174,24 @@ void TransferWindow::wake()
     m_wake.notify_all();
 }
 
+void TransferWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // At its final size, before it is on the screen.
+    centreOnOwner(*this);
+}
+
 void TransferWindow::keyPressEvent(QKeyEvent* event)
 {
+    // Escape asks "Cancel?" as the button does; the window still ends only with its worker.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_cancel &&
+        m_cancel->isEnabled()) {
+        event->accept();
+        m_cancel->click();
+        return;
+    }
+    if (pressFocusedButton(*this, *event))
+        return;
     if (!eatDialogKey(*event))
         QDialog::keyPressEvent(event);
 }

@@ -22,7 +22,8 @@ class Prompter;
 // thread and is its TransferSink. The worker starts 500 ms after the window opens; each of
 // its requests is applied on the interface thread while the worker waits (a blocking
 // queued call); its close request closes the window 500 ms later with OK or Cancel. Escape
-// and Enter do nothing: only the worker ends the window. The interface thread never waits
+// presses Cancel and Enter the focused button; neither closes the window: only the worker
+// ends it. The interface thread never waits
 // for the worker except to join it after its very last request has arrived.
 class TransferWindow : public QDialog, public TransferSink
 {
@@ -82,6 +83,7 @@ protected:
     QFrame* makePanel();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     virtual void joinHelpers() {}

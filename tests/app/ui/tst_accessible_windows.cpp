@@ -321,7 +321,8 @@ private slots:
             buttons << spokenName(tt::test::button(&browser, text));
         QCOMPARE(buttons, QStringList({"Choose PC folder", "Copy to PC", "Copy to STB"}));
         QCOMPARE(spokenName(browser.diskList()), QStringLiteral("Receiver disk"));
-        QCOMPARE(namesOf<tt::CGridCtrl>(&browser), QStringList({"PC files", "STB files"}));
+        // The panes are named by side and folder (none chosen yet on the PC side).
+        QCOMPARE(namesOf<tt::CGridCtrl>(&browser), QStringList({"PC files, ", "STB files, /"}));
 
         tt::DiskSelectDialog disks({{"Disk 1-1", "1048576", "/dev/sda1"}}, nullptr);
         disks.show();

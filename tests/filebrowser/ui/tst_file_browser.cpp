@@ -2,10 +2,12 @@
 #include "app/ui/qt_prompter.h"
 #include "base/settings_store.h"
 #include "filebrowser/ui/disk_select_dialog.h"
+#include "filebrowser/ui/file_browser_images.h"
 #include "filebrowser/ui/file_browser_start.h"
 #include "filebrowser/ui/file_browser_window.h"
 #include "grid/grid_ctrl.h"
 #include "widgets/message_text.h"
+#include "widgets/window_keys.h"
 #include "stb_sim.h"
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
@@ -23,12 +25,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace fs = std::filesystem;
 using tt::CGridCtrl;
@@ -95,6 +101,43 @@ QStringList selectedNames(CGridCtrl* grid)
     for (const int row : tt::test::selectedRows(grid))
         names << grid->itemText(row, 1).trimmed();
     return names;
+}
+
+// The accessible names of the windows of a class, as each was shown.
+class ShownWindows : public QObject
+{
+public:
+    explicit ShownWindows(const char* className) : m_className(className)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            watched->inherits(m_className))
+            names << static_cast<QWidget*>(watched)->accessibleName();
+        return false;
+    }
+
+private:
+    const char* m_className;
+};
+
+// A popup entry as it reads, without its underlined letter and the key shown after it.
+QString entryText(const QAction* action)
+{
+    return tt::withoutMnemonic(action->text().section(QLatin1Char('\t'), 0, 0));
+}
+
+// The key a popup entry shows after its text.
+QString entryKey(const QAction* action)
+{
+    return action->text().section(QLatin1Char('\t'), 1);
 }
 
 QString focusedName(CGridCtrl* grid)
@@ -224,8 +267,15 @@ private slots:
                  (QStringList{QStringLiteral(" .."), QStringLiteral(" Movies"),
                               QStringLiteral(" a.ts")}));
         QCOMPARE(column(f.pcGrid(), 2), (QStringList{"", "", "2 KB "}));
-        QCOMPARE(f.pcGrid()->itemImage(1, 0), 0);
-        QCOMPARE(f.pcGrid()->itemImage(3, 0), -1);
+        QCOMPARE(f.pcGrid()->itemImage(1, 0), tt::kFolderImage);
+        QCOMPARE(f.pcGrid()->itemImage(3, 0), tt::kFileImage);
+        // The dates: none for "..", the PC's own for the others; the STB's from its listing.
+        QCOMPARE(f.pcGrid()->itemText(0, 0), QStringLiteral("Kind"));
+        QCOMPARE(f.pcGrid()->itemText(0, 3), QStringLiteral("Date"));
+        QCOMPARE(f.pcGrid()->itemText(1, 3), QString());
+        const QRegularExpression date(QStringLiteral("^ \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$"));
+        QVERIFY2(date.match(f.pcGrid()->itemText(3, 3)).hasMatch(),
+                 qPrintable(f.pcGrid()->itemText(3, 3)));
         QCOMPARE(f.window->summary(Pane::Pc)->text(), QStringLiteral("1 Folder, 1 Files, 1.5 KB"));
         QVERIFY(f.window->freeSpace(Pane::Pc)->text().startsWith("Free Space : "));
         QCOMPARE(f.window->pcPathField()->text(), QString::fromStdString(f.pc.str()));
@@ -269,7 +319,7 @@ private slots:
             QCOMPARE(f.window->copyToPcButton()->text(), tr("<<"));
             QCOMPARE(f.window->copyToPcButton()->accessibleName(), tr("Copy to PC"));
             QCOMPARE(f.window->refreshButton()->toolTip(), tr("List both folders again (F5)"));
-            QCOMPARE(f.window->copyAction(Pane::Pc)->text(), tr("Copy to STB"));
+            QCOMPARE(entryText(f.window->copyAction(Pane::Pc)), tr("Copy to STB"));
             QCOMPARE(menu->findChild<QAction*>(QStringLiteral("Copy to STB")),
                      f.window->copyAction(Pane::Pc));
             QVERIFY(menu->findChild<QAction*>(QStringLiteral("New folder")));
@@ -289,7 +339,7 @@ private slots:
                  QStringLiteral("1 Folder, 1 Files, 2.0 KB"));
         QVERIFY(f.window->freeSpace(Pane::Pc)->text().startsWith("Free Space : "));
         QCOMPARE(f.window->copyToPcButton()->text(), QStringLiteral("<<"));
-        QCOMPARE(f.window->copyAction(Pane::Receiver)->text(), QStringLiteral("Copy to PC"));
+        QCOMPARE(entryText(f.window->copyAction(Pane::Receiver)), QStringLiteral("Copy to PC"));
     }
 
     void navigationOnBothSides()
@@ -380,6 +430,10 @@ private slots:
     {
         Fixture f("127.207.1.4");
         QVERIFY(f.started);
+        // The names the progress windows had, for a screen reader, and the status lines'
+        // announced changes.
+        ShownWindows shown("tt::ProgressWindow");
+        tt::test::AccessibleEvents events;
         // Receiver to PC: a file and a folder (walked), rows 1 and 2 with Ctrl.
         selectRows(f.receiverGrid(),
                    {rowOf(f.receiverGrid(), "Video"), rowOf(f.receiverGrid(), "top.ts")});
@@ -401,6 +455,17 @@ private slots:
         QVERIFY(rowOf(f.receiverGrid(), "a.ts") > 0);
         const auto log = f.commandsSince(before);
         QCOMPARE(log.back(), std::string("SIG_COMMAND_START|df /dev/sda2"));
+        QCOMPARE(shown.names, (QStringList{"Copying to PC", "Copying to STB"}));
+        // The status line under each pane says the result, and a screen reader hears it.
+        for (const Pane pane : {Pane::Pc, Pane::Receiver}) {
+            QStringList announced;
+            for (const auto& event : events.of(QAccessible::NameChanged)) {
+                if (event.object == f.window->summary(pane))
+                    announced << event.name;
+            }
+            QVERIFY2(!announced.isEmpty() && announced.back() == f.window->summary(pane)->text(),
+                     qPrintable(announced.join(QStringLiteral(" | "))));
+        }
         // Only the fixed waits of the windows, none slept for real.
         QVERIFY(f.clock.count(std::chrono::milliseconds(500)) >= 8);
     }
@@ -436,9 +501,16 @@ private slots:
         // F2 on the receiver: mv with both paths quoted.
         selectRows(receiver, {rowOf(receiver, "top.ts")});
         receiver->setFocus();
+        QVERIFY(tt::test::waitUntil([&] { return receiver->hasFocus(); }));
         const auto before = f.commandCount();
         f.names = {"renamed top.ts"};
+        tt::test::AccessibleEvents events;
         QTest::keyClick(receiver, Qt::Key_F2);
+        // A screen reader hears the new row once, and never the old one first.
+        QStringList heard;
+        for (const auto& event : events.of(QAccessible::Focus))
+            heard << event.name;
+        QCOMPARE(heard, QStringList{"renamed top.ts"});
         QVERIFY(fs::exists(f.disk.path() / "sda2" / "renamed top.ts"));
         QVERIFY(!fs::exists(f.disk.path() / "sda2" / "top.ts"));
         QVERIFY(rowOf(receiver, "renamed top.ts") > 0);
@@ -578,6 +650,13 @@ private slots:
         const QString after =
             (index + 1 < rows.size() ? rows[index + 1] : rows[index - 1]).trimmed();
         f.prompter.answers = {true};
+        auto heardOnce = [](const tt::test::AccessibleEvents& events) {
+            QStringList heard;
+            for (const auto& event : events.of(QAccessible::Focus))
+                heard << event.name;
+            return heard;
+        };
+        std::optional<tt::test::AccessibleEvents> events;
         QTest::keyClick(receiver, Qt::Key_Delete);
         QVERIFY(!fs::exists(f.disk.path() / "sda2" / "renamed.ts"));
         QCOMPARE(focusedName(receiver), after);
@@ -592,10 +671,111 @@ private slots:
 
         // F7: the new folder takes them.
         f.names = {"Made"};
+        events.emplace();
         QTest::keyClick(receiver, Qt::Key_F7);
         QVERIFY(fs::is_directory(f.disk.path() / "sda2" / "Made"));
+        QCOMPARE(heardOnce(*events), QStringList{"Made"});
+        events.reset();
         QCOMPARE(focusedName(receiver), QStringLiteral("Made"));
         QCOMPARE(selectedNames(receiver), QStringList{"Made"});
+    }
+
+    // The keys of file managers, as a table of key and the focus and selection after it.
+    void keysAsInFileManagers()
+    {
+        Fixture f("127.207.9.5");
+        QVERIFY(f.started);
+        for (const char* name : {"b1.ts", "b2.ts", "c.ts"})
+            writeFile(f.pc.path() / name, 5);
+        CGridCtrl* pc = f.pcGrid();
+        f.window->activateWindow();
+        QTest::keyClick(pc, Qt::Key_F5);
+        QVERIFY(tt::test::waitUntil([&] { return pc->hasFocus(); }));
+        QCOMPARE(column(pc, 1),
+                 (QStringList{" ..", " Movies", " a.ts", " b1.ts", " b2.ts", " c.ts"}));
+        struct Step
+        {
+            const char* what;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int pauseMs; // the clock moves on before the key
+            const char* focus;
+            QStringList selected;
+        };
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const Step steps[] = {
+            {"a letter goes to the next name with it", Qt::Key_B, none, 0, "b1.ts", {"b1.ts"}},
+            {"more letters make one text", Qt::Key_2, none, 100, "b2.ts", {"b2.ts"}},
+            {"after a second's pause a new text, from the next row round the end",
+             Qt::Key_B,
+             none,
+             1000,
+             "b1.ts",
+             {"b1.ts"}},
+            {"the same letter again goes on", Qt::Key_B, none, 100, "b2.ts", {"b2.ts"}},
+            {"Ctrl+Up moves the focus alone", Qt::Key_Up, ctrl, 0, "b1.ts", {"b2.ts"}},
+            {"Ctrl+Space adds the focused row",
+             Qt::Key_Space,
+             ctrl,
+             0,
+             "b1.ts",
+             {"b1.ts", "b2.ts"}},
+            {"Ctrl+Home", Qt::Key_Home, ctrl, 0, "..", {"b1.ts", "b2.ts"}},
+            {"Ctrl+End", Qt::Key_End, ctrl, 0, "c.ts", {"b1.ts", "b2.ts"}},
+            {"Ctrl+Down stays on the last row", Qt::Key_Down, ctrl, 0, "c.ts", {"b1.ts", "b2.ts"}},
+            {"Ctrl+Space again", Qt::Key_Space, ctrl, 0, "c.ts", {"b1.ts", "b2.ts", "c.ts"}},
+            {"Ctrl+Space takes it out", Qt::Key_Space, ctrl, 0, "c.ts", {"b1.ts", "b2.ts"}},
+            {"Ctrl+A: every row but \"..\"",
+             Qt::Key_A,
+             ctrl,
+             0,
+             "c.ts",
+             {"Movies", "a.ts", "b1.ts", "b2.ts", "c.ts"}},
+            {"a name in either case", Qt::Key_M, none, 1000, "Movies", {"Movies"}},
+            {"Enter opens the folder", Qt::Key_Return, none, 0, "..", {}},
+            {"Backspace goes back, onto the folder left",
+             Qt::Key_Backspace,
+             none,
+             0,
+             "Movies",
+             {"Movies"}},
+        };
+        for (const auto& step : steps) {
+            f.clock.sleepFor(std::chrono::milliseconds(step.pauseMs));
+            QTest::keyClick(pc, step.key, step.modifiers);
+            QVERIFY2(focusedName(pc) == QLatin1String(step.focus),
+                     qPrintable(QStringLiteral("%1: focus on %2").arg(step.what, focusedName(pc))));
+            QVERIFY2(selectedNames(pc) == step.selected,
+                     qPrintable(QStringLiteral("%1: %2 selected")
+                                    .arg(step.what, selectedNames(pc).join(QLatin1Char(',')))));
+        }
+        QCOMPARE(f.window->pcFolder(), f.pc.str());
+
+        // On the STB's pane too: a folder opened with Enter, left with Backspace.
+        CGridCtrl* receiver = f.receiverGrid();
+        receiver->setFocus();
+        QVERIFY(tt::test::waitUntil([&] { return receiver->hasFocus(); }));
+        // At once: a text typed in the other pane does not go on here.
+        QTest::keyClick(receiver, Qt::Key_V);
+        QCOMPARE(focusedName(receiver), QStringLiteral("Video"));
+        QTest::keyClick(receiver, Qt::Key_Return);
+        QCOMPARE(f.window->receiverDir(), std::string("/Video"));
+        QTest::keyClick(receiver, Qt::Key_Backspace);
+        QCOMPARE(f.window->receiverDir(), std::string("/"));
+        QCOMPARE(focusedName(receiver), QStringLiteral("Video"));
+
+        // Enter on a focused button presses it; the window stays open.
+        f.window->refreshButton()->setFocus();
+        QVERIFY(tt::test::waitUntil([&] { return f.window->refreshButton()->hasFocus(); }));
+        const auto before = f.commandCount();
+        QTest::keyClick(f.window->refreshButton(), Qt::Key_Return);
+        QVERIFY(f.commandCount() > before);
+        f.window->copyToPcButton()->setFocus();
+        receiver->setSelectedRows({});
+        QTest::keyClick(f.window->copyToPcButton(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Select file!"});
+        QVERIFY(f.window->isVisible());
     }
 
     void popupByKeyboardAndRightClick()
@@ -616,9 +796,34 @@ private slots:
         QCOMPARE(selectedNames(receiver), QStringList{"top.ts"});
         const QRect row = receiver->cellRect(rowOf(receiver, "top.ts"), 1);
         const QPoint below = receiver->viewport()->mapToGlobal(row.bottomLeft());
-        QVERIFY((menu->geometry().topLeft() - below).manhattanLength() <= row.height());
+        // Kept on the screen, the popup may sit left of the row's corner.
+        const int right = menu->screen()->geometry().right() + 1;
+        const QPoint expected(std::min(below.x(), right - menu->width()), below.y());
+        QVERIFY2((menu->geometry().topLeft() - expected).manhattanLength() <= row.height(),
+                 qPrintable(QStringLiteral("menu at %1,%2, row below at %3,%4, screen %5")
+                                .arg(menu->geometry().x())
+                                .arg(menu->geometry().y())
+                                .arg(below.x())
+                                .arg(below.y())
+                                .arg(menu->screen()->geometry().width())));
         QAction* copy = f.window->copyAction(Pane::Receiver);
-        QCOMPARE(copy->text(), QStringLiteral("Copy to PC"));
+        QCOMPARE(entryText(copy), QStringLiteral("Copy to PC"));
+        // Underlined letters choose the entries; the keys that act without the popup show.
+        QCOMPARE(copy->text().section(QLatin1Char('\t'), 0, 0), QStringLiteral("Copy to &PC"));
+        QCOMPARE(entryKey(copy), QStringLiteral("Enter"));
+        const auto entries = menu->actions();
+        QStringList underlined;
+        for (const QAction* action : entries) {
+            if (!action->isSeparator())
+                underlined << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+        QCOMPARE(underlined, (QStringList{"Copy to &STB", "Copy to &PC", "&Delete", "&Rename",
+                                          "P&lay", "&New folder"}));
+        const auto deleteEntry = std::find_if(entries.begin(), entries.end(), [](QAction* a) {
+            return a->objectName() == QStringLiteral("delete");
+        });
+        QVERIFY(deleteEntry != entries.end());
+        QCOMPARE(entryKey(*deleteEntry), QStringLiteral("Del"));
         QVERIFY(copy->isVisible() && copy->isEnabled());
         QVERIFY(!f.window->copyAction(Pane::Pc)->isVisible());
         QCOMPARE(menu->activeAction(), copy);
@@ -635,7 +840,7 @@ private slots:
         keyTo(pc, rowOf(pc, "a.ts"));
         QTest::keyClick(pc, Qt::Key_Menu);
         QVERIFY(tt::test::waitUntil([&] { return menu->isVisible(); }));
-        QCOMPARE(f.window->copyAction(Pane::Pc)->text(), QStringLiteral("Copy to STB"));
+        QCOMPARE(entryText(f.window->copyAction(Pane::Pc)), QStringLiteral("Copy to STB"));
         QVERIFY(f.window->copyAction(Pane::Pc)->isVisible());
         QVERIFY(!f.window->copyAction(Pane::Receiver)->isVisible());
         menu->hide();
@@ -713,7 +918,7 @@ private slots:
         QCOMPARE(focus.size(), std::size_t{2});
         // The name cell, not the icon column's "folder".
         QCOMPARE(focus[0].name, QStringLiteral("Movies"));
-        QCOMPARE(focus[0].child, rowOf(pc, "Movies") * 3 + 1);
+        QCOMPARE(focus[0].child, rowOf(pc, "Movies") * 4 + 1);
         QCOMPARE(focus[1].name, QStringLiteral("a.ts"));
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(pc);
         QAccessibleInterface* cell = table->focusChild();
@@ -731,12 +936,26 @@ private slots:
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels[0].first->text(QAccessible::Name), QStringLiteral("Receiver disk"));
         QCOMPARE(disks->text(QAccessible::Value), QStringLiteral("Disk 1-2 (64 MB)"));
+        // Each pane is named by its side and folder, which no label overrides.
         for (const Pane pane : {Pane::Pc, Pane::Receiver}) {
-            labels = QAccessible::queryAccessibleInterface(f.window->grid(pane))
-                         ->relations(QAccessible::Label);
-            QCOMPARE(labels.size(), 1);
-            QCOMPARE(labels[0].first->object(), f.window->freeSpace(pane));
+            QAccessibleInterface* paneTable =
+                QAccessible::queryAccessibleInterface(f.window->grid(pane));
+            QVERIFY(paneTable->relations(QAccessible::Label).isEmpty());
         }
+        QCOMPARE(QAccessible::queryAccessibleInterface(pc)->text(QAccessible::Name),
+                 QStringLiteral("PC files, ") + QString::fromStdString(f.pc.str()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.receiverGrid())->text(QAccessible::Name),
+                 QStringLiteral("STB files, /"));
+        // A row reads its kind, name, size and date; the kind column has a header.
+        const int file = rowOf(pc, "a.ts");
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QCOMPARE(cells->columnCount(), 4);
+        QCOMPARE(cells->cellAt(file - 1, 0)->text(QAccessible::Name), QStringLiteral("file"));
+        QCOMPARE(cells->cellAt(rowOf(pc, "Movies") - 1, 0)->text(QAccessible::Name),
+                 QStringLiteral("folder"));
+        QCOMPARE(cells->columnDescription(0), QStringLiteral("Kind"));
+        QCOMPARE(cells->columnDescription(3), QStringLiteral("Date"));
+        QVERIFY(!cells->cellAt(file - 1, 3)->text(QAccessible::Name).isEmpty());
 
         // The open popup is in the tree, among the application's windows.
         QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
@@ -817,9 +1036,15 @@ private slots:
         QVERIFY(!fs::exists(f.pc.path() / "a.ts"));
         QVERIFY(fs::exists(f.pc.path()));
         QCOMPARE(column(f.pcGrid(), 1), QStringList{" .."});
-        QCOMPARE(f.prompter.allTexts(), (std::vector<std::string>{"Delete directory and files?",
-                                                                  "Delete directory and files?",
-                                                                  "Delete directory and files?"}));
+        // The question names what goes; the parent row is never among it.
+        QCOMPARE(QString::fromStdString([&] {
+                     std::string all;
+                     for (const auto& text : f.prompter.allTexts())
+                         all += text + "|";
+                     return all;
+                 }()),
+                 QStringLiteral("Delete file \"top.ts\"?|Delete file \"top.ts\"?|"
+                                "Delete 1 file and 1 folder?|"));
     }
 
     void switchingDiskAndClosing()
@@ -879,6 +1104,40 @@ private slots:
         QTimer::singleShot(0, &other, [&] { doubleClick(other.grid(), 2); });
         QCOMPARE(other.exec(), int(QDialog::Accepted));
         QCOMPARE(other.chosenDevice(), std::string("/dev/sdb"));
+    }
+
+    // In the disk choice, letters go to the next disk named so; Tab leaves the grid for the
+    // buttons and never moves the chosen disk; Enter on Select takes it.
+    void diskChoiceByKeyboard()
+    {
+        tt::DiskSelectDialog dialog({{"Disk 1-1", "1", "/dev/sda1"},
+                                     {"Disk 1-2", "2", "/dev/sda2"},
+                                     {"Disk 2", "3", "/dev/sdb"}},
+                                    nullptr);
+        CGridCtrl* grid = dialog.grid();
+        QPushButton* select = nullptr;
+        QPushButton* exit = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            (button->text() == QStringLiteral("Select") ? select : exit) = button;
+        QVERIFY(select && exit);
+        QTimer::singleShot(0, &dialog, [&] {
+            QVERIFY(tt::test::waitUntil([&] { return grid->hasFocus(); }));
+            QTest::keyClick(grid, Qt::Key_D);
+            QCOMPARE(grid->focusCell().row, 2);
+            QTest::keyClick(grid, Qt::Key_D);
+            QCOMPARE(grid->focusCell().row, 3);
+            QCOMPARE(grid->selectedCellRange().maxRow, 3);
+            QTest::keyClick(grid, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), select);
+            QTest::keyClick(select, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), exit);
+            QTest::keyClick(exit, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), select);
+            QCOMPARE(grid->selectedCellRange().maxRow, 3);
+            QTest::keyClick(select, Qt::Key_Return);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenDevice(), std::string("/dev/sdb"));
     }
 
     // The main window's command: Connect, the disk selection (skipped for a single

@@ -7,6 +7,7 @@
 #include "support/ui/ui_support.h"
 #include "widgets/message_text.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -110,23 +111,43 @@ private slots:
         QVERIFY(!silent.run([](TransferSink&) {}));
     }
 
-    // Escape and Enter do nothing; Cancel only raises the flag, and the worker asks
-    // "Cancel?" at its next check: No goes on and a later Cancel asks again.
+    // Cancel, Escape and Enter on the focused Cancel only raise the flag (the window never
+    // closes on a key), and the worker asks "Cancel?" at its next check: No goes on and a
+    // later one asks again.
+    void cancelAsksAndNoGoesOn_data()
+    {
+        QTest::addColumn<int>("way"); // 0 the button, 1 Escape, 2 Enter on the button
+        QTest::newRow("button") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("Enter") << 2;
+    }
     void cancelAsksAndNoGoesOn()
     {
+        QFETCH(int, way);
         ScriptedPrompter prompter;
         prompter.answers = {false, true};
         ThreadedFakeClock clock;
         tt::ProgressWindow window(prompter, clock, nullptr);
         std::atomic<int> checks{0};
         std::atomic<bool> stopped{false};
+        const auto press = [&] {
+            if (way == 0) {
+                window.cancelButton()->click();
+            } else if (way == 1) {
+                QTest::keyClick(&window, Qt::Key_Escape);
+            } else {
+                window.cancelButton()->setFocus();
+                QTest::keyClick(window.cancelButton(), Qt::Key_Return);
+            }
+        };
         QTimer::singleShot(0, &window, [&] {
-            QTest::keyClick(&window, Qt::Key_Escape);
+            // Keys other than these ask nothing.
             QTest::keyClick(&window, Qt::Key_Return);
+            QTest::keyClick(&window, Qt::Key_Space);
+            press();
             QVERIFY(window.isVisible());
-            window.cancelButton()->click();
             QVERIFY(waitUntil([&] { return checks.load() == 1; }));
-            window.cancelButton()->click();
+            press();
         });
         const bool ok = window.run([&](TransferSink& sink) {
             for (int round = 0; round < 2 && !stopped; ++round) {
@@ -141,6 +162,49 @@ private slots:
         QVERIFY(stopped.load());
         QCOMPARE(checks.load(), 2);
         QCOMPARE(prompter.allTexts(), (std::vector<std::string>{"Cancel?", "Cancel?"}));
+    }
+
+    // Each dialog opens in the middle of the window it belongs to, every time.
+    void dialogsOpenInTheMiddleOfTheirWindow()
+    {
+        QWidget owner;
+        owner.setGeometry(120, 90, 620, 460);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        ScriptedPrompter prompter;
+        ThreadedFakeClock clock;
+        for (int round = 0; round < 2; ++round) {
+            QPoint overwriteCentre;
+            QPoint progressCentre;
+            tt::ProgressWindow progress(prompter, clock, &owner);
+            progress.setOverwriteAsker([&](const std::string& path) {
+                progressCentre = progress.frameGeometry().center();
+                QTimer::singleShot(0, &progress, [&] {
+                    QWidget* dialog = QApplication::activeModalWidget();
+                    QVERIFY(dialog && dialog->inherits("tt::OverwriteDialog"));
+                    overwriteCentre = dialog->frameGeometry().center();
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                });
+                return tt::OverwriteDialog::ask(path, &progress);
+            });
+            progress.run([&](TransferSink& sink) {
+                sink.askOverwrite("/Video/a.ts");
+                sink.requestClose(true);
+            });
+            const QPoint middle = owner.frameGeometry().center();
+            QVERIFY2((progressCentre - middle).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("progress window at %1,%2, not %3,%4")
+                                    .arg(progressCentre.x())
+                                    .arg(progressCentre.y())
+                                    .arg(middle.x())
+                                    .arg(middle.y())));
+            QVERIFY2((overwriteCentre - middle).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("Overwrite at %1,%2, not %3,%4")
+                                    .arg(overwriteCentre.x())
+                                    .arg(overwriteCentre.y())
+                                    .arg(middle.x())
+                                    .arg(middle.y())));
+        }
     }
 
     // The animation starts with the worker, steps through the eight frames every 300 ms of
