@@ -482,13 +482,14 @@ void setEventSink(EventSink sink)
     s_sink = sink;
 }
 
-void focusCell(CGridCtrl& grid, GridCellId cell)
+bool focusCell(CGridCtrl& grid, GridCellId cell)
 {
-    if (!tableOf(grid) || !grid.hasFocus() || !grid.isValid(cell))
-        return;
+    if (!tableOf(grid) || !grid.isValid(cell))
+        return false;
     QAccessibleEvent event(&grid, QAccessible::Focus);
     event.setChild(cell.row * grid.columnCount() + cell.column);
     send(event);
+    return true;
 }
 
 void selectionChanged(CGridCtrl& grid)

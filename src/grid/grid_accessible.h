@@ -36,8 +36,9 @@ bool listening();
 using EventSink = void (*)(QAccessibleEvent* event);
 void setEventSink(EventSink sink);
 
-// The keyboard focus is on the grid and on this cell (after a move or when the grid got it).
-void focusCell(CGridCtrl& grid, GridCellId cell);
+// The keyboard focus is on the grid and on this cell (after a move or when the grid got it),
+// or comes back to it; the caller knows which. False when nothing was sent.
+bool focusCell(CGridCtrl& grid, GridCellId cell);
 // The selection changed: one event for the grid, and an addition to or removal from the
 // selection for every cell a client has asked about whose selected state changed.
 void selectionChanged(CGridCtrl& grid);

@@ -35,7 +35,8 @@ CGridCtrl::CGridCtrl(QWidget* parent) : QAbstractScrollArea(parent)
     m_selection.setCellChanged([this](GridCellId cell) { selectionLookChanged(cell); });
     m_selection.setFocusMoved([this](GridCellId from, GridCellId to) {
         repaintFocusHeaders(from, to);
-        gridAccessibility::focusCell(*this, to);
+        if (hasFocus() && gridAccessibility::focusCell(*this, to))
+            m_announcedFocus = to;
     });
     m_autoScroll.setInterval(kAutoScrollIntervalMs);
     connect(&m_autoScroll, &QTimer::timeout, this, [this] { autoScrollTick(); });
@@ -523,8 +524,23 @@ void CGridCtrl::focusInEvent(QFocusEvent* event)
     // then reads the cell, not just the table's name.
     if (gridAccessibility::listening())
         QMetaObject::invokeMethod(
-            this, [this] { gridAccessibility::focusCell(*this, focusCell()); },
+            this,
+            [this] {
+                // Said already, when the focus cell moved meanwhile or the rows were made
+                // again just before the focus came back.
+                if (hasFocus() && focusCell() != m_announcedFocus &&
+                    gridAccessibility::focusCell(*this, focusCell()))
+                    m_announcedFocus = focusCell();
+            },
             Qt::QueuedConnection);
+}
+
+void CGridCtrl::announceFocus()
+{
+    const bool focused = hasFocus() || (window() && window()->focusWidget() == this);
+    if (focused && focusCell() != m_announcedFocus &&
+        gridAccessibility::focusCell(*this, focusCell()))
+        m_announcedFocus = focusCell();
 }
 
 void CGridCtrl::changeEvent(QEvent* event)
@@ -538,6 +554,7 @@ void CGridCtrl::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
+    m_announcedFocus = {};
 }
 
 bool CGridCtrl::viewportEvent(QEvent* event)

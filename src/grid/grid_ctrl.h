@@ -196,6 +196,10 @@ public:
     // -1, -1 removes the focus.
     bool setFocusCell(int row, int column);
     GridCellId focusCell() const { return m_selection.focus(); }
+    // Tells a screen reader the focus cell, unless it has heard it since the grid got the
+    // focus: for rows made again while another window (a busy one) had the keyboard, which
+    // comes back to this grid, whose own focus-in then says nothing more.
+    void announceFocus();
     // Clears the selection and removes the focus.
     void resetSelectedRange();
     // Selects every ordinary cell, sending SelChanging before and SelChanged after.
@@ -280,6 +284,9 @@ private:
     QStringList m_columnNames;
     // A selection change waits to be told to assistive technology, once for many cells.
     bool m_accessibleSelectionPending = false;
+    // The focus cell a screen reader last heard since the grid got the focus, so that it
+    // hears it once.
+    GridCellId m_announcedFocus;
 
     bool m_editable = true;
     bool m_columnResize = true;
