@@ -17,21 +17,15 @@
 #include "filebrowser/ui/disk_label_text.h"
 #include "filebrowser/ui/file_browser_images.h"
 #include "filebrowser/ui/progress_window.h"
-#include "widgets/accessible_names.h"
-#include "widgets/app_icon.h"
-#include "widgets/busy_cursor.h"
 #include "grid/grid_accessible.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
-#include "widgets/message_text.h"
-#include "widgets/size_ui_text.h"
-#include "widgets/window_accessible.h"
-#include "widgets/window_keys.h"
 #include "platform/local_folder.h"
 #include "widgets/accessible_names.h"
 #include "widgets/app_icon.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/message_text.h"
+#include "widgets/size_ui_text.h"
 #include "widgets/window_accessible.h"
 #include "widgets/window_keys.h"
 
@@ -863,17 +857,20 @@ void FileBrowserWindow::deleteSelected(Pane pane)
                 m_ports.prompter.message(*failure);
         }
         listPcFolder(Listing::Again);
-        return;
+    } else {
+        const ReceiverDeleteRequest request{m_address, m_receiverDir, rows};
+        runBusy(
+            [&](TransferSink& sink) {
+                deleteOnReceiver(request, sink, m_ports.reachability, m_ports.link);
+            },
+            //: The busy window's name while rows are deleted on the STB, for a screen reader.
+            tr("Deleting"));
+        listReceiverDirectory(Listing::Again);
+        measureReceiverFreeSpace();
     }
-    const ReceiverDeleteRequest request{m_address, m_receiverDir, rows};
-    runBusy(
-        [&](TransferSink& sink) {
-            deleteOnReceiver(request, sink, m_ports.reachability, m_ports.link);
-        },
-        //: The busy window's name while rows are deleted on the STB, for a screen reader.
-        tr("Deleting"));
-    listReceiverDirectory(Listing::Again);
-    measureReceiverFreeSpace();
+    // The delete's window may have had the keyboard while the rows were made again: a screen
+    // reader hears the row that now has the focus, once, and not the deleted one.
+    grid(pane)->announceFocus();
 }
 
 QString FileBrowserWindow::deleteQuestion(const std::vector<PaneEntry>& rows) const

@@ -6,8 +6,6 @@
 #include "filebrowser/ui/file_browser_start.h"
 #include "filebrowser/ui/file_browser_window.h"
 #include "grid/grid_ctrl.h"
-#include "widgets/message_text.h"
-#include "widgets/window_keys.h"
 #include "stb_sim.h"
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
@@ -17,6 +15,8 @@
 #include "support/ui/prefix_translator.h"
 #include "support/ui/threaded_fake_clock.h"
 #include "support/ui/ui_support.h"
+#include "widgets/message_text.h"
+#include "widgets/window_keys.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -678,6 +678,62 @@ private slots:
         events.reset();
         QCOMPARE(focusedName(receiver), QStringLiteral("Made"));
         QCOMPARE(selectedNames(receiver), QStringList{"Made"});
+    }
+
+    // After a rename, a new folder or a delete, a screen reader hears the row that now has the
+    // focus once, and never the old or deleted row first.
+    void announcesTheNewRowOnce_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("heard");
+        const int pc = static_cast<int>(Pane::Pc);
+        const int receiver = static_cast<int>(Pane::Receiver);
+        QTest::newRow("PC rename") << "127.207.9.6" << pc << int(Qt::Key_F2) << "a.ts"
+                                   << "b.ts";
+        QTest::newRow("PC new folder") << "127.207.9.7" << pc << int(Qt::Key_F7) << "a.ts"
+                                       << "Made";
+        QTest::newRow("PC delete") << "127.207.9.8" << pc << int(Qt::Key_Delete) << "Movies"
+                                   << "a.ts";
+        QTest::newRow("STB rename") << "127.207.9.9" << receiver << int(Qt::Key_F2) << "top.ts"
+                                    << "b.ts";
+        QTest::newRow("STB new folder") << "127.207.9.10" << receiver << int(Qt::Key_F7) << "top.ts"
+                                        << "Made";
+        QTest::newRow("STB delete") << "127.207.9.11" << receiver << int(Qt::Key_Delete) << "top.ts"
+                                    << "Video";
+    }
+
+    void announcesTheNewRowOnce()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, pane);
+        QFETCH(int, key);
+        QFETCH(QString, row);
+        QFETCH(QString, heard);
+        Fixture f(address.toStdString());
+        QVERIFY(f.started);
+        CGridCtrl* grid = f.window->grid(static_cast<Pane>(pane));
+        selectRows(grid, {rowOf(grid, row)});
+        grid->setFocus();
+        QVERIFY(tt::test::waitUntil([&] { return grid->hasFocus(); }));
+        f.names = {key == Qt::Key_F2 ? "b.ts" : "Made"};
+        f.prompter.answers = {true};
+        tt::test::AccessibleEvents events;
+        auto focusEvents = [&] {
+            QStringList names;
+            for (const auto& event : events.of(QAccessible::Focus))
+                names << event.name;
+            return names;
+        };
+        QTest::keyClick(grid, static_cast<Qt::Key>(key));
+        QCOMPARE(focusedName(grid), heard);
+        QCOMPARE(focusEvents(), QStringList{heard});
+        // Nor once more when what was queued meanwhile has run.
+        QVERIFY(tt::test::waitUntil([&] { return grid->hasFocus(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(focusEvents(), QStringList{heard});
     }
 
     // The keys of file managers, as a table of key and the focus and selection after it.
