@@ -6,7 +6,8 @@ accessibility on, connects through the program's own menu and Connect dialog (pr
 AT-SPI actions, as a screen reader user would), waits for the download and reads the names of
 the first rows of the channel table, its column headers and the main window's role. Then it
 opens the file browser and reads its panes' names with their folders, a row's date, the
-status line after a copy to the STB and the progress window's name. Every wait polls with a
+status line after a copy to the STB, the progress window's name and the focus events after a
+delete (the row that takes the focus heard once, the deleted one not). Every wait polls with a
 deadline.
 
 Run it inside a D-Bus session: dbus-run-session -- tests/scripts/screen_reader_check.py BUILD
@@ -186,6 +187,43 @@ def check_file_browser(app, translate, work, display):
     subprocess.run(["xdotool", "key", "BackSpace"], env=env, check=True, timeout=STEP_TIMEOUT)
     moved = table(pane_name("PC", parent))
     print(f"screen reader check: after Backspace '{moved.name}'")
+
+    # Over to the STB pane, "c" goes to clip.ts, Delete and Enter on the question delete it:
+    # the row that takes the focus is heard once, and the deleted one not at all.
+    from gi.repository import GLib
+
+    heard = []
+
+    def focused(event):
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+            heard.append(event.source.name.strip())
+
+    def pumped(probe):
+        def run():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return probe()
+        return run
+
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    subprocess.run(["xdotool", "key", "Tab", "Tab", "Tab", "c"], env=env, check=True,
+                   timeout=STEP_TIMEOUT)
+    wait_for("clip.ts focused", pumped(lambda: heard and heard[-1] == "clip.ts"))
+    subprocess.run(["xdotool", "key", "Delete"], env=env, check=True, timeout=STEP_TIMEOUT)
+    wait_for("delete question", lambda: next(
+        (app[i] for i in range(app.childCount) if app[i] is not None
+         and app[i].getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)), None))
+    heard.clear()
+    subprocess.run(["xdotool", "key", "Return"], env=env, check=True, timeout=STEP_TIMEOUT)
+    wait_for("focus back in the STB pane after the delete",
+             pumped(lambda: heard and stb.getState().contains(pyatspi.STATE_FOCUSED)))
+    # A call answered after the pane's own focus-in work: what it sends is here by then.
+    stb.queryTable().nRows
+    pumped(lambda: None)()
+    pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
+    print(f"screen reader check: after the delete heard {heard!r}")
+    if heard != ["upload.ts"]:
+        raise SystemExit("screen reader check: the row after the deleted one is not heard once")
 
 
 def main():
