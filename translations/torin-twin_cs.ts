@@ -1,2354 +1,2325 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en">
-  <context>
+<context>
     <name>BackupFileChooser</name>
     <message>
-      <source>Channel Backup File</source>
-      <translation>Záloha kanálů</translation>
+        <source>Channel Backup File</source>
+        <translation>Záloha kanálů</translation>
     </message>
     <message>
-      <source>Channel Backup File(*.ech)</source>
-      <extracomment>A file dialog's filter: keep "(*.ech)" as it is.</extracomment>
-      <translation>Záloha kanálů (*.ech)</translation>
+        <source>Channel Backup File(*.ech)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*.ech)&quot; as it is.</extracomment>
+        <translation>Záloha kanálů (*.ech)</translation>
     </message>
     <message>
-      <source>Transponder List</source>
-      <translation>Seznam transpondérů</translation>
+        <source>Transponder List</source>
+        <translation>Seznam transpondérů</translation>
     </message>
     <message>
-      <source>Channel List</source>
-      <translation>Seznam kanálů</translation>
+        <source>Channel List</source>
+        <translation>Seznam kanálů</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Category</name>
     <message>
-      <source>A-Z</source>
-      <translation>A-Z</translation>
+        <source>A-Z</source>
+        <translation>A-Z</translation>
     </message>
     <message>
-      <source>FTA/CAS</source>
-      <translation>FTA/CAS</translation>
+        <source>FTA/CAS</source>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
-      <source>SD/HD</source>
-      <translation>SD/HD</translation>
+        <source>SD/HD</source>
+        <translation>SD/HD</translation>
     </message>
     <message>
-      <source>All</source>
-      <translation>Vše</translation>
+        <source>All</source>
+        <translation>Vše</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ChannelAddition</name>
     <message>
-      <source>no transponder in that list</source>
-      <translation>v tom seznamu chybí transpondér</translation>
+        <source>no transponder in that list</source>
+        <translation>v tom seznamu chybí transpondér</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
-      <source>HD</source>
-      <translation>HD</translation>
+        <source>HD</source>
+        <translation>HD</translation>
     </message>
     <message>
-      <source>scrambled</source>
-      <translation>kódovaný</translation>
+        <source>scrambled</source>
+        <translation>kódovaný</translation>
     </message>
     <message>
-      <source>locked</source>
-      <translation>zamčený</translation>
+        <source>locked</source>
+        <translation>zamčený</translation>
     </message>
     <message>
-      <source>new</source>
-      <translation>nový</translation>
+        <source>new</source>
+        <translation>nový</translation>
     </message>
     <message>
-      <source>Channel</source>
-      <translation>Kanál</translation>
+        <source>Channel</source>
+        <translation>Kanál</translation>
     </message>
     <message>
-      <source>Scrambled</source>
-      <translation>Kódovaný</translation>
+        <source>Scrambled</source>
+        <translation>Kódovaný</translation>
     </message>
     <message>
-      <source>Locked</source>
-      <translation>Zamčeno</translation>
+        <source>Locked</source>
+        <translation>Zamčeno</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ChannelListPages</name>
     <message>
-      <source>No.</source>
-      <extracomment>Column heading: the channel's number.</extracomment>
-      <translation>Č.</translation>
+        <source>No.</source>
+        <extracomment>Column heading: the channel&apos;s number.</extracomment>
+        <translation>Č.</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Název</translation>
+        <source>Name</source>
+        <translation>Název</translation>
     </message>
     <message>
-      <source>Type</source>
-      <extracomment>Column heading: TV or radio, SD or HD.</extracomment>
-      <translation>Typ</translation>
+        <source>Type</source>
+        <extracomment>Column heading: TV or radio, SD or HD.</extracomment>
+        <translation>Typ</translation>
     </message>
     <message>
-      <source>Satellite</source>
-      <translation>Satelit</translation>
+        <source>Satellite</source>
+        <translation>Satelit</translation>
     </message>
     <message>
-      <source>Transponder</source>
-      <translation>Transpondér</translation>
+        <source>Transponder</source>
+        <translation>Transpondér</translation>
     </message>
     <message>
-      <source>Lock</source>
-      <extracomment>Column heading (noun): the channel's parental lock.</extracomment>
-      <translation>Zámek</translation>
+        <source>Lock</source>
+        <extracomment>Column heading (noun): the channel&apos;s parental lock.</extracomment>
+        <translation>Zámek</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Choice</name>
     <message>
-      <source>Auto</source>
-      <translation>Auto</translation>
+        <source>Auto</source>
+        <translation>Auto</translation>
     </message>
     <message>
-      <source>Radio</source>
-      <translation>Rádio</translation>
+        <source>Radio</source>
+        <translation>Rádio</translation>
     </message>
     <message>
-      <source>Unlock</source>
-      <extracomment>Whether the channel needs the PIN: not locked, locked.</extracomment>
-      <translation>Odemčeno</translation>
+        <source>Unlock</source>
+        <extracomment>Whether the channel needs the PIN: not locked, locked.</extracomment>
+        <translation>Odemčeno</translation>
     </message>
     <message>
-      <source>Lock</source>
-      <translation>Zamčeno</translation>
+        <source>Lock</source>
+        <translation>Zamčeno</translation>
     </message>
     <message>
-      <source>Universal</source>
-      <translation>Univerzální</translation>
+        <source>Universal</source>
+        <translation>Univerzální</translation>
     </message>
     <message>
-      <source>Off</source>
-      <translation>Vyp</translation>
+        <source>Off</source>
+        <translation>Vyp</translation>
     </message>
     <message>
-      <source>On</source>
-      <translation>Zap</translation>
+        <source>On</source>
+        <translation>Zap</translation>
     </message>
     <message>
-      <source>DiSEqC A</source>
-      <translation>DiSEqC A</translation>
+        <source>DiSEqC A</source>
+        <translation>DiSEqC A</translation>
     </message>
     <message>
-      <source>DiSEqC B</source>
-      <translation>DiSEqC B</translation>
+        <source>DiSEqC B</source>
+        <translation>DiSEqC B</translation>
     </message>
     <message>
-      <source>DiSEqC C</source>
-      <translation>DiSEqC C</translation>
+        <source>DiSEqC C</source>
+        <translation>DiSEqC C</translation>
     </message>
     <message>
-      <source>DiSEqC D</source>
-      <translation>DiSEqC D</translation>
+        <source>DiSEqC D</source>
+        <translation>DiSEqC D</translation>
     </message>
     <message>
-      <source>Mini A</source>
-      <translation>Mini A</translation>
+        <source>Mini A</source>
+        <translation>Mini A</translation>
     </message>
     <message>
-      <source>Mini B</source>
-      <translation>Mini B</translation>
+        <source>Mini B</source>
+        <translation>Mini B</translation>
     </message>
     <message>
-      <source>Vertical(14v)</source>
-      <translation>Vertikální (14V)</translation>
+        <source>Vertical(14v)</source>
+        <translation>Vertikální (14V)</translation>
     </message>
     <message>
-      <source>Horizontal(18V)</source>
-      <translation>Horizontální (18V)</translation>
+        <source>Horizontal(18V)</source>
+        <translation>Horizontální (18V)</translation>
     </message>
     <message>
-      <source>Vertical</source>
-      <translation>Vertikální</translation>
+        <source>Vertical</source>
+        <translation>Vertikální</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>Horizontální</translation>
+        <source>Horizontal</source>
+        <translation>Horizontální</translation>
     </message>
     <message>
-      <source>Ignore</source>
-      <translation>Ignorovat</translation>
+        <source>Ignore</source>
+        <translation>Ignorovat</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>DuplicatesDialog</name>
     <message>
-      <source>none</source>
-      <extracomment>In the User lists column: the copy is in no user list.</extracomment>
-      <translation>žádné</translation>
+        <source>none</source>
+        <extracomment>In the User lists column: the copy is in no user list.</extracomment>
+        <translation>žádné</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>FieldDialog</name>
     <message>
-      <source>OK</source>
-      <translation>OK</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-      <source>Exit</source>
-      <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
-      <translation>Zavřít</translation>
+        <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
+        <translation>Zavřít</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>FileBrowser</name>
     <message>
-      <source>Disk %1</source>
-      <extracomment>%1 is the disk's number, for a partition with "-" and the partition's number ("1-2").</extracomment>
-      <translation>Disk %1</translation>
+        <source>Disk %1</source>
+        <extracomment>%1 is the disk&apos;s number, for a partition with &quot;-&quot; and the partition&apos;s number (&quot;1-2&quot;).</extracomment>
+        <translation>Disk %1</translation>
     </message>
     <message>
-      <source>%1 Folder, %2 Files, %3</source>
-      <extracomment>The line under a pane: %1 folders, %2 files, %3 the files' total size.</extracomment>
-      <translation>Složky: %1, soubory: %2, %3</translation>
+        <source>%1 Folder, %2 Files, %3</source>
+        <extracomment>The line under a pane: %1 folders, %2 files, %3 the files&apos; total size.</extracomment>
+        <translation>Složky: %1, soubory: %2, %3</translation>
     </message>
     <message>
-      <source>Free Space : %1</source>
-      <extracomment>%1 is the free space of the pane's disk ("1.5 GB").</extracomment>
-      <translation>Volné místo: %1</translation>
+        <source>Free Space : %1</source>
+        <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
+        <translation>Volné místo: %1</translation>
     </message>
     <message>
-      <source>Free Space : unknown</source>
-      <translation>Volné místo: neznámé</translation>
+        <source>Free Space : unknown</source>
+        <translation>Volné místo: neznámé</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>FindField</name>
     <message>
-      <source>Find channel</source>
-      <translation>Hledat kanál</translation>
+        <source>Find channel</source>
+        <translation>Hledat kanál</translation>
     </message>
     <message>
-      <source>Clear find field</source>
-      <translation>Vymazat pole hledání</translation>
+        <source>Clear find field</source>
+        <translation>Vymazat pole hledání</translation>
     </message>
     <message>
-      <source>%1 of %2</source>
-      <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
-      <translation>%1 z %2</translation>
+        <source>%1 of %2</source>
+        <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
+        <translation>%1 z %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>LanguageDialog</name>
     <message>
-      <source>System default</source>
-      <translation>Výchozí jazyk systému</translation>
+        <source>System default</source>
+        <translation>Výchozí jazyk systému</translation>
     </message>
     <message>
-      <source>Language of the windows:</source>
-      <translation>Jazyk oken:</translation>
+        <source>Language of the windows:</source>
+        <translation>Jazyk oken:</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>MainWindowModel</name>
     <message>
-      <source>SAT</source>
-      <extracomment>Category: channels by satellite.</extracomment>
-      <translation>SAT</translation>
+        <source>SAT</source>
+        <extracomment>Category: channels by satellite.</extracomment>
+        <translation>SAT</translation>
     </message>
     <message>
-      <source>User</source>
-      <extracomment>Category: the user lists.</extracomment>
-      <translation>Oblíbené</translation>
+        <source>User</source>
+        <extracomment>Category: the user lists.</extracomment>
+        <translation>Oblíbené</translation>
     </message>
     <message>
-      <source>A-Z</source>
-      <extracomment>Category: channels by first letter.</extracomment>
-      <translation>A-Z</translation>
+        <source>A-Z</source>
+        <extracomment>Category: channels by first letter.</extracomment>
+        <translation>A-Z</translation>
     </message>
     <message>
-      <source>FTA/CAS</source>
-      <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
-      <translation>FTA/CAS</translation>
+        <source>FTA/CAS</source>
+        <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
-      <source>SD/HD</source>
-      <extracomment>Category: standard and high definition channels.</extracomment>
-      <translation>SD/HD</translation>
+        <source>SD/HD</source>
+        <extracomment>Category: standard and high definition channels.</extracomment>
+        <translation>SD/HD</translation>
     </message>
     <message>
-      <source>New</source>
-      <extracomment>Category: channels new since the receiver's last saved state.</extracomment>
-      <translation>Nové</translation>
+        <source>New</source>
+        <extracomment>Category: channels new since the receiver&apos;s last saved state.</extracomment>
+        <translation>Nové</translation>
     </message>
     <message>
-      <source>All</source>
-      <translation>Vše</translation>
+        <source>All</source>
+        <translation>Vše</translation>
     </message>
     <message>
-      <source>others</source>
-      <extracomment>A-Z entry: names that start with no letter.</extracomment>
-      <translation>ostatní</translation>
+        <source>others</source>
+        <extracomment>A-Z entry: names that start with no letter.</extracomment>
+        <translation>ostatní</translation>
     </message>
     <message>
-      <source>FTA</source>
-      <extracomment>Free-to-air, the FTA/CAS category's first entry.</extracomment>
-      <translation>FTA</translation>
+        <source>FTA</source>
+        <extracomment>Free-to-air, the FTA/CAS category&apos;s first entry.</extracomment>
+        <translation>FTA</translation>
     </message>
     <message>
-      <source>SD</source>
-      <extracomment>Standard and high definition.</extracomment>
-      <translation>SD</translation>
+        <source>SD</source>
+        <extracomment>Standard and high definition.</extracomment>
+        <translation>SD</translation>
     </message>
     <message>
-      <source>HD</source>
-      <translation>HD</translation>
+        <source>HD</source>
+        <translation>HD</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Message</name>
     <message>
-      <source>Max. %1 %2!</source>
-      <translation>%2: max. %1!</translation>
+        <source>Max. %1 %2!</source>
+        <translation>%2: max. %1!</translation>
     </message>
     <message>
-      <source>No channel name!</source>
-      <translation>Chybí název kanálu!</translation>
+        <source>No channel name!</source>
+        <translation>Chybí název kanálu!</translation>
     </message>
     <message>
-      <source>Max. no. of characters</source>
-      <translation>Max. počet znaků</translation>
+        <source>Max. no. of characters</source>
+        <translation>Max. počet znaků</translation>
     </message>
     <message>
-      <source>Name already exists!</source>
-      <translation>Název již existuje!</translation>
+        <source>Name already exists!</source>
+        <translation>Název již existuje!</translation>
     </message>
     <message>
-      <source>Service ID range</source>
-      <translation>Rozsah Service ID</translation>
+        <source>Service ID range</source>
+        <translation>Rozsah Service ID</translation>
     </message>
     <message>
-      <source>PMT PID range</source>
-      <translation>Rozsah PMT PID</translation>
+        <source>PMT PID range</source>
+        <translation>Rozsah PMT PID</translation>
     </message>
     <message>
-      <source>Video PID range</source>
-      <translation>Rozsah video PID</translation>
+        <source>Video PID range</source>
+        <translation>Rozsah video PID</translation>
     </message>
     <message>
-      <source>Audio PID range</source>
-      <translation>Rozsah audio PID</translation>
+        <source>Audio PID range</source>
+        <translation>Rozsah audio PID</translation>
     </message>
     <message>
-      <source>PCR PID range</source>
-      <translation>Rozsah PCR PID</translation>
+        <source>PCR PID range</source>
+        <translation>Rozsah PCR PID</translation>
     </message>
     <message>
-      <source>Max. no. of transponders reached!</source>
-      <translation>Dosažen max. počet transpondérů!</translation>
+        <source>Max. no. of transponders reached!</source>
+        <translation>Dosažen max. počet transpondérů!</translation>
     </message>
     <message>
-      <source>Limit</source>
-      <translation>Limit</translation>
+        <source>Limit</source>
+        <translation>Limit</translation>
     </message>
     <message>
-      <source>Add transponder.</source>
-      <extracomment>Shown after a transponder was added: a result ("Transponder added."), not an instruction.</extracomment>
-      <translation>Transpondér byl přidán.</translation>
+        <source>Add transponder.</source>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
+        <translation>Transpondér byl přidán.</translation>
     </message>
     <message>
-      <source>Delete transponder and channels?</source>
-      <translation>Smazat transpondér a kanály?</translation>
+        <source>Delete transponder and channels?</source>
+        <translation>Smazat transpondér a kanály?</translation>
     </message>
     <message>
-      <source>Max. no. of channels in a list reached!</source>
-      <translation>Dosažen max. počet kanálů v seznamu!</translation>
+        <source>Max. no. of channels in a list reached!</source>
+        <translation>Dosažen max. počet kanálů v seznamu!</translation>
     </message>
     <message>
-      <source>Add channel.</source>
-      <extracomment>Shown after a channel was added: a result ("Channel added."), not an instruction.</extracomment>
-      <translation>Kanál byl přidán.</translation>
+        <source>Add channel.</source>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
+        <translation>Kanál byl přidán.</translation>
     </message>
     <message>
-      <source>Delete channel?</source>
-      <translation>Smazat kanál?</translation>
+        <source>Delete channel?</source>
+        <translation>Smazat kanál?</translation>
     </message>
     <message>
-      <source>No satellite name!</source>
-      <translation>Chybí název satelitu!</translation>
+        <source>No satellite name!</source>
+        <translation>Chybí název satelitu!</translation>
     </message>
     <message>
-      <source>Position range</source>
-      <translation>Rozsah pozice</translation>
+        <source>Position range</source>
+        <translation>Rozsah pozice</translation>
     </message>
     <message>
-      <source>No LNB frequency!</source>
-      <translation>Chybí frekvence LNB!</translation>
+        <source>No LNB frequency!</source>
+        <translation>Chybí frekvence LNB!</translation>
     </message>
     <message>
-      <source>LNB range</source>
-      <translation>Rozsah LNB</translation>
+        <source>LNB range</source>
+        <translation>Rozsah LNB</translation>
     </message>
     <message>
-      <source>Invalid position no.</source>
-      <translation>Neplatné číslo pozice</translation>
+        <source>Invalid position no.</source>
+        <translation>Neplatné číslo pozice</translation>
     </message>
     <message>
-      <source>Range</source>
-      <translation>Rozsah</translation>
+        <source>Range</source>
+        <translation>Rozsah</translation>
     </message>
     <message>
-      <source>Position already exists!</source>
-      <translation>Pozice již existuje!</translation>
+        <source>Position already exists!</source>
+        <translation>Pozice již existuje!</translation>
     </message>
     <message>
-      <source>Frequency range</source>
-      <translation>Rozsah frekvence</translation>
+        <source>Frequency range</source>
+        <translation>Rozsah frekvence</translation>
     </message>
     <message>
-      <source>Symbol rate range</source>
-      <translation>Rozsah symbolové rychlosti</translation>
+        <source>Symbol rate range</source>
+        <translation>Rozsah symbolové rychlosti</translation>
     </message>
     <message>
-      <source>Select FEC!</source>
-      <translation>Vyberte FEC!</translation>
+        <source>Select FEC!</source>
+        <translation>Vyberte FEC!</translation>
     </message>
     <message>
-      <source>Select Polarization!</source>
-      <translation>Vyberte polarizaci!</translation>
+        <source>Select Polarization!</source>
+        <translation>Vyberte polarizaci!</translation>
     </message>
     <message>
-      <source>Select Pilot!</source>
-      <translation>Vyberte pilot!</translation>
+        <source>Select Pilot!</source>
+        <translation>Vyberte pilot!</translation>
     </message>
     <message>
-      <source>Transponder already exists!</source>
-      <translation>Transpondér již existuje!</translation>
+        <source>Transponder already exists!</source>
+        <translation>Transpondér již existuje!</translation>
     </message>
     <message>
-      <source>Max.</source>
-      <translation>Max.</translation>
+        <source>Max.</source>
+        <translation>Max.</translation>
     </message>
     <message>
-      <source>TV channels</source>
-      <translation>TV kanály</translation>
+        <source>TV channels</source>
+        <translation>TV kanály</translation>
     </message>
     <message>
-      <source>Radio channels</source>
-      <translation>Rozhlasové kanály</translation>
+        <source>Radio channels</source>
+        <translation>Rozhlasové kanály</translation>
     </message>
     <message>
-      <source>Delete channels?</source>
-      <translation>Smazat kanály?</translation>
+        <source>Delete channels?</source>
+        <translation>Smazat kanály?</translation>
     </message>
     <message>
-      <source>Wrong PIN!</source>
-      <translation>Chybný PIN!</translation>
+        <source>Wrong PIN!</source>
+        <translation>Chybný PIN!</translation>
     </message>
     <message>
-      <source>Connection failed!</source>
-      <translation>Připojení selhalo!</translation>
+        <source>Connection failed!</source>
+        <translation>Připojení selhalo!</translation>
     </message>
     <message>
-      <source>Server disconnected!</source>
-      <translation>Server odpojen!</translation>
+        <source>Server disconnected!</source>
+        <translation>Server odpojen!</translation>
     </message>
     <message>
-      <source>USB memory connect error!</source>
-      <translation>Chyba připojení paměti USB!</translation>
+        <source>USB memory connect error!</source>
+        <translation>Chyba připojení paměti USB!</translation>
     </message>
     <message>
-      <source>File write error!</source>
-      <translation>Chyba zápisu souboru!</translation>
+        <source>File write error!</source>
+        <translation>Chyba zápisu souboru!</translation>
     </message>
     <message>
-      <source>USB memory info error!</source>
-      <translation>Chyba informací o paměti USB!</translation>
+        <source>USB memory info error!</source>
+        <translation>Chyba informací o paměti USB!</translation>
     </message>
     <message>
-      <source>Data error!</source>
-      <translation>Chyba dat!</translation>
+        <source>Data error!</source>
+        <translation>Chyba dat!</translation>
     </message>
     <message>
-      <source>USB memory free space error!</source>
-      <translation>Chyba volného místa paměti USB!</translation>
+        <source>USB memory free space error!</source>
+        <translation>Chyba volného místa paměti USB!</translation>
     </message>
     <message>
-      <source>Version not matching!</source>
-      <translation>Verze nesouhlasí!</translation>
+        <source>Version not matching!</source>
+        <translation>Verze nesouhlasí!</translation>
     </message>
     <message>
-      <source>Channel data do not exist!</source>
-      <translation>Data kanálů neexistují!</translation>
+        <source>Channel data do not exist!</source>
+        <translation>Data kanálů neexistují!</translation>
     </message>
     <message>
-      <source>File read error!</source>
-      <translation>Chyba čtení souboru!</translation>
+        <source>File read error!</source>
+        <translation>Chyba čtení souboru!</translation>
     </message>
     <message>
-      <source>Update STB first!</source>
-      <translation>Nejprve aktualizujte STB!</translation>
+        <source>Update STB first!</source>
+        <translation>Nejprve aktualizujte STB!</translation>
     </message>
     <message>
-      <source>Error!</source>
-      <translation>Chyba!</translation>
+        <source>Error!</source>
+        <translation>Chyba!</translation>
     </message>
     <message>
-      <source>Install VLC!</source>
-      <translation>Nainstalujte VLC!</translation>
+        <source>Install VLC!</source>
+        <translation>Nainstalujte VLC!</translation>
     </message>
     <message>
-      <source>Exit program?</source>
-      <translation>Ukončit program?</translation>
+        <source>Exit program?</source>
+        <translation>Ukončit program?</translation>
     </message>
     <message>
-      <source>Update STB?</source>
-      <translation>Aktualizovat STB?</translation>
+        <source>Update STB?</source>
+        <translation>Aktualizovat STB?</translation>
     </message>
     <message>
-      <source>Update error!</source>
-      <translation>Chyba aktualizace!</translation>
+        <source>Update error!</source>
+        <translation>Chyba aktualizace!</translation>
     </message>
     <message>
-      <source>Update STB</source>
-      <extracomment>Shown after a successful update: a result ("STB updated"), not the menu command.</extracomment>
-      <translation>STB bylo aktualizováno</translation>
+        <source>Update STB</source>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
+        <translation>STB bylo aktualizováno</translation>
     </message>
     <message>
-      <source>File open error!</source>
-      <translation>Chyba otevření souboru!</translation>
+        <source>File open error!</source>
+        <translation>Chyba otevření souboru!</translation>
     </message>
     <message>
-      <source>Data exported!</source>
-      <translation>Data exportována!</translation>
+        <source>Data exported!</source>
+        <translation>Data exportována!</translation>
     </message>
     <message>
-      <source>Channel number range</source>
-      <translation>Rozsah čísla kanálu</translation>
+        <source>Channel number range</source>
+        <translation>Rozsah čísla kanálu</translation>
     </message>
     <message>
-      <source>Insert new name.</source>
-      <translation>Zadejte nový název.</translation>
+        <source>Insert new name.</source>
+        <translation>Zadejte nový název.</translation>
     </message>
     <message>
-      <source>No usb memory connected!</source>
-      <translation>Není připojena paměť USB!</translation>
+        <source>No usb memory connected!</source>
+        <translation>Není připojena paměť USB!</translation>
     </message>
     <message>
-      <source>Select file!</source>
-      <translation>Vyberte soubor!</translation>
+        <source>Select file!</source>
+        <translation>Vyberte soubor!</translation>
     </message>
     <message>
-      <source>Disk full!</source>
-      <translation>Disk je plný!</translation>
+        <source>Disk full!</source>
+        <translation>Disk je plný!</translation>
     </message>
     <message>
-      <source>Cancel?</source>
-      <translation>Zrušit?</translation>
+        <source>Cancel?</source>
+        <translation>Zrušit?</translation>
     </message>
     <message>
-      <source>Overwrite file?</source>
-      <translation>Přepsat soubor?</translation>
+        <source>Overwrite file?</source>
+        <translation>Přepsat soubor?</translation>
     </message>
     <message>
-      <source>File not exist!</source>
-      <translation>Soubor neexistuje!</translation>
+        <source>File not exist!</source>
+        <translation>Soubor neexistuje!</translation>
     </message>
     <message>
-      <source>File overwrite error!</source>
-      <translation>Chyba přepsání souboru!</translation>
+        <source>File overwrite error!</source>
+        <translation>Chyba přepsání souboru!</translation>
     </message>
     <message>
-      <source>Send error!</source>
-      <translation>Chyba odesílání!</translation>
+        <source>Send error!</source>
+        <translation>Chyba odesílání!</translation>
     </message>
     <message>
-      <source>Recv error!</source>
-      <translation>Chyba příjmu!</translation>
+        <source>Recv error!</source>
+        <translation>Chyba příjmu!</translation>
     </message>
     <message>
-      <source>Delete directory and files?</source>
-      <translation>Smazat složku a soubory?</translation>
+        <source>Delete directory and files?</source>
+        <translation>Smazat složku a soubory?</translation>
     </message>
     <message>
-      <source>Directory delete failed!</source>
-      <translation>Smazání složky selhalo!</translation>
+        <source>Directory delete failed!</source>
+        <translation>Smazání složky selhalo!</translation>
     </message>
     <message>
-      <source>File delete failed!</source>
-      <translation>Smazání souboru selhalo!</translation>
+        <source>File delete failed!</source>
+        <translation>Smazání souboru selhalo!</translation>
     </message>
     <message>
-      <source>Character not supported!</source>
-      <translation>Nepodporovaný znak!</translation>
+        <source>Character not supported!</source>
+        <translation>Nepodporovaný znak!</translation>
     </message>
     <message>
-      <source>XML error!</source>
-      <translation>Chyba XML!</translation>
+        <source>XML error!</source>
+        <translation>Chyba XML!</translation>
     </message>
     <message>
-      <source>No duplicates found.</source>
-      <translation>Nenalezeny žádné duplicity.</translation>
+        <source>No duplicates found.</source>
+        <translation>Nenalezeny žádné duplicity.</translation>
     </message>
     <message>
-      <source>Name not supported!</source>
-      <translation>Nepodporovaný název!</translation>
+        <source>Name not supported!</source>
+        <translation>Nepodporovaný název!</translation>
     </message>
     <message>
-      <source>Names left out!</source>
-      <translation>Názvy vynechány!</translation>
+        <source>Names left out!</source>
+        <translation>Názvy vynechány!</translation>
     </message>
     <message>
-      <source>Free space unknown!</source>
-      <translation>Volné místo neznámé!</translation>
+        <source>Free space unknown!</source>
+        <translation>Volné místo neznámé!</translation>
     </message>
     <message>
-      <source>Files not copied!</source>
-      <translation>Soubory nebyly zkopírovány!</translation>
+        <source>Files not copied!</source>
+        <translation>Soubory nebyly zkopírovány!</translation>
     </message>
     <message>
-      <source>Player not started!</source>
-      <translation>Přehrávač se nespustil!</translation>
+        <source>Player not started!</source>
+        <translation>Přehrávač se nespustil!</translation>
     </message>
     <message>
-      <source>History not saved!</source>
-      <translation>Historie nebyla uložena!</translation>
+        <source>History not saved!</source>
+        <translation>Historie nebyla uložena!</translation>
     </message>
     <message>
-      <source>Receiver differs!</source>
-      <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
-      <translation>Data v přijímači se liší!</translation>
+        <source>Receiver differs!</source>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
+        <translation>Data v přijímači se liší!</translation>
     </message>
     <message>
-      <source>%1 needed, %2 free</source>
-      <extracomment>%1 is the size of the files to copy, %2 the free space on the other side ("1.5 GB").</extracomment>
-      <translation>Potřeba %1, volno %2</translation>
+        <source>%1 needed, %2 free</source>
+        <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
+        <translation>Potřeba %1, volno %2</translation>
     </message>
     <message>
-      <source>%1 file was not copied:</source>
-      <translation>%1 soubor nebyl zkopírován:</translation>
+        <source>%1 file was not copied:</source>
+        <translation>%1 soubor nebyl zkopírován:</translation>
     </message>
     <message>
-      <source>%1 files were not copied:</source>
-      <translation>Nezkopírované soubory (%1):</translation>
+        <source>%1 files were not copied:</source>
+        <translation>Nezkopírované soubory (%1):</translation>
     </message>
     <message>
-      <source>and %1 more</source>
-      <extracomment>After a list of files: %1 more were not listed.</extracomment>
-      <translation>a dalších %1</translation>
+        <source>and %1 more</source>
+        <extracomment>After a list of files: %1 more were not listed.</extracomment>
+        <translation>a dalších %1</translation>
     </message>
     <message>
-      <source>%1 name of the listing cannot be a file and was left out:</source>
-      <translation>%1 název z výpisu nemůže být souborem a byl vynechán:</translation>
+        <source>%1 name of the listing cannot be a file and was left out:</source>
+        <translation>%1 název z výpisu nemůže být souborem a byl vynechán:</translation>
     </message>
     <message>
-      <source>%1 names of the listing cannot be files and were left out:</source>
-      <translation>Názvy z výpisu, které nemohou být soubory, byly vynechány (%1):</translation>
+        <source>%1 names of the listing cannot be files and were left out:</source>
+        <translation>Názvy z výpisu, které nemohou být soubory, byly vynechány (%1):</translation>
     </message>
     <message>
-      <source>Characters that cannot be sent: %1</source>
-      <extracomment>%1 lists the characters of a file name, control characters as "0x0A".</extracomment>
-      <translation>Znaky, které nelze odeslat: %1</translation>
+        <source>Characters that cannot be sent: %1</source>
+        <extracomment>%1 lists the characters of a file name, control characters as &quot;0x0A&quot;.</extracomment>
+        <translation>Znaky, které nelze odeslat: %1</translation>
     </message>
     <message>
-      <source>%1 MB/s · %2 left</source>
-      <extracomment>A copy's speed: %1 megabytes per second, %2 the time still needed ("3:05", "1:02:03").</extracomment>
-      <translation>%1 MB/s · zbývá %2</translation>
+        <source>%1 MB/s · %2 left</source>
+        <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>%1 MB/s · zbývá %2</translation>
     </message>
     <message>
-      <source>%1: 1 byte differs</source>
-      <translation>%1: liší se 1 bajt</translation>
+        <source>%1: 1 byte differs</source>
+        <translation>%1: liší se 1 bajt</translation>
     </message>
     <message>
-      <source>%1: %2 bytes differ</source>
-      <translation>%1: liší se bajtů: %2</translation>
+        <source>%1: %2 bytes differ</source>
+        <translation>%1: liší se bajtů: %2</translation>
     </message>
     <message>
-      <source>The receiver shows a line feed, tab or other control character of this name as "?", so the file cannot be asked for by its name.</source>
-      <translation>Přijímač zobrazuje konec řádku, tabulátor nebo jiný řídicí znak v tomto názvu jako „?“, proto soubor nelze vyžádat podle názvu.</translation>
+        <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
+        <translation>Přijímač zobrazuje konec řádku, tabulátor nebo jiný řídicí znak v tomto názvu jako „?“, proto soubor nelze vyžádat podle názvu.</translation>
     </message>
     <message>
-      <source>Copy anyway?</source>
-      <translation>Přesto kopírovat?</translation>
+        <source>Copy anyway?</source>
+        <translation>Přesto kopírovat?</translation>
     </message>
     <message>
-      <source>%1 : %2</source>
-      <extracomment>A message line "label : value", with the colon as the language writes it after a label ("%1: %2" where no space goes before a colon).</extracomment>
-      <translation>%1: %2</translation>
+        <source>%1 : %2</source>
+        <extracomment>A message line &quot;label : value&quot;, with the colon as the language writes it after a label (&quot;%1: %2&quot; where no space goes before a colon).</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
-      <source>Max. no. of satellites reached!</source>
-      <translation>Dosažen max. počet satelitů!</translation>
+        <source>Max. no. of satellites reached!</source>
+        <translation>Dosažen max. počet satelitů!</translation>
     </message>
     <message>
-      <source>Delete this history entry?</source>
-      <translation>Smazat tuto položku historie?</translation>
+        <source>Delete this history entry?</source>
+        <translation>Smazat tuto položku historie?</translation>
     </message>
     <message>
-      <source>Delete %1 history entries?</source>
-      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
-      <translation>Smazat položky historie (%1)?</translation>
+        <source>Delete %1 history entries?</source>
+        <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+        <translation>Smazat položky historie (%1)?</translation>
     </message>
     <message>
-      <source>%1, downloaded from %2</source>
-      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
-      <translation>%1, staženo z %2</translation>
+        <source>%1, downloaded from %2</source>
+        <extracomment>%1 is a date and time, %2 a receiver&apos;s address.</extracomment>
+        <translation>%1, staženo z %2</translation>
     </message>
     <message>
-      <source>%1, sent to %2</source>
-      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
-      <translation>%1, odesláno do %2</translation>
+        <source>%1, sent to %2</source>
+        <extracomment>%1 is a date and time, %2 a receiver&apos;s address.</extracomment>
+        <translation>%1, odesláno do %2</translation>
     </message>
     <message>
-      <source>%1, unsent changes of %2</source>
-      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
-      <translation>%1, neodeslané změny z %2</translation>
+        <source>%1, unsent changes of %2</source>
+        <extracomment>%1 is a date and time, %2 a receiver&apos;s address or &quot;imported&quot;.</extracomment>
+        <translation>%1, neodeslané změny z %2</translation>
     </message>
     <message>
-      <source>It is the newest state downloaded from this receiver.</source>
-      <translation>Je to nejnovější stav stažený z tohoto přijímače.</translation>
+        <source>It is the newest state downloaded from this receiver.</source>
+        <translation>Je to nejnovější stav stažený z tohoto přijímače.</translation>
     </message>
     <message>
-      <source>It is the newest state sent to this receiver.</source>
-      <translation>Je to nejnovější stav odeslaný do tohoto přijímače.</translation>
+        <source>It is the newest state sent to this receiver.</source>
+        <translation>Je to nejnovější stav odeslaný do tohoto přijímače.</translation>
     </message>
     <message>
-      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
-      <translation>Mezi nimi je nejnovější stav stažený z přijímače nebo do něj odeslaný.</translation>
+        <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+        <translation>Mezi nimi je nejnovější stav stažený z přijímače nebo do něj odeslaný.</translation>
     </message>
     <message>
-      <source>History entry changed!</source>
-      <translation>Položka historie se změnila!</translation>
+        <source>History entry changed!</source>
+        <translation>Položka historie se změnila!</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
-      <source>QT_LAYOUT_DIRECTION</source>
-      <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-      <translation>LTR</translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
-      <source>&amp;Yes</source>
-      <translation>&amp;Ano</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ano</translation>
     </message>
     <message>
-      <source>&amp;No</source>
-      <translation>&amp;Ne</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
     </message>
     <message>
-      <source>OK</source>
-      <translation>OK</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-      <source>Cancel</source>
-      <translation>Zrušit</translation>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
     <message>
-      <source>Close</source>
-      <translation>Zavřít</translation>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
     <message>
-      <source>Save</source>
-      <translation>Uložit</translation>
+        <source>Save</source>
+        <translation>Uložit</translation>
     </message>
     <message>
-      <source>Open</source>
-      <translation>Otevřít</translation>
+        <source>Open</source>
+        <translation>Otevřít</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
-      <source>downloaded</source>
-      <translation>staženo</translation>
+        <source>downloaded</source>
+        <translation>staženo</translation>
     </message>
     <message>
-      <source>sent</source>
-      <translation>odesláno</translation>
+        <source>sent</source>
+        <translation>odesláno</translation>
     </message>
     <message>
-      <source>unsent</source>
-      <translation>neodesláno</translation>
+        <source>unsent</source>
+        <translation>neodesláno</translation>
     </message>
     <message>
-      <source>unsent changes</source>
-      <translation>neodeslané změny</translation>
+        <source>unsent changes</source>
+        <translation>neodeslané změny</translation>
     </message>
     <message>
-      <source>satellites added or removed</source>
-      <translation>přidány nebo odebrány satelity</translation>
+        <source>satellites added or removed</source>
+        <translation>přidány nebo odebrány satelity</translation>
     </message>
     <message>
-      <source>no changes</source>
-      <translation>beze změn</translation>
+        <source>no changes</source>
+        <translation>beze změn</translation>
     </message>
     <message>
-      <source>damaged</source>
-      <translation>poškozeno</translation>
+        <source>damaged</source>
+        <translation>poškozeno</translation>
     </message>
     <message>
-      <source>not the size of a backup file</source>
-      <translation>nemá velikost záložního souboru</translation>
+        <source>not the size of a backup file</source>
+        <translation>nemá velikost záložního souboru</translation>
     </message>
     <message>
-      <source>not a backup file</source>
-      <translation>není záložní soubor</translation>
+        <source>not a backup file</source>
+        <translation>není záložní soubor</translation>
     </message>
     <message>
-      <source>cannot be read</source>
-      <translation>nelze přečíst</translation>
+        <source>cannot be read</source>
+        <translation>nelze přečíst</translation>
     </message>
     <message>
-      <source>differs in bytes only</source>
-      <translation>liší se jen v bajtech</translation>
+        <source>differs in bytes only</source>
+        <translation>liší se jen v bajtech</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ReportWidgets</name>
     <message>
-      <source>Apply</source>
-      <translation>Použít</translation>
+        <source>Apply</source>
+        <translation>Použít</translation>
     </message>
     <message>
-      <source>Cancel</source>
-      <translation>Zrušit</translation>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>SatEditorIcons</name>
     <message>
-      <source>TV</source>
-      <translation>TV</translation>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
     <message>
-      <source>radio</source>
-      <translation>rádio</translation>
+        <source>radio</source>
+        <translation>rádio</translation>
     </message>
     <message>
-      <source>HD</source>
-      <translation>HD</translation>
+        <source>HD</source>
+        <translation>HD</translation>
     </message>
     <message>
-      <source>scrambled</source>
-      <translation>kódovaný</translation>
+        <source>scrambled</source>
+        <translation>kódovaný</translation>
     </message>
     <message>
-      <source>locked</source>
-      <translation>zamčený</translation>
+        <source>locked</source>
+        <translation>zamčený</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Size</name>
     <message>
-      <source>%1 KB</source>
-      <translation>%1 kB</translation>
+        <source>%1 KB</source>
+        <translation>%1 kB</translation>
     </message>
     <message>
-      <source>%1 MB</source>
-      <translation>%1 MB</translation>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
     </message>
     <message>
-      <source>%1 GB</source>
-      <translation>%1 GB</translation>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
     <message>
-      <source>%1 TB</source>
-      <translation>%1 TB</translation>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
     <message numerus="yes">
-      <source>%n Byte</source>
-      <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
-      <translation>
-        <numerusform>%n bajt</numerusform>
-        <numerusform>%n bajty</numerusform>
-        <numerusform>%n bajtů</numerusform>
-      </translation>
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtů</numerusform>
+        </translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TransponderImport</name>
     <message>
-      <source>%1: not supported by this receiver</source>
-      <extracomment>%1 is a modulation or a delivery system with its code rate, such as "DVB-S2 8PSK 9/10".</extracomment>
-      <translation>%1: tento přijímač nepodporuje</translation>
+        <source>%1: not supported by this receiver</source>
+        <extracomment>%1 is a modulation or a delivery system with its code rate, such as &quot;DVB-S2 8PSK 9/10&quot;.</extracomment>
+        <translation>%1: tento přijímač nepodporuje</translation>
     </message>
     <message>
-      <source>no frequency</source>
-      <translation>chybí frekvence</translation>
+        <source>no frequency</source>
+        <translation>chybí frekvence</translation>
     </message>
     <message>
-      <source>no symbol rate</source>
-      <translation>chybí symbolová rychlost</translation>
+        <source>no symbol rate</source>
+        <translation>chybí symbolová rychlost</translation>
     </message>
     <message>
-      <source>no polarization</source>
-      <translation>chybí polarizace</translation>
+        <source>no polarization</source>
+        <translation>chybí polarizace</translation>
     </message>
     <message>
-      <source>a value that is not a number</source>
-      <translation>hodnota, která není číslo</translation>
+        <source>a value that is not a number</source>
+        <translation>hodnota, která není číslo</translation>
     </message>
     <message>
-      <source>polarization %1: not a known polarization</source>
-      <translation>polarizace %1: neznámá polarizace</translation>
+        <source>polarization %1: not a known polarization</source>
+        <translation>polarizace %1: neznámá polarizace</translation>
     </message>
     <message>
-      <source>system %1: not supported by this receiver</source>
-      <translation>systém %1: tento přijímač nepodporuje</translation>
+        <source>system %1: not supported by this receiver</source>
+        <translation>systém %1: tento přijímač nepodporuje</translation>
     </message>
     <message>
-      <source>modulation %1: not a known modulation</source>
-      <translation>modulace %1: neznámá modulace</translation>
+        <source>modulation %1: not a known modulation</source>
+        <translation>modulace %1: neznámá modulace</translation>
     </message>
     <message>
-      <source>DVB-S2 with FEC auto: not supported by this receiver</source>
-      <translation>DVB-S2 s FEC auto: tento přijímač nepodporuje</translation>
+        <source>DVB-S2 with FEC auto: not supported by this receiver</source>
+        <translation>DVB-S2 s FEC auto: tento přijímač nepodporuje</translation>
     </message>
     <message>
-      <source>fec_inner %1: not a known FEC</source>
-      <translation>fec_inner %1: neznámé FEC</translation>
+        <source>fec_inner %1: not a known FEC</source>
+        <translation>fec_inner %1: neznámé FEC</translation>
     </message>
     <message>
-      <source>frequency %1 MHz: below 1000</source>
-      <translation>frekvence %1 MHz: pod 1000</translation>
+        <source>frequency %1 MHz: below 1000</source>
+        <translation>frekvence %1 MHz: pod 1000</translation>
     </message>
     <message>
-      <source>frequency %1 MHz: above 65535</source>
-      <translation>frekvence %1 MHz: nad 65535</translation>
+        <source>frequency %1 MHz: above 65535</source>
+        <translation>frekvence %1 MHz: nad 65535</translation>
     </message>
     <message>
-      <source>symbol rate %1 kS/s: below 1000</source>
-      <translation>symbolová rychlost %1 kS/s: pod 1000</translation>
+        <source>symbol rate %1 kS/s: below 1000</source>
+        <translation>symbolová rychlost %1 kS/s: pod 1000</translation>
     </message>
     <message>
-      <source>symbol rate %1 kS/s: above 65535</source>
-      <translation>symbolová rychlost %1 kS/s: nad 65535</translation>
+        <source>symbol rate %1 kS/s: above 65535</source>
+        <translation>symbolová rychlost %1 kS/s: nad 65535</translation>
     </message>
     <message>
-      <source>not receivable with this LNB</source>
-      <translation>s tímto LNB nelze přijímat</translation>
+        <source>not receivable with this LNB</source>
+        <translation>s tímto LNB nelze přijímat</translation>
     </message>
     <message>
-      <source>repeats an earlier transponder of the file</source>
-      <translation>opakuje dřívější transpondér souboru</translation>
+        <source>repeats an earlier transponder of the file</source>
+        <translation>opakuje dřívější transpondér souboru</translation>
     </message>
     <message>
-      <source>no room</source>
-      <translation>není místo</translation>
+        <source>no room</source>
+        <translation>není místo</translation>
     </message>
     <message>
-      <source>left out: changes only</source>
-      <translation>vynecháno: jen změny</translation>
+        <source>left out: changes only</source>
+        <translation>vynecháno: jen změny</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
-      <source>Receiver verified</source>
-      <translation>Přijímač ověřen</translation>
+        <source>Receiver verified</source>
+        <translation>Přijímač ověřen</translation>
     </message>
     <message>
-      <source>Could not verify</source>
-      <translation>Nelze ověřit</translation>
+        <source>Could not verify</source>
+        <translation>Nelze ověřit</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::AddChannelsDialog</name>
     <message>
-      <source>Channels of %1 that the list shown lacks:</source>
-      <extracomment>%1 names the backup file or the history entry.</extracomment>
-      <translation>Kanály z %1, které zobrazený seznam nemá:</translation>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>Kanály z %1, které zobrazený seznam nemá:</translation>
     </message>
     <message>
-      <source>Missing:</source>
-      <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
-      <translation>Chybí:</translation>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>Chybí:</translation>
     </message>
     <message>
-      <source>Ticked:</source>
-      <translation>Zaškrtnuto:</translation>
+        <source>Ticked:</source>
+        <translation>Zaškrtnuto:</translation>
     </message>
     <message>
-      <source>Fit:</source>
-      <translation>Vejde se:</translation>
+        <source>Fit:</source>
+        <translation>Vejde se:</translation>
     </message>
     <message>
-      <source>&amp;Find:</source>
-      <translation>&amp;Hledat:</translation>
+        <source>&amp;Find:</source>
+        <translation>&amp;Hledat:</translation>
     </message>
     <message>
-      <source>Name, satellite or transponder</source>
-      <translation>Název, satelit nebo transpondér</translation>
+        <source>Name, satellite or transponder</source>
+        <translation>Název, satelit nebo transpondér</translation>
     </message>
     <message>
-      <source>Tick &amp;all</source>
-      <translation>Zaškrtnout &amp;vše</translation>
+        <source>Tick &amp;all</source>
+        <translation>Zaškrtnout &amp;vše</translation>
     </message>
     <message>
-      <source>Tick &amp;none</source>
-      <translation>Zaškrtnout &amp;nic</translation>
+        <source>Tick &amp;none</source>
+        <translation>Zaškrtnout &amp;nic</translation>
     </message>
     <message>
-      <source>Missing channels</source>
-      <translation>Chybějící kanály</translation>
+        <source>Missing channels</source>
+        <translation>Chybějící kanály</translation>
     </message>
     <message>
-      <source>Channel</source>
-      <translation>Kanál</translation>
+        <source>Channel</source>
+        <translation>Kanál</translation>
     </message>
     <message>
-      <source>Kind</source>
-      <translation>Druh</translation>
+        <source>Kind</source>
+        <translation>Druh</translation>
     </message>
     <message>
-      <source>Satellite</source>
-      <translation>Satelit</translation>
+        <source>Satellite</source>
+        <translation>Satelit</translation>
     </message>
     <message>
-      <source>Transponder</source>
-      <translation>Transpondér</translation>
+        <source>Transponder</source>
+        <translation>Transpondér</translation>
     </message>
     <message>
-      <source>User lists</source>
-      <translation>Seznamy oblíbených</translation>
+        <source>User lists</source>
+        <translation>Seznamy oblíbených</translation>
     </message>
     <message>
-      <source>Cannot be added</source>
-      <translation>Nelze přidat</translation>
+        <source>Cannot be added</source>
+        <translation>Nelze přidat</translation>
     </message>
     <message>
-      <source>Also put them in their &amp;user lists</source>
-      <translation>Zařadit je i do jejich &amp;seznamů oblíbených</translation>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>Zařadit je i do jejich &amp;seznamů oblíbených</translation>
     </message>
     <message>
-      <source>Add</source>
-      <translation>Přidat</translation>
+        <source>Add</source>
+        <translation>Přidat</translation>
     </message>
     <message>
-      <source>Cancel</source>
-      <translation>Zrušit</translation>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
     <message>
-      <source>Radio</source>
-      <translation>Rádio</translation>
+        <source>Radio</source>
+        <translation>Rádio</translation>
     </message>
     <message>
-      <source>TV</source>
-      <translation>TV</translation>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ApplyOrderDialog</name>
     <message>
-      <source>matched by service:</source>
-      <translation>shoda podle služby:</translation>
+        <source>matched by service:</source>
+        <translation>shoda podle služby:</translation>
     </message>
     <message>
-      <source>matched by name:</source>
-      <translation>shoda podle názvu:</translation>
+        <source>matched by name:</source>
+        <translation>shoda podle názvu:</translation>
     </message>
     <message>
-      <source>not in the reference:</source>
-      <translation>nejsou ve vzoru:</translation>
+        <source>not in the reference:</source>
+        <translation>nejsou ve vzoru:</translation>
     </message>
     <message>
-      <source>reference channels not found:</source>
-      <translation>kanály vzoru nenalezeny:</translation>
+        <source>reference channels not found:</source>
+        <translation>kanály vzoru nenalezeny:</translation>
     </message>
     <message>
-      <source>The channel list matched against %1:</source>
-      <extracomment>%1 is the backup's file name.</extracomment>
-      <translation>Seznam kanálů porovnaný s %1:</translation>
+        <source>The channel list matched against %1:</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation>Seznam kanálů porovnaný s %1:</translation>
     </message>
     <message>
-      <source>&amp;Not in the reference (they go to the end):</source>
-      <translation>&amp;Nejsou ve vzoru (přijdou na konec):</translation>
+        <source>&amp;Not in the reference (they go to the end):</source>
+        <translation>&amp;Nejsou ve vzoru (přijdou na konec):</translation>
     </message>
     <message>
-      <source>Reference channels not &amp;found:</source>
-      <translation>Kanály vzoru &amp;nenalezeny:</translation>
+        <source>Reference channels not &amp;found:</source>
+        <translation>Kanály vzoru &amp;nenalezeny:</translation>
     </message>
     <message>
-      <source>Also take the user lists and their names</source>
-      <translation>Převzít i seznamy oblíbených a jejich názvy</translation>
+        <source>Also take the user lists and their names</source>
+        <translation>Převzít i seznamy oblíbených a jejich názvy</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::BusyWindow</name>
     <message>
-      <source>Cancel</source>
-      <translation>Zrušit</translation>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ChangesDialog</name>
     <message>
-      <source>Changes</source>
-      <translation>Změny</translation>
+        <source>Changes</source>
+        <translation>Změny</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ChangesQuestion</name>
     <message>
-      <source>Changes</source>
-      <translation>Změny</translation>
+        <source>Changes</source>
+        <translation>Změny</translation>
     </message>
     <message>
-      <source>Hide changes</source>
-      <translation>Skrýt změny</translation>
+        <source>Hide changes</source>
+        <translation>Skrýt změny</translation>
     </message>
     <message>
-      <source>Show changes</source>
-      <translation>Zobrazit změny</translation>
+        <source>Show changes</source>
+        <translation>Zobrazit změny</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ChannelDialog</name>
     <message>
-      <source>Add Channel</source>
-      <translation>Přidat kanál</translation>
+        <source>Add Channel</source>
+        <translation>Přidat kanál</translation>
     </message>
     <message>
-      <source>Edit Channel Info</source>
-      <translation>Upravit údaje kanálu</translation>
+        <source>Edit Channel Info</source>
+        <translation>Upravit údaje kanálu</translation>
     </message>
     <message>
-      <source>Channel name :</source>
-      <translation>Název kanálu:</translation>
+        <source>Channel name :</source>
+        <translation>Název kanálu:</translation>
     </message>
     <message>
-      <source>Channel type :</source>
-      <translation>Typ kanálu:</translation>
+        <source>Channel type :</source>
+        <translation>Typ kanálu:</translation>
     </message>
     <message>
-      <source>Service ID :</source>
-      <translation>Service ID:</translation>
+        <source>Service ID :</source>
+        <translation>Service ID:</translation>
     </message>
     <message>
-      <source>PMT PID :</source>
-      <extracomment>PID: the packet identifier of the program map table.</extracomment>
-      <translation>PMT PID:</translation>
+        <source>PMT PID :</source>
+        <extracomment>PID: the packet identifier of the program map table.</extracomment>
+        <translation>PMT PID:</translation>
     </message>
     <message>
-      <source>Video PID :</source>
-      <translation>Video PID:</translation>
+        <source>Video PID :</source>
+        <translation>Video PID:</translation>
     </message>
     <message>
-      <source>Audio PID :</source>
-      <translation>Audio PID:</translation>
+        <source>Audio PID :</source>
+        <translation>Audio PID:</translation>
     </message>
     <message>
-      <source>PCR PID :</source>
-      <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
-      <translation>PCR PID:</translation>
+        <source>PCR PID :</source>
+        <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
+        <translation>PCR PID:</translation>
     </message>
     <message>
-      <source>Lock :</source>
-      <extracomment>A noun: whether the channel is locked behind the PIN.</extracomment>
-      <translation>Zámek:</translation>
+        <source>Lock :</source>
+        <extracomment>A noun: whether the channel is locked behind the PIN.</extracomment>
+        <translation>Zámek:</translation>
     </message>
     <message>
-      <source>Add</source>
-      <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
-      <translation>Přidat</translation>
+        <source>Add</source>
+        <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
+        <translation>Přidat</translation>
     </message>
     <message>
-      <source>save</source>
-      <extracomment>A button: stores the values and closes the dialog.</extracomment>
-      <translation>Uložit</translation>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Uložit</translation>
     </message>
     <message>
-      <source>exit</source>
-      <extracomment>A button: closes the dialog without storing.</extracomment>
-      <translation>Zavřít</translation>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Zavřít</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ChannelNumberDialog</name>
     <message>
-      <source>channel number display</source>
-      <translation>Zobrazení čísel kanálů</translation>
+        <source>channel number display</source>
+        <translation>Zobrazení čísel kanálů</translation>
     </message>
     <message>
-      <source>channel number display : </source>
-      <translation>Zobrazení čísel kanálů: </translation>
+        <source>channel number display : </source>
+        <translation>Zobrazení čísel kanálů: </translation>
     </message>
     <message>
-      <source>Apply</source>
-      <translation>Použít</translation>
+        <source>Apply</source>
+        <translation>Použít</translation>
     </message>
     <message>
-      <source>Exit</source>
-      <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
-      <translation>Zavřít</translation>
+        <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>Zavřít</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ConnectDialog</name>
     <message>
-      <source>Connect</source>
-      <comment>title</comment>
-      <extracomment>Window title of the dialog that asks for the receiver's address.</extracomment>
-      <translation>Připojit</translation>
+        <source>Connect</source>
+        <comment>title</comment>
+        <extracomment>Window title of the dialog that asks for the receiver&apos;s address.</extracomment>
+        <translation>Připojit</translation>
     </message>
     <message>
-      <source>IP Address :</source>
-      <translation>IP adresa:</translation>
+        <source>IP Address :</source>
+        <translation>IP adresa:</translation>
     </message>
     <message>
-      <source>Connect</source>
-      <comment>button</comment>
-      <extracomment>Button: connect to the receiver.</extracomment>
-      <translation>Připojit</translation>
+        <source>Connect</source>
+        <comment>button</comment>
+        <extracomment>Button: connect to the receiver.</extracomment>
+        <translation>Připojit</translation>
     </message>
     <message>
-      <source>Exit</source>
-      <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
-      <translation>Zavřít</translation>
+        <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>Zavřít</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::DeleteDirectoryWindow</name>
     <message>
-      <source>Delete directory...</source>
-      <translation>Smazat složku...</translation>
+        <source>Delete directory...</source>
+        <translation>Smazat složku...</translation>
     </message>
     <message>
-      <source>Deleting...</source>
-      <translation>Mazání...</translation>
+        <source>Deleting...</source>
+        <translation>Mazání...</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::DiskSelectDialog</name>
     <message>
-      <source>Disk</source>
-      <comment>column</comment>
-      <extracomment>Column title of the disks' names.</extracomment>
-      <translation>Disk</translation>
+        <source>Disk</source>
+        <comment>column</comment>
+        <extracomment>Column title of the disks&apos; names.</extracomment>
+        <translation>Disk</translation>
     </message>
     <message>
-      <source>Size</source>
-      <comment>column</comment>
-      <extracomment>Column title of the disks' sizes.</extracomment>
-      <translation>Velikost</translation>
+        <source>Size</source>
+        <comment>column</comment>
+        <extracomment>Column title of the disks&apos; sizes.</extracomment>
+        <translation>Velikost</translation>
     </message>
     <message>
-      <source>Select Disk</source>
-      <translation>Vybrat disk</translation>
+        <source>Select Disk</source>
+        <translation>Vybrat disk</translation>
     </message>
     <message>
-      <source>Disks</source>
-      <translation>Disky</translation>
+        <source>Disks</source>
+        <translation>Disky</translation>
     </message>
     <message>
-      <source>Select</source>
-      <extracomment>Button: mounts the selected disk.</extracomment>
-      <translation>Vybrat</translation>
+        <source>Select</source>
+        <extracomment>Button: mounts the selected disk.</extracomment>
+        <translation>Vybrat</translation>
     </message>
     <message>
-      <source>Exit</source>
-      <extracomment>Button: closes the window without choosing a disk.</extracomment>
-      <translation>Zavřít</translation>
+        <source>Exit</source>
+        <extracomment>Button: closes the window without choosing a disk.</extracomment>
+        <translation>Zavřít</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::DuplicatesDialog</name>
     <message>
-      <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
-      <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
-      <translation>Kanálů s duplicitami: %1; smazalo by se kopií: %2, v každé skupině zůstane zaškrtnutá kopie:</translation>
+        <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
+        <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
+        <translation>Kanálů s duplicitami: %1; smazalo by se kopií: %2, v každé skupině zůstane zaškrtnutá kopie:</translation>
     </message>
     <message>
-      <source>Duplicate channels</source>
-      <translation>Duplicitní kanály</translation>
+        <source>Duplicate channels</source>
+        <translation>Duplicitní kanály</translation>
     </message>
     <message>
-      <source>Channel (satellite, transponder, service id)</source>
-      <translation>Kanál (satelit, transpondér, service ID)</translation>
+        <source>Channel (satellite, transponder, service id)</source>
+        <translation>Kanál (satelit, transpondér, service ID)</translation>
     </message>
     <message>
-      <source>Number</source>
-      <comment>column</comment>
-      <extracomment>The channel's number in the list.</extracomment>
-      <translation>Číslo</translation>
+        <source>Number</source>
+        <comment>column</comment>
+        <extracomment>The channel&apos;s number in the list.</extracomment>
+        <translation>Číslo</translation>
     </message>
     <message>
-      <source>User lists</source>
-      <translation>Seznamy oblíbených</translation>
+        <source>User lists</source>
+        <translation>Seznamy oblíbených</translation>
     </message>
     <message>
-      <source>Delete duplicates</source>
-      <translation>Smazat duplicity</translation>
+        <source>Delete duplicates</source>
+        <translation>Smazat duplicity</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::FileBrowserWindow</name>
     <message>
-      <source>folder</source>
-      <extracomment>What a screen reader says of the folder image in a row of the file browser.</extracomment>
-      <translation>složka</translation>
+        <source>folder</source>
+        <extracomment>What a screen reader says of the folder image in a row of the file browser.</extracomment>
+        <translation>složka</translation>
     </message>
     <message>
-      <source>File</source>
-      <comment>column</comment>
-      <extracomment>Column title of the files' names.</extracomment>
-      <translation>Soubor</translation>
+        <source>File</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; names.</extracomment>
+        <translation>Soubor</translation>
     </message>
     <message>
-      <source>Size</source>
-      <comment>column</comment>
-      <extracomment>Column title of the files' sizes.</extracomment>
-      <translation>Velikost</translation>
+        <source>Size</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; sizes.</extracomment>
+        <translation>Velikost</translation>
     </message>
     <message>
-      <source>%1 (%2)</source>
-      <extracomment>%1 is a disk's label ("Disk 1-2"), %2 its size ("64 MB").</extracomment>
-      <translation>%1 (%2)</translation>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a disk&apos;s label (&quot;Disk 1-2&quot;), %2 its size (&quot;64 MB&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
-      <source>File Browser</source>
-      <translation>Prohlížeč souborů</translation>
+        <source>File Browser</source>
+        <translation>Prohlížeč souborů</translation>
     </message>
     <message>
-      <source>PC</source>
-      <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
-      <translation>PC</translation>
+        <source>PC</source>
+        <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
+        <translation>PC</translation>
     </message>
     <message>
-      <source>Choose the PC folder</source>
-      <translation>Vyberte složku v PC</translation>
+        <source>Choose the PC folder</source>
+        <translation>Vyberte složku v PC</translation>
     </message>
     <message>
-      <source>Choose PC folder</source>
-      <translation>Vybrat složku v PC</translation>
+        <source>Choose PC folder</source>
+        <translation>Vybrat složku v PC</translation>
     </message>
     <message>
-      <source>PC folder</source>
-      <translation>Složka v PC</translation>
+        <source>PC folder</source>
+        <translation>Složka v PC</translation>
     </message>
     <message>
-      <source>STB folder</source>
-      <extracomment>STB: the satellite receiver.</extracomment>
-      <translation>Složka v STB</translation>
+        <source>STB folder</source>
+        <extracomment>STB: the satellite receiver.</extracomment>
+        <translation>Složka v STB</translation>
     </message>
     <message>
-      <source>Receiver disk</source>
-      <translation>Disk přijímače</translation>
+        <source>Receiver disk</source>
+        <translation>Disk přijímače</translation>
     </message>
     <message>
-      <source>PC files</source>
-      <translation>Soubory v PC</translation>
+        <source>&lt;&lt;</source>
+        <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
-      <source>STB files</source>
-      <translation>Soubory v STB</translation>
+        <source>&gt;&gt;</source>
+        <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
-      <source>&lt;&lt;</source>
-      <extracomment>Arrow button: copies from the STB's pane to the PC's pane (left of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
-      <translation>&lt;&lt;</translation>
+        <source>Copy the selected rows from the STB to the PC</source>
+        <translation>Kopírovat vybrané řádky z STB do PC</translation>
     </message>
     <message>
-      <source>&gt;&gt;</source>
-      <extracomment>Arrow button: copies from the PC's pane to the STB's pane (right of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
-      <translation>&gt;&gt;</translation>
+        <source>Copy the selected rows from the PC to the STB</source>
+        <translation>Kopírovat vybrané řádky z PC do STB</translation>
     </message>
     <message>
-      <source>Copy the selected rows from the STB to the PC</source>
-      <translation>Kopírovat vybrané řádky z STB do PC</translation>
+        <source>Copy to PC</source>
+        <translation>Kopírovat do PC</translation>
     </message>
     <message>
-      <source>Copy the selected rows from the PC to the STB</source>
-      <translation>Kopírovat vybrané řádky z PC do STB</translation>
+        <source>Copy to STB</source>
+        <translation>Kopírovat do STB</translation>
     </message>
     <message>
-      <source>Copy to PC</source>
-      <translation>Kopírovat do PC</translation>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
     </message>
     <message>
-      <source>Copy to STB</source>
-      <translation>Kopírovat do STB</translation>
+        <source>List both folders again (F5)</source>
+        <translation>Znovu načíst obě složky (F5)</translation>
     </message>
     <message>
-      <source>Refresh</source>
-      <translation>Obnovit</translation>
+        <source>Playing %1…</source>
+        <extracomment>%1 is the name of the file being played.</extracomment>
+        <translation>Přehrává se %1…</translation>
     </message>
     <message>
-      <source>List both folders again (F5)</source>
-      <translation>Znovu načíst obě složky (F5)</translation>
+        <source>Playing… (the receiver is busy)</source>
+        <translation>Přehrávání… (přijímač je zaneprázdněn)</translation>
     </message>
     <message>
-      <source>delete</source>
-      <extracomment>Popup entry: deletes the selected rows.</extracomment>
-      <translation>Smazat</translation>
+        <source>Select Folder</source>
+        <translation>Vybrat složku</translation>
     </message>
     <message>
-      <source>Rename</source>
-      <extracomment>Popup entry: renames the selected row.</extracomment>
-      <translation>Přejmenovat</translation>
+        <source>New name:</source>
+        <translation>Nový název:</translation>
     </message>
     <message>
-      <source>Play</source>
-      <extracomment>Popup entry: plays the selected recording with the player.</extracomment>
-      <translation>Přehrát</translation>
+        <source>Folder name:</source>
+        <translation>Název složky:</translation>
     </message>
     <message>
-      <source>New folder</source>
-      <comment>popup entry</comment>
-      <extracomment>Popup entry: makes a folder.</extracomment>
-      <translation>Nová složka</translation>
+        <source>New folder</source>
+        <comment>name of a new folder</comment>
+        <extracomment>The name a new folder is offered with.</extracomment>
+        <translation>Nová složka</translation>
     </message>
     <message>
-      <source>Playing %1…</source>
-      <extracomment>%1 is the name of the file being played.</extracomment>
-      <translation>Přehrává se %1…</translation>
-    </message>
-    <message>
-      <source>Playing… (the receiver is busy)</source>
-      <translation>Přehrávání… (přijímač je zaneprázdněn)</translation>
-    </message>
-    <message>
-      <source>Select Folder</source>
-      <translation>Vybrat složku</translation>
-    </message>
-    <message>
-      <source>New name:</source>
-      <translation>Nový název:</translation>
-    </message>
-    <message>
-      <source>Folder name:</source>
-      <translation>Název složky:</translation>
-    </message>
-    <message>
-      <source>New folder</source>
-      <comment>name of a new folder</comment>
-      <extracomment>The name a new folder is offered with.</extracomment>
-      <translation>Nová složka</translation>
-    </message>
-    <message>
-      <source>%1, %2, %3</source>
-      <comment>pane summary</comment>
-      <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
-      <translation>%1, %2, %3</translation>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
-      <source>%n Folder</source>
-      <comment>pane summary</comment>
-      <translation>
-        <numerusform>%n složka</numerusform>
-        <numerusform>%n složky</numerusform>
-        <numerusform>%n složek</numerusform>
-      </translation>
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n složka</numerusform>
+            <numerusform>%n složky</numerusform>
+            <numerusform>%n složek</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n Files</source>
-      <comment>pane summary</comment>
-      <translation>
-        <numerusform>%n soubor</numerusform>
-        <numerusform>%n soubory</numerusform>
-        <numerusform>%n souborů</numerusform>
-      </translation>
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n soubor</numerusform>
+            <numerusform>%n soubory</numerusform>
+            <numerusform>%n souborů</numerusform>
+        </translation>
     </message>
     <message>
-      <source>file</source>
-      <extracomment>What a screen reader says of a file's row in its first column.</extracomment>
-      <translation>soubor</translation>
+        <source>file</source>
+        <extracomment>What a screen reader says of a file&apos;s row in its first column.</extracomment>
+        <translation>soubor</translation>
     </message>
     <message>
-      <source>Kind</source>
-      <comment>column</comment>
-      <extracomment>Column title of the images that tell folders from files (narrow: keep it short).</extracomment>
-      <translation>Druh</translation>
+        <source>Kind</source>
+        <comment>column</comment>
+        <extracomment>Column title of the images that tell folders from files (narrow: keep it short).</extracomment>
+        <translation>Druh</translation>
     </message>
     <message>
-      <source>Date</source>
-      <comment>column</comment>
-      <extracomment>Column title of the files' dates of last change.</extracomment>
-      <translation>Datum</translation>
+        <source>Date</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; dates of last change.</extracomment>
+        <translation>Datum</translation>
     </message>
     <message>
-      <source>Copy to &amp;STB</source>
-      <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
-      <translation>Kopírovat do &amp;STB</translation>
+        <source>Copy to &amp;STB</source>
+        <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
+        <translation>Kopírovat do &amp;STB</translation>
     </message>
     <message>
-      <source>Copy to &amp;PC</source>
-      <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
-      <translation>Kopírovat do &amp;PC</translation>
+        <source>Copy to &amp;PC</source>
+        <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
+        <translation>Kopírovat do &amp;PC</translation>
     </message>
     <message>
-      <source>&amp;Delete</source>
-      <extracomment>Popup entry: deletes the selected rows; the letter after &amp; chooses it.</extracomment>
-      <translation>S&amp;mazat</translation>
+        <source>&amp;Delete</source>
+        <extracomment>Popup entry: deletes the selected rows; the letter after &amp; chooses it.</extracomment>
+        <translation>S&amp;mazat</translation>
     </message>
     <message>
-      <source>&amp;Rename</source>
-      <extracomment>Popup entry: renames the selected row; the letter after &amp; chooses it.</extracomment>
-      <translation>Pře&amp;jmenovat</translation>
+        <source>&amp;Rename</source>
+        <extracomment>Popup entry: renames the selected row; the letter after &amp; chooses it.</extracomment>
+        <translation>Pře&amp;jmenovat</translation>
     </message>
     <message>
-      <source>P&amp;lay</source>
-      <extracomment>Popup entry: plays the selected recording with the player; the letter after &amp; chooses it.</extracomment>
-      <translation>Př&amp;ehrát</translation>
+        <source>P&amp;lay</source>
+        <extracomment>Popup entry: plays the selected recording with the player; the letter after &amp; chooses it.</extracomment>
+        <translation>Př&amp;ehrát</translation>
     </message>
     <message>
-      <source>&amp;New folder</source>
-      <comment>popup entry</comment>
-      <extracomment>Popup entry: makes a folder; the letter after &amp; chooses it.</extracomment>
-      <translation>&amp;Nová složka</translation>
+        <source>&amp;New folder</source>
+        <comment>popup entry</comment>
+        <extracomment>Popup entry: makes a folder; the letter after &amp; chooses it.</extracomment>
+        <translation>&amp;Nová složka</translation>
     </message>
     <message>
-      <source>PC files, %1</source>
-      <extracomment>A screen reader's name of the left pane: %1 is the PC folder it shows.</extracomment>
-      <translation>Soubory v PC, %1</translation>
+        <source>PC files, %1</source>
+        <extracomment>A screen reader&apos;s name of the left pane: %1 is the PC folder it shows.</extracomment>
+        <translation>Soubory v PC, %1</translation>
     </message>
     <message>
-      <source>STB files, %1</source>
-      <extracomment>A screen reader's name of the right pane: %1 is the STB folder it shows ("/Movies").</extracomment>
-      <translation>Soubory v STB, %1</translation>
+        <source>STB files, %1</source>
+        <extracomment>A screen reader&apos;s name of the right pane: %1 is the STB folder it shows (&quot;/Movies&quot;).</extracomment>
+        <translation>Soubory v STB, %1</translation>
     </message>
     <message>
-      <source>Copying to PC</source>
-      <extracomment>The progress window's name, for a screen reader.</extracomment>
-      <translation>Kopírování do PC</translation>
+        <source>Copying to PC</source>
+        <extracomment>The progress window&apos;s name, for a screen reader.</extracomment>
+        <translation>Kopírování do PC</translation>
     </message>
     <message>
-      <source>Copying to STB</source>
-      <extracomment>The progress window's name, for a screen reader.</extracomment>
-      <translation>Kopírování do STB</translation>
+        <source>Copying to STB</source>
+        <extracomment>The progress window&apos;s name, for a screen reader.</extracomment>
+        <translation>Kopírování do STB</translation>
     </message>
     <message>
-      <source>Deleting</source>
-      <extracomment>The busy window's name while rows are deleted on the STB, for a screen reader.</extracomment>
-      <translation>Mazání</translation>
+        <source>Deleting</source>
+        <extracomment>The busy window&apos;s name while rows are deleted on the STB, for a screen reader.</extracomment>
+        <translation>Mazání</translation>
     </message>
     <message>
-      <source>Delete file %1?</source>
-      <extracomment>The delete question for one file; %1 is its name in quotes.</extracomment>
-      <translation>Smazat soubor %1?</translation>
+        <source>Delete file %1?</source>
+        <extracomment>The delete question for one file; %1 is its name in quotes.</extracomment>
+        <translation>Smazat soubor %1?</translation>
     </message>
     <message numerus="yes">
-      <source>%n file(s)</source>
-      <comment>delete question</comment>
-      <extracomment>Part of a delete question: how many files ("3 files").</extracomment>
-      <translation>
-        <numerusform>%n soubor</numerusform>
-        <numerusform>%n soubory</numerusform>
-        <numerusform>%n souborů</numerusform>
-      </translation>
+        <source>%n file(s)</source>
+        <comment>delete question</comment>
+        <extracomment>Part of a delete question: how many files (&quot;3 files&quot;).</extracomment>
+        <translation>
+            <numerusform>%n soubor</numerusform>
+            <numerusform>%n soubory</numerusform>
+            <numerusform>%n souborů</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n folder(s)</source>
-      <comment>delete question</comment>
-      <extracomment>Part of a delete question: how many folders ("1 folder").</extracomment>
-      <translation>
-        <numerusform>%n složku</numerusform>
-        <numerusform>%n složky</numerusform>
-        <numerusform>%n složek</numerusform>
-      </translation>
+        <source>%n folder(s)</source>
+        <comment>delete question</comment>
+        <extracomment>Part of a delete question: how many folders (&quot;1 folder&quot;).</extracomment>
+        <translation>
+            <numerusform>%n složku</numerusform>
+            <numerusform>%n složky</numerusform>
+            <numerusform>%n složek</numerusform>
+        </translation>
     </message>
     <message>
-      <source>Delete %1?</source>
-      <extracomment>The delete question for files only; %1 is how many ("3 files").</extracomment>
-      <translation>Smazat %1?</translation>
+        <source>Delete %1?</source>
+        <extracomment>The delete question for files only; %1 is how many (&quot;3 files&quot;).</extracomment>
+        <translation>Smazat %1?</translation>
     </message>
     <message>
-      <source>Delete %1 and %2?</source>
-      <extracomment>The delete question for files and folders: %1 how many files, %2 how many folders.</extracomment>
-      <translation>Smazat %1 a %2?</translation>
+        <source>Delete %1 and %2?</source>
+        <extracomment>The delete question for files and folders: %1 how many files, %2 how many folders.</extracomment>
+        <translation>Smazat %1 a %2?</translation>
     </message>
     <message>
-      <source>Rename</source>
-      <comment>dialog title</comment>
-      <extracomment>Title of the question for a row's new name.</extracomment>
-      <translation>Přejmenovat</translation>
+        <source>Rename</source>
+        <comment>dialog title</comment>
+        <extracomment>Title of the question for a row&apos;s new name.</extracomment>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
-      <source>New folder</source>
-      <comment>dialog title</comment>
-      <extracomment>Title of the question for a new folder's name.</extracomment>
-      <translation>Nová složka</translation>
+        <source>New folder</source>
+        <comment>dialog title</comment>
+        <extracomment>Title of the question for a new folder&apos;s name.</extracomment>
+        <translation>Nová složka</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::HistoryDialog</name>
     <message>
-      <source>States of the receivers, newest first:</source>
-      <translation>Stavy přijímačů, od nejnovějšího:</translation>
+        <source>States of the receivers, newest first:</source>
+        <translation>Stavy přijímačů, od nejnovějšího:</translation>
     </message>
     <message>
-      <source>History</source>
-      <translation>Historie</translation>
+        <source>History</source>
+        <translation>Historie</translation>
     </message>
     <message>
-      <source>Date and time</source>
-      <translation>Datum a čas</translation>
+        <source>Date and time</source>
+        <translation>Datum a čas</translation>
     </message>
     <message>
-      <source>Receiver</source>
-      <translation>Přijímač</translation>
+        <source>Receiver</source>
+        <translation>Přijímač</translation>
     </message>
     <message>
-      <source>What</source>
-      <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
-      <translation>Akce</translation>
+        <source>What</source>
+        <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
+        <translation>Akce</translation>
     </message>
     <message>
-      <source>Channels</source>
-      <translation>Kanály</translation>
+        <source>Channels</source>
+        <translation>Kanály</translation>
     </message>
     <message>
-      <source>Transponders</source>
-      <translation>Transpondéry</translation>
+        <source>Transponders</source>
+        <translation>Transpondéry</translation>
     </message>
     <message>
-      <source>Changes from the entry before</source>
-      <translation>Změny oproti předchozímu záznamu</translation>
+        <source>Changes from the entry before</source>
+        <translation>Změny oproti předchozímu záznamu</translation>
     </message>
     <message>
-      <source>Compare with current</source>
-      <translation>Porovnat s aktuálním</translation>
+        <source>Compare with current</source>
+        <translation>Porovnat s aktuálním</translation>
     </message>
     <message>
-      <source>Restore</source>
-      <translation>Obnovit</translation>
+        <source>Restore</source>
+        <translation>Obnovit</translation>
     </message>
     <message>
-      <source>Export…</source>
-      <translation>Exportovat…</translation>
+        <source>Export…</source>
+        <translation>Exportovat…</translation>
     </message>
     <message>
-      <source>Delete</source>
-      <translation>Smazat</translation>
+        <source>Delete</source>
+        <translation>Smazat</translation>
     </message>
     <message>
-      <source>Add channels from this entry…</source>
-      <translation>Přidat kanály z této položky…</translation>
+        <source>Add channels from this entry…</source>
+        <translation>Přidat kanály z této položky…</translation>
     </message>
     <message>
-      <source>%1 (%2 bytes)</source>
-      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
-      <translation>%1 (bajtů: %2)</translation>
+        <source>%1 (%2 bytes)</source>
+        <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+        <translation>%1 (bajtů: %2)</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::Ipv4Edit</name>
     <message>
-      <source>Address part %1 of 4</source>
-      <extracomment>%1 is the part's place in the address (1 to 4).</extracomment>
-      <translation>Část adresy %1 ze 4</translation>
+        <source>Address part %1 of 4</source>
+        <extracomment>%1 is the part&apos;s place in the address (1 to 4).</extracomment>
+        <translation>Část adresy %1 ze 4</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::MainWindow</name>
     <message>
-      <source>TV Channels</source>
-      <translation>TV kanály</translation>
+        <source>TV Channels</source>
+        <translation>TV kanály</translation>
     </message>
     <message>
-      <source>Radio Channels</source>
-      <translation>Rozhlasové kanály</translation>
+        <source>Radio Channels</source>
+        <translation>Rozhlasové kanály</translation>
     </message>
     <message>
-      <source>&amp;connect to STB</source>
-      <translation>&amp;Připojit k STB</translation>
+        <source>&amp;connect to STB</source>
+        <translation>&amp;Připojit k STB</translation>
     </message>
     <message>
-      <source>&amp;update STB</source>
-      <translation>&amp;Aktualizovat STB</translation>
+        <source>&amp;update STB</source>
+        <translation>&amp;Aktualizovat STB</translation>
     </message>
     <message>
-      <source>&amp;export data</source>
-      <translation>&amp;Exportovat data</translation>
+        <source>&amp;export data</source>
+        <translation>&amp;Exportovat data</translation>
     </message>
     <message>
-      <source>&amp;import data</source>
-      <translation>&amp;Importovat data</translation>
+        <source>&amp;import data</source>
+        <translation>&amp;Importovat data</translation>
     </message>
     <message>
-      <source>&amp;apply order from backup…</source>
-      <translation>Použít p&amp;ořadí ze zálohy…</translation>
+        <source>&amp;apply order from backup…</source>
+        <translation>Použít p&amp;ořadí ze zálohy…</translation>
     </message>
     <message>
-      <source>c&amp;ompare with backup…</source>
-      <translation>Po&amp;rovnat se zálohou…</translation>
+        <source>c&amp;ompare with backup…</source>
+        <translation>Po&amp;rovnat se zálohou…</translation>
     </message>
     <message>
-      <source>Histor&amp;y…</source>
-      <translation>&amp;Historie…</translation>
+        <source>Histor&amp;y…</source>
+        <translation>&amp;Historie…</translation>
     </message>
     <message>
-      <source>update &amp;transponders from satellites.xml…</source>
-      <translation>Aktualizovat &amp;transpondéry ze satellites.xml…</translation>
+        <source>update &amp;transponders from satellites.xml…</source>
+        <translation>Aktualizovat &amp;transpondéry ze satellites.xml…</translation>
     </message>
     <message>
-      <source>export &amp;satellites.xml…</source>
-      <translation>Exportovat &amp;satellites.xml…</translation>
+        <source>export &amp;satellites.xml…</source>
+        <translation>Exportovat &amp;satellites.xml…</translation>
     </message>
     <message>
-      <source>&amp;print channel list…</source>
-      <translation>Tis&amp;k seznamu kanálů…</translation>
+        <source>&amp;print channel list…</source>
+        <translation>Tis&amp;k seznamu kanálů…</translation>
     </message>
     <message>
-      <source>export c&amp;hannel list…</source>
-      <translation>Exportovat se&amp;znam kanálů…</translation>
+        <source>export c&amp;hannel list…</source>
+        <translation>Exportovat se&amp;znam kanálů…</translation>
     </message>
     <message>
-      <source>e&amp;xit</source>
-      <translation>Kone&amp;c</translation>
+        <source>e&amp;xit</source>
+        <translation>Kone&amp;c</translation>
     </message>
     <message>
-      <source>edit user &amp;lists</source>
-      <translation>Upravit seznamy &amp;oblíbených</translation>
+        <source>edit user &amp;lists</source>
+        <translation>Upravit seznamy &amp;oblíbených</translation>
     </message>
     <message>
-      <source>edit &amp;sat lists</source>
-      <translation>Upravit seznamy &amp;satelitů</translation>
+        <source>edit &amp;sat lists</source>
+        <translation>Upravit seznamy &amp;satelitů</translation>
     </message>
     <message>
-      <source>&amp;Find duplicates…</source>
-      <translation>Najít &amp;duplicity…</translation>
+        <source>&amp;Find duplicates…</source>
+        <translation>Najít &amp;duplicity…</translation>
     </message>
     <message>
-      <source>file &amp;browser</source>
-      <translation>Prohlížeč so&amp;uborů</translation>
+        <source>file &amp;browser</source>
+        <translation>Prohlížeč so&amp;uborů</translation>
     </message>
     <message>
-      <source>channel &amp;number display</source>
-      <translation>Zobrazení čísel &amp;kanálů</translation>
+        <source>channel &amp;number display</source>
+        <translation>Zobrazení čísel &amp;kanálů</translation>
     </message>
     <message>
-      <source>&amp;Character set…</source>
-      <translation>Znaková s&amp;ada…</translation>
+        <source>&amp;Character set…</source>
+        <translation>Znaková s&amp;ada…</translation>
     </message>
     <message>
-      <source>Lan&amp;guage…</source>
-      <translation>&amp;Jazyk…</translation>
+        <source>Lan&amp;guage…</source>
+        <translation>&amp;Jazyk…</translation>
     </message>
     <message>
-      <source>&amp;Undo</source>
-      <translation>&amp;Zpět</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
     </message>
     <message>
-      <source>&amp;Undo move</source>
-      <translation>&amp;Zpět: přesun</translation>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Zpět: přesun</translation>
     </message>
     <message>
-      <source>&amp;Undo delete</source>
-      <translation>&amp;Zpět: smazání</translation>
+        <source>&amp;Undo delete</source>
+        <translation>&amp;Zpět: smazání</translation>
     </message>
     <message>
-      <source>&amp;Undo edit</source>
-      <translation>&amp;Zpět: úprava</translation>
+        <source>&amp;Undo edit</source>
+        <translation>&amp;Zpět: úprava</translation>
     </message>
     <message>
-      <source>&amp;Undo import</source>
-      <translation>&amp;Zpět: import</translation>
+        <source>&amp;Undo import</source>
+        <translation>&amp;Zpět: import</translation>
     </message>
     <message>
-      <source>&amp;Undo download</source>
-      <translation>&amp;Zpět: stažení</translation>
+        <source>&amp;Undo download</source>
+        <translation>&amp;Zpět: stažení</translation>
     </message>
     <message>
-      <source>&amp;Undo apply order</source>
-      <translation>&amp;Zpět: použití pořadí</translation>
+        <source>&amp;Undo apply order</source>
+        <translation>&amp;Zpět: použití pořadí</translation>
     </message>
     <message>
-      <source>&amp;Undo update transponders</source>
-      <translation>&amp;Zpět: aktualizace transpondérů</translation>
+        <source>&amp;Undo update transponders</source>
+        <translation>&amp;Zpět: aktualizace transpondérů</translation>
     </message>
     <message>
-      <source>&amp;Undo delete duplicates</source>
-      <translation>&amp;Zpět: smazání duplicit</translation>
+        <source>&amp;Undo delete duplicates</source>
+        <translation>&amp;Zpět: smazání duplicit</translation>
     </message>
     <message>
-      <source>&amp;Undo restore</source>
-      <translation>&amp;Zpět: obnovení</translation>
+        <source>&amp;Undo restore</source>
+        <translation>&amp;Zpět: obnovení</translation>
     </message>
     <message>
-      <source>&amp;Redo</source>
-      <translation>Z&amp;novu</translation>
+        <source>&amp;Redo</source>
+        <translation>Z&amp;novu</translation>
     </message>
     <message>
-      <source>&amp;Redo move</source>
-      <translation>Z&amp;novu: přesun</translation>
+        <source>&amp;Redo move</source>
+        <translation>Z&amp;novu: přesun</translation>
     </message>
     <message>
-      <source>&amp;Redo delete</source>
-      <translation>Z&amp;novu: smazání</translation>
+        <source>&amp;Redo delete</source>
+        <translation>Z&amp;novu: smazání</translation>
     </message>
     <message>
-      <source>&amp;Redo edit</source>
-      <translation>Z&amp;novu: úprava</translation>
+        <source>&amp;Redo edit</source>
+        <translation>Z&amp;novu: úprava</translation>
     </message>
     <message>
-      <source>&amp;Redo import</source>
-      <translation>Z&amp;novu: import</translation>
+        <source>&amp;Redo import</source>
+        <translation>Z&amp;novu: import</translation>
     </message>
     <message>
-      <source>&amp;Redo download</source>
-      <translation>Z&amp;novu: stažení</translation>
+        <source>&amp;Redo download</source>
+        <translation>Z&amp;novu: stažení</translation>
     </message>
     <message>
-      <source>&amp;Redo apply order</source>
-      <translation>Z&amp;novu: použití pořadí</translation>
+        <source>&amp;Redo apply order</source>
+        <translation>Z&amp;novu: použití pořadí</translation>
     </message>
     <message>
-      <source>&amp;Redo update transponders</source>
-      <translation>Z&amp;novu: aktualizace transpondérů</translation>
+        <source>&amp;Redo update transponders</source>
+        <translation>Z&amp;novu: aktualizace transpondérů</translation>
     </message>
     <message>
-      <source>&amp;Redo delete duplicates</source>
-      <translation>Z&amp;novu: smazání duplicit</translation>
+        <source>&amp;Redo delete duplicates</source>
+        <translation>Z&amp;novu: smazání duplicit</translation>
     </message>
     <message>
-      <source>&amp;Redo restore</source>
-      <translation>Z&amp;novu: obnovení</translation>
+        <source>&amp;Redo restore</source>
+        <translation>Z&amp;novu: obnovení</translation>
     </message>
     <message>
-      <source>Categories</source>
-      <translation>Kategorie</translation>
+        <source>Categories</source>
+        <translation>Kategorie</translation>
     </message>
     <message>
-      <source>Lists</source>
-      <translation>Seznamy</translation>
+        <source>Lists</source>
+        <translation>Seznamy</translation>
     </message>
     <message>
-      <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
-      <translation>Jak jsou kanály seskupeny: SAT, Oblíbené, A-Z, FTA/CAS a u TV i SD/HD. Vybraná skupina naplní Seznamy.</translation>
+        <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
+        <translation>Jak jsou kanály seskupeny: SAT, Oblíbené, A-Z, FTA/CAS a u TV i SD/HD. Vybraná skupina naplní Seznamy.</translation>
     </message>
     <message>
-      <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
-      <translation>Položky vybrané skupiny, např. její satelity nebo seznamy oblíbených. Vybraná položka naplní Kanály.</translation>
+        <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
+        <translation>Položky vybrané skupiny, např. její satelity nebo seznamy oblíbených. Vybraná položka naplní Kanály.</translation>
     </message>
     <message>
-      <source>Channels</source>
-      <translation>Kanály</translation>
+        <source>Channels</source>
+        <translation>Kanály</translation>
     </message>
     <message>
-      <source>Status</source>
-      <translation>Stav</translation>
+        <source>Status</source>
+        <translation>Stav</translation>
     </message>
     <message>
-      <source>&amp;File</source>
-      <translation>&amp;Soubor</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
-      <source>&amp;Edit</source>
-      <translation>Ú&amp;pravy</translation>
+        <source>&amp;Edit</source>
+        <translation>Ú&amp;pravy</translation>
     </message>
     <message>
-      <source>Character set of names without a selector:</source>
-      <translation>Znaková sada názvů bez selektoru:</translation>
+        <source>Character set of names without a selector:</source>
+        <translation>Znaková sada názvů bez selektoru:</translation>
     </message>
     <message>
-      <source>User %1</source>
-      <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
-      <translation>Oblíbené %1</translation>
+        <source>User %1</source>
+        <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
+        <translation>Oblíbené %1</translation>
     </message>
     <message>
-      <source>print channel list</source>
-      <translation>Tisk seznamu kanálů</translation>
+        <source>print channel list</source>
+        <translation>Tisk seznamu kanálů</translation>
     </message>
     <message>
-      <source>%1 - %2</source>
-      <extracomment>The printed channel list's title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
-      <translation>%1 - %2</translation>
+        <source>%1 - %2</source>
+        <extracomment>The printed channel list&apos;s title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
+        <translation>%1 - %2</translation>
     </message>
     <message>
-      <source>Changes from %1 to the list shown:</source>
-      <extracomment>%1 is the backup's file name.</extracomment>
-      <translation>Změny od %1 po zobrazený seznam:</translation>
+        <source>Changes from %1 to the list shown:</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation>Změny od %1 po zobrazený seznam:</translation>
     </message>
     <message>
-      <source>Changes from %1 %2 (%3) to the list shown:</source>
-      <extracomment>%1 is the receiver's address, %2 the date and time of the saved state, %3 what it was (downloaded, sent, unsent changes).</extracomment>
-      <translation>Změny od %1 %2 (%3) po zobrazený seznam:</translation>
+        <source>Changes from %1 %2 (%3) to the list shown:</source>
+        <extracomment>%1 is the receiver&apos;s address, %2 the date and time of the saved state, %3 what it was (downloaded, sent, unsent changes).</extracomment>
+        <translation>Změny od %1 %2 (%3) po zobrazený seznam:</translation>
     </message>
     <message>
-      <source>History</source>
-      <translation>Historie</translation>
+        <source>History</source>
+        <translation>Historie</translation>
     </message>
     <message>
-      <source>A&amp;dd channels from backup…</source>
-      <translation>Při&amp;dat kanály ze zálohy…</translation>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>Při&amp;dat kanály ze zálohy…</translation>
     </message>
     <message>
-      <source>&amp;Undo add channels</source>
-      <translation>&amp;Zpět: přidání kanálů</translation>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;Zpět: přidání kanálů</translation>
     </message>
     <message>
-      <source>&amp;Redo add channels</source>
-      <translation>Z&amp;novu: přidání kanálů</translation>
+        <source>&amp;Redo add channels</source>
+        <translation>Z&amp;novu: přidání kanálů</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::OverwriteDialog</name>
     <message>
-      <source>Overwrite</source>
-      <extracomment>Window title of the question whether an existing file is replaced by the copy.</extracomment>
-      <translation>Přepsat</translation>
+        <source>Overwrite</source>
+        <extracomment>Window title of the question whether an existing file is replaced by the copy.</extracomment>
+        <translation>Přepsat</translation>
     </message>
     <message>
-      <source>Overwrite?</source>
-      <translation>Přepsat?</translation>
+        <source>Overwrite?</source>
+        <translation>Přepsat?</translation>
     </message>
     <message>
-      <source>All overwrite</source>
-      <extracomment>Choice: every further existing file is overwritten without asking.</extracomment>
-      <translation>Přepsat vše</translation>
+        <source>All overwrite</source>
+        <extracomment>Choice: every further existing file is overwritten without asking.</extracomment>
+        <translation>Přepsat vše</translation>
     </message>
     <message>
-      <source>All skip</source>
-      <extracomment>Choice: every further existing file is skipped without asking.</extracomment>
-      <translation>Přeskočit vše</translation>
+        <source>All skip</source>
+        <extracomment>Choice: every further existing file is skipped without asking.</extracomment>
+        <translation>Přeskočit vše</translation>
     </message>
     <message>
-      <source>Yes</source>
-      <translation>Ano</translation>
+        <source>Yes</source>
+        <translation>Ano</translation>
     </message>
     <message>
-      <source>No</source>
-      <translation>Ne</translation>
+        <source>No</source>
+        <translation>Ne</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::PinDialog</name>
     <message>
-      <source>Enter PIN</source>
-      <translation>Zadejte PIN</translation>
+        <source>Enter PIN</source>
+        <translation>Zadejte PIN</translation>
     </message>
     <message>
-      <source>PIN</source>
-      <extracomment>The receiver's personal identification number.</extracomment>
-      <translation>PIN</translation>
+        <source>PIN</source>
+        <extracomment>The receiver&apos;s personal identification number.</extracomment>
+        <translation>PIN</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ProgressWindow</name>
     <message>
-      <source>File :</source>
-      <extracomment>The bar of the file being copied.</extracomment>
-      <translation>Soubor:</translation>
+        <source>File :</source>
+        <extracomment>The bar of the file being copied.</extracomment>
+        <translation>Soubor:</translation>
     </message>
     <message>
-      <source>Total :</source>
-      <extracomment>The bar of the whole copy run.</extracomment>
-      <translation>Celkem:</translation>
+        <source>Total :</source>
+        <extracomment>The bar of the whole copy run.</extracomment>
+        <translation>Celkem:</translation>
     </message>
     <message>
-      <source>Cancel</source>
-      <translation>Zrušit</translation>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::RenameDialog</name>
     <message>
-      <source>Rename</source>
-      <extracomment>The title of the dialog that renames a user list.</extracomment>
-      <translation>Přejmenovat</translation>
+        <source>Rename</source>
+        <extracomment>The title of the dialog that renames a user list.</extracomment>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
-      <source>List name</source>
-      <translation>Název seznamu</translation>
+        <source>List name</source>
+        <translation>Název seznamu</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::SatListEditor</name>
     <message>
-      <source>edit sat lists</source>
-      <translation>Úprava seznamů satelitů</translation>
+        <source>edit sat lists</source>
+        <translation>Úprava seznamů satelitů</translation>
     </message>
     <message>
-      <source>Edit Transponder</source>
-      <translation>Upravit transpondér</translation>
+        <source>Edit Transponder</source>
+        <translation>Upravit transpondér</translation>
     </message>
     <message>
-      <source>Add Transponder</source>
-      <translation>Přidat transpondér</translation>
+        <source>Add Transponder</source>
+        <translation>Přidat transpondér</translation>
     </message>
     <message>
-      <source>Delete Transponder</source>
-      <translation>Smazat transpondér</translation>
+        <source>Delete Transponder</source>
+        <translation>Smazat transpondér</translation>
     </message>
     <message>
-      <source>Update transponders…</source>
-      <extracomment>Merges a satellites.xml file into the satellite's transponders.</extracomment>
-      <translation>Aktualizovat transpondéry…</translation>
+        <source>Update transponders…</source>
+        <extracomment>Merges a satellites.xml file into the satellite&apos;s transponders.</extracomment>
+        <translation>Aktualizovat transpondéry…</translation>
     </message>
     <message>
-      <source>Edit Channel</source>
-      <translation>Upravit kanál</translation>
+        <source>Edit Channel</source>
+        <translation>Upravit kanál</translation>
     </message>
     <message>
-      <source>Add Channel</source>
-      <translation>Přidat kanál</translation>
+        <source>Add Channel</source>
+        <translation>Přidat kanál</translation>
     </message>
     <message>
-      <source>Delete Channel</source>
-      <translation>Smazat kanál</translation>
+        <source>Delete Channel</source>
+        <translation>Smazat kanál</translation>
     </message>
     <message>
-      <source>Satellite :</source>
-      <extracomment>Above the list of satellites; the count follows.</extracomment>
-      <translation>Satelit:</translation>
+        <source>Satellite :</source>
+        <extracomment>Above the list of satellites; the count follows.</extracomment>
+        <translation>Satelit:</translation>
     </message>
     <message>
-      <source>Transponder :</source>
-      <extracomment>Above the list of transponders; the count follows.</extracomment>
-      <translation>Transpondér:</translation>
+        <source>Transponder :</source>
+        <extracomment>Above the list of transponders; the count follows.</extracomment>
+        <translation>Transpondér:</translation>
     </message>
     <message>
-      <source>Channel :</source>
-      <extracomment>Above the list of channels; the count follows.</extracomment>
-      <translation>Kanál:</translation>
+        <source>Channel :</source>
+        <extracomment>Above the list of channels; the count follows.</extracomment>
+        <translation>Kanál:</translation>
     </message>
     <message>
-      <source>Channel</source>
-      <translation>Kanál</translation>
+        <source>Channel</source>
+        <translation>Kanál</translation>
     </message>
     <message>
-      <source>TV or radio</source>
-      <translation>TV nebo rádio</translation>
+        <source>TV or radio</source>
+        <translation>TV nebo rádio</translation>
     </message>
     <message>
-      <source>HD</source>
-      <translation>HD</translation>
+        <source>HD</source>
+        <translation>HD</translation>
     </message>
     <message>
-      <source>Scrambled</source>
-      <translation>Kódovaný</translation>
+        <source>Scrambled</source>
+        <translation>Kódovaný</translation>
     </message>
     <message>
-      <source>Locked</source>
-      <translation>Zamčeno</translation>
+        <source>Locked</source>
+        <translation>Zamčeno</translation>
     </message>
     <message>
-      <source>Transponder List</source>
-      <extracomment>The title of the dialog that chooses a satellites.xml file.</extracomment>
-      <translation>Seznam transpondérů</translation>
+        <source>Transponder List</source>
+        <extracomment>The title of the dialog that chooses a satellites.xml file.</extracomment>
+        <translation>Seznam transpondérů</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::SatelliteDialog</name>
     <message>
-      <source>Edit Satellite Info</source>
-      <translation>Upravit údaje satelitu</translation>
+        <source>Edit Satellite Info</source>
+        <translation>Upravit údaje satelitu</translation>
     </message>
     <message>
-      <source>Satellite Name :</source>
-      <translation>Název satelitu:</translation>
+        <source>Satellite Name :</source>
+        <translation>Název satelitu:</translation>
     </message>
     <message>
-      <source>Position :</source>
-      <extracomment>The satellite's orbital position, in degrees East or West.</extracomment>
-      <translation>Pozice:</translation>
+        <source>Position :</source>
+        <extracomment>The satellite&apos;s orbital position, in degrees East or West.</extracomment>
+        <translation>Pozice:</translation>
     </message>
     <message>
-      <source>LNB :</source>
-      <translation>LNB:</translation>
+        <source>LNB :</source>
+        <translation>LNB:</translation>
     </message>
     <message>
-      <source>22 KHz :</source>
-      <extracomment>The 22 kHz tone the receiver sends to the LNB.</extracomment>
-      <translation>22 kHz:</translation>
+        <source>22 KHz :</source>
+        <extracomment>The 22 kHz tone the receiver sends to the LNB.</extracomment>
+        <translation>22 kHz:</translation>
     </message>
     <message>
-      <source>DiSEqC :</source>
-      <translation>DiSEqC:</translation>
+        <source>DiSEqC :</source>
+        <translation>DiSEqC:</translation>
     </message>
     <message>
-      <source>DiSEqC 1.1 :</source>
-      <translation>DiSEqC 1.1:</translation>
+        <source>DiSEqC 1.1 :</source>
+        <translation>DiSEqC 1.1:</translation>
     </message>
     <message>
-      <source>LNB power :</source>
-      <translation>Napájení LNB:</translation>
+        <source>LNB power :</source>
+        <translation>Napájení LNB:</translation>
     </message>
     <message>
-      <source>Satelite position :</source>
-      <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
-      <translation>Pozice motoru:</translation>
+        <source>Satelite position :</source>
+        <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
+        <translation>Pozice motoru:</translation>
     </message>
     <message>
-      <source>E</source>
-      <extracomment>Short for East, after the orbital position.</extracomment>
-      <translation>E</translation>
+        <source>E</source>
+        <extracomment>Short for East, after the orbital position.</extracomment>
+        <translation>E</translation>
     </message>
     <message>
-      <source>W</source>
-      <extracomment>Short for West, after the orbital position.</extracomment>
-      <translation>W</translation>
+        <source>W</source>
+        <extracomment>Short for West, after the orbital position.</extracomment>
+        <translation>W</translation>
     </message>
     <message>
-      <source>Hemisphere</source>
-      <translation>Polokoule</translation>
+        <source>Hemisphere</source>
+        <translation>Polokoule</translation>
     </message>
     <message>
-      <source>save</source>
-      <extracomment>A button: stores the values and closes the dialog.</extracomment>
-      <translation>Uložit</translation>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Uložit</translation>
     </message>
     <message>
-      <source>exit</source>
-      <extracomment>A button: closes the dialog without storing.</extracomment>
-      <translation>Zavřít</translation>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Zavřít</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::TransponderDialog</name>
     <message>
-      <source>Add Transponder</source>
-      <translation>Přidat transpondér</translation>
+        <source>Add Transponder</source>
+        <translation>Přidat transpondér</translation>
     </message>
     <message>
-      <source>Edit Transponder Info</source>
-      <translation>Upravit údaje transpondéru</translation>
+        <source>Edit Transponder Info</source>
+        <translation>Upravit údaje transpondéru</translation>
     </message>
     <message>
-      <source>Frequency :</source>
-      <extracomment>In MHz.</extracomment>
-      <translation>Frekvence:</translation>
+        <source>Frequency :</source>
+        <extracomment>In MHz.</extracomment>
+        <translation>Frekvence:</translation>
     </message>
     <message>
-      <source>Symbol Rate :</source>
-      <extracomment>In kS/s.</extracomment>
-      <translation>Symbolová rychlost:</translation>
+        <source>Symbol Rate :</source>
+        <extracomment>In kS/s.</extracomment>
+        <translation>Symbolová rychlost:</translation>
     </message>
     <message>
-      <source>FEC :</source>
-      <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
-      <translation>FEC:</translation>
+        <source>FEC :</source>
+        <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
+        <translation>FEC:</translation>
     </message>
     <message>
-      <source>Polar :</source>
-      <extracomment>Short for polarisation.</extracomment>
-      <translation>Polarizace:</translation>
+        <source>Polar :</source>
+        <extracomment>Short for polarisation.</extracomment>
+        <translation>Polarizace:</translation>
     </message>
     <message>
-      <source>Pilot :</source>
-      <extracomment>The DVB-S2 pilot symbols.</extracomment>
-      <translation>Pilot:</translation>
+        <source>Pilot :</source>
+        <extracomment>The DVB-S2 pilot symbols.</extracomment>
+        <translation>Pilot:</translation>
     </message>
     <message>
-      <source>Delivery system</source>
-      <translation>Systém přenosu</translation>
+        <source>Delivery system</source>
+        <translation>Systém přenosu</translation>
     </message>
     <message>
-      <source>Add</source>
-      <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
-      <translation>Přidat</translation>
+        <source>Add</source>
+        <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
+        <translation>Přidat</translation>
     </message>
     <message>
-      <source>save</source>
-      <extracomment>A button: stores the values and closes the dialog.</extracomment>
-      <translation>Uložit</translation>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Uložit</translation>
     </message>
     <message>
-      <source>exit</source>
-      <extracomment>A button: closes the dialog without storing.</extracomment>
-      <translation>Zavřít</translation>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Zavřít</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::TransponderImportDialog</name>
     <message>
-      <source>satellites matched:</source>
-      <translation>nalezené satelity:</translation>
+        <source>satellites matched:</source>
+        <translation>nalezené satelity:</translation>
     </message>
     <message>
-      <source>satellites not in the database:</source>
-      <translation>satelity mimo databázi:</translation>
+        <source>satellites not in the database:</source>
+        <translation>satelity mimo databázi:</translation>
     </message>
     <message>
-      <source>transponders added:</source>
-      <translation>přidané transpondéry:</translation>
+        <source>transponders added:</source>
+        <translation>přidané transpondéry:</translation>
     </message>
     <message>
-      <source>transponders changed:</source>
-      <translation>změněné transpondéry:</translation>
+        <source>transponders changed:</source>
+        <translation>změněné transpondéry:</translation>
     </message>
     <message>
-      <source>transponders unchanged:</source>
-      <translation>nezměněné transpondéry:</translation>
+        <source>transponders unchanged:</source>
+        <translation>nezměněné transpondéry:</translation>
     </message>
     <message>
-      <source>transponders not in the file:</source>
-      <translation>transpondéry mimo soubor:</translation>
+        <source>transponders not in the file:</source>
+        <translation>transpondéry mimo soubor:</translation>
     </message>
     <message>
-      <source>transponders skipped:</source>
-      <translation>přeskočené transpondéry:</translation>
+        <source>transponders skipped:</source>
+        <translation>přeskočené transpondéry:</translation>
     </message>
     <message>
-      <source>(no satellite)</source>
-      <translation>(bez satelitu)</translation>
+        <source>(no satellite)</source>
+        <translation>(bez satelitu)</translation>
     </message>
     <message>
-      <source>Transponders of %1 from %2:</source>
-      <extracomment>%1 is the satellite with its position, %2 the file's name.</extracomment>
-      <translation>Transpondéry %1 z %2:</translation>
+        <source>Transponders of %1 from %2:</source>
+        <extracomment>%1 is the satellite with its position, %2 the file&apos;s name.</extracomment>
+        <translation>Transpondéry %1 z %2:</translation>
     </message>
     <message>
-      <source>Transponders from %1:</source>
-      <extracomment>%1 is the file's name.</extracomment>
-      <translation>Transpondéry z %1:</translation>
+        <source>Transponders from %1:</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Transpondéry z %1:</translation>
     </message>
     <message>
-      <source>The new transponders do not fit. "Apply changes only" takes the changed ones; the new ones count as skipped (no room).</source>
-      <translation>Nové transpondéry se nevejdou. „Použít jen změny“ převezme změněné; nové se počítají jako přeskočené (není místo).</translation>
+        <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
+        <translation>Nové transpondéry se nevejdou. „Použít jen změny“ převezme změněné; nové se počítají jako přeskočené (není místo).</translation>
     </message>
     <message>
-      <source>The file has no satellite at %1.</source>
-      <extracomment>%1 is an orbital position such as 19.2E.</extracomment>
-      <translation>Soubor nemá satelit na pozici %1.</translation>
+        <source>The file has no satellite at %1.</source>
+        <extracomment>%1 is an orbital position such as 19.2E.</extracomment>
+        <translation>Soubor nemá satelit na pozici %1.</translation>
     </message>
     <message>
-      <source>Transponder changes</source>
-      <translation>Změny transpondérů</translation>
+        <source>Transponder changes</source>
+        <translation>Změny transpondérů</translation>
     </message>
     <message>
-      <source>Satellite / change</source>
-      <translation>Satelit / změna</translation>
+        <source>Satellite / change</source>
+        <translation>Satelit / změna</translation>
     </message>
     <message>
-      <source>Transponder</source>
-      <translation>Transpondér</translation>
+        <source>Transponder</source>
+        <translation>Transpondér</translation>
     </message>
     <message numerus="yes">
-      <source>%n added</source>
-      <translation>
-        <numerusform>%n přidán</numerusform>
-        <numerusform>%n přidány</numerusform>
-        <numerusform>%n přidáno</numerusform>
-      </translation>
+        <source>%n added</source>
+        <translation>
+            <numerusform>%n přidán</numerusform>
+            <numerusform>%n přidány</numerusform>
+            <numerusform>%n přidáno</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n changed</source>
-      <translation>
-        <numerusform>%n změněn</numerusform>
-        <numerusform>%n změněny</numerusform>
-        <numerusform>%n změněno</numerusform>
-      </translation>
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n změněn</numerusform>
+            <numerusform>%n změněny</numerusform>
+            <numerusform>%n změněno</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n not in the file</source>
-      <translation>
-        <numerusform>%n chybí v souboru</numerusform>
-        <numerusform>%n chybí v souboru</numerusform>
-        <numerusform>%n chybí v souboru</numerusform>
-      </translation>
+        <source>%n not in the file</source>
+        <translation>
+            <numerusform>%n chybí v souboru</numerusform>
+            <numerusform>%n chybí v souboru</numerusform>
+            <numerusform>%n chybí v souboru</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n skipped</source>
-      <translation>
-        <numerusform>%n přeskočen</numerusform>
-        <numerusform>%n přeskočeny</numerusform>
-        <numerusform>%n přeskočeno</numerusform>
-      </translation>
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n přeskočen</numerusform>
+            <numerusform>%n přeskočeny</numerusform>
+            <numerusform>%n přeskočeno</numerusform>
+        </translation>
     </message>
     <message>
-      <source>%1: %2</source>
-      <comment>satellite heading</comment>
-      <extracomment>A satellite's heading: %1 is the satellite, %2 its counts.</extracomment>
-      <translation>%1: %2</translation>
+        <source>%1: %2</source>
+        <comment>satellite heading</comment>
+        <extracomment>A satellite&apos;s heading: %1 is the satellite, %2 its counts.</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
-      <source>, </source>
-      <extracomment>Between the counts of a satellite's heading.</extracomment>
-      <translation>, </translation>
+        <source>, </source>
+        <extracomment>Between the counts of a satellite&apos;s heading.</extracomment>
+        <translation>, </translation>
     </message>
     <message>
-      <source>added</source>
-      <comment>a transponder</comment>
-      <translation>přidán</translation>
+        <source>added</source>
+        <comment>a transponder</comment>
+        <translation>přidán</translation>
     </message>
     <message>
-      <source>changed</source>
-      <comment>a transponder</comment>
-      <translation>změněn</translation>
+        <source>changed</source>
+        <comment>a transponder</comment>
+        <translation>změněn</translation>
     </message>
     <message>
-      <source>skipped</source>
-      <comment>a transponder</comment>
-      <translation>přeskočen</translation>
+        <source>skipped</source>
+        <comment>a transponder</comment>
+        <translation>přeskočen</translation>
     </message>
     <message>
-      <source>%1: %2</source>
-      <comment>skipped transponder</comment>
-      <extracomment>%1 is the file's transponder, %2 why it was skipped.</extracomment>
-      <translation>%1: %2</translation>
+        <source>%1: %2</source>
+        <comment>skipped transponder</comment>
+        <extracomment>%1 is the file&apos;s transponder, %2 why it was skipped.</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
-      <source>not in the file</source>
-      <comment>a transponder</comment>
-      <translation>chybí v souboru</translation>
+        <source>not in the file</source>
+        <comment>a transponder</comment>
+        <translation>chybí v souboru</translation>
     </message>
     <message>
-      <source>Apply changes only</source>
-      <extracomment>A button: changes the transponders as the review shows.</extracomment>
-      <translation>Použít jen změny</translation>
+        <source>Apply changes only</source>
+        <extracomment>A button: changes the transponders as the review shows.</extracomment>
+        <translation>Použít jen změny</translation>
     </message>
     <message>
-      <source>Apply</source>
-      <translation>Použít</translation>
+        <source>Apply</source>
+        <translation>Použít</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::UserListsEditorWindow</name>
     <message>
-      <source>edit user lists</source>
-      <translation>Úprava seznamů oblíbených</translation>
+        <source>edit user lists</source>
+        <translation>Úprava seznamů oblíbených</translation>
     </message>
     <message>
-      <source>Rename</source>
-      <extracomment>A button: renames the user list shown.</extracomment>
-      <translation>Přejmenovat</translation>
+        <source>Rename</source>
+        <extracomment>A button: renames the user list shown.</extracomment>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
-      <source>Exit</source>
-      <extracomment>A button: saves the user lists and closes the window.</extracomment>
-      <translation>Zavřít</translation>
+        <source>Exit</source>
+        <extracomment>A button: saves the user lists and closes the window.</extracomment>
+        <translation>Zavřít</translation>
     </message>
     <message>
-      <source>User list</source>
-      <translation>Seznam oblíbených</translation>
+        <source>User list</source>
+        <translation>Seznam oblíbených</translation>
     </message>
     <message>
-      <source>Channels from</source>
-      <translation>Kanály z</translation>
+        <source>Channels from</source>
+        <translation>Kanály z</translation>
     </message>
     <message>
-      <source>User list channels</source>
-      <translation>Kanály seznamu oblíbených</translation>
+        <source>User list channels</source>
+        <translation>Kanály seznamu oblíbených</translation>
     </message>
     <message>
-      <source>Channels to add</source>
-      <translation>Kanály k přidání</translation>
+        <source>Channels to add</source>
+        <translation>Kanály k přidání</translation>
     </message>
     <message>
-      <source>Add to list</source>
-      <translation>Přidat do seznamu</translation>
+        <source>Add to list</source>
+        <translation>Přidat do seznamu</translation>
     </message>
     <message>
-      <source>Remove from list</source>
-      <translation>Odebrat ze seznamu</translation>
+        <source>Remove from list</source>
+        <translation>Odebrat ze seznamu</translation>
     </message>
     <message>
-      <source>Add the selected channels to the list (or drag them onto it)</source>
-      <translation>Přidat vybrané kanály do seznamu (nebo je na něj přetáhněte)</translation>
+        <source>Add the selected channels to the list (or drag them onto it)</source>
+        <translation>Přidat vybrané kanály do seznamu (nebo je na něj přetáhněte)</translation>
     </message>
     <message>
-      <source>Remove the selected entries from the list</source>
-      <translation>Odebrat vybrané položky ze seznamu</translation>
+        <source>Remove the selected entries from the list</source>
+        <translation>Odebrat vybrané položky ze seznamu</translation>
     </message>
-  </context>
+</context>
 </TS>

@@ -1,2354 +1,2325 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
-  <context>
+<context>
     <name>BackupFileChooser</name>
     <message>
-      <source>Channel Backup File</source>
-      <translation>Plik kopii zapasowej kanałów</translation>
+        <source>Channel Backup File</source>
+        <translation>Plik kopii zapasowej kanałów</translation>
     </message>
     <message>
-      <source>Channel Backup File(*.ech)</source>
-      <extracomment>A file dialog's filter: keep "(*.ech)" as it is.</extracomment>
-      <translation>Plik kopii zapasowej kanałów (*.ech)</translation>
+        <source>Channel Backup File(*.ech)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*.ech)&quot; as it is.</extracomment>
+        <translation>Plik kopii zapasowej kanałów (*.ech)</translation>
     </message>
     <message>
-      <source>Transponder List</source>
-      <translation>Lista transponderów</translation>
+        <source>Transponder List</source>
+        <translation>Lista transponderów</translation>
     </message>
     <message>
-      <source>Channel List</source>
-      <translation>Lista kanałów</translation>
+        <source>Channel List</source>
+        <translation>Lista kanałów</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Category</name>
     <message>
-      <source>A-Z</source>
-      <translation>A-Z</translation>
+        <source>A-Z</source>
+        <translation>A-Z</translation>
     </message>
     <message>
-      <source>FTA/CAS</source>
-      <translation>FTA/CAS</translation>
+        <source>FTA/CAS</source>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
-      <source>SD/HD</source>
-      <translation>SD/HD</translation>
+        <source>SD/HD</source>
+        <translation>SD/HD</translation>
     </message>
     <message>
-      <source>All</source>
-      <translation>Wszystkie</translation>
+        <source>All</source>
+        <translation>Wszystkie</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ChannelAddition</name>
     <message>
-      <source>no transponder in that list</source>
-      <translation>brak transpondera w tamtej liście</translation>
+        <source>no transponder in that list</source>
+        <translation>brak transpondera w tamtej liście</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ChannelIcons</name>
     <message>
-      <source>HD</source>
-      <translation>HD</translation>
+        <source>HD</source>
+        <translation>HD</translation>
     </message>
     <message>
-      <source>scrambled</source>
-      <translation>kodowany</translation>
+        <source>scrambled</source>
+        <translation>kodowany</translation>
     </message>
     <message>
-      <source>locked</source>
-      <translation>zablokowany</translation>
+        <source>locked</source>
+        <translation>zablokowany</translation>
     </message>
     <message>
-      <source>new</source>
-      <translation>nowy</translation>
+        <source>new</source>
+        <translation>nowy</translation>
     </message>
     <message>
-      <source>Channel</source>
-      <translation>Kanał</translation>
+        <source>Channel</source>
+        <translation>Kanał</translation>
     </message>
     <message>
-      <source>Scrambled</source>
-      <translation>Kodowany</translation>
+        <source>Scrambled</source>
+        <translation>Kodowany</translation>
     </message>
     <message>
-      <source>Locked</source>
-      <translation>Zablokowany</translation>
+        <source>Locked</source>
+        <translation>Zablokowany</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ChannelListPages</name>
     <message>
-      <source>No.</source>
-      <extracomment>Column heading: the channel's number.</extracomment>
-      <translation>Nr</translation>
+        <source>No.</source>
+        <extracomment>Column heading: the channel&apos;s number.</extracomment>
+        <translation>Nr</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Nazwa</translation>
+        <source>Name</source>
+        <translation>Nazwa</translation>
     </message>
     <message>
-      <source>Type</source>
-      <extracomment>Column heading: TV or radio, SD or HD.</extracomment>
-      <translation>Typ</translation>
+        <source>Type</source>
+        <extracomment>Column heading: TV or radio, SD or HD.</extracomment>
+        <translation>Typ</translation>
     </message>
     <message>
-      <source>Satellite</source>
-      <translation>Satelita</translation>
+        <source>Satellite</source>
+        <translation>Satelita</translation>
     </message>
     <message>
-      <source>Transponder</source>
-      <translation>Transponder</translation>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
     </message>
     <message>
-      <source>Lock</source>
-      <extracomment>Column heading (noun): the channel's parental lock.</extracomment>
-      <translation>Blokada</translation>
+        <source>Lock</source>
+        <extracomment>Column heading (noun): the channel&apos;s parental lock.</extracomment>
+        <translation>Blokada</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Choice</name>
     <message>
-      <source>Auto</source>
-      <translation>Auto</translation>
+        <source>Auto</source>
+        <translation>Auto</translation>
     </message>
     <message>
-      <source>Radio</source>
-      <translation>Radio</translation>
+        <source>Radio</source>
+        <translation>Radio</translation>
     </message>
     <message>
-      <source>Unlock</source>
-      <extracomment>Whether the channel needs the PIN: not locked, locked.</extracomment>
-      <translation>Odblokowany</translation>
+        <source>Unlock</source>
+        <extracomment>Whether the channel needs the PIN: not locked, locked.</extracomment>
+        <translation>Odblokowany</translation>
     </message>
     <message>
-      <source>Lock</source>
-      <translation>Zablokowany</translation>
+        <source>Lock</source>
+        <translation>Zablokowany</translation>
     </message>
     <message>
-      <source>Universal</source>
-      <translation>Uniwersalny</translation>
+        <source>Universal</source>
+        <translation>Uniwersalny</translation>
     </message>
     <message>
-      <source>Off</source>
-      <translation>Wył.</translation>
+        <source>Off</source>
+        <translation>Wył.</translation>
     </message>
     <message>
-      <source>On</source>
-      <translation>Wł.</translation>
+        <source>On</source>
+        <translation>Wł.</translation>
     </message>
     <message>
-      <source>DiSEqC A</source>
-      <translation>DiSEqC A</translation>
+        <source>DiSEqC A</source>
+        <translation>DiSEqC A</translation>
     </message>
     <message>
-      <source>DiSEqC B</source>
-      <translation>DiSEqC B</translation>
+        <source>DiSEqC B</source>
+        <translation>DiSEqC B</translation>
     </message>
     <message>
-      <source>DiSEqC C</source>
-      <translation>DiSEqC C</translation>
+        <source>DiSEqC C</source>
+        <translation>DiSEqC C</translation>
     </message>
     <message>
-      <source>DiSEqC D</source>
-      <translation>DiSEqC D</translation>
+        <source>DiSEqC D</source>
+        <translation>DiSEqC D</translation>
     </message>
     <message>
-      <source>Mini A</source>
-      <translation>Mini A</translation>
+        <source>Mini A</source>
+        <translation>Mini A</translation>
     </message>
     <message>
-      <source>Mini B</source>
-      <translation>Mini B</translation>
+        <source>Mini B</source>
+        <translation>Mini B</translation>
     </message>
     <message>
-      <source>Vertical(14v)</source>
-      <translation>Pionowa (14V)</translation>
+        <source>Vertical(14v)</source>
+        <translation>Pionowa (14V)</translation>
     </message>
     <message>
-      <source>Horizontal(18V)</source>
-      <translation>Pozioma (18V)</translation>
+        <source>Horizontal(18V)</source>
+        <translation>Pozioma (18V)</translation>
     </message>
     <message>
-      <source>Vertical</source>
-      <translation>Pionowa</translation>
+        <source>Vertical</source>
+        <translation>Pionowa</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>Pozioma</translation>
+        <source>Horizontal</source>
+        <translation>Pozioma</translation>
     </message>
     <message>
-      <source>Ignore</source>
-      <translation>Ignoruj</translation>
+        <source>Ignore</source>
+        <translation>Ignoruj</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>DuplicatesDialog</name>
     <message>
-      <source>none</source>
-      <extracomment>In the User lists column: the copy is in no user list.</extracomment>
-      <translation>brak</translation>
+        <source>none</source>
+        <extracomment>In the User lists column: the copy is in no user list.</extracomment>
+        <translation>brak</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>FieldDialog</name>
     <message>
-      <source>OK</source>
-      <translation>OK</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-      <source>Exit</source>
-      <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
-      <translation>Zamknij</translation>
+        <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
+        <translation>Zamknij</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>FileBrowser</name>
     <message>
-      <source>Disk %1</source>
-      <extracomment>%1 is the disk's number, for a partition with "-" and the partition's number ("1-2").</extracomment>
-      <translation>Dysk %1</translation>
+        <source>Disk %1</source>
+        <extracomment>%1 is the disk&apos;s number, for a partition with &quot;-&quot; and the partition&apos;s number (&quot;1-2&quot;).</extracomment>
+        <translation>Dysk %1</translation>
     </message>
     <message>
-      <source>%1 Folder, %2 Files, %3</source>
-      <extracomment>The line under a pane: %1 folders, %2 files, %3 the files' total size.</extracomment>
-      <translation>Foldery: %1, pliki: %2, %3</translation>
+        <source>%1 Folder, %2 Files, %3</source>
+        <extracomment>The line under a pane: %1 folders, %2 files, %3 the files&apos; total size.</extracomment>
+        <translation>Foldery: %1, pliki: %2, %3</translation>
     </message>
     <message>
-      <source>Free Space : %1</source>
-      <extracomment>%1 is the free space of the pane's disk ("1.5 GB").</extracomment>
-      <translation>Wolne miejsce: %1</translation>
+        <source>Free Space : %1</source>
+        <extracomment>%1 is the free space of the pane&apos;s disk (&quot;1.5 GB&quot;).</extracomment>
+        <translation>Wolne miejsce: %1</translation>
     </message>
     <message>
-      <source>Free Space : unknown</source>
-      <translation>Wolne miejsce: nieznane</translation>
+        <source>Free Space : unknown</source>
+        <translation>Wolne miejsce: nieznane</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>FindField</name>
     <message>
-      <source>Find channel</source>
-      <translation>Szukaj kanału</translation>
+        <source>Find channel</source>
+        <translation>Szukaj kanału</translation>
     </message>
     <message>
-      <source>Clear find field</source>
-      <translation>Wyczyść pole wyszukiwania</translation>
+        <source>Clear find field</source>
+        <translation>Wyczyść pole wyszukiwania</translation>
     </message>
     <message>
-      <source>%1 of %2</source>
-      <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
-      <translation>%1 z %2</translation>
+        <source>%1 of %2</source>
+        <extracomment>Find as you type: %1 channels shown of %2 in the list.</extracomment>
+        <translation>%1 z %2</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>LanguageDialog</name>
     <message>
-      <source>System default</source>
-      <translation>Domyślny systemowy</translation>
+        <source>System default</source>
+        <translation>Domyślny systemowy</translation>
     </message>
     <message>
-      <source>Language of the windows:</source>
-      <translation>Język okien:</translation>
+        <source>Language of the windows:</source>
+        <translation>Język okien:</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>MainWindowModel</name>
     <message>
-      <source>SAT</source>
-      <extracomment>Category: channels by satellite.</extracomment>
-      <translation>SAT</translation>
+        <source>SAT</source>
+        <extracomment>Category: channels by satellite.</extracomment>
+        <translation>SAT</translation>
     </message>
     <message>
-      <source>User</source>
-      <extracomment>Category: the user lists.</extracomment>
-      <translation>Ulubione</translation>
+        <source>User</source>
+        <extracomment>Category: the user lists.</extracomment>
+        <translation>Ulubione</translation>
     </message>
     <message>
-      <source>A-Z</source>
-      <extracomment>Category: channels by first letter.</extracomment>
-      <translation>A-Z</translation>
+        <source>A-Z</source>
+        <extracomment>Category: channels by first letter.</extracomment>
+        <translation>A-Z</translation>
     </message>
     <message>
-      <source>FTA/CAS</source>
-      <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
-      <translation>FTA/CAS</translation>
+        <source>FTA/CAS</source>
+        <extracomment>Category: free-to-air channels and those of each conditional access system.</extracomment>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
-      <source>SD/HD</source>
-      <extracomment>Category: standard and high definition channels.</extracomment>
-      <translation>SD/HD</translation>
+        <source>SD/HD</source>
+        <extracomment>Category: standard and high definition channels.</extracomment>
+        <translation>SD/HD</translation>
     </message>
     <message>
-      <source>New</source>
-      <extracomment>Category: channels new since the receiver's last saved state.</extracomment>
-      <translation>Nowe</translation>
+        <source>New</source>
+        <extracomment>Category: channels new since the receiver&apos;s last saved state.</extracomment>
+        <translation>Nowe</translation>
     </message>
     <message>
-      <source>All</source>
-      <translation>Wszystkie</translation>
+        <source>All</source>
+        <translation>Wszystkie</translation>
     </message>
     <message>
-      <source>others</source>
-      <extracomment>A-Z entry: names that start with no letter.</extracomment>
-      <translation>inne</translation>
+        <source>others</source>
+        <extracomment>A-Z entry: names that start with no letter.</extracomment>
+        <translation>inne</translation>
     </message>
     <message>
-      <source>FTA</source>
-      <extracomment>Free-to-air, the FTA/CAS category's first entry.</extracomment>
-      <translation>FTA</translation>
+        <source>FTA</source>
+        <extracomment>Free-to-air, the FTA/CAS category&apos;s first entry.</extracomment>
+        <translation>FTA</translation>
     </message>
     <message>
-      <source>SD</source>
-      <extracomment>Standard and high definition.</extracomment>
-      <translation>SD</translation>
+        <source>SD</source>
+        <extracomment>Standard and high definition.</extracomment>
+        <translation>SD</translation>
     </message>
     <message>
-      <source>HD</source>
-      <translation>HD</translation>
+        <source>HD</source>
+        <translation>HD</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Message</name>
     <message>
-      <source>Max. %1 %2!</source>
-      <translation>%2 – maks. %1!</translation>
+        <source>Max. %1 %2!</source>
+        <translation>%2 – maks. %1!</translation>
     </message>
     <message>
-      <source>No channel name!</source>
-      <translation>Brak nazwy kanału!</translation>
+        <source>No channel name!</source>
+        <translation>Brak nazwy kanału!</translation>
     </message>
     <message>
-      <source>Max. no. of characters</source>
-      <translation>Maks. liczba znaków</translation>
+        <source>Max. no. of characters</source>
+        <translation>Maks. liczba znaków</translation>
     </message>
     <message>
-      <source>Name already exists!</source>
-      <translation>Nazwa już istnieje!</translation>
+        <source>Name already exists!</source>
+        <translation>Nazwa już istnieje!</translation>
     </message>
     <message>
-      <source>Service ID range</source>
-      <translation>Zakres Service ID</translation>
+        <source>Service ID range</source>
+        <translation>Zakres Service ID</translation>
     </message>
     <message>
-      <source>PMT PID range</source>
-      <translation>Zakres PMT PID</translation>
+        <source>PMT PID range</source>
+        <translation>Zakres PMT PID</translation>
     </message>
     <message>
-      <source>Video PID range</source>
-      <translation>Zakres PID wideo</translation>
+        <source>Video PID range</source>
+        <translation>Zakres PID wideo</translation>
     </message>
     <message>
-      <source>Audio PID range</source>
-      <translation>Zakres PID audio</translation>
+        <source>Audio PID range</source>
+        <translation>Zakres PID audio</translation>
     </message>
     <message>
-      <source>PCR PID range</source>
-      <translation>Zakres PCR PID</translation>
+        <source>PCR PID range</source>
+        <translation>Zakres PCR PID</translation>
     </message>
     <message>
-      <source>Max. no. of transponders reached!</source>
-      <translation>Osiągnięto maks. liczbę transponderów!</translation>
+        <source>Max. no. of transponders reached!</source>
+        <translation>Osiągnięto maks. liczbę transponderów!</translation>
     </message>
     <message>
-      <source>Limit</source>
-      <translation>Limit</translation>
+        <source>Limit</source>
+        <translation>Limit</translation>
     </message>
     <message>
-      <source>Add transponder.</source>
-      <extracomment>Shown after a transponder was added: a result ("Transponder added."), not an instruction.</extracomment>
-      <translation>Dodano transponder.</translation>
+        <source>Add transponder.</source>
+        <extracomment>Shown after a transponder was added: a result (&quot;Transponder added.&quot;), not an instruction.</extracomment>
+        <translation>Dodano transponder.</translation>
     </message>
     <message>
-      <source>Delete transponder and channels?</source>
-      <translation>Usunąć transponder i kanały?</translation>
+        <source>Delete transponder and channels?</source>
+        <translation>Usunąć transponder i kanały?</translation>
     </message>
     <message>
-      <source>Max. no. of channels in a list reached!</source>
-      <translation>Osiągnięto maks. liczbę kanałów na liście!</translation>
+        <source>Max. no. of channels in a list reached!</source>
+        <translation>Osiągnięto maks. liczbę kanałów na liście!</translation>
     </message>
     <message>
-      <source>Add channel.</source>
-      <extracomment>Shown after a channel was added: a result ("Channel added."), not an instruction.</extracomment>
-      <translation>Dodano kanał.</translation>
+        <source>Add channel.</source>
+        <extracomment>Shown after a channel was added: a result (&quot;Channel added.&quot;), not an instruction.</extracomment>
+        <translation>Dodano kanał.</translation>
     </message>
     <message>
-      <source>Delete channel?</source>
-      <translation>Usunąć kanał?</translation>
+        <source>Delete channel?</source>
+        <translation>Usunąć kanał?</translation>
     </message>
     <message>
-      <source>No satellite name!</source>
-      <translation>Brak nazwy satelity!</translation>
+        <source>No satellite name!</source>
+        <translation>Brak nazwy satelity!</translation>
     </message>
     <message>
-      <source>Position range</source>
-      <translation>Zakres pozycji</translation>
+        <source>Position range</source>
+        <translation>Zakres pozycji</translation>
     </message>
     <message>
-      <source>No LNB frequency!</source>
-      <translation>Brak częstotliwości LNB!</translation>
+        <source>No LNB frequency!</source>
+        <translation>Brak częstotliwości LNB!</translation>
     </message>
     <message>
-      <source>LNB range</source>
-      <translation>Zakres LNB</translation>
+        <source>LNB range</source>
+        <translation>Zakres LNB</translation>
     </message>
     <message>
-      <source>Invalid position no.</source>
-      <translation>Nieprawidłowy numer pozycji</translation>
+        <source>Invalid position no.</source>
+        <translation>Nieprawidłowy numer pozycji</translation>
     </message>
     <message>
-      <source>Range</source>
-      <translation>Zakres</translation>
+        <source>Range</source>
+        <translation>Zakres</translation>
     </message>
     <message>
-      <source>Position already exists!</source>
-      <translation>Pozycja już istnieje!</translation>
+        <source>Position already exists!</source>
+        <translation>Pozycja już istnieje!</translation>
     </message>
     <message>
-      <source>Frequency range</source>
-      <translation>Zakres częstotliwości</translation>
+        <source>Frequency range</source>
+        <translation>Zakres częstotliwości</translation>
     </message>
     <message>
-      <source>Symbol rate range</source>
-      <translation>Zakres symbol rate</translation>
+        <source>Symbol rate range</source>
+        <translation>Zakres symbol rate</translation>
     </message>
     <message>
-      <source>Select FEC!</source>
-      <translation>Wybierz FEC!</translation>
+        <source>Select FEC!</source>
+        <translation>Wybierz FEC!</translation>
     </message>
     <message>
-      <source>Select Polarization!</source>
-      <translation>Wybierz polaryzację!</translation>
+        <source>Select Polarization!</source>
+        <translation>Wybierz polaryzację!</translation>
     </message>
     <message>
-      <source>Select Pilot!</source>
-      <translation>Wybierz pilot!</translation>
+        <source>Select Pilot!</source>
+        <translation>Wybierz pilot!</translation>
     </message>
     <message>
-      <source>Transponder already exists!</source>
-      <translation>Transponder już istnieje!</translation>
+        <source>Transponder already exists!</source>
+        <translation>Transponder już istnieje!</translation>
     </message>
     <message>
-      <source>Max.</source>
-      <translation>Maks.</translation>
+        <source>Max.</source>
+        <translation>Maks.</translation>
     </message>
     <message>
-      <source>TV channels</source>
-      <translation>Kanały TV</translation>
+        <source>TV channels</source>
+        <translation>Kanały TV</translation>
     </message>
     <message>
-      <source>Radio channels</source>
-      <translation>Kanały radiowe</translation>
+        <source>Radio channels</source>
+        <translation>Kanały radiowe</translation>
     </message>
     <message>
-      <source>Delete channels?</source>
-      <translation>Usunąć kanały?</translation>
+        <source>Delete channels?</source>
+        <translation>Usunąć kanały?</translation>
     </message>
     <message>
-      <source>Wrong PIN!</source>
-      <translation>Błędny PIN!</translation>
+        <source>Wrong PIN!</source>
+        <translation>Błędny PIN!</translation>
     </message>
     <message>
-      <source>Connection failed!</source>
-      <translation>Błąd połączenia!</translation>
+        <source>Connection failed!</source>
+        <translation>Błąd połączenia!</translation>
     </message>
     <message>
-      <source>Server disconnected!</source>
-      <translation>Serwer rozłączony!</translation>
+        <source>Server disconnected!</source>
+        <translation>Serwer rozłączony!</translation>
     </message>
     <message>
-      <source>USB memory connect error!</source>
-      <translation>Błąd połączenia z pamięcią USB!</translation>
+        <source>USB memory connect error!</source>
+        <translation>Błąd połączenia z pamięcią USB!</translation>
     </message>
     <message>
-      <source>File write error!</source>
-      <translation>Błąd zapisu pliku!</translation>
+        <source>File write error!</source>
+        <translation>Błąd zapisu pliku!</translation>
     </message>
     <message>
-      <source>USB memory info error!</source>
-      <translation>Błąd informacji o pamięci USB!</translation>
+        <source>USB memory info error!</source>
+        <translation>Błąd informacji o pamięci USB!</translation>
     </message>
     <message>
-      <source>Data error!</source>
-      <translation>Błąd danych!</translation>
+        <source>Data error!</source>
+        <translation>Błąd danych!</translation>
     </message>
     <message>
-      <source>USB memory free space error!</source>
-      <translation>Błąd odczytu wolnego miejsca pamięci USB!</translation>
+        <source>USB memory free space error!</source>
+        <translation>Błąd odczytu wolnego miejsca pamięci USB!</translation>
     </message>
     <message>
-      <source>Version not matching!</source>
-      <translation>Niezgodna wersja!</translation>
+        <source>Version not matching!</source>
+        <translation>Niezgodna wersja!</translation>
     </message>
     <message>
-      <source>Channel data do not exist!</source>
-      <translation>Brak danych kanałów!</translation>
+        <source>Channel data do not exist!</source>
+        <translation>Brak danych kanałów!</translation>
     </message>
     <message>
-      <source>File read error!</source>
-      <translation>Błąd odczytu pliku!</translation>
+        <source>File read error!</source>
+        <translation>Błąd odczytu pliku!</translation>
     </message>
     <message>
-      <source>Update STB first!</source>
-      <translation>Najpierw zaktualizuj STB!</translation>
+        <source>Update STB first!</source>
+        <translation>Najpierw zaktualizuj STB!</translation>
     </message>
     <message>
-      <source>Error!</source>
-      <translation>Błąd!</translation>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
     </message>
     <message>
-      <source>Install VLC!</source>
-      <translation>Zainstaluj VLC!</translation>
+        <source>Install VLC!</source>
+        <translation>Zainstaluj VLC!</translation>
     </message>
     <message>
-      <source>Exit program?</source>
-      <translation>Zakończyć program?</translation>
+        <source>Exit program?</source>
+        <translation>Zakończyć program?</translation>
     </message>
     <message>
-      <source>Update STB?</source>
-      <translation>Zaktualizować STB?</translation>
+        <source>Update STB?</source>
+        <translation>Zaktualizować STB?</translation>
     </message>
     <message>
-      <source>Update error!</source>
-      <translation>Błąd aktualizacji!</translation>
+        <source>Update error!</source>
+        <translation>Błąd aktualizacji!</translation>
     </message>
     <message>
-      <source>Update STB</source>
-      <extracomment>Shown after a successful update: a result ("STB updated"), not the menu command.</extracomment>
-      <translation>Zaktualizowano STB</translation>
+        <source>Update STB</source>
+        <extracomment>Shown after a successful update: a result (&quot;STB updated&quot;), not the menu command.</extracomment>
+        <translation>Zaktualizowano STB</translation>
     </message>
     <message>
-      <source>File open error!</source>
-      <translation>Błąd otwarcia pliku!</translation>
+        <source>File open error!</source>
+        <translation>Błąd otwarcia pliku!</translation>
     </message>
     <message>
-      <source>Data exported!</source>
-      <translation>Dane wyeksportowane!</translation>
+        <source>Data exported!</source>
+        <translation>Dane wyeksportowane!</translation>
     </message>
     <message>
-      <source>Channel number range</source>
-      <translation>Zakres numeru kanału</translation>
+        <source>Channel number range</source>
+        <translation>Zakres numeru kanału</translation>
     </message>
     <message>
-      <source>Insert new name.</source>
-      <translation>Wpisz nową nazwę.</translation>
+        <source>Insert new name.</source>
+        <translation>Wpisz nową nazwę.</translation>
     </message>
     <message>
-      <source>No usb memory connected!</source>
-      <translation>Brak podłączonej pamięci USB!</translation>
+        <source>No usb memory connected!</source>
+        <translation>Brak podłączonej pamięci USB!</translation>
     </message>
     <message>
-      <source>Select file!</source>
-      <translation>Wybierz plik!</translation>
+        <source>Select file!</source>
+        <translation>Wybierz plik!</translation>
     </message>
     <message>
-      <source>Disk full!</source>
-      <translation>Dysk pełny!</translation>
+        <source>Disk full!</source>
+        <translation>Dysk pełny!</translation>
     </message>
     <message>
-      <source>Cancel?</source>
-      <translation>Anulować?</translation>
+        <source>Cancel?</source>
+        <translation>Anulować?</translation>
     </message>
     <message>
-      <source>Overwrite file?</source>
-      <translation>Zastąpić plik?</translation>
+        <source>Overwrite file?</source>
+        <translation>Zastąpić plik?</translation>
     </message>
     <message>
-      <source>File not exist!</source>
-      <translation>Plik nie istnieje!</translation>
+        <source>File not exist!</source>
+        <translation>Plik nie istnieje!</translation>
     </message>
     <message>
-      <source>File overwrite error!</source>
-      <translation>Błąd zastępowania pliku!</translation>
+        <source>File overwrite error!</source>
+        <translation>Błąd zastępowania pliku!</translation>
     </message>
     <message>
-      <source>Send error!</source>
-      <translation>Błąd wysyłania!</translation>
+        <source>Send error!</source>
+        <translation>Błąd wysyłania!</translation>
     </message>
     <message>
-      <source>Recv error!</source>
-      <translation>Błąd odbioru!</translation>
+        <source>Recv error!</source>
+        <translation>Błąd odbioru!</translation>
     </message>
     <message>
-      <source>Delete directory and files?</source>
-      <translation>Usunąć katalog i pliki?</translation>
+        <source>Delete directory and files?</source>
+        <translation>Usunąć katalog i pliki?</translation>
     </message>
     <message>
-      <source>Directory delete failed!</source>
-      <translation>Nie udało się usunąć katalogu!</translation>
+        <source>Directory delete failed!</source>
+        <translation>Nie udało się usunąć katalogu!</translation>
     </message>
     <message>
-      <source>File delete failed!</source>
-      <translation>Nie udało się usunąć pliku!</translation>
+        <source>File delete failed!</source>
+        <translation>Nie udało się usunąć pliku!</translation>
     </message>
     <message>
-      <source>Character not supported!</source>
-      <translation>Nieobsługiwany znak!</translation>
+        <source>Character not supported!</source>
+        <translation>Nieobsługiwany znak!</translation>
     </message>
     <message>
-      <source>XML error!</source>
-      <translation>Błąd XML!</translation>
+        <source>XML error!</source>
+        <translation>Błąd XML!</translation>
     </message>
     <message>
-      <source>No duplicates found.</source>
-      <translation>Nie znaleziono duplikatów.</translation>
+        <source>No duplicates found.</source>
+        <translation>Nie znaleziono duplikatów.</translation>
     </message>
     <message>
-      <source>Name not supported!</source>
-      <translation>Nieobsługiwana nazwa!</translation>
+        <source>Name not supported!</source>
+        <translation>Nieobsługiwana nazwa!</translation>
     </message>
     <message>
-      <source>Names left out!</source>
-      <translation>Pominięto nazwy!</translation>
+        <source>Names left out!</source>
+        <translation>Pominięto nazwy!</translation>
     </message>
     <message>
-      <source>Free space unknown!</source>
-      <translation>Wolne miejsce nieznane!</translation>
+        <source>Free space unknown!</source>
+        <translation>Wolne miejsce nieznane!</translation>
     </message>
     <message>
-      <source>Files not copied!</source>
-      <translation>Pliki nie zostały skopiowane!</translation>
+        <source>Files not copied!</source>
+        <translation>Pliki nie zostały skopiowane!</translation>
     </message>
     <message>
-      <source>Player not started!</source>
-      <translation>Nie uruchomiono odtwarzacza!</translation>
+        <source>Player not started!</source>
+        <translation>Nie uruchomiono odtwarzacza!</translation>
     </message>
     <message>
-      <source>History not saved!</source>
-      <translation>Historia nie została zapisana!</translation>
+        <source>History not saved!</source>
+        <translation>Historia nie została zapisana!</translation>
     </message>
     <message>
-      <source>Receiver differs!</source>
-      <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
-      <translation>Dane w odbiorniku się różnią!</translation>
+        <source>Receiver differs!</source>
+        <extracomment>After an update the receiver was read back: the data it holds differ from what was sent.</extracomment>
+        <translation>Dane w odbiorniku się różnią!</translation>
     </message>
     <message>
-      <source>%1 needed, %2 free</source>
-      <extracomment>%1 is the size of the files to copy, %2 the free space on the other side ("1.5 GB").</extracomment>
-      <translation>potrzeba %1, wolne %2</translation>
+        <source>%1 needed, %2 free</source>
+        <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
+        <translation>potrzeba %1, wolne %2</translation>
     </message>
     <message>
-      <source>%1 file was not copied:</source>
-      <translation>Nie skopiowano %1 pliku:</translation>
+        <source>%1 file was not copied:</source>
+        <translation>Nie skopiowano %1 pliku:</translation>
     </message>
     <message>
-      <source>%1 files were not copied:</source>
-      <translation>Nie skopiowano plików (%1):</translation>
+        <source>%1 files were not copied:</source>
+        <translation>Nie skopiowano plików (%1):</translation>
     </message>
     <message>
-      <source>and %1 more</source>
-      <extracomment>After a list of files: %1 more were not listed.</extracomment>
-      <translation>i jeszcze %1</translation>
+        <source>and %1 more</source>
+        <extracomment>After a list of files: %1 more were not listed.</extracomment>
+        <translation>i jeszcze %1</translation>
     </message>
     <message>
-      <source>%1 name of the listing cannot be a file and was left out:</source>
-      <translation>%1 nazwa z listingu nie może być plikiem i została pominięta:</translation>
+        <source>%1 name of the listing cannot be a file and was left out:</source>
+        <translation>%1 nazwa z listingu nie może być plikiem i została pominięta:</translation>
     </message>
     <message>
-      <source>%1 names of the listing cannot be files and were left out:</source>
-      <translation>Nazwy z listingu, które nie mogą być plikami (%1), zostały pominięte:</translation>
+        <source>%1 names of the listing cannot be files and were left out:</source>
+        <translation>Nazwy z listingu, które nie mogą być plikami (%1), zostały pominięte:</translation>
     </message>
     <message>
-      <source>Characters that cannot be sent: %1</source>
-      <extracomment>%1 lists the characters of a file name, control characters as "0x0A".</extracomment>
-      <translation>Znaki, których nie można wysłać: %1</translation>
+        <source>Characters that cannot be sent: %1</source>
+        <extracomment>%1 lists the characters of a file name, control characters as &quot;0x0A&quot;.</extracomment>
+        <translation>Znaki, których nie można wysłać: %1</translation>
     </message>
     <message>
-      <source>%1 MB/s · %2 left</source>
-      <extracomment>A copy's speed: %1 megabytes per second, %2 the time still needed ("3:05", "1:02:03").</extracomment>
-      <translation>%1 MB/s · pozostało %2</translation>
+        <source>%1 MB/s · %2 left</source>
+        <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>%1 MB/s · pozostało %2</translation>
     </message>
     <message>
-      <source>%1: 1 byte differs</source>
-      <translation>%1: różni się 1 bajt</translation>
+        <source>%1: 1 byte differs</source>
+        <translation>%1: różni się 1 bajt</translation>
     </message>
     <message>
-      <source>%1: %2 bytes differ</source>
-      <translation>%1: różniące się bajty: %2</translation>
+        <source>%1: %2 bytes differ</source>
+        <translation>%1: różniące się bajty: %2</translation>
     </message>
     <message>
-      <source>The receiver shows a line feed, tab or other control character of this name as "?", so the file cannot be asked for by its name.</source>
-      <translation>Odbiornik pokazuje znak nowej linii, tabulator lub inny znak sterujący tej nazwy jako „?”, więc nie można zażądać pliku po nazwie.</translation>
+        <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
+        <translation>Odbiornik pokazuje znak nowej linii, tabulator lub inny znak sterujący tej nazwy jako „?”, więc nie można zażądać pliku po nazwie.</translation>
     </message>
     <message>
-      <source>Copy anyway?</source>
-      <translation>Skopiować mimo to?</translation>
+        <source>Copy anyway?</source>
+        <translation>Skopiować mimo to?</translation>
     </message>
     <message>
-      <source>%1 : %2</source>
-      <extracomment>A message line "label : value", with the colon as the language writes it after a label ("%1: %2" where no space goes before a colon).</extracomment>
-      <translation>%1: %2</translation>
+        <source>%1 : %2</source>
+        <extracomment>A message line &quot;label : value&quot;, with the colon as the language writes it after a label (&quot;%1: %2&quot; where no space goes before a colon).</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
-      <source>Max. no. of satellites reached!</source>
-      <translation>Osiągnięto maks. liczbę satelitów!</translation>
+        <source>Max. no. of satellites reached!</source>
+        <translation>Osiągnięto maks. liczbę satelitów!</translation>
     </message>
     <message>
-      <source>Delete this history entry?</source>
-      <translation>Usunąć ten wpis historii?</translation>
+        <source>Delete this history entry?</source>
+        <translation>Usunąć ten wpis historii?</translation>
     </message>
     <message>
-      <source>Delete %1 history entries?</source>
-      <extracomment>%1 is the number of history entries (2 or more).</extracomment>
-      <translation>Usunąć wpisy historii (%1)?</translation>
+        <source>Delete %1 history entries?</source>
+        <extracomment>%1 is the number of history entries (2 or more).</extracomment>
+        <translation>Usunąć wpisy historii (%1)?</translation>
     </message>
     <message>
-      <source>%1, downloaded from %2</source>
-      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
-      <translation>%1, pobrane z %2</translation>
+        <source>%1, downloaded from %2</source>
+        <extracomment>%1 is a date and time, %2 a receiver&apos;s address.</extracomment>
+        <translation>%1, pobrane z %2</translation>
     </message>
     <message>
-      <source>%1, sent to %2</source>
-      <extracomment>%1 is a date and time, %2 a receiver's address.</extracomment>
-      <translation>%1, wysłane do %2</translation>
+        <source>%1, sent to %2</source>
+        <extracomment>%1 is a date and time, %2 a receiver&apos;s address.</extracomment>
+        <translation>%1, wysłane do %2</translation>
     </message>
     <message>
-      <source>%1, unsent changes of %2</source>
-      <extracomment>%1 is a date and time, %2 a receiver's address or "imported".</extracomment>
-      <translation>%1, niewysłane zmiany z %2</translation>
+        <source>%1, unsent changes of %2</source>
+        <extracomment>%1 is a date and time, %2 a receiver&apos;s address or &quot;imported&quot;.</extracomment>
+        <translation>%1, niewysłane zmiany z %2</translation>
     </message>
     <message>
-      <source>It is the newest state downloaded from this receiver.</source>
-      <translation>To najnowszy stan pobrany z tego odbiornika.</translation>
+        <source>It is the newest state downloaded from this receiver.</source>
+        <translation>To najnowszy stan pobrany z tego odbiornika.</translation>
     </message>
     <message>
-      <source>It is the newest state sent to this receiver.</source>
-      <translation>To najnowszy stan wysłany do tego odbiornika.</translation>
+        <source>It is the newest state sent to this receiver.</source>
+        <translation>To najnowszy stan wysłany do tego odbiornika.</translation>
     </message>
     <message>
-      <source>Among them is the newest state downloaded from or sent to a receiver.</source>
-      <translation>Wśród nich jest najnowszy stan pobrany z odbiornika lub wysłany do niego.</translation>
+        <source>Among them is the newest state downloaded from or sent to a receiver.</source>
+        <translation>Wśród nich jest najnowszy stan pobrany z odbiornika lub wysłany do niego.</translation>
     </message>
     <message>
-      <source>History entry changed!</source>
-      <translation>Wpis historii się zmienił!</translation>
+        <source>History entry changed!</source>
+        <translation>Wpis historii się zmienił!</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
-      <source>QT_LAYOUT_DIRECTION</source>
-      <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-      <translation>LTR</translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
-      <source>&amp;Yes</source>
-      <translation>&amp;Tak</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
-      <source>&amp;No</source>
-      <translation>&amp;Nie</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
-      <source>OK</source>
-      <translation>OK</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-      <source>Cancel</source>
-      <translation>Anuluj</translation>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
     <message>
-      <source>Close</source>
-      <translation>Zamknij</translation>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
     <message>
-      <source>Save</source>
-      <translation>Zachowaj</translation>
+        <source>Save</source>
+        <translation>Zachowaj</translation>
     </message>
     <message>
-      <source>Open</source>
-      <translation>Otwórz</translation>
+        <source>Open</source>
+        <translation>Otwórz</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ReceiverHistory</name>
     <message>
-      <source>downloaded</source>
-      <translation>pobrane</translation>
+        <source>downloaded</source>
+        <translation>pobrane</translation>
     </message>
     <message>
-      <source>sent</source>
-      <translation>wysłane</translation>
+        <source>sent</source>
+        <translation>wysłane</translation>
     </message>
     <message>
-      <source>unsent</source>
-      <translation>niewysłane</translation>
+        <source>unsent</source>
+        <translation>niewysłane</translation>
     </message>
     <message>
-      <source>unsent changes</source>
-      <translation>niewysłane zmiany</translation>
+        <source>unsent changes</source>
+        <translation>niewysłane zmiany</translation>
     </message>
     <message>
-      <source>satellites added or removed</source>
-      <translation>dodano lub usunięto satelity</translation>
+        <source>satellites added or removed</source>
+        <translation>dodano lub usunięto satelity</translation>
     </message>
     <message>
-      <source>no changes</source>
-      <translation>brak zmian</translation>
+        <source>no changes</source>
+        <translation>brak zmian</translation>
     </message>
     <message>
-      <source>damaged</source>
-      <translation>uszkodzony</translation>
+        <source>damaged</source>
+        <translation>uszkodzony</translation>
     </message>
     <message>
-      <source>not the size of a backup file</source>
-      <translation>nie ma rozmiaru pliku kopii zapasowej</translation>
+        <source>not the size of a backup file</source>
+        <translation>nie ma rozmiaru pliku kopii zapasowej</translation>
     </message>
     <message>
-      <source>not a backup file</source>
-      <translation>nie jest plikiem kopii zapasowej</translation>
+        <source>not a backup file</source>
+        <translation>nie jest plikiem kopii zapasowej</translation>
     </message>
     <message>
-      <source>cannot be read</source>
-      <translation>nie można odczytać</translation>
+        <source>cannot be read</source>
+        <translation>nie można odczytać</translation>
     </message>
     <message>
-      <source>differs in bytes only</source>
-      <translation>różni się tylko bajtami</translation>
+        <source>differs in bytes only</source>
+        <translation>różni się tylko bajtami</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ReportWidgets</name>
     <message>
-      <source>Apply</source>
-      <translation>Zastosuj</translation>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
     </message>
     <message>
-      <source>Cancel</source>
-      <translation>Anuluj</translation>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>SatEditorIcons</name>
     <message>
-      <source>TV</source>
-      <translation>TV</translation>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
     <message>
-      <source>radio</source>
-      <translation>radio</translation>
+        <source>radio</source>
+        <translation>radio</translation>
     </message>
     <message>
-      <source>HD</source>
-      <translation>HD</translation>
+        <source>HD</source>
+        <translation>HD</translation>
     </message>
     <message>
-      <source>scrambled</source>
-      <translation>kodowany</translation>
+        <source>scrambled</source>
+        <translation>kodowany</translation>
     </message>
     <message>
-      <source>locked</source>
-      <translation>zablokowany</translation>
+        <source>locked</source>
+        <translation>zablokowany</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Size</name>
     <message>
-      <source>%1 KB</source>
-      <translation>%1 KB</translation>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
     </message>
     <message>
-      <source>%1 MB</source>
-      <translation>%1 MB</translation>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
     </message>
     <message>
-      <source>%1 GB</source>
-      <translation>%1 GB</translation>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
     <message>
-      <source>%1 TB</source>
-      <translation>%1 TB</translation>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
     <message numerus="yes">
-      <source>%n Byte</source>
-      <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
-      <translation>
-        <numerusform>%n bajt</numerusform>
-        <numerusform>%n bajty</numerusform>
-        <numerusform>%n bajtów</numerusform>
-      </translation>
+        <source>%n Byte</source>
+        <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
+        </translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TransponderImport</name>
     <message>
-      <source>%1: not supported by this receiver</source>
-      <extracomment>%1 is a modulation or a delivery system with its code rate, such as "DVB-S2 8PSK 9/10".</extracomment>
-      <translation>%1: nieobsługiwane przez ten odbiornik</translation>
+        <source>%1: not supported by this receiver</source>
+        <extracomment>%1 is a modulation or a delivery system with its code rate, such as &quot;DVB-S2 8PSK 9/10&quot;.</extracomment>
+        <translation>%1: nieobsługiwane przez ten odbiornik</translation>
     </message>
     <message>
-      <source>no frequency</source>
-      <translation>brak częstotliwości</translation>
+        <source>no frequency</source>
+        <translation>brak częstotliwości</translation>
     </message>
     <message>
-      <source>no symbol rate</source>
-      <translation>brak symbol rate</translation>
+        <source>no symbol rate</source>
+        <translation>brak symbol rate</translation>
     </message>
     <message>
-      <source>no polarization</source>
-      <translation>brak polaryzacji</translation>
+        <source>no polarization</source>
+        <translation>brak polaryzacji</translation>
     </message>
     <message>
-      <source>a value that is not a number</source>
-      <translation>wartość, która nie jest liczbą</translation>
+        <source>a value that is not a number</source>
+        <translation>wartość, która nie jest liczbą</translation>
     </message>
     <message>
-      <source>polarization %1: not a known polarization</source>
-      <translation>polaryzacja %1: nieznana polaryzacja</translation>
+        <source>polarization %1: not a known polarization</source>
+        <translation>polaryzacja %1: nieznana polaryzacja</translation>
     </message>
     <message>
-      <source>system %1: not supported by this receiver</source>
-      <translation>system %1: nieobsługiwany przez ten odbiornik</translation>
+        <source>system %1: not supported by this receiver</source>
+        <translation>system %1: nieobsługiwany przez ten odbiornik</translation>
     </message>
     <message>
-      <source>modulation %1: not a known modulation</source>
-      <translation>modulacja %1: nieznana modulacja</translation>
+        <source>modulation %1: not a known modulation</source>
+        <translation>modulacja %1: nieznana modulacja</translation>
     </message>
     <message>
-      <source>DVB-S2 with FEC auto: not supported by this receiver</source>
-      <translation>DVB-S2 z FEC auto: nieobsługiwane przez ten odbiornik</translation>
+        <source>DVB-S2 with FEC auto: not supported by this receiver</source>
+        <translation>DVB-S2 z FEC auto: nieobsługiwane przez ten odbiornik</translation>
     </message>
     <message>
-      <source>fec_inner %1: not a known FEC</source>
-      <translation>fec_inner %1: nieznany FEC</translation>
+        <source>fec_inner %1: not a known FEC</source>
+        <translation>fec_inner %1: nieznany FEC</translation>
     </message>
     <message>
-      <source>frequency %1 MHz: below 1000</source>
-      <translation>częstotliwość %1 MHz: poniżej 1000</translation>
+        <source>frequency %1 MHz: below 1000</source>
+        <translation>częstotliwość %1 MHz: poniżej 1000</translation>
     </message>
     <message>
-      <source>frequency %1 MHz: above 65535</source>
-      <translation>częstotliwość %1 MHz: powyżej 65535</translation>
+        <source>frequency %1 MHz: above 65535</source>
+        <translation>częstotliwość %1 MHz: powyżej 65535</translation>
     </message>
     <message>
-      <source>symbol rate %1 kS/s: below 1000</source>
-      <translation>symbol rate %1 kS/s: poniżej 1000</translation>
+        <source>symbol rate %1 kS/s: below 1000</source>
+        <translation>symbol rate %1 kS/s: poniżej 1000</translation>
     </message>
     <message>
-      <source>symbol rate %1 kS/s: above 65535</source>
-      <translation>symbol rate %1 kS/s: powyżej 65535</translation>
+        <source>symbol rate %1 kS/s: above 65535</source>
+        <translation>symbol rate %1 kS/s: powyżej 65535</translation>
     </message>
     <message>
-      <source>not receivable with this LNB</source>
-      <translation>nie do odebrania z tym LNB</translation>
+        <source>not receivable with this LNB</source>
+        <translation>nie do odebrania z tym LNB</translation>
     </message>
     <message>
-      <source>repeats an earlier transponder of the file</source>
-      <translation>powtarza wcześniejszy transponder z pliku</translation>
+        <source>repeats an earlier transponder of the file</source>
+        <translation>powtarza wcześniejszy transponder z pliku</translation>
     </message>
     <message>
-      <source>no room</source>
-      <translation>brak miejsca</translation>
+        <source>no room</source>
+        <translation>brak miejsca</translation>
     </message>
     <message>
-      <source>left out: changes only</source>
-      <translation>pominięty: tylko zmiany</translation>
+        <source>left out: changes only</source>
+        <translation>pominięty: tylko zmiany</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
-      <source>Receiver verified</source>
-      <translation>Odbiornik sprawdzony</translation>
+        <source>Receiver verified</source>
+        <translation>Odbiornik sprawdzony</translation>
     </message>
     <message>
-      <source>Could not verify</source>
-      <translation>Nie udało się sprawdzić</translation>
+        <source>Could not verify</source>
+        <translation>Nie udało się sprawdzić</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::AddChannelsDialog</name>
     <message>
-      <source>Channels of %1 that the list shown lacks:</source>
-      <extracomment>%1 names the backup file or the history entry.</extracomment>
-      <translation>Kanały z %1, których brakuje na wyświetlanej liście:</translation>
+        <source>Channels of %1 that the list shown lacks:</source>
+        <extracomment>%1 names the backup file or the history entry.</extracomment>
+        <translation>Kanały z %1, których brakuje na wyświetlanej liście:</translation>
     </message>
     <message>
-      <source>Missing:</source>
-      <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
-      <translation>Brakuje:</translation>
+        <source>Missing:</source>
+        <extracomment>Counts above the list: channels missing, ticked, and how many of the ticked fit.</extracomment>
+        <translation>Brakuje:</translation>
     </message>
     <message>
-      <source>Ticked:</source>
-      <translation>Zaznaczone:</translation>
+        <source>Ticked:</source>
+        <translation>Zaznaczone:</translation>
     </message>
     <message>
-      <source>Fit:</source>
-      <translation>Zmieści się:</translation>
+        <source>Fit:</source>
+        <translation>Zmieści się:</translation>
     </message>
     <message>
-      <source>&amp;Find:</source>
-      <translation>&amp;Szukaj:</translation>
+        <source>&amp;Find:</source>
+        <translation>&amp;Szukaj:</translation>
     </message>
     <message>
-      <source>Name, satellite or transponder</source>
-      <translation>Nazwa, satelita lub transponder</translation>
+        <source>Name, satellite or transponder</source>
+        <translation>Nazwa, satelita lub transponder</translation>
     </message>
     <message>
-      <source>Tick &amp;all</source>
-      <translation>Zaznacz &amp;wszystkie</translation>
+        <source>Tick &amp;all</source>
+        <translation>Zaznacz &amp;wszystkie</translation>
     </message>
     <message>
-      <source>Tick &amp;none</source>
-      <translation>Zaznacz ż&amp;aden</translation>
+        <source>Tick &amp;none</source>
+        <translation>Zaznacz ż&amp;aden</translation>
     </message>
     <message>
-      <source>Missing channels</source>
-      <translation>Brakujące kanały</translation>
+        <source>Missing channels</source>
+        <translation>Brakujące kanały</translation>
     </message>
     <message>
-      <source>Channel</source>
-      <translation>Kanał</translation>
+        <source>Channel</source>
+        <translation>Kanał</translation>
     </message>
     <message>
-      <source>Kind</source>
-      <translation>Rodzaj</translation>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
     </message>
     <message>
-      <source>Satellite</source>
-      <translation>Satelita</translation>
+        <source>Satellite</source>
+        <translation>Satelita</translation>
     </message>
     <message>
-      <source>Transponder</source>
-      <translation>Transponder</translation>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
     </message>
     <message>
-      <source>User lists</source>
-      <translation>Listy ulubionych</translation>
+        <source>User lists</source>
+        <translation>Listy ulubionych</translation>
     </message>
     <message>
-      <source>Cannot be added</source>
-      <translation>Nie można dodać</translation>
+        <source>Cannot be added</source>
+        <translation>Nie można dodać</translation>
     </message>
     <message>
-      <source>Also put them in their &amp;user lists</source>
-      <translation>Umieść je też na ich &amp;listach ulubionych</translation>
+        <source>Also put them in their &amp;user lists</source>
+        <translation>Umieść je też na ich &amp;listach ulubionych</translation>
     </message>
     <message>
-      <source>Add</source>
-      <translation>Dodaj</translation>
+        <source>Add</source>
+        <translation>Dodaj</translation>
     </message>
     <message>
-      <source>Cancel</source>
-      <translation>Anuluj</translation>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
     <message>
-      <source>Radio</source>
-      <translation>Radio</translation>
+        <source>Radio</source>
+        <translation>Radio</translation>
     </message>
     <message>
-      <source>TV</source>
-      <translation>TV</translation>
+        <source>TV</source>
+        <translation>TV</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ApplyOrderDialog</name>
     <message>
-      <source>matched by service:</source>
-      <translation>dopasowane po service ID:</translation>
+        <source>matched by service:</source>
+        <translation>dopasowane po service ID:</translation>
     </message>
     <message>
-      <source>matched by name:</source>
-      <translation>dopasowane po nazwie:</translation>
+        <source>matched by name:</source>
+        <translation>dopasowane po nazwie:</translation>
     </message>
     <message>
-      <source>not in the reference:</source>
-      <translation>brak we wzorcu:</translation>
+        <source>not in the reference:</source>
+        <translation>brak we wzorcu:</translation>
     </message>
     <message>
-      <source>reference channels not found:</source>
-      <translation>nie znaleziono kanałów wzorca:</translation>
+        <source>reference channels not found:</source>
+        <translation>nie znaleziono kanałów wzorca:</translation>
     </message>
     <message>
-      <source>The channel list matched against %1:</source>
-      <extracomment>%1 is the backup's file name.</extracomment>
-      <translation>Lista kanałów dopasowana do %1:</translation>
+        <source>The channel list matched against %1:</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation>Lista kanałów dopasowana do %1:</translation>
     </message>
     <message>
-      <source>&amp;Not in the reference (they go to the end):</source>
-      <translation>&amp;Brak we wzorcu (trafiają na koniec):</translation>
+        <source>&amp;Not in the reference (they go to the end):</source>
+        <translation>&amp;Brak we wzorcu (trafiają na koniec):</translation>
     </message>
     <message>
-      <source>Reference channels not &amp;found:</source>
-      <translation>&amp;Nie znaleziono kanałów wzorca:</translation>
+        <source>Reference channels not &amp;found:</source>
+        <translation>&amp;Nie znaleziono kanałów wzorca:</translation>
     </message>
     <message>
-      <source>Also take the user lists and their names</source>
-      <translation>Przejmij także listy ulubionych i ich nazwy</translation>
+        <source>Also take the user lists and their names</source>
+        <translation>Przejmij także listy ulubionych i ich nazwy</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::BusyWindow</name>
     <message>
-      <source>Cancel</source>
-      <translation>Anuluj</translation>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ChangesDialog</name>
     <message>
-      <source>Changes</source>
-      <translation>Zmiany</translation>
+        <source>Changes</source>
+        <translation>Zmiany</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ChangesQuestion</name>
     <message>
-      <source>Changes</source>
-      <translation>Zmiany</translation>
+        <source>Changes</source>
+        <translation>Zmiany</translation>
     </message>
     <message>
-      <source>Hide changes</source>
-      <translation>Ukryj zmiany</translation>
+        <source>Hide changes</source>
+        <translation>Ukryj zmiany</translation>
     </message>
     <message>
-      <source>Show changes</source>
-      <translation>Pokaż zmiany</translation>
+        <source>Show changes</source>
+        <translation>Pokaż zmiany</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ChannelDialog</name>
     <message>
-      <source>Add Channel</source>
-      <translation>Dodaj kanał</translation>
+        <source>Add Channel</source>
+        <translation>Dodaj kanał</translation>
     </message>
     <message>
-      <source>Edit Channel Info</source>
-      <translation>Edycja danych kanału</translation>
+        <source>Edit Channel Info</source>
+        <translation>Edycja danych kanału</translation>
     </message>
     <message>
-      <source>Channel name :</source>
-      <translation>Nazwa kanału:</translation>
+        <source>Channel name :</source>
+        <translation>Nazwa kanału:</translation>
     </message>
     <message>
-      <source>Channel type :</source>
-      <translation>Typ kanału:</translation>
+        <source>Channel type :</source>
+        <translation>Typ kanału:</translation>
     </message>
     <message>
-      <source>Service ID :</source>
-      <translation>Service ID:</translation>
+        <source>Service ID :</source>
+        <translation>Service ID:</translation>
     </message>
     <message>
-      <source>PMT PID :</source>
-      <extracomment>PID: the packet identifier of the program map table.</extracomment>
-      <translation>PMT PID:</translation>
+        <source>PMT PID :</source>
+        <extracomment>PID: the packet identifier of the program map table.</extracomment>
+        <translation>PMT PID:</translation>
     </message>
     <message>
-      <source>Video PID :</source>
-      <translation>PID wideo:</translation>
+        <source>Video PID :</source>
+        <translation>PID wideo:</translation>
     </message>
     <message>
-      <source>Audio PID :</source>
-      <translation>PID audio:</translation>
+        <source>Audio PID :</source>
+        <translation>PID audio:</translation>
     </message>
     <message>
-      <source>PCR PID :</source>
-      <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
-      <translation>PCR PID:</translation>
+        <source>PCR PID :</source>
+        <extracomment>PID: the packet identifier of the programme clock reference.</extracomment>
+        <translation>PCR PID:</translation>
     </message>
     <message>
-      <source>Lock :</source>
-      <extracomment>A noun: whether the channel is locked behind the PIN.</extracomment>
-      <translation>Blokada:</translation>
+        <source>Lock :</source>
+        <extracomment>A noun: whether the channel is locked behind the PIN.</extracomment>
+        <translation>Blokada:</translation>
     </message>
     <message>
-      <source>Add</source>
-      <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
-      <translation>Dodaj</translation>
+        <source>Add</source>
+        <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
+        <translation>Dodaj</translation>
     </message>
     <message>
-      <source>save</source>
-      <extracomment>A button: stores the values and closes the dialog.</extracomment>
-      <translation>Zapisz</translation>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Zapisz</translation>
     </message>
     <message>
-      <source>exit</source>
-      <extracomment>A button: closes the dialog without storing.</extracomment>
-      <translation>Zamknij</translation>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Zamknij</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ChannelNumberDialog</name>
     <message>
-      <source>channel number display</source>
-      <translation>Wyświetlanie numerów kanałów</translation>
+        <source>channel number display</source>
+        <translation>Wyświetlanie numerów kanałów</translation>
     </message>
     <message>
-      <source>channel number display : </source>
-      <translation>Wyświetlanie numerów kanałów: </translation>
+        <source>channel number display : </source>
+        <translation>Wyświetlanie numerów kanałów: </translation>
     </message>
     <message>
-      <source>Apply</source>
-      <translation>Zastosuj</translation>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
     </message>
     <message>
-      <source>Exit</source>
-      <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
-      <translation>Zamknij</translation>
+        <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>Zamknij</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ConnectDialog</name>
     <message>
-      <source>Connect</source>
-      <comment>title</comment>
-      <extracomment>Window title of the dialog that asks for the receiver's address.</extracomment>
-      <translation>Połącz</translation>
+        <source>Connect</source>
+        <comment>title</comment>
+        <extracomment>Window title of the dialog that asks for the receiver&apos;s address.</extracomment>
+        <translation>Połącz</translation>
     </message>
     <message>
-      <source>IP Address :</source>
-      <translation>Adres IP:</translation>
+        <source>IP Address :</source>
+        <translation>Adres IP:</translation>
     </message>
     <message>
-      <source>Connect</source>
-      <comment>button</comment>
-      <extracomment>Button: connect to the receiver.</extracomment>
-      <translation>Połącz</translation>
+        <source>Connect</source>
+        <comment>button</comment>
+        <extracomment>Button: connect to the receiver.</extracomment>
+        <translation>Połącz</translation>
     </message>
     <message>
-      <source>Exit</source>
-      <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
-      <translation>Zamknij</translation>
+        <source>Exit</source>
+        <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
+        <translation>Zamknij</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::DeleteDirectoryWindow</name>
     <message>
-      <source>Delete directory...</source>
-      <translation>Usuwanie katalogu...</translation>
+        <source>Delete directory...</source>
+        <translation>Usuwanie katalogu...</translation>
     </message>
     <message>
-      <source>Deleting...</source>
-      <translation>Usuwanie...</translation>
+        <source>Deleting...</source>
+        <translation>Usuwanie...</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::DiskSelectDialog</name>
     <message>
-      <source>Disk</source>
-      <comment>column</comment>
-      <extracomment>Column title of the disks' names.</extracomment>
-      <translation>Dysk</translation>
+        <source>Disk</source>
+        <comment>column</comment>
+        <extracomment>Column title of the disks&apos; names.</extracomment>
+        <translation>Dysk</translation>
     </message>
     <message>
-      <source>Size</source>
-      <comment>column</comment>
-      <extracomment>Column title of the disks' sizes.</extracomment>
-      <translation>Rozmiar</translation>
+        <source>Size</source>
+        <comment>column</comment>
+        <extracomment>Column title of the disks&apos; sizes.</extracomment>
+        <translation>Rozmiar</translation>
     </message>
     <message>
-      <source>Select Disk</source>
-      <translation>Wybierz dysk</translation>
+        <source>Select Disk</source>
+        <translation>Wybierz dysk</translation>
     </message>
     <message>
-      <source>Disks</source>
-      <translation>Dyski</translation>
+        <source>Disks</source>
+        <translation>Dyski</translation>
     </message>
     <message>
-      <source>Select</source>
-      <extracomment>Button: mounts the selected disk.</extracomment>
-      <translation>Wybierz</translation>
+        <source>Select</source>
+        <extracomment>Button: mounts the selected disk.</extracomment>
+        <translation>Wybierz</translation>
     </message>
     <message>
-      <source>Exit</source>
-      <extracomment>Button: closes the window without choosing a disk.</extracomment>
-      <translation>Zamknij</translation>
+        <source>Exit</source>
+        <extracomment>Button: closes the window without choosing a disk.</extracomment>
+        <translation>Zamknij</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::DuplicatesDialog</name>
     <message>
-      <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
-      <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
-      <translation>Kanały z duplikatami: %1; kopie do usunięcia: %2, zaznaczona kopia w każdej grupie zostanie zachowana:</translation>
+        <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
+        <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
+        <translation>Kanały z duplikatami: %1; kopie do usunięcia: %2, zaznaczona kopia w każdej grupie zostanie zachowana:</translation>
     </message>
     <message>
-      <source>Duplicate channels</source>
-      <translation>Zduplikowane kanały</translation>
+        <source>Duplicate channels</source>
+        <translation>Zduplikowane kanały</translation>
     </message>
     <message>
-      <source>Channel (satellite, transponder, service id)</source>
-      <translation>Kanał (satelita, transponder, service ID)</translation>
+        <source>Channel (satellite, transponder, service id)</source>
+        <translation>Kanał (satelita, transponder, service ID)</translation>
     </message>
     <message>
-      <source>Number</source>
-      <comment>column</comment>
-      <extracomment>The channel's number in the list.</extracomment>
-      <translation>Numer</translation>
+        <source>Number</source>
+        <comment>column</comment>
+        <extracomment>The channel&apos;s number in the list.</extracomment>
+        <translation>Numer</translation>
     </message>
     <message>
-      <source>User lists</source>
-      <translation>Listy ulubionych</translation>
+        <source>User lists</source>
+        <translation>Listy ulubionych</translation>
     </message>
     <message>
-      <source>Delete duplicates</source>
-      <translation>Usuń duplikaty</translation>
+        <source>Delete duplicates</source>
+        <translation>Usuń duplikaty</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::FileBrowserWindow</name>
     <message>
-      <source>folder</source>
-      <extracomment>What a screen reader says of the folder image in a row of the file browser.</extracomment>
-      <translation>folder</translation>
+        <source>folder</source>
+        <extracomment>What a screen reader says of the folder image in a row of the file browser.</extracomment>
+        <translation>folder</translation>
     </message>
     <message>
-      <source>File</source>
-      <comment>column</comment>
-      <extracomment>Column title of the files' names.</extracomment>
-      <translation>Plik</translation>
+        <source>File</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; names.</extracomment>
+        <translation>Plik</translation>
     </message>
     <message>
-      <source>Size</source>
-      <comment>column</comment>
-      <extracomment>Column title of the files' sizes.</extracomment>
-      <translation>Rozmiar</translation>
+        <source>Size</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; sizes.</extracomment>
+        <translation>Rozmiar</translation>
     </message>
     <message>
-      <source>%1 (%2)</source>
-      <extracomment>%1 is a disk's label ("Disk 1-2"), %2 its size ("64 MB").</extracomment>
-      <translation>%1 (%2)</translation>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a disk&apos;s label (&quot;Disk 1-2&quot;), %2 its size (&quot;64 MB&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
-      <source>File Browser</source>
-      <translation>Przeglądarka plików</translation>
+        <source>File Browser</source>
+        <translation>Przeglądarka plików</translation>
     </message>
     <message>
-      <source>PC</source>
-      <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
-      <translation>PC</translation>
+        <source>PC</source>
+        <extracomment>The button that chooses the folder on the PC shown in the left pane.</extracomment>
+        <translation>PC</translation>
     </message>
     <message>
-      <source>Choose the PC folder</source>
-      <translation>Wybierz folder na PC</translation>
+        <source>Choose the PC folder</source>
+        <translation>Wybierz folder na PC</translation>
     </message>
     <message>
-      <source>Choose PC folder</source>
-      <translation>Wybierz folder PC</translation>
+        <source>Choose PC folder</source>
+        <translation>Wybierz folder PC</translation>
     </message>
     <message>
-      <source>PC folder</source>
-      <translation>Folder PC</translation>
+        <source>PC folder</source>
+        <translation>Folder PC</translation>
     </message>
     <message>
-      <source>STB folder</source>
-      <extracomment>STB: the satellite receiver.</extracomment>
-      <translation>Folder STB</translation>
+        <source>STB folder</source>
+        <extracomment>STB: the satellite receiver.</extracomment>
+        <translation>Folder STB</translation>
     </message>
     <message>
-      <source>Receiver disk</source>
-      <translation>Dysk odbiornika</translation>
+        <source>Receiver disk</source>
+        <translation>Dysk odbiornika</translation>
     </message>
     <message>
-      <source>PC files</source>
-      <translation>Pliki PC</translation>
+        <source>&lt;&lt;</source>
+        <extracomment>Arrow button: copies from the STB&apos;s pane to the PC&apos;s pane (left of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
-      <source>STB files</source>
-      <translation>Pliki STB</translation>
+        <source>&gt;&gt;</source>
+        <extracomment>Arrow button: copies from the PC&apos;s pane to the STB&apos;s pane (right of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
-      <source>&lt;&lt;</source>
-      <extracomment>Arrow button: copies from the STB's pane to the PC's pane (left of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
-      <translation>&lt;&lt;</translation>
+        <source>Copy the selected rows from the STB to the PC</source>
+        <translation>Kopiuj zaznaczone wiersze z STB do PC</translation>
     </message>
     <message>
-      <source>&gt;&gt;</source>
-      <extracomment>Arrow button: copies from the PC's pane to the STB's pane (right of it in English). Keep the arrows as they are: right to left shows them mirrored, pointing at the mirrored pane.</extracomment>
-      <translation>&gt;&gt;</translation>
+        <source>Copy the selected rows from the PC to the STB</source>
+        <translation>Kopiuj zaznaczone wiersze z PC do STB</translation>
     </message>
     <message>
-      <source>Copy the selected rows from the STB to the PC</source>
-      <translation>Kopiuj zaznaczone wiersze z STB do PC</translation>
+        <source>Copy to PC</source>
+        <translation>Kopiuj do PC</translation>
     </message>
     <message>
-      <source>Copy the selected rows from the PC to the STB</source>
-      <translation>Kopiuj zaznaczone wiersze z PC do STB</translation>
+        <source>Copy to STB</source>
+        <translation>Kopiuj do STB</translation>
     </message>
     <message>
-      <source>Copy to PC</source>
-      <translation>Kopiuj do PC</translation>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
     </message>
     <message>
-      <source>Copy to STB</source>
-      <translation>Kopiuj do STB</translation>
+        <source>List both folders again (F5)</source>
+        <translation>Odśwież oba foldery (F5)</translation>
     </message>
     <message>
-      <source>Refresh</source>
-      <translation>Odśwież</translation>
+        <source>Playing %1…</source>
+        <extracomment>%1 is the name of the file being played.</extracomment>
+        <translation>Odtwarzanie %1…</translation>
     </message>
     <message>
-      <source>List both folders again (F5)</source>
-      <translation>Odśwież oba foldery (F5)</translation>
+        <source>Playing… (the receiver is busy)</source>
+        <translation>Odtwarzanie… (odbiornik jest zajęty)</translation>
     </message>
     <message>
-      <source>delete</source>
-      <extracomment>Popup entry: deletes the selected rows.</extracomment>
-      <translation>Usuń</translation>
+        <source>Select Folder</source>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
-      <source>Rename</source>
-      <extracomment>Popup entry: renames the selected row.</extracomment>
-      <translation>Zmień nazwę</translation>
+        <source>New name:</source>
+        <translation>Nowa nazwa:</translation>
     </message>
     <message>
-      <source>Play</source>
-      <extracomment>Popup entry: plays the selected recording with the player.</extracomment>
-      <translation>Odtwórz</translation>
+        <source>Folder name:</source>
+        <translation>Nazwa folderu:</translation>
     </message>
     <message>
-      <source>New folder</source>
-      <comment>popup entry</comment>
-      <extracomment>Popup entry: makes a folder.</extracomment>
-      <translation>Nowy folder</translation>
+        <source>New folder</source>
+        <comment>name of a new folder</comment>
+        <extracomment>The name a new folder is offered with.</extracomment>
+        <translation>Nowy folder</translation>
     </message>
     <message>
-      <source>Playing %1…</source>
-      <extracomment>%1 is the name of the file being played.</extracomment>
-      <translation>Odtwarzanie %1…</translation>
-    </message>
-    <message>
-      <source>Playing… (the receiver is busy)</source>
-      <translation>Odtwarzanie… (odbiornik jest zajęty)</translation>
-    </message>
-    <message>
-      <source>Select Folder</source>
-      <translation>Wybierz folder</translation>
-    </message>
-    <message>
-      <source>New name:</source>
-      <translation>Nowa nazwa:</translation>
-    </message>
-    <message>
-      <source>Folder name:</source>
-      <translation>Nazwa folderu:</translation>
-    </message>
-    <message>
-      <source>New folder</source>
-      <comment>name of a new folder</comment>
-      <extracomment>The name a new folder is offered with.</extracomment>
-      <translation>Nowy folder</translation>
-    </message>
-    <message>
-      <source>%1, %2, %3</source>
-      <comment>pane summary</comment>
-      <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
-      <translation>%1, %2, %3</translation>
+        <source>%1, %2, %3</source>
+        <comment>pane summary</comment>
+        <extracomment>The line under a pane: %1 the folders, %2 the files, %3 their total size.</extracomment>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
-      <source>%n Folder</source>
-      <comment>pane summary</comment>
-      <translation>
-        <numerusform>%n folder</numerusform>
-        <numerusform>%n foldery</numerusform>
-        <numerusform>%n folderów</numerusform>
-      </translation>
+        <source>%n Folder</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n foldery</numerusform>
+            <numerusform>%n folderów</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n Files</source>
-      <comment>pane summary</comment>
-      <translation>
-        <numerusform>%n plik</numerusform>
-        <numerusform>%n pliki</numerusform>
-        <numerusform>%n plików</numerusform>
-      </translation>
+        <source>%n Files</source>
+        <comment>pane summary</comment>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
+        </translation>
     </message>
     <message>
-      <source>file</source>
-      <extracomment>What a screen reader says of a file's row in its first column.</extracomment>
-      <translation>plik</translation>
+        <source>file</source>
+        <extracomment>What a screen reader says of a file&apos;s row in its first column.</extracomment>
+        <translation>plik</translation>
     </message>
     <message>
-      <source>Kind</source>
-      <comment>column</comment>
-      <extracomment>Column title of the images that tell folders from files (narrow: keep it short).</extracomment>
-      <translation>Rodzaj</translation>
+        <source>Kind</source>
+        <comment>column</comment>
+        <extracomment>Column title of the images that tell folders from files (narrow: keep it short).</extracomment>
+        <translation>Rodzaj</translation>
     </message>
     <message>
-      <source>Date</source>
-      <comment>column</comment>
-      <extracomment>Column title of the files' dates of last change.</extracomment>
-      <translation>Data</translation>
+        <source>Date</source>
+        <comment>column</comment>
+        <extracomment>Column title of the files&apos; dates of last change.</extracomment>
+        <translation>Data</translation>
     </message>
     <message>
-      <source>Copy to &amp;STB</source>
-      <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
-      <translation>Kopiuj do &amp;STB</translation>
+        <source>Copy to &amp;STB</source>
+        <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
+        <translation>Kopiuj do &amp;STB</translation>
     </message>
     <message>
-      <source>Copy to &amp;PC</source>
-      <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
-      <translation>Kopiuj do &amp;PC</translation>
+        <source>Copy to &amp;PC</source>
+        <extracomment>Popup entry; the letter after &amp; is underlined and chooses it.</extracomment>
+        <translation>Kopiuj do &amp;PC</translation>
     </message>
     <message>
-      <source>&amp;Delete</source>
-      <extracomment>Popup entry: deletes the selected rows; the letter after &amp; chooses it.</extracomment>
-      <translation>&amp;Usuń</translation>
+        <source>&amp;Delete</source>
+        <extracomment>Popup entry: deletes the selected rows; the letter after &amp; chooses it.</extracomment>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
-      <source>&amp;Rename</source>
-      <extracomment>Popup entry: renames the selected row; the letter after &amp; chooses it.</extracomment>
-      <translation>&amp;Zmień nazwę</translation>
+        <source>&amp;Rename</source>
+        <extracomment>Popup entry: renames the selected row; the letter after &amp; chooses it.</extracomment>
+        <translation>&amp;Zmień nazwę</translation>
     </message>
     <message>
-      <source>P&amp;lay</source>
-      <extracomment>Popup entry: plays the selected recording with the player; the letter after &amp; chooses it.</extracomment>
-      <translation>&amp;Odtwórz</translation>
+        <source>P&amp;lay</source>
+        <extracomment>Popup entry: plays the selected recording with the player; the letter after &amp; chooses it.</extracomment>
+        <translation>&amp;Odtwórz</translation>
     </message>
     <message>
-      <source>&amp;New folder</source>
-      <comment>popup entry</comment>
-      <extracomment>Popup entry: makes a folder; the letter after &amp; chooses it.</extracomment>
-      <translation>&amp;Nowy folder</translation>
+        <source>&amp;New folder</source>
+        <comment>popup entry</comment>
+        <extracomment>Popup entry: makes a folder; the letter after &amp; chooses it.</extracomment>
+        <translation>&amp;Nowy folder</translation>
     </message>
     <message>
-      <source>PC files, %1</source>
-      <extracomment>A screen reader's name of the left pane: %1 is the PC folder it shows.</extracomment>
-      <translation>Pliki PC, %1</translation>
+        <source>PC files, %1</source>
+        <extracomment>A screen reader&apos;s name of the left pane: %1 is the PC folder it shows.</extracomment>
+        <translation>Pliki PC, %1</translation>
     </message>
     <message>
-      <source>STB files, %1</source>
-      <extracomment>A screen reader's name of the right pane: %1 is the STB folder it shows ("/Movies").</extracomment>
-      <translation>Pliki STB, %1</translation>
+        <source>STB files, %1</source>
+        <extracomment>A screen reader&apos;s name of the right pane: %1 is the STB folder it shows (&quot;/Movies&quot;).</extracomment>
+        <translation>Pliki STB, %1</translation>
     </message>
     <message>
-      <source>Copying to PC</source>
-      <extracomment>The progress window's name, for a screen reader.</extracomment>
-      <translation>Kopiowanie do PC</translation>
+        <source>Copying to PC</source>
+        <extracomment>The progress window&apos;s name, for a screen reader.</extracomment>
+        <translation>Kopiowanie do PC</translation>
     </message>
     <message>
-      <source>Copying to STB</source>
-      <extracomment>The progress window's name, for a screen reader.</extracomment>
-      <translation>Kopiowanie do STB</translation>
+        <source>Copying to STB</source>
+        <extracomment>The progress window&apos;s name, for a screen reader.</extracomment>
+        <translation>Kopiowanie do STB</translation>
     </message>
     <message>
-      <source>Deleting</source>
-      <extracomment>The busy window's name while rows are deleted on the STB, for a screen reader.</extracomment>
-      <translation>Usuwanie</translation>
+        <source>Deleting</source>
+        <extracomment>The busy window&apos;s name while rows are deleted on the STB, for a screen reader.</extracomment>
+        <translation>Usuwanie</translation>
     </message>
     <message>
-      <source>Delete file %1?</source>
-      <extracomment>The delete question for one file; %1 is its name in quotes.</extracomment>
-      <translation>Usunąć plik %1?</translation>
+        <source>Delete file %1?</source>
+        <extracomment>The delete question for one file; %1 is its name in quotes.</extracomment>
+        <translation>Usunąć plik %1?</translation>
     </message>
     <message numerus="yes">
-      <source>%n file(s)</source>
-      <comment>delete question</comment>
-      <extracomment>Part of a delete question: how many files ("3 files").</extracomment>
-      <translation>
-        <numerusform>%n plik</numerusform>
-        <numerusform>%n pliki</numerusform>
-        <numerusform>%n plików</numerusform>
-      </translation>
+        <source>%n file(s)</source>
+        <comment>delete question</comment>
+        <extracomment>Part of a delete question: how many files (&quot;3 files&quot;).</extracomment>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n folder(s)</source>
-      <comment>delete question</comment>
-      <extracomment>Part of a delete question: how many folders ("1 folder").</extracomment>
-      <translation>
-        <numerusform>%n folder</numerusform>
-        <numerusform>%n foldery</numerusform>
-        <numerusform>%n folderów</numerusform>
-      </translation>
+        <source>%n folder(s)</source>
+        <comment>delete question</comment>
+        <extracomment>Part of a delete question: how many folders (&quot;1 folder&quot;).</extracomment>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n foldery</numerusform>
+            <numerusform>%n folderów</numerusform>
+        </translation>
     </message>
     <message>
-      <source>Delete %1?</source>
-      <extracomment>The delete question for files only; %1 is how many ("3 files").</extracomment>
-      <translation>Usunąć %1?</translation>
+        <source>Delete %1?</source>
+        <extracomment>The delete question for files only; %1 is how many (&quot;3 files&quot;).</extracomment>
+        <translation>Usunąć %1?</translation>
     </message>
     <message>
-      <source>Delete %1 and %2?</source>
-      <extracomment>The delete question for files and folders: %1 how many files, %2 how many folders.</extracomment>
-      <translation>Usunąć %1 i %2?</translation>
+        <source>Delete %1 and %2?</source>
+        <extracomment>The delete question for files and folders: %1 how many files, %2 how many folders.</extracomment>
+        <translation>Usunąć %1 i %2?</translation>
     </message>
     <message>
-      <source>Rename</source>
-      <comment>dialog title</comment>
-      <extracomment>Title of the question for a row's new name.</extracomment>
-      <translation>Zmień nazwę</translation>
+        <source>Rename</source>
+        <comment>dialog title</comment>
+        <extracomment>Title of the question for a row&apos;s new name.</extracomment>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
-      <source>New folder</source>
-      <comment>dialog title</comment>
-      <extracomment>Title of the question for a new folder's name.</extracomment>
-      <translation>Nowy folder</translation>
+        <source>New folder</source>
+        <comment>dialog title</comment>
+        <extracomment>Title of the question for a new folder&apos;s name.</extracomment>
+        <translation>Nowy folder</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::HistoryDialog</name>
     <message>
-      <source>States of the receivers, newest first:</source>
-      <translation>Stany odbiorników, od najnowszych:</translation>
+        <source>States of the receivers, newest first:</source>
+        <translation>Stany odbiorników, od najnowszych:</translation>
     </message>
     <message>
-      <source>History</source>
-      <translation>Historia</translation>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
     <message>
-      <source>Date and time</source>
-      <translation>Data i godzina</translation>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
     </message>
     <message>
-      <source>Receiver</source>
-      <translation>Odbiornik</translation>
+        <source>Receiver</source>
+        <translation>Odbiornik</translation>
     </message>
     <message>
-      <source>What</source>
-      <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
-      <translation>Co</translation>
+        <source>What</source>
+        <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
+        <translation>Co</translation>
     </message>
     <message>
-      <source>Channels</source>
-      <translation>Kanały</translation>
+        <source>Channels</source>
+        <translation>Kanały</translation>
     </message>
     <message>
-      <source>Transponders</source>
-      <translation>Transpondery</translation>
+        <source>Transponders</source>
+        <translation>Transpondery</translation>
     </message>
     <message>
-      <source>Changes from the entry before</source>
-      <translation>Zmiany względem poprzedniego wpisu</translation>
+        <source>Changes from the entry before</source>
+        <translation>Zmiany względem poprzedniego wpisu</translation>
     </message>
     <message>
-      <source>Compare with current</source>
-      <translation>Porównaj z bieżącym</translation>
+        <source>Compare with current</source>
+        <translation>Porównaj z bieżącym</translation>
     </message>
     <message>
-      <source>Restore</source>
-      <translation>Przywróć</translation>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
     </message>
     <message>
-      <source>Export…</source>
-      <translation>Eksportuj…</translation>
+        <source>Export…</source>
+        <translation>Eksportuj…</translation>
     </message>
     <message>
-      <source>Delete</source>
-      <translation>Usuń</translation>
+        <source>Delete</source>
+        <translation>Usuń</translation>
     </message>
     <message>
-      <source>Add channels from this entry…</source>
-      <translation>Dodaj kanały z tego wpisu…</translation>
+        <source>Add channels from this entry…</source>
+        <translation>Dodaj kanały z tego wpisu…</translation>
     </message>
     <message>
-      <source>%1 (%2 bytes)</source>
-      <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
-      <translation>%1 (bajtów: %2)</translation>
+        <source>%1 (%2 bytes)</source>
+        <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
+        <translation>%1 (bajtów: %2)</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::Ipv4Edit</name>
     <message>
-      <source>Address part %1 of 4</source>
-      <extracomment>%1 is the part's place in the address (1 to 4).</extracomment>
-      <translation>Część adresu %1 z 4</translation>
+        <source>Address part %1 of 4</source>
+        <extracomment>%1 is the part&apos;s place in the address (1 to 4).</extracomment>
+        <translation>Część adresu %1 z 4</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::MainWindow</name>
     <message>
-      <source>TV Channels</source>
-      <translation>Kanały TV</translation>
+        <source>TV Channels</source>
+        <translation>Kanały TV</translation>
     </message>
     <message>
-      <source>Radio Channels</source>
-      <translation>Kanały radiowe</translation>
+        <source>Radio Channels</source>
+        <translation>Kanały radiowe</translation>
     </message>
     <message>
-      <source>&amp;connect to STB</source>
-      <translation>&amp;Połącz z STB</translation>
+        <source>&amp;connect to STB</source>
+        <translation>&amp;Połącz z STB</translation>
     </message>
     <message>
-      <source>&amp;update STB</source>
-      <translation>&amp;Aktualizuj STB</translation>
+        <source>&amp;update STB</source>
+        <translation>&amp;Aktualizuj STB</translation>
     </message>
     <message>
-      <source>&amp;export data</source>
-      <translation>&amp;Eksportuj dane</translation>
+        <source>&amp;export data</source>
+        <translation>&amp;Eksportuj dane</translation>
     </message>
     <message>
-      <source>&amp;import data</source>
-      <translation>&amp;Importuj dane</translation>
+        <source>&amp;import data</source>
+        <translation>&amp;Importuj dane</translation>
     </message>
     <message>
-      <source>&amp;apply order from backup…</source>
-      <translation>Zastosuj &amp;kolejność z kopii zapasowej…</translation>
+        <source>&amp;apply order from backup…</source>
+        <translation>Zastosuj &amp;kolejność z kopii zapasowej…</translation>
     </message>
     <message>
-      <source>c&amp;ompare with backup…</source>
-      <translation>Po&amp;równaj z kopią zapasową…</translation>
+        <source>c&amp;ompare with backup…</source>
+        <translation>Po&amp;równaj z kopią zapasową…</translation>
     </message>
     <message>
-      <source>Histor&amp;y…</source>
-      <translation>&amp;Historia…</translation>
+        <source>Histor&amp;y…</source>
+        <translation>&amp;Historia…</translation>
     </message>
     <message>
-      <source>update &amp;transponders from satellites.xml…</source>
-      <translation>Aktualizuj &amp;transpondery z satellites.xml…</translation>
+        <source>update &amp;transponders from satellites.xml…</source>
+        <translation>Aktualizuj &amp;transpondery z satellites.xml…</translation>
     </message>
     <message>
-      <source>export &amp;satellites.xml…</source>
-      <translation>Eksportuj &amp;satellites.xml…</translation>
+        <source>export &amp;satellites.xml…</source>
+        <translation>Eksportuj &amp;satellites.xml…</translation>
     </message>
     <message>
-      <source>&amp;print channel list…</source>
-      <translation>&amp;Drukuj listę kanałów…</translation>
+        <source>&amp;print channel list…</source>
+        <translation>&amp;Drukuj listę kanałów…</translation>
     </message>
     <message>
-      <source>export c&amp;hannel list…</source>
-      <translation>Eksportuj &amp;listę kanałów…</translation>
+        <source>export c&amp;hannel list…</source>
+        <translation>Eksportuj &amp;listę kanałów…</translation>
     </message>
     <message>
-      <source>e&amp;xit</source>
-      <translation>&amp;Zakończ</translation>
+        <source>e&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
-      <source>edit user &amp;lists</source>
-      <translation>Edytuj listy &amp;ulubionych</translation>
+        <source>edit user &amp;lists</source>
+        <translation>Edytuj listy &amp;ulubionych</translation>
     </message>
     <message>
-      <source>edit &amp;sat lists</source>
-      <translation>Edytuj listy &amp;satelitów</translation>
+        <source>edit &amp;sat lists</source>
+        <translation>Edytuj listy &amp;satelitów</translation>
     </message>
     <message>
-      <source>&amp;Find duplicates…</source>
-      <translation>&amp;Znajdź duplikaty…</translation>
+        <source>&amp;Find duplicates…</source>
+        <translation>&amp;Znajdź duplikaty…</translation>
     </message>
     <message>
-      <source>file &amp;browser</source>
-      <translation>Przeglądarka pli&amp;ków</translation>
+        <source>file &amp;browser</source>
+        <translation>Przeglądarka pli&amp;ków</translation>
     </message>
     <message>
-      <source>channel &amp;number display</source>
-      <translation>Wyświetlanie &amp;numerów kanałów</translation>
+        <source>channel &amp;number display</source>
+        <translation>Wyświetlanie &amp;numerów kanałów</translation>
     </message>
     <message>
-      <source>&amp;Character set…</source>
-      <translation>Z&amp;estaw znaków…</translation>
+        <source>&amp;Character set…</source>
+        <translation>Z&amp;estaw znaków…</translation>
     </message>
     <message>
-      <source>Lan&amp;guage…</source>
-      <translation>&amp;Język…</translation>
+        <source>Lan&amp;guage…</source>
+        <translation>&amp;Język…</translation>
     </message>
     <message>
-      <source>&amp;Undo</source>
-      <translation>&amp;Cofnij</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
-      <source>&amp;Undo move</source>
-      <translation>&amp;Cofnij przeniesienie</translation>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Cofnij przeniesienie</translation>
     </message>
     <message>
-      <source>&amp;Undo delete</source>
-      <translation>&amp;Cofnij usunięcie</translation>
+        <source>&amp;Undo delete</source>
+        <translation>&amp;Cofnij usunięcie</translation>
     </message>
     <message>
-      <source>&amp;Undo edit</source>
-      <translation>&amp;Cofnij edycję</translation>
+        <source>&amp;Undo edit</source>
+        <translation>&amp;Cofnij edycję</translation>
     </message>
     <message>
-      <source>&amp;Undo import</source>
-      <translation>&amp;Cofnij import</translation>
+        <source>&amp;Undo import</source>
+        <translation>&amp;Cofnij import</translation>
     </message>
     <message>
-      <source>&amp;Undo download</source>
-      <translation>&amp;Cofnij pobranie</translation>
+        <source>&amp;Undo download</source>
+        <translation>&amp;Cofnij pobranie</translation>
     </message>
     <message>
-      <source>&amp;Undo apply order</source>
-      <translation>&amp;Cofnij zastosowanie kolejności</translation>
+        <source>&amp;Undo apply order</source>
+        <translation>&amp;Cofnij zastosowanie kolejności</translation>
     </message>
     <message>
-      <source>&amp;Undo update transponders</source>
-      <translation>&amp;Cofnij aktualizację transponderów</translation>
+        <source>&amp;Undo update transponders</source>
+        <translation>&amp;Cofnij aktualizację transponderów</translation>
     </message>
     <message>
-      <source>&amp;Undo delete duplicates</source>
-      <translation>&amp;Cofnij usunięcie duplikatów</translation>
+        <source>&amp;Undo delete duplicates</source>
+        <translation>&amp;Cofnij usunięcie duplikatów</translation>
     </message>
     <message>
-      <source>&amp;Undo restore</source>
-      <translation>&amp;Cofnij przywrócenie</translation>
+        <source>&amp;Undo restore</source>
+        <translation>&amp;Cofnij przywrócenie</translation>
     </message>
     <message>
-      <source>&amp;Redo</source>
-      <translation>&amp;Ponów</translation>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
-      <source>&amp;Redo move</source>
-      <translation>&amp;Ponów przeniesienie</translation>
+        <source>&amp;Redo move</source>
+        <translation>&amp;Ponów przeniesienie</translation>
     </message>
     <message>
-      <source>&amp;Redo delete</source>
-      <translation>&amp;Ponów usunięcie</translation>
+        <source>&amp;Redo delete</source>
+        <translation>&amp;Ponów usunięcie</translation>
     </message>
     <message>
-      <source>&amp;Redo edit</source>
-      <translation>&amp;Ponów edycję</translation>
+        <source>&amp;Redo edit</source>
+        <translation>&amp;Ponów edycję</translation>
     </message>
     <message>
-      <source>&amp;Redo import</source>
-      <translation>&amp;Ponów import</translation>
+        <source>&amp;Redo import</source>
+        <translation>&amp;Ponów import</translation>
     </message>
     <message>
-      <source>&amp;Redo download</source>
-      <translation>&amp;Ponów pobranie</translation>
+        <source>&amp;Redo download</source>
+        <translation>&amp;Ponów pobranie</translation>
     </message>
     <message>
-      <source>&amp;Redo apply order</source>
-      <translation>&amp;Ponów zastosowanie kolejności</translation>
+        <source>&amp;Redo apply order</source>
+        <translation>&amp;Ponów zastosowanie kolejności</translation>
     </message>
     <message>
-      <source>&amp;Redo update transponders</source>
-      <translation>&amp;Ponów aktualizację transponderów</translation>
+        <source>&amp;Redo update transponders</source>
+        <translation>&amp;Ponów aktualizację transponderów</translation>
     </message>
     <message>
-      <source>&amp;Redo delete duplicates</source>
-      <translation>&amp;Ponów usunięcie duplikatów</translation>
+        <source>&amp;Redo delete duplicates</source>
+        <translation>&amp;Ponów usunięcie duplikatów</translation>
     </message>
     <message>
-      <source>&amp;Redo restore</source>
-      <translation>&amp;Ponów przywrócenie</translation>
+        <source>&amp;Redo restore</source>
+        <translation>&amp;Ponów przywrócenie</translation>
     </message>
     <message>
-      <source>Categories</source>
-      <translation>Kategorie</translation>
+        <source>Categories</source>
+        <translation>Kategorie</translation>
     </message>
     <message>
-      <source>Lists</source>
-      <translation>Listy</translation>
+        <source>Lists</source>
+        <translation>Listy</translation>
     </message>
     <message>
-      <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
-      <translation>Sposób grupowania kanałów: SAT, Ulubione, A-Z, FTA/CAS oraz, dla TV, SD/HD. Wybrana grupa wypełnia Listy.</translation>
+        <source>How the channels are grouped: SAT, User, A-Z, FTA/CAS and, for TV, SD/HD. The chosen group fills Lists.</source>
+        <translation>Sposób grupowania kanałów: SAT, Ulubione, A-Z, FTA/CAS oraz, dla TV, SD/HD. Wybrana grupa wypełnia Listy.</translation>
     </message>
     <message>
-      <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
-      <translation>Pozycje wybranej grupy, np. jej satelity lub listy ulubionych. Wybrana pozycja wypełnia Kanały.</translation>
+        <source>The entries of the chosen group, such as its satellites or user lists. The chosen entry fills Channels.</source>
+        <translation>Pozycje wybranej grupy, np. jej satelity lub listy ulubionych. Wybrana pozycja wypełnia Kanały.</translation>
     </message>
     <message>
-      <source>Channels</source>
-      <translation>Kanały</translation>
+        <source>Channels</source>
+        <translation>Kanały</translation>
     </message>
     <message>
-      <source>Status</source>
-      <translation>Stan</translation>
+        <source>Status</source>
+        <translation>Stan</translation>
     </message>
     <message>
-      <source>&amp;File</source>
-      <translation>&amp;Plik</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
-      <source>&amp;Edit</source>
-      <translation>&amp;Edycja</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
-      <source>Character set of names without a selector:</source>
-      <translation>Zestaw znaków nazw bez selektora:</translation>
+        <source>Character set of names without a selector:</source>
+        <translation>Zestaw znaków nazw bez selektora:</translation>
     </message>
     <message>
-      <source>User %1</source>
-      <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
-      <translation>Ulubione %1</translation>
+        <source>User %1</source>
+        <extracomment>An unnamed user list; %1 is its number (1 to 10).</extracomment>
+        <translation>Ulubione %1</translation>
     </message>
     <message>
-      <source>print channel list</source>
-      <translation>Drukuj listę kanałów</translation>
+        <source>print channel list</source>
+        <translation>Drukuj listę kanałów</translation>
     </message>
     <message>
-      <source>%1 - %2</source>
-      <extracomment>The printed channel list's title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
-      <translation>%1 - %2</translation>
+        <source>%1 - %2</source>
+        <extracomment>The printed channel list&apos;s title: %1 is the category (SAT, User, ...), %2 the entry.</extracomment>
+        <translation>%1 - %2</translation>
     </message>
     <message>
-      <source>Changes from %1 to the list shown:</source>
-      <extracomment>%1 is the backup's file name.</extracomment>
-      <translation>Zmiany od %1 do wyświetlanej listy:</translation>
+        <source>Changes from %1 to the list shown:</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation>Zmiany od %1 do wyświetlanej listy:</translation>
     </message>
     <message>
-      <source>Changes from %1 %2 (%3) to the list shown:</source>
-      <extracomment>%1 is the receiver's address, %2 the date and time of the saved state, %3 what it was (downloaded, sent, unsent changes).</extracomment>
-      <translation>Zmiany od %1 %2 (%3) do wyświetlanej listy:</translation>
+        <source>Changes from %1 %2 (%3) to the list shown:</source>
+        <extracomment>%1 is the receiver&apos;s address, %2 the date and time of the saved state, %3 what it was (downloaded, sent, unsent changes).</extracomment>
+        <translation>Zmiany od %1 %2 (%3) do wyświetlanej listy:</translation>
     </message>
     <message>
-      <source>History</source>
-      <translation>Historia</translation>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
     <message>
-      <source>A&amp;dd channels from backup…</source>
-      <translation>D&amp;odaj kanały z kopii zapasowej…</translation>
+        <source>A&amp;dd channels from backup…</source>
+        <translation>D&amp;odaj kanały z kopii zapasowej…</translation>
     </message>
     <message>
-      <source>&amp;Undo add channels</source>
-      <translation>&amp;Cofnij dodanie kanałów</translation>
+        <source>&amp;Undo add channels</source>
+        <translation>&amp;Cofnij dodanie kanałów</translation>
     </message>
     <message>
-      <source>&amp;Redo add channels</source>
-      <translation>&amp;Ponów dodanie kanałów</translation>
+        <source>&amp;Redo add channels</source>
+        <translation>&amp;Ponów dodanie kanałów</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::OverwriteDialog</name>
     <message>
-      <source>Overwrite</source>
-      <extracomment>Window title of the question whether an existing file is replaced by the copy.</extracomment>
-      <translation>Zastąp</translation>
+        <source>Overwrite</source>
+        <extracomment>Window title of the question whether an existing file is replaced by the copy.</extracomment>
+        <translation>Zastąp</translation>
     </message>
     <message>
-      <source>Overwrite?</source>
-      <translation>Zastąpić?</translation>
+        <source>Overwrite?</source>
+        <translation>Zastąpić?</translation>
     </message>
     <message>
-      <source>All overwrite</source>
-      <extracomment>Choice: every further existing file is overwritten without asking.</extracomment>
-      <translation>Zastąp wszystkie</translation>
+        <source>All overwrite</source>
+        <extracomment>Choice: every further existing file is overwritten without asking.</extracomment>
+        <translation>Zastąp wszystkie</translation>
     </message>
     <message>
-      <source>All skip</source>
-      <extracomment>Choice: every further existing file is skipped without asking.</extracomment>
-      <translation>Pomiń wszystkie</translation>
+        <source>All skip</source>
+        <extracomment>Choice: every further existing file is skipped without asking.</extracomment>
+        <translation>Pomiń wszystkie</translation>
     </message>
     <message>
-      <source>Yes</source>
-      <translation>Tak</translation>
+        <source>Yes</source>
+        <translation>Tak</translation>
     </message>
     <message>
-      <source>No</source>
-      <translation>Nie</translation>
+        <source>No</source>
+        <translation>Nie</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::PinDialog</name>
     <message>
-      <source>Enter PIN</source>
-      <translation>Podaj PIN</translation>
+        <source>Enter PIN</source>
+        <translation>Podaj PIN</translation>
     </message>
     <message>
-      <source>PIN</source>
-      <extracomment>The receiver's personal identification number.</extracomment>
-      <translation>PIN</translation>
+        <source>PIN</source>
+        <extracomment>The receiver&apos;s personal identification number.</extracomment>
+        <translation>PIN</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::ProgressWindow</name>
     <message>
-      <source>File :</source>
-      <extracomment>The bar of the file being copied.</extracomment>
-      <translation>Plik:</translation>
+        <source>File :</source>
+        <extracomment>The bar of the file being copied.</extracomment>
+        <translation>Plik:</translation>
     </message>
     <message>
-      <source>Total :</source>
-      <extracomment>The bar of the whole copy run.</extracomment>
-      <translation>Razem:</translation>
+        <source>Total :</source>
+        <extracomment>The bar of the whole copy run.</extracomment>
+        <translation>Razem:</translation>
     </message>
     <message>
-      <source>Cancel</source>
-      <translation>Anuluj</translation>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::RenameDialog</name>
     <message>
-      <source>Rename</source>
-      <extracomment>The title of the dialog that renames a user list.</extracomment>
-      <translation>Zmień nazwę</translation>
+        <source>Rename</source>
+        <extracomment>The title of the dialog that renames a user list.</extracomment>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
-      <source>List name</source>
-      <translation>Nazwa listy</translation>
+        <source>List name</source>
+        <translation>Nazwa listy</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::SatListEditor</name>
     <message>
-      <source>edit sat lists</source>
-      <translation>Edycja list satelitów</translation>
+        <source>edit sat lists</source>
+        <translation>Edycja list satelitów</translation>
     </message>
     <message>
-      <source>Edit Transponder</source>
-      <translation>Edytuj transponder</translation>
+        <source>Edit Transponder</source>
+        <translation>Edytuj transponder</translation>
     </message>
     <message>
-      <source>Add Transponder</source>
-      <translation>Dodaj transponder</translation>
+        <source>Add Transponder</source>
+        <translation>Dodaj transponder</translation>
     </message>
     <message>
-      <source>Delete Transponder</source>
-      <translation>Usuń transponder</translation>
+        <source>Delete Transponder</source>
+        <translation>Usuń transponder</translation>
     </message>
     <message>
-      <source>Update transponders…</source>
-      <extracomment>Merges a satellites.xml file into the satellite's transponders.</extracomment>
-      <translation>Aktualizuj transpondery…</translation>
+        <source>Update transponders…</source>
+        <extracomment>Merges a satellites.xml file into the satellite&apos;s transponders.</extracomment>
+        <translation>Aktualizuj transpondery…</translation>
     </message>
     <message>
-      <source>Edit Channel</source>
-      <translation>Edytuj kanał</translation>
+        <source>Edit Channel</source>
+        <translation>Edytuj kanał</translation>
     </message>
     <message>
-      <source>Add Channel</source>
-      <translation>Dodaj kanał</translation>
+        <source>Add Channel</source>
+        <translation>Dodaj kanał</translation>
     </message>
     <message>
-      <source>Delete Channel</source>
-      <translation>Usuń kanał</translation>
+        <source>Delete Channel</source>
+        <translation>Usuń kanał</translation>
     </message>
     <message>
-      <source>Satellite :</source>
-      <extracomment>Above the list of satellites; the count follows.</extracomment>
-      <translation>Satelita:</translation>
+        <source>Satellite :</source>
+        <extracomment>Above the list of satellites; the count follows.</extracomment>
+        <translation>Satelita:</translation>
     </message>
     <message>
-      <source>Transponder :</source>
-      <extracomment>Above the list of transponders; the count follows.</extracomment>
-      <translation>Transponder:</translation>
+        <source>Transponder :</source>
+        <extracomment>Above the list of transponders; the count follows.</extracomment>
+        <translation>Transponder:</translation>
     </message>
     <message>
-      <source>Channel :</source>
-      <extracomment>Above the list of channels; the count follows.</extracomment>
-      <translation>Kanał:</translation>
+        <source>Channel :</source>
+        <extracomment>Above the list of channels; the count follows.</extracomment>
+        <translation>Kanał:</translation>
     </message>
     <message>
-      <source>Channel</source>
-      <translation>Kanał</translation>
+        <source>Channel</source>
+        <translation>Kanał</translation>
     </message>
     <message>
-      <source>TV or radio</source>
-      <translation>TV lub radio</translation>
+        <source>TV or radio</source>
+        <translation>TV lub radio</translation>
     </message>
     <message>
-      <source>HD</source>
-      <translation>HD</translation>
+        <source>HD</source>
+        <translation>HD</translation>
     </message>
     <message>
-      <source>Scrambled</source>
-      <translation>Kodowany</translation>
+        <source>Scrambled</source>
+        <translation>Kodowany</translation>
     </message>
     <message>
-      <source>Locked</source>
-      <translation>Zablokowany</translation>
+        <source>Locked</source>
+        <translation>Zablokowany</translation>
     </message>
     <message>
-      <source>Transponder List</source>
-      <extracomment>The title of the dialog that chooses a satellites.xml file.</extracomment>
-      <translation>Lista transponderów</translation>
+        <source>Transponder List</source>
+        <extracomment>The title of the dialog that chooses a satellites.xml file.</extracomment>
+        <translation>Lista transponderów</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::SatelliteDialog</name>
     <message>
-      <source>Edit Satellite Info</source>
-      <translation>Edycja danych satelity</translation>
+        <source>Edit Satellite Info</source>
+        <translation>Edycja danych satelity</translation>
     </message>
     <message>
-      <source>Satellite Name :</source>
-      <translation>Nazwa satelity:</translation>
+        <source>Satellite Name :</source>
+        <translation>Nazwa satelity:</translation>
     </message>
     <message>
-      <source>Position :</source>
-      <extracomment>The satellite's orbital position, in degrees East or West.</extracomment>
-      <translation>Pozycja:</translation>
+        <source>Position :</source>
+        <extracomment>The satellite&apos;s orbital position, in degrees East or West.</extracomment>
+        <translation>Pozycja:</translation>
     </message>
     <message>
-      <source>LNB :</source>
-      <translation>LNB:</translation>
+        <source>LNB :</source>
+        <translation>LNB:</translation>
     </message>
     <message>
-      <source>22 KHz :</source>
-      <extracomment>The 22 kHz tone the receiver sends to the LNB.</extracomment>
-      <translation>22 kHz:</translation>
+        <source>22 KHz :</source>
+        <extracomment>The 22 kHz tone the receiver sends to the LNB.</extracomment>
+        <translation>22 kHz:</translation>
     </message>
     <message>
-      <source>DiSEqC :</source>
-      <translation>DiSEqC:</translation>
+        <source>DiSEqC :</source>
+        <translation>DiSEqC:</translation>
     </message>
     <message>
-      <source>DiSEqC 1.1 :</source>
-      <translation>DiSEqC 1.1:</translation>
+        <source>DiSEqC 1.1 :</source>
+        <translation>DiSEqC 1.1:</translation>
     </message>
     <message>
-      <source>LNB power :</source>
-      <translation>Zasilanie LNB:</translation>
+        <source>LNB power :</source>
+        <translation>Zasilanie LNB:</translation>
     </message>
     <message>
-      <source>Satelite position :</source>
-      <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
-      <translation>Pozycja silnika:</translation>
+        <source>Satelite position :</source>
+        <extracomment>The position number stored in a DiSEqC motor (1 to 47).</extracomment>
+        <translation>Pozycja silnika:</translation>
     </message>
     <message>
-      <source>E</source>
-      <extracomment>Short for East, after the orbital position.</extracomment>
-      <translation>E</translation>
+        <source>E</source>
+        <extracomment>Short for East, after the orbital position.</extracomment>
+        <translation>E</translation>
     </message>
     <message>
-      <source>W</source>
-      <extracomment>Short for West, after the orbital position.</extracomment>
-      <translation>W</translation>
+        <source>W</source>
+        <extracomment>Short for West, after the orbital position.</extracomment>
+        <translation>W</translation>
     </message>
     <message>
-      <source>Hemisphere</source>
-      <translation>Półkula</translation>
+        <source>Hemisphere</source>
+        <translation>Półkula</translation>
     </message>
     <message>
-      <source>save</source>
-      <extracomment>A button: stores the values and closes the dialog.</extracomment>
-      <translation>Zapisz</translation>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Zapisz</translation>
     </message>
     <message>
-      <source>exit</source>
-      <extracomment>A button: closes the dialog without storing.</extracomment>
-      <translation>Zamknij</translation>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Zamknij</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::TransponderDialog</name>
     <message>
-      <source>Add Transponder</source>
-      <translation>Dodaj transponder</translation>
+        <source>Add Transponder</source>
+        <translation>Dodaj transponder</translation>
     </message>
     <message>
-      <source>Edit Transponder Info</source>
-      <translation>Edycja danych transpondera</translation>
+        <source>Edit Transponder Info</source>
+        <translation>Edycja danych transpondera</translation>
     </message>
     <message>
-      <source>Frequency :</source>
-      <extracomment>In MHz.</extracomment>
-      <translation>Częstotliwość:</translation>
+        <source>Frequency :</source>
+        <extracomment>In MHz.</extracomment>
+        <translation>Częstotliwość:</translation>
     </message>
     <message>
-      <source>Symbol Rate :</source>
-      <extracomment>In kS/s.</extracomment>
-      <translation>Symbol rate:</translation>
+        <source>Symbol Rate :</source>
+        <extracomment>In kS/s.</extracomment>
+        <translation>Symbol rate:</translation>
     </message>
     <message>
-      <source>FEC :</source>
-      <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
-      <translation>FEC:</translation>
+        <source>FEC :</source>
+        <extracomment>Forward error correction: the delivery system and the code rate.</extracomment>
+        <translation>FEC:</translation>
     </message>
     <message>
-      <source>Polar :</source>
-      <extracomment>Short for polarisation.</extracomment>
-      <translation>Polaryzacja:</translation>
+        <source>Polar :</source>
+        <extracomment>Short for polarisation.</extracomment>
+        <translation>Polaryzacja:</translation>
     </message>
     <message>
-      <source>Pilot :</source>
-      <extracomment>The DVB-S2 pilot symbols.</extracomment>
-      <translation>Pilot:</translation>
+        <source>Pilot :</source>
+        <extracomment>The DVB-S2 pilot symbols.</extracomment>
+        <translation>Pilot:</translation>
     </message>
     <message>
-      <source>Delivery system</source>
-      <translation>System transmisji</translation>
+        <source>Delivery system</source>
+        <translation>System transmisji</translation>
     </message>
     <message>
-      <source>Add</source>
-      <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
-      <translation>Dodaj</translation>
+        <source>Add</source>
+        <extracomment>A button: adds what the dialog holds and closes it.</extracomment>
+        <translation>Dodaj</translation>
     </message>
     <message>
-      <source>save</source>
-      <extracomment>A button: stores the values and closes the dialog.</extracomment>
-      <translation>Zapisz</translation>
+        <source>save</source>
+        <extracomment>A button: stores the values and closes the dialog.</extracomment>
+        <translation>Zapisz</translation>
     </message>
     <message>
-      <source>exit</source>
-      <extracomment>A button: closes the dialog without storing.</extracomment>
-      <translation>Zamknij</translation>
+        <source>exit</source>
+        <extracomment>A button: closes the dialog without storing.</extracomment>
+        <translation>Zamknij</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::TransponderImportDialog</name>
     <message>
-      <source>satellites matched:</source>
-      <translation>dopasowane satelity:</translation>
+        <source>satellites matched:</source>
+        <translation>dopasowane satelity:</translation>
     </message>
     <message>
-      <source>satellites not in the database:</source>
-      <translation>satelity spoza bazy:</translation>
+        <source>satellites not in the database:</source>
+        <translation>satelity spoza bazy:</translation>
     </message>
     <message>
-      <source>transponders added:</source>
-      <translation>dodane transpondery:</translation>
+        <source>transponders added:</source>
+        <translation>dodane transpondery:</translation>
     </message>
     <message>
-      <source>transponders changed:</source>
-      <translation>zmienione transpondery:</translation>
+        <source>transponders changed:</source>
+        <translation>zmienione transpondery:</translation>
     </message>
     <message>
-      <source>transponders unchanged:</source>
-      <translation>niezmienione transpondery:</translation>
+        <source>transponders unchanged:</source>
+        <translation>niezmienione transpondery:</translation>
     </message>
     <message>
-      <source>transponders not in the file:</source>
-      <translation>transpondery nieobecne w pliku:</translation>
+        <source>transponders not in the file:</source>
+        <translation>transpondery nieobecne w pliku:</translation>
     </message>
     <message>
-      <source>transponders skipped:</source>
-      <translation>pominięte transpondery:</translation>
+        <source>transponders skipped:</source>
+        <translation>pominięte transpondery:</translation>
     </message>
     <message>
-      <source>(no satellite)</source>
-      <translation>(brak satelity)</translation>
+        <source>(no satellite)</source>
+        <translation>(brak satelity)</translation>
     </message>
     <message>
-      <source>Transponders of %1 from %2:</source>
-      <extracomment>%1 is the satellite with its position, %2 the file's name.</extracomment>
-      <translation>Transpondery %1 z %2:</translation>
+        <source>Transponders of %1 from %2:</source>
+        <extracomment>%1 is the satellite with its position, %2 the file&apos;s name.</extracomment>
+        <translation>Transpondery %1 z %2:</translation>
     </message>
     <message>
-      <source>Transponders from %1:</source>
-      <extracomment>%1 is the file's name.</extracomment>
-      <translation>Transpondery z %1:</translation>
+        <source>Transponders from %1:</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Transpondery z %1:</translation>
     </message>
     <message>
-      <source>The new transponders do not fit. "Apply changes only" takes the changed ones; the new ones count as skipped (no room).</source>
-      <translation>Nowe transpondery się nie mieszczą. „Zastosuj tylko zmiany” przejmuje zmienione; nowe liczą się jako pominięte (brak miejsca).</translation>
+        <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
+        <translation>Nowe transpondery się nie mieszczą. „Zastosuj tylko zmiany” przejmuje zmienione; nowe liczą się jako pominięte (brak miejsca).</translation>
     </message>
     <message>
-      <source>The file has no satellite at %1.</source>
-      <extracomment>%1 is an orbital position such as 19.2E.</extracomment>
-      <translation>W pliku nie ma satelity na pozycji %1.</translation>
+        <source>The file has no satellite at %1.</source>
+        <extracomment>%1 is an orbital position such as 19.2E.</extracomment>
+        <translation>W pliku nie ma satelity na pozycji %1.</translation>
     </message>
     <message>
-      <source>Transponder changes</source>
-      <translation>Zmiany transponderów</translation>
+        <source>Transponder changes</source>
+        <translation>Zmiany transponderów</translation>
     </message>
     <message>
-      <source>Satellite / change</source>
-      <translation>Satelita / zmiana</translation>
+        <source>Satellite / change</source>
+        <translation>Satelita / zmiana</translation>
     </message>
     <message>
-      <source>Transponder</source>
-      <translation>Transponder</translation>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
     </message>
     <message numerus="yes">
-      <source>%n added</source>
-      <translation>
-        <numerusform>%n dodany</numerusform>
-        <numerusform>%n dodane</numerusform>
-        <numerusform>%n dodanych</numerusform>
-      </translation>
+        <source>%n added</source>
+        <translation>
+            <numerusform>%n dodany</numerusform>
+            <numerusform>%n dodane</numerusform>
+            <numerusform>%n dodanych</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n changed</source>
-      <translation>
-        <numerusform>%n zmieniony</numerusform>
-        <numerusform>%n zmienione</numerusform>
-        <numerusform>%n zmienionych</numerusform>
-      </translation>
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n zmieniony</numerusform>
+            <numerusform>%n zmienione</numerusform>
+            <numerusform>%n zmienionych</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n not in the file</source>
-      <translation>
-        <numerusform>%n nieobecny w pliku</numerusform>
-        <numerusform>%n nieobecne w pliku</numerusform>
-        <numerusform>%n nieobecnych w pliku</numerusform>
-      </translation>
+        <source>%n not in the file</source>
+        <translation>
+            <numerusform>%n nieobecny w pliku</numerusform>
+            <numerusform>%n nieobecne w pliku</numerusform>
+            <numerusform>%n nieobecnych w pliku</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n skipped</source>
-      <translation>
-        <numerusform>%n pominięty</numerusform>
-        <numerusform>%n pominięte</numerusform>
-        <numerusform>%n pominiętych</numerusform>
-      </translation>
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n pominięty</numerusform>
+            <numerusform>%n pominięte</numerusform>
+            <numerusform>%n pominiętych</numerusform>
+        </translation>
     </message>
     <message>
-      <source>%1: %2</source>
-      <comment>satellite heading</comment>
-      <extracomment>A satellite's heading: %1 is the satellite, %2 its counts.</extracomment>
-      <translation>%1: %2</translation>
+        <source>%1: %2</source>
+        <comment>satellite heading</comment>
+        <extracomment>A satellite&apos;s heading: %1 is the satellite, %2 its counts.</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
-      <source>, </source>
-      <extracomment>Between the counts of a satellite's heading.</extracomment>
-      <translation>, </translation>
+        <source>, </source>
+        <extracomment>Between the counts of a satellite&apos;s heading.</extracomment>
+        <translation>, </translation>
     </message>
     <message>
-      <source>added</source>
-      <comment>a transponder</comment>
-      <translation>dodany</translation>
+        <source>added</source>
+        <comment>a transponder</comment>
+        <translation>dodany</translation>
     </message>
     <message>
-      <source>changed</source>
-      <comment>a transponder</comment>
-      <translation>zmieniony</translation>
+        <source>changed</source>
+        <comment>a transponder</comment>
+        <translation>zmieniony</translation>
     </message>
     <message>
-      <source>skipped</source>
-      <comment>a transponder</comment>
-      <translation>pominięty</translation>
+        <source>skipped</source>
+        <comment>a transponder</comment>
+        <translation>pominięty</translation>
     </message>
     <message>
-      <source>%1: %2</source>
-      <comment>skipped transponder</comment>
-      <extracomment>%1 is the file's transponder, %2 why it was skipped.</extracomment>
-      <translation>%1: %2</translation>
+        <source>%1: %2</source>
+        <comment>skipped transponder</comment>
+        <extracomment>%1 is the file&apos;s transponder, %2 why it was skipped.</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
-      <source>not in the file</source>
-      <comment>a transponder</comment>
-      <translation>brak w pliku</translation>
+        <source>not in the file</source>
+        <comment>a transponder</comment>
+        <translation>brak w pliku</translation>
     </message>
     <message>
-      <source>Apply changes only</source>
-      <extracomment>A button: changes the transponders as the review shows.</extracomment>
-      <translation>Zastosuj tylko zmiany</translation>
+        <source>Apply changes only</source>
+        <extracomment>A button: changes the transponders as the review shows.</extracomment>
+        <translation>Zastosuj tylko zmiany</translation>
     </message>
     <message>
-      <source>Apply</source>
-      <translation>Zastosuj</translation>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>tt::UserListsEditorWindow</name>
     <message>
-      <source>edit user lists</source>
-      <translation>Edycja list ulubionych</translation>
+        <source>edit user lists</source>
+        <translation>Edycja list ulubionych</translation>
     </message>
     <message>
-      <source>Rename</source>
-      <extracomment>A button: renames the user list shown.</extracomment>
-      <translation>Zmień nazwę</translation>
+        <source>Rename</source>
+        <extracomment>A button: renames the user list shown.</extracomment>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
-      <source>Exit</source>
-      <extracomment>A button: saves the user lists and closes the window.</extracomment>
-      <translation>Zamknij</translation>
+        <source>Exit</source>
+        <extracomment>A button: saves the user lists and closes the window.</extracomment>
+        <translation>Zamknij</translation>
     </message>
     <message>
-      <source>User list</source>
-      <translation>Lista ulubionych</translation>
+        <source>User list</source>
+        <translation>Lista ulubionych</translation>
     </message>
     <message>
-      <source>Channels from</source>
-      <translation>Kanały z</translation>
+        <source>Channels from</source>
+        <translation>Kanały z</translation>
     </message>
     <message>
-      <source>User list channels</source>
-      <translation>Kanały listy ulubionych</translation>
+        <source>User list channels</source>
+        <translation>Kanały listy ulubionych</translation>
     </message>
     <message>
-      <source>Channels to add</source>
-      <translation>Kanały do dodania</translation>
+        <source>Channels to add</source>
+        <translation>Kanały do dodania</translation>
     </message>
     <message>
-      <source>Add to list</source>
-      <translation>Dodaj do listy</translation>
+        <source>Add to list</source>
+        <translation>Dodaj do listy</translation>
     </message>
     <message>
-      <source>Remove from list</source>
-      <translation>Usuń z listy</translation>
+        <source>Remove from list</source>
+        <translation>Usuń z listy</translation>
     </message>
     <message>
-      <source>Add the selected channels to the list (or drag them onto it)</source>
-      <translation>Dodaj zaznaczone kanały do listy (lub przeciągnij je na nią)</translation>
+        <source>Add the selected channels to the list (or drag them onto it)</source>
+        <translation>Dodaj zaznaczone kanały do listy (lub przeciągnij je na nią)</translation>
     </message>
     <message>
-      <source>Remove the selected entries from the list</source>
-      <translation>Usuń zaznaczone pozycje z listy</translation>
+        <source>Remove the selected entries from the list</source>
+        <translation>Usuń zaznaczone pozycje z listy</translation>
     </message>
-  </context>
+</context>
 </TS>
