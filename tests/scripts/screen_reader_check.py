@@ -89,6 +89,7 @@ def translations(language):
     """What a window text reads as in the language, from its translation file, without the
     mnemonic's "&"; English without a language."""
     table = {}
+    forms = {}
     if language:
         here = os.path.dirname(os.path.abspath(__file__))
         path = os.path.join(here, "..", "..", "translations", f"torin-twin_{language}.ts")
@@ -97,11 +98,20 @@ def translations(language):
             for message in context.iter("message"):
                 key = (name, message.findtext("source"), message.findtext("comment"))
                 table[key] = message.findtext("translation")
+                plural = [form.text or "" for form in message.iter("numerusform")]
+                if plural:
+                    forms[key] = plural
 
     def translate(context, source, comment=None):
         return table.get((context, source, comment), source).replace("&&", "\x01").replace(
             "&", "").replace("\x01", "&")
 
+    def plural_forms(context, source, comment=None):
+        """Every plural form of a text, its count as %n."""
+        return forms.get((context, source, comment), [source])
+
+    translate.plural_forms = plural_forms
+    translate.language = language
     return translate
 
 
@@ -164,8 +174,17 @@ def check_file_browser(app, translate, work, display):
     print(f"screen reader check: progress window '{seen.name}' ({seen.getRoleName()})")
 
     # The STB pane's status line says what is there now.
-    summary = re.escape(translate("FileBrowser", "%1 Folder, %2 Files, %3")).replace(
-        "%1", r"\d+").replace("%2", "2").replace("%3", ".+")
+    # Folders and files are plural forms of their own; the line joins them with the size.
+    def plural(source, count, form):
+        forms = translate.plural_forms("tt::FileBrowserWindow", source, "pane summary")
+        return re.escape(forms[min(form, len(forms) - 1)]).replace("%n", count)
+
+    # The STB pane after the copy: one folder, two files. Arabic's plural form for two is its
+    # dual (the third form); every other language here uses its second form for two.
+    two = 2 if translate.language == "ar" else 1
+    summary = re.escape(translate("tt::FileBrowserWindow", "%1, %2, %3", "pane summary")).replace(
+        "%1", ".+").replace("%2", plural("%n Files", "2", two)).replace("%3", ".+")
+    marks = dict.fromkeys(map(ord, "\u200e\u200f\u2066\u2067\u2068\u2069"))
 
     def status():
         stack = [app]
@@ -173,7 +192,8 @@ def check_file_browser(app, translate, work, display):
             node = stack.pop()
             if node is None:
                 continue
-            if node.getRole() == pyatspi.ROLE_LABEL and re.fullmatch(summary, node.name):
+            if (node.getRole() == pyatspi.ROLE_LABEL and
+                    re.fullmatch(summary, node.name.translate(marks))):
                 return node
             if node.getRole() != pyatspi.ROLE_TABLE:
                 stack.extend(node[i] for i in range(node.childCount))
