@@ -13,6 +13,7 @@ system=" advapi32 authz bcrypt comctl32 comdlg32 crypt32 d3d9 d3d11 d3d12 dwmapi
  gdi32 gdiplus imm32 iphlpapi kernel32 mpr msimg32 msvcrt netapi32 ntdll ole32 oleacc oleaut32
  powrprof rpcrt4 secur32 setupapi shell32 shlwapi shcore ucrtbase user32 userenv uxtheme
  version winmm winspool.drv ws2_32 wtsapi32 "
+system=" $(echo $system) "
 is_system() {
     local name=${1,,}
     [[ $name == api-ms-win-* || $name == ext-ms-win-* ]] && return 0
