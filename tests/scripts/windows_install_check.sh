@@ -57,12 +57,12 @@ echo "windows install check: installed $(du -sk "$folder" | cut -f1) KiB into Pr
 # The installed program's window, seen by its title on the X server.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
-wait_until 30 grep -q . "$work/display" || fail "Xvfb did not start"
+wait_until 30 grep -qs . "$work/display" || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$work/display")
 started=$SECONDS
 "$wine" "C:\\Program Files\\torin-twin\\torin-twin.exe" >/dev/null 2>&1 &
 wait_until 120 xdotool search --onlyvisible --name '^torin-twin$' >/dev/null ||
-    fail "the installed program showed no window"
+    fail "the installed program showed no window; windows: $(for w in $(xdotool search --name . 2>/dev/null); do xdotool getwindowname "$w"; done | tr "\n" ",")"
 echo "windows install check: the installed program's window \"torin-twin\" after $((SECONDS - started)) s"
 "$wineserver" -k
 "$wineserver" -w
