@@ -1,3 +1,4 @@
+#include "base/file_io.h"
 #include "channeldb/backup_file.h"
 #include "channeldb/channel_images.h"
 #include "channeldb/delete_channels.h"
@@ -58,8 +59,8 @@ BENCHMARK(BM_DeleteChannels_Reference)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_LoadSaveImages(benchmark::State& state)
 {
-    const std::string dir =
-        std::filesystem::temp_directory_path() / ("bench_channeldb." + std::to_string(::getpid()));
+    const std::string dir = tt::pathText(std::filesystem::temp_directory_path() /
+                                         ("bench_channeldb." + std::to_string(::getpid())));
     std::filesystem::create_directories(dir);
     tt::ChannelImages images = fullDatabase();
     const std::string files[] = {dir + "/chdata.dat", dir + "/chidx.dat", dir + "/menudata.dat"};

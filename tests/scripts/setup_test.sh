@@ -53,6 +53,13 @@ cat >"$bin/apt-config" <<'EOF'
 #!/bin/sh
 echo "lists='$FAKE_LISTS/'"
 EOF
+# Qt for Windows is built by scripts/qt-windows; its recorder only notes the call.
+cat >"$bin/qt-windows" <<'EOF'
+#!/bin/sh
+echo "qt-windows $*" >>"$RECORD_DIR/qt"
+[ "$1" = --prefix ] && echo "$RECORD_DIR/no-qt"
+exit 0
+EOF
 chmod +x "$bin"/*
 # A system without sudo: the recorders and the few tools setup calls, nothing else.
 nosudo=$work/nosudo
@@ -63,7 +70,7 @@ done
 for fake in dpkg-query apt-get id apt-config; do
   ln -s "$bin/$fake" "$nosudo/$fake"
 done
-export RECORD_DIR=$work
+export RECORD_DIR=$work TT_QT_WINDOWS=$bin/qt-windows
 
 # Runs setup with the given packages installed; leaves the output in $work/out and the
 # packages it installed, one a line, in $work/installs.
@@ -72,6 +79,7 @@ run_setup() {
   shift
   printf '%s\n' $installed >"$work/installed"
   : >"$work/log"
+  : >"$work/qt"
   PATH="$bin:$PATH" "$setup" "$@" >"$work/out" 2>&1
   local got=$?
   grep ' install ' "$work/log" | grep -v -- --assume-no | tr ' ' '\n' | grep -v '^-' |
@@ -86,6 +94,12 @@ for task in run package windows fuzz test ""; do
     fail "setup ${task:-(no task)} failed"
     continue
   fi
+  # Qt for Windows is built for the tasks that cross-build the window program, after apt.
+  case "$task" in
+  windows | test | "") [ "$(cat "$work/qt")" = "qt-windows " ] ||
+    fail "setup ${task:-(no task)} did not build Qt for Windows once: $(cat "$work/qt")" ;;
+  *) [ -s "$work/qt" ] && fail "setup $task built Qt for Windows" ;;
+  esac
   sets[${task:-none}]=$(cat "$work/installs")
   [ -s "$work/installs" ] || fail "setup $task installed nothing"
   grep -q 'install .*--no-install-recommends' "$work/log" ||
@@ -122,7 +136,7 @@ for p in g++-mingw-w64-x86-64-posix wine wine64 clang libgtest-dev libbenchmark-
   grep -qxF "$p" <<<"${sets[run]}" && fail "run installs $p"
 done
 extra=$(comm -13 <(echo "${sets[run]}") <(echo "${sets[windows]}"))
-for p in g++-mingw-w64-x86-64-posix wine wine64; do
+for p in g++-mingw-w64-x86-64-posix wine wine64 nsis; do
   grep -qxF "$p" <<<"$extra" || fail "windows does not add $p"
 done
 grep -qxF dpkg-dev <<<"${sets[package]}" || fail "package does not install dpkg-shlibdeps"
@@ -142,6 +156,9 @@ run_setup "" --plan windows || fail "setup --plan windows failed"
 grep -q 'would install .*117 packages, 242 MB to download' "$work/out" ||
   fail "setup --plan gave no figures: $(cat "$work/out")"
 [ -s "$work/installs" ] && fail "setup --plan installed $(cat "$work/installs")"
+grep -q 'would build Qt for Windows once' "$work/out" ||
+  fail "setup --plan windows did not say it would build Qt: $(cat "$work/out")"
+grep -qvx 'qt-windows --prefix' "$work/qt" && fail "setup --plan built Qt: $(cat "$work/qt")"
 
 # Not root: the installation goes through sudo; without sudo, setup says what to run as root
 # and calls no apt at all.

@@ -1,0 +1,303 @@
+#!/usr/bin/python3
+"""The Windows program's real window under Wine, beside the Linux program's.
+
+Starts an X server (Xvfb), two simulated receivers (the Linux stb-sim) on loopback addresses
+and, for each language asked for, torin-twin.exe under Wine's X11 driver and the Linux
+torin-twin. Both are driven by the same keys, as a user drives them: the connect command and
+its dialog (the download), then "update STB" (the upload and its check). The two receivers
+must then hold the same bytes, and each upload must equal what was downloaded. Each start is
+timed to its first window; a screenshot of each window can be kept. Every wait polls with a
+deadline.
+
+  windows_window_check.py LINUX_BUILD WINDOWS_FOLDER [--languages en,de,ar] [--shots DIR]
+"""
+
+import argparse
+import os
+import select
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ET
+import zlib
+
+STEP_TIMEOUT = 60  # seconds for each thing waited for; Wine's first start is slow
+
+
+def fail(text):
+    raise SystemExit(f"windows window check: {text}")
+
+
+def wait_for(what, probe, timeout=STEP_TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            found = probe()
+        except (subprocess.SubprocessError, OSError, ValueError):
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            fail(f"no {what} after {timeout} s")
+        time.sleep(0.1)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=20).stdout
+
+
+def start_xvfb(processes):
+    read_end, write_end = os.pipe()
+    processes.append(subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+         "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL))
+    os.close(write_end)
+    text = b""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while not text.endswith(b"\n"):
+        ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
+        chunk = os.read(read_end, 64) if ready else b""
+        if not chunk:
+            fail("Xvfb did not start")
+        text += chunk
+    os.close(read_end)
+    return text.decode().strip()
+
+
+def mnemonics(language):
+    """The key that picks a command in a menu or dialog, in the language, from its
+    translation file (the letter after "&")."""
+    table = {}
+    if language != "en":
+        here = os.path.dirname(os.path.abspath(__file__))
+        path = os.path.join(here, "..", "..", "translations", f"torin-twin_{language}.ts")
+        for context in ET.parse(path).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                table[(name, message.findtext("source"))] = message.findtext("translation")
+
+    def key(context, source):
+        text = (table.get((context, source)) or source).replace("&&", "")
+        at = text.find("&")
+        if at < 0 or at + 1 >= len(text):
+            fail(f"no mnemonic in {text!r}")
+        return text[at + 1].lower()
+
+    return key
+
+
+def windows_named(name):
+    found = xdotool("search", "--onlyvisible", "--name", f"^{name}$").split()
+    return found
+
+
+def geometry(window):
+    """x, y, width, height of an X window on the screen."""
+    values = {}
+    for line in xdotool("getwindowgeometry", "--shell", window).splitlines():
+        key, _, value = line.partition("=")
+        values[key] = int(value) if value.lstrip("-").isdigit() else value
+    return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+
+
+def screenshot(path, box):
+    """The screen's part in box as a PNG, read from the X server (xwd)."""
+    data = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, timeout=30,
+                          check=True).stdout
+    header = struct.unpack(">25I", data[:100])
+    header_size, width, height = header[0], header[4], header[5]
+    bits, line, ncolors = header[11], header[12], header[19]
+    if bits not in (24, 32):
+        fail(f"screen of {bits} bits per pixel")
+    step = bits // 8
+    pixels = data[header_size + 12 * ncolors:]
+    x, y, w, h = box
+    x, y = max(0, x), max(0, y)
+    w, h = min(w, width - x), min(h, height - y)
+    rows = bytearray()
+    for row in range(y, y + h):
+        start = row * line + step * x
+        bgrx = pixels[start:start + step * w]
+        rgb = bytearray(3 * w)
+        rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::step], bgrx[1::step], bgrx[0::step]
+        rows += b"\0" + rgb
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0,
+                                                                       0, 0))
+                  + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
+class Receiver:
+    """A Linux stb-sim with a database folder of its own, on one loopback address, logging
+    every command it receives."""
+
+    def __init__(self, build, work, address, processes):
+        self.address = address
+        self.database = os.path.join(work, f"db-{address}")
+        self.log = os.path.join(work, f"commands-{address}.log")
+        stbctl = os.path.join(build, "tools", "stbctl", "stbctl")
+        subprocess.run([stbctl, "make-db", self.database], check=True, timeout=60,
+                       stdout=subprocess.DEVNULL)
+        self.original = self.files()
+        err = os.path.join(work, f"sim-{address}.err")
+        with open(err, "w") as out:
+            processes.append(subprocess.Popen(
+                [os.path.join(build, "tools", "stb-sim", "stb-sim"), "--addr", address, "--db",
+                 self.database, "--log", self.log], stderr=out, stdout=out))
+        wait_for(f"stb-sim on {address}", lambda: "listening" in open(err).read())
+
+    def files(self):
+        return {name: open(os.path.join(self.database, name), "rb").read()
+                for name in sorted(os.listdir(self.database))}
+
+    def count(self, command):
+        if not os.path.exists(self.log):
+            return 0
+        return sum(1 for line in open(self.log, errors="replace") if line.startswith(command))
+
+
+def drive(name, window, language, receiver, shots, shot_name):
+    """The same keys for either program: connect and download, then update STB. Returns the
+    receiver's database afterwards."""
+    key = mnemonics(language)
+
+    def file_command(text, position):
+        """The keys of a File menu command: its mnemonics, or where they are no Latin letters
+        (which xdotool cannot press with Alt), Alt alone, then the arrows."""
+        menu, item = key("tt::MainWindow", "&File"), key("tt::MainWindow", text)
+        if menu.isascii() and item.isascii():
+            return [f"alt+{menu}", item]
+        return ["alt", "Down"] + ["Down"] * position + ["Return"]
+
+    def press(*keys):
+        # Without a window manager the X server gives the keyboard to the window named: the
+        # dialog in front when there is one, else the main window.
+        others = [w for w in windows_named(".+") if w != window]
+        xdotool("windowfocus", "--sync", others[-1] if others else window)
+        time.sleep(0.5)  # Wine takes the focus change through its own event queue
+        for k in keys:
+            xdotool("key", "--clearmodifiers", k)
+            time.sleep(0.3)  # a key per event loop turn, as a person types
+
+    # The Connect dialog comes with the address connected to last; Enter connects.
+    press(*file_command("&connect to STB", 0))
+    wait_for(f"{name}: Connect dialog", lambda: len(windows_named(".+")) > 1)
+    press("Return")
+    wait_for(f"{name}: download", lambda: receiver.count("SIG_GET_") >= 3)
+    time.sleep(2)
+    if shots:
+        screenshot(os.path.join(shots, f"{shot_name}.png"), geometry(window))
+
+    # update STB: its question (Enter is Yes), the address (Enter), the upload and its
+    # check, then the note that says so (Enter).
+    gets = receiver.count("SIG_GET_")
+    press(*file_command("&update STB", 1))
+    time.sleep(1)
+    press("Return")
+    time.sleep(1)
+    press("Return")
+    wait_for(f"{name}: upload", lambda: receiver.count("SIG_SET_") >= 3)
+    wait_for(f"{name}: the check after the upload", lambda: receiver.count("SIG_GET_") > gets)
+    time.sleep(2)
+    if shots:
+        screenshot(os.path.join(shots, f"{shot_name}-updated.png"), geometry(window))
+    press("Return")
+    return receiver.files()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="the Linux build folder")
+    parser.add_argument("folder", help="the Windows program's folder (torin-twin.exe)")
+    parser.add_argument("--languages", default="en,de,ar")
+    parser.add_argument("--shots", help="keep screenshots in this folder")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    exe = os.path.join(os.path.abspath(args.folder), "torin-twin.exe")
+    wine = shutil.which("wine64") or "/usr/lib/wine/wine64"
+
+    processes = []
+    with tempfile.TemporaryDirectory() as work:
+        try:
+            display = start_xvfb(processes)
+            os.environ["DISPLAY"] = f":{display}"
+            for index, language in enumerate(args.languages.split(",")):
+                linux_receiver = Receiver(build, work, f"127.78.{index}.1", processes)
+                windows_receiver = Receiver(build, work, f"127.78.{index}.2", processes)
+                # The settings: the address connected to last and the language, in the
+                # registry for Windows, in the settings file for Linux.
+                for name, value in (("LastConnectIP", windows_receiver.address),
+                                    ("Language", language)):
+                    subprocess.run([wine, "reg", "add", r"HKCU\Software\torin-twin", "/v", name,
+                                    "/t", "REG_SZ", "/d", value, "/f"], check=True, timeout=120,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                config = os.path.join(work, f"config-{language}")
+                os.makedirs(config)
+                with open(os.path.join(config, "torin-twin.conf"), "w") as conf:
+                    conf.write(f"LastConnectIP={linux_receiver.address}\nLanguage={language}\n")
+
+                # One program at a time on the screen, so that the keys go to its windows.
+                started = time.monotonic()
+                exe_process = subprocess.Popen([wine, exe], cwd=work, stderr=subprocess.DEVNULL)
+                processes.append(exe_process)
+                windows_window = wait_for("torin-twin.exe's window",
+                                          lambda: windows_named("torin-twin"))[0]
+                windows_start = time.monotonic() - started
+                time.sleep(1)
+                shots = args.shots
+                suffix = "" if language == "en" else f"-{language}"
+                windows_after = drive("torin-twin.exe", windows_window, language,
+                                      windows_receiver, shots, f"windows-main-window{suffix}")
+                exe_process.terminate()
+                exe_process.wait(timeout=30)
+                wait_for("torin-twin.exe's window to close", lambda: not windows_named(".+"))
+
+                started = time.monotonic()
+                env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config,
+                           XDG_DATA_HOME=os.path.join(work, "data"))
+                linux_process = subprocess.Popen([os.path.join(build, "src", "torin-twin")],
+                                                 cwd=work, env=env, stderr=subprocess.DEVNULL)
+                processes.append(linux_process)
+                linux_window = wait_for("the Linux program's window",
+                                        lambda: windows_named("torin-twin"))[0]
+                linux_start = time.monotonic() - started
+                time.sleep(1)
+                linux_after = drive("torin-twin", linux_window, language, linux_receiver, None,
+                                    None)
+                linux_process.terminate()
+                linux_process.wait(timeout=30)
+                wait_for("the Linux program's window to close", lambda: not windows_named(".+"))
+                print(f"windows window check [{language}]: first window after "
+                      f"{windows_start:.1f} s (torin-twin.exe under Wine), "
+                      f"{linux_start:.1f} s (Linux)")
+                if windows_after != linux_after:
+                    fail(f"[{language}] the receivers differ after the Windows and the Linux "
+                         "program's update STB")
+                if windows_after != windows_receiver.original:
+                    fail(f"[{language}] update STB did not send back what was downloaded")
+                size = sum(len(data) for data in windows_after.values())
+                print(f"windows window check [{language}]: download and update STB send the "
+                      f"same {size} bytes back from both programs")
+            return 0
+        finally:
+            for process in reversed(processes):
+                if process.poll() is None:
+                    process.terminate()
+            for process in reversed(processes):
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
