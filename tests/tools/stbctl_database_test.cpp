@@ -451,7 +451,11 @@ TEST(StbctlDatabase, AddChannelsBringsBackWhatTheOtherListHas)
     EXPECT_EQ(slurp(dir.file("back.ech")), slurp(dir.file("from.ech")));
 
     // One by name (as matching folds it), one by its service; without the user lists.
-    run = stbctl(dir, args + " --channel 'caf\xc3\xa9 tv ' --no-lists");
+    // The name holds blanks: its words go to stbctl as they are, past any shell.
+    const test::ProgramRun byName =
+        test::runProgram(test::stbctlPath(), {"add-channels", dir.file("in"), dir.file("from.ech"),
+                                              out, "--channel", "caf\xc3\xa9 tv ", "--no-lists"});
+    run = {byName.exitCode, byName.out, byName.err};
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(
         linesOf(run.out),
