@@ -25,7 +25,6 @@ namespace {
 
 // The first new transponder number of a satellite, as adding a channel numbers one.
 constexpr std::uint16_t kFirstNewTransponderId = 0xF000;
-constexpr std::uint16_t kUnnumberedTransponder = 0xFFFF;
 constexpr int kFirstNewChannelId = 2001;
 
 std::uint32_t transponderKey(std::uint16_t satelliteId, std::uint16_t transponderId)
