@@ -95,8 +95,11 @@ Reply ReceiverConnection::receiveToken(std::string_view token)
         const auto more = receive();
         // A time-out ends the exchange at once: the bytes so far are not handed on as a
         // reply that the caller would then wait behind once more.
-        if (more.result < 0)
-            return more;
+        if (more.result < 0) {
+            // The bytes so far stay with the failure for a caller that can still use them.
+            reply.result = more.result;
+            return reply;
+        }
         if (more.result == 0)
             break;
         reply.text += more.text;
@@ -193,8 +196,16 @@ LinkError ReceiverConnection::receiveTextStream(const std::string& path, std::st
         first = false;
         if (chunk.result == 0)
             return Msg::ServerDisconnected;
-        if (chunk.result < 0)
-            return Msg::RecvError;
+        if (chunk.result < 0) {
+            // A time-out inside what might have been the error token: bytes that already hold
+            // the end token are the whole stream.
+            if (endToken.empty() || chunk.text.find(endToken) == std::string::npos)
+                return Msg::RecvError;
+            if (std::fwrite(chunk.text.data(), 1, chunk.text.size(), file.get()) !=
+                chunk.text.size())
+                return Msg::FileWriteError;
+            break;
+        }
         if (!errorToken.empty() && chunk.text == errorToken)
             return errorMessage;
         if (std::fwrite(chunk.text.data(), 1, chunk.text.size(), file.get()) != chunk.text.size())

@@ -68,7 +68,8 @@ public:
     long long sendBytes(const char* data, std::size_t size);
     // A reply compared exactly with a token. While the bytes so far are a strict prefix of
     // the token, further receives are appended; when the receiver closes, the reply is what
-    // came so far (a mismatch); when one fails or times out, the reply fails with it.
+    // came so far (a mismatch); when one fails or times out, the reply fails with it, its
+    // text the bytes so far.
     Reply receiveToken(std::string_view token);
     // receiveToken() classified with the given messages.
     LinkError expectToken(std::string_view token, const ReplyErrors& errors);
