@@ -1,16 +1,4 @@
-# Cross build of Qt itself for 64-bit Windows (scripts/qt-windows): the posix-threads
-# mingw-w64 compilers, nothing linked statically (Qt's DLLs and the program share the
-# compiler's runtime DLLs, which the package ships beside them).
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(TT_MINGW_TRIPLE x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${TT_MINGW_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${TT_MINGW_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${TT_MINGW_TRIPLE}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${TT_MINGW_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Cross build of Qt itself for 64-bit Windows (scripts/qt-windows): the shared compilers,
+# nothing linked statically (Qt's DLLs and the program share the compiler's runtime DLLs,
+# which the package ships beside them).
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-compilers.cmake)
