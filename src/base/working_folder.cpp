@@ -18,9 +18,11 @@ std::string joinPath(const std::string& folder, const std::string& name)
 {
     if (folder.empty())
         return name;
-    if (folder.back() == '/')
+    const char separator =
+        folder.find(kLocalSeparator) != std::string::npos ? kLocalSeparator : '/';
+    if (folder.back() == '/' || folder.back() == separator)
         return folder + name;
-    return folder + "/" + name;
+    return folder + separator + name;
 }
 
 std::string withoutTrailingSlash(std::string path)

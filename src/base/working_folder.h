@@ -7,7 +7,15 @@ namespace tt {
 // The process's current directory, taken once when the main window starts.
 std::string currentWorkingFolder();
 
-// "folder/name": the one place where local paths are joined.
+// Windows reads "\" and "/" alike in a PC path and writes "\".
+#ifdef _WIN32
+inline constexpr char kLocalSeparator = '\\';
+#else
+inline constexpr char kLocalSeparator = '/';
+#endif
+
+// "folder/name": the one place where paths are joined. On Windows a folder written with
+// "\" (a PC folder) is joined with "\", so that the paths a user sees keep one form.
 std::string joinPath(const std::string& folder, const std::string& name);
 
 // The path without trailing "/"; the root "/" stays.

@@ -26,6 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Receiver paths use "/"; PC paths on Windows also "\" (no listed name holds one there).
+constexpr std::string_view kSeparators = kLocalSeparator == '/' ? "/" : "/\\";
+
 constexpr std::chrono::milliseconds kSkipWait{100};
 
 using File = FileHandle;
@@ -63,14 +66,14 @@ std::optional<std::vector<std::string>> componentsBelow(std::string_view path,
     if (!path.starts_with(base))
         return std::nullopt;
     auto rest = path.substr(base.size());
-    if (base.back() != '/') {
-        if (rest.empty() || rest.front() != '/')
+    if (kSeparators.find(base.back()) == std::string_view::npos) {
+        if (rest.empty() || kSeparators.find(rest.front()) == std::string_view::npos)
             return std::nullopt;
         rest.remove_prefix(1);
     }
     std::vector<std::string> parts;
     for (;;) {
-        const auto slash = rest.find('/');
+        const auto slash = rest.find_first_of(kSeparators);
         const auto part = rest.substr(0, slash);
         if (!isSafeListedName(part))
             return std::nullopt;
@@ -94,7 +97,7 @@ std::string withNote(std::string text, const std::optional<std::string>& note)
 
 std::string nameOf(std::string_view path)
 {
-    const auto slash = path.rfind('/');
+    const auto slash = path.find_last_of(kSeparators);
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
@@ -563,7 +566,7 @@ CopyReport copyToReceiver(const CopyRequest& request, TransferSink& sink,
             continue;
         }
 
-        const bool walked = item.path.starts_with(pcRoot == "/" ? pcRoot : pcRoot + "/");
+        const bool walked = item.path.starts_with(joinPath(pcRoot, ""));
         const std::string name = walked ? nameOf(item.path) : item.path;
         run.progress.beginFile(name, item.size);
         const std::string local = walked ? item.path : joinPath(pcRoot, item.path);

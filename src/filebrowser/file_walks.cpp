@@ -118,7 +118,7 @@ WalkResult walkPcFolders(const PcWalkRequest& request, TransferSink& sink)
             ++result.refused;
             continue;
         }
-        collectFolders(root == "/" ? "/" + name : root + "/" + name, folders);
+        collectFolders(joinPath(root, name), folders);
     }
     for (const auto& folder : folders) {
         if (stopRequested(sink))

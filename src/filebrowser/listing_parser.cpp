@@ -3,6 +3,7 @@
 #include "base/conversions.h"
 #include "base/message_format.h"
 #include "base/message_table.h"
+#include "base/working_folder.h"
 #include "filebrowser/spooled_lines.h"
 #include "link/protocol_tokens.h"
 #include "platform/local_time.h"
@@ -81,10 +82,32 @@ std::optional<ListingLine> parseListingLine(std::string_view line, ListingMonth 
     return entry;
 }
 
+namespace {
+
+bool isWindowsDeviceName(std::string_view name)
+{
+    const std::string_view stem = name.substr(0, name.find('.'));
+    std::string upper;
+    for (const char c : stem)
+        upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    static constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL"};
+    if (std::find(std::begin(kDevices), std::end(kDevices), upper) != std::end(kDevices))
+        return true;
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+           upper[3] >= '1' && upper[3] <= '9';
+}
+
+} // namespace
+
 bool isSafeListedName(std::string_view name)
 {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
+        return false;
+    // On Windows "\" would lead out of the target folder, ":" into a hidden stream of a
+    // file, and a device name ("nul.ts", "CON") to no file at all.
+    return kLocalSeparator == '/' ||
+           (name.find_first_of("\\:") == std::string_view::npos && !isWindowsDeviceName(name));
 }
 
 std::string leftOutText(const std::vector<std::string>& names)

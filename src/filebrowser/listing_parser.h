@@ -40,7 +40,8 @@ std::optional<ListingLine> parseListingLine(std::string_view line,
                                             ListingMonth now = currentListingMonth());
 
 // True for a name that may stand for an entry of the listed folder: not empty, not "."
-// or "..", no "/" and no zero byte. Anything else from the receiver is never used.
+// or "..", no "/" and no zero byte; on Windows also no "\" or ":" and no device name
+// ("nul.ts"). Anything else from the receiver is never used.
 bool isSafeListedName(std::string_view name);
 
 // "Names left out!", how many listing names could not be files and each of them on a line

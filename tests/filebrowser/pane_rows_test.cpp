@@ -1,4 +1,6 @@
+#include "base/working_folder.h"
 #include "filebrowser/browser_paths.h"
+#include "filebrowser/listing_parser.h"
 #include "filebrowser/pane_rows.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +74,45 @@ TEST(BrowserPaths, OpeningFoldersOnBothSides)
         {"/", "..", "/"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(pcFolderOpened(c.from, c.name), c.to) << c.from << " " << c.name;
+        // Windows writes PC paths in its own form (below).
+        if (kLocalSeparator == '/') {
+            EXPECT_EQ(pcFolderOpened(c.from, c.name), c.to) << c.from << " " << c.name;
+        }
         EXPECT_EQ(receiverDirectoryOpened(c.from, c.name), c.to) << c.from << " " << c.name;
     }
+}
+
+// Windows users see their own paths: "\\" joins, ".." stops at the drive, and a receiver name
+// that Windows would read as a path, a stream or a device is never used there.
+TEST(BrowserPaths, WindowsPathsAndNames)
+{
+    if constexpr (kLocalSeparator == '/')
+        GTEST_SKIP() << "Windows only";
+    struct Case
+    {
+        const char* from;
+        const char* name;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"C:\\Users\\a", "Movies", "C:\\Users\\a\\Movies"},
+        {"C:/Users/a", "Movies", "C:\\Users\\a\\Movies"},
+        {"C:\\Users\\a\\", "..", "C:\\Users"},
+        {"C:\\Users", "..", "C:\\"},
+        {"C:\\", "..", "C:\\"},
+        {"C:\\", "Video", "C:\\Video"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pcFolderOpened(c.from, c.name), c.to) << c.from << " " << c.name;
+    EXPECT_EQ(pcFolderName("C:\\Users\\a\\"), "a");
+    EXPECT_EQ(pcFolderName("C:\\"), "");
+    EXPECT_EQ(joinPath("C:\\Users\\a", "b.ts"), "C:\\Users\\a\\b.ts");
+    EXPECT_EQ(joinPath("C:\\", "b.ts"), "C:\\b.ts");
+    EXPECT_EQ(joinPath("/Video", "b.ts"), "/Video/b.ts");
+    for (const char* name : {"a\\..\\..\\x.ts", "x:y", "nul.ts", "CON", "com1.txt", "Lpt9"})
+        EXPECT_FALSE(isSafeListedName(name)) << name;
+    for (const char* name : {"console.ts", "COM10", "nullable.ts", "Münster.ts"})
+        EXPECT_TRUE(isSafeListedName(name)) << name;
 }
 
 } // namespace

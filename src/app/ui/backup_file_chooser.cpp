@@ -3,6 +3,7 @@
 #include "widgets/message_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -47,7 +48,8 @@ std::optional<std::string> choose(QWidget* parent, const std::string& start, boo
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
+    // Qt's dialog answers with "/"; the user reads the path in Windows' own form there.
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 } // namespace
@@ -89,7 +91,7 @@ std::optional<std::string> QtBackupFileChooser::chooseListSavePath(const std::st
         dialog.setDirectory(QFileInfo(QString::fromStdString(start)).absolutePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 } // namespace tt

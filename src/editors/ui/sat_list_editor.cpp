@@ -16,13 +16,14 @@
 #include "editors/ui/transponder_import_dialog.h"
 #include "grid/grid_ctrl.h"
 #include "grid/grid_refill.h"
+#include "widgets/accessible_names.h"
 #include "widgets/message_text.h"
 #include "widgets/window_accessible.h"
 #include "widgets/window_keys.h"
-#include "widgets/accessible_names.h"
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -420,7 +421,7 @@ void SatListEditor::updateTransponders()
             QFileDialog::getOpenFileName(this, tr("Transponder List"), QString(),
                                          fileFilterText(QStringLiteral("satellites.xml (*.xml)")));
         if (!chosen.isEmpty())
-            path = chosen.toStdString();
+            path = QDir::toNativeSeparators(chosen).toStdString();
     }
     if (!path)
         return;

@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -571,7 +572,7 @@ void FileBrowserWindow::choosePcFolder()
         const QString folder = QFileDialog::getExistingDirectory(
             this, tr("Select Folder"), text(m_pcFolder), QFileDialog::ShowDirsOnly);
         if (!folder.isEmpty())
-            chosen = folder.toStdString();
+            chosen = QDir::toNativeSeparators(folder).toStdString();
     }
     if (!chosen || *chosen == m_pcFolder)
         return;
@@ -590,7 +591,7 @@ void FileBrowserWindow::openRow(Pane pane, int row)
     // Back up a level, the focus lands on the folder just left.
     const bool up = name == "..";
     if (pane == Pane::Pc) {
-        const std::string left = up ? folderName(m_pcFolder) : std::string();
+        const std::string left = up ? pcFolderName(m_pcFolder) : std::string();
         m_pcFolder = pcFolderOpened(m_pcFolder, name);
         listPcFolder(Listing::Other, left);
     } else if (!receiverBusy()) {

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -444,7 +445,7 @@ private slots:
         QCOMPARE(title, QString("Channel Backup File"));
         QCOMPARE(filters, QStringList{"Channel Backup File(*.ech)"});
         QCOMPARE(suffix, QString("ech"));
-        QCOMPARE(folder, QString::fromStdString(dir.str()));
+        QCOMPARE(QDir::toNativeSeparators(folder), QString::fromStdString(dir.str()));
         QVERIFY(save && confirms);
         QCOMPARE(chosen, std::optional<std::string>(dir.file("backup.ech")));
 
@@ -457,7 +458,7 @@ private slots:
         });
         QCOMPARE(chooser.chooseOpenPath(dir.file("backup.ech")), std::nullopt);
         QVERIFY(!save);
-        QCOMPARE(folder, QString::fromStdString(dir.str()));
+        QCOMPARE(QDir::toNativeSeparators(folder), QString::fromStdString(dir.str()));
     }
 
     void channelNumberRange_data()
