@@ -1,7 +1,8 @@
 // A player stand-in for the Windows tests: writes its arguments, one per line, then its
 // standard input, to the file TT_RECORD_TO names (complete once that file exists). With the
 // first argument "--exit", or with TT_RECORD_ARGUMENTS_ONLY set, it writes the arguments
-// only and ends without reading its input.
+// only and ends without reading its input. With TT_RECORD_INPUT_ONLY set it copies its input
+// alone into that file as it reads it, as "cat > file" does.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,6 +28,21 @@ int main()
     const wchar_t* target = _wgetenv(L"TT_RECORD_TO");
     if (!target)
         return 2;
+    if (_wgetenv(L"TT_RECORD_INPUT_ONLY")) {
+        std::FILE* out = _wfopen(target, L"wb");
+        if (!out)
+            return 3;
+        HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+        char buffer[4096];
+        DWORD got = 0;
+        while (input && input != INVALID_HANDLE_VALUE &&
+               ReadFile(input, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+            std::fwrite(buffer, 1, got, out);
+            std::fflush(out);
+        }
+        std::fclose(out);
+        return 0;
+    }
     int count = 0;
     LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
     std::string text;

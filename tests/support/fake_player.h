@@ -16,6 +16,10 @@ inline const std::string kPlayerArgumentLines =
 // `out` (complete once the file exists). Returns its path.
 std::string writeFakePlayer(const TempDir& dir, const std::string& name, const std::string& out);
 
+// A player stand-in in dir that copies what it is fed to `out` as it reads it (the file
+// appears at its start). Returns its path.
+std::string writeInputRecorder(const TempDir& dir, const std::string& out);
+
 // The file's contents once it exists, or "" when it did not appear within the limit.
 std::string waitForFile(const std::string& path,
                         std::chrono::milliseconds limit = std::chrono::seconds(10));

@@ -14,4 +14,12 @@ std::string writeFakePlayer(const TempDir& dir, const std::string& name, const s
     return path;
 }
 
+std::string writeInputRecorder(const TempDir& dir, const std::string& out)
+{
+    const auto path = dir.file("player.sh");
+    std::ofstream(path) << "#!/bin/sh\ncat > '" << out << "'\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
 } // namespace tt::test

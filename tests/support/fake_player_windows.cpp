@@ -13,6 +13,17 @@ std::string writeFakePlayer(const TempDir& dir, const std::string& name, const s
     std::filesystem::copy_file(localPath(TT_ARGUMENT_RECORDER_PATH), localPath(path));
     _wputenv_s(L"TT_RECORD_TO", localPath(out).c_str());
     _wputenv_s(L"TT_RECORD_ARGUMENTS_ONLY", L"1");
+    _wputenv_s(L"TT_RECORD_INPUT_ONLY", L"");
+    return path;
+}
+
+std::string writeInputRecorder(const TempDir& dir, const std::string& out)
+{
+    const auto path = dir.file("player.exe");
+    std::filesystem::copy_file(localPath(TT_ARGUMENT_RECORDER_PATH), localPath(path));
+    _wputenv_s(L"TT_RECORD_TO", localPath(out).c_str());
+    _wputenv_s(L"TT_RECORD_ARGUMENTS_ONLY", L"");
+    _wputenv_s(L"TT_RECORD_INPUT_ONLY", L"1");
     return path;
 }
 

@@ -7,6 +7,7 @@
 #include "filebrowser/ui/file_browser_window.h"
 #include "grid/grid_ctrl.h"
 #include "stb_sim.h"
+#include "support/fake_player.h"
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
@@ -1035,10 +1036,8 @@ private slots:
     {
         Fixture f("127.207.1.11");
         QVERIFY(f.started);
-        const std::string standIn = (f.pc.path() / "player.sh").string();
-        std::ofstream(standIn) << "#!/bin/sh\ncat > \"$0.out\"\n";
-        fs::permissions(standIn, fs::perms::owner_all);
-        f.player.program = standIn;
+        const std::string fed = f.pc.file("player.out");
+        f.player.program = tt::test::writeInputRecorder(f.pc, fed);
 
         CGridCtrl* receiver = f.receiverGrid();
         selectRows(receiver, {rowOf(receiver, "top.ts")});
@@ -1052,7 +1051,7 @@ private slots:
         QVERIFY(tt::test::waitUntil(
             [&] {
                 std::error_code ec;
-                return fs::file_size(standIn + ".out", ec) == 2048;
+                return fs::file_size(fed, ec) == 2048;
             },
             20000));
         QVERIFY(!f.window->summary(Pane::Receiver)->text().startsWith("Playing"));

@@ -2,6 +2,7 @@
 #include "filebrowser/ui/file_browser_window.h"
 #include "grid/grid_ctrl.h"
 #include "stb_sim.h"
+#include "support/fake_player.h"
 #include "support/fake_player_launcher.h"
 #include "support/fake_reachability.h"
 #include "support/scripted_prompter.h"
@@ -195,15 +196,13 @@ private slots:
         Fixture f("127.207.2.6", {tt::sim::Fault::slow("SIG_GET_FILE_START", 32)},
                   std::size_t{256} << 10);
         QVERIFY(f.started);
-        const std::string standIn = (f.pc.path() / "player.sh").string();
-        std::ofstream(standIn) << "#!/bin/sh\ncat > \"$0.out\"\n";
-        fs::permissions(standIn, fs::perms::owner_all);
-        f.player.program = standIn;
+        const std::string fed = f.pc.file("player.out");
+        f.player.program = tt::test::writeInputRecorder(f.pc, fed);
         const QStringList rows = tt::test::gridTexts(f.receiverGrid(), 1);
         tt::test::clickRow(f.receiverGrid(), rowOf(f.receiverGrid(), "big.ts"));
         f.receiverGrid()->setFocus();
         QTest::keyClick(f.receiverGrid(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(waitUntil([&] { return fs::exists(standIn + ".out"); }));
+        QVERIFY(waitUntil([&] { return fs::exists(fed); }));
         QVERIFY(f.window->playing());
 
         // Refresh and opening a folder are refused at once; the pane keeps its rows.
