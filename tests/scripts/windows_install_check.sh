@@ -32,6 +32,12 @@ wait_until() {
     done
 }
 
+# The X server comes first: a prefix set up without one keeps Wine's display-less driver,
+# and no program of it ever shows a window.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+wait_until 30 grep -qs . "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
 "$wine" wineboot --init >/dev/null 2>&1
 "$wineserver" -w
 drive_c=$WINEPREFIX/drive_c
@@ -55,10 +61,6 @@ echo kept >"$history/kept.txt"
 echo "windows install check: installed $(du -sk "$folder" | cut -f1) KiB into Program Files\\torin-twin"
 
 # The installed program's window, seen by its title on the X server.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-wait_until 30 grep -qs . "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
 started=$SECONDS
 "$wine" "C:\\Program Files\\torin-twin\\torin-twin.exe" >/dev/null 2>&1 &
 wait_until 120 xdotool search --onlyvisible --name '^torin-twin$' >/dev/null ||
