@@ -1,5 +1,6 @@
 #include "app/ui/history_dialog.h"
 
+#include "widgets/diff_report_text.h"
 #include "widgets/message_text.h"
 
 #include <QDialogButtonBox>
@@ -122,13 +123,19 @@ void HistoryDialog::reload()
                               QLocale().toString(static_cast<qulonglong>(entry.bytes)));
         } else {
             QString changes;
-            if (entry.sincePrevious) {
-                const std::string text = historyChangesText(entry);
-                changes = text.starts_with(kHistoryBytesOnlyText)
-                              ? uiText("ReceiverHistory", kHistoryBytesOnlyText) +
-                                    QString::fromStdString(
-                                        text.substr(std::string_view(kHistoryBytesOnlyText).size()))
-                              : uiText("ReceiverHistory", text);
+            if (const auto& counts = entry.sincePrevious) {
+                // What historyChangesText says, in the user's language.
+                changes = diffCountsSummaryUiText(diffReport(*counts));
+                if (changes.isEmpty() && counts->satellitesAddedOrRemoved != 0) {
+                    changes = uiText("ReceiverHistory", kHistorySatellitesText);
+                } else if (changes.isEmpty() && !entry.differingFiles.empty()) {
+                    //: %1 "differs in bytes only", %2 the files that differ ("chdata.dat").
+                    changes =
+                        tr("%1: %2").arg(uiText("ReceiverHistory", kHistoryBytesOnlyText),
+                                         valueText(QString::fromStdString(entry.differingFiles)));
+                } else if (changes.isEmpty()) {
+                    changes = uiText("ReceiverHistory", kHistoryNoChangesText);
+                }
             }
             cells << uiText("ReceiverHistory", historyKindText(entry.kind))
                   << QString::number(entry.channels) << QString::number(entry.transponders)

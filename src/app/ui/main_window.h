@@ -210,7 +210,7 @@ private:
     BackupFileChooser& files();
     // The history with the limits set now; none without a history folder.
     std::optional<ReceiverHistory> history() const;
-    void showChanges(const QString& heading, const std::string& report);
+    void showChanges(const QString& heading, const DiffReport& report);
     // "category - entry" of the list shown, the printed list's title.
     QString shownListTitle() const;
 
