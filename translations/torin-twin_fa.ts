@@ -185,6 +185,229 @@
     </message>
 </context>
 <context>
+    <name>DiffReport</name>
+    <message numerus="yes">
+        <source>channels added: %n</source>
+        <extracomment>A count of the compare of two databases; the same plural rules for all ten.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>channels removed: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>channels moved: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>channels renamed: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>channels changed: %n</source>
+        <extracomment>Channels with another PID, service id, CA mask, type, lock or transponder.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>transponders added: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>transponders removed: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>transponders changed: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>satellites changed: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>user lists changed: %n</source>
+        <extracomment>User lists are the favourites lists 1 to 10.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>+ %1 (%2 %3 sid %4)</source>
+        <extracomment>A change line of the compare: + added, - removed, &gt; moved, ~ changed, = user list. Keep the sign first. %1 channel name, %2 orbital position (&quot;19.2E&quot;), %3 frequency/polarisation (&quot;10729/V&quot;), %4 service id.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1 (%2 %3 sid %4)</source>
+        <extracomment>%1 channel name, %2 orbital position, %3 frequency/polarisation, %4 service id.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt; %1: TV %2 -&gt; %3</source>
+        <extracomment>%1 channel name, %2 its TV channel number before, %3 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt; %1: radio %2 -&gt; %3</source>
+        <extracomment>%1 channel name, %2 its radio channel number before, %3 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %2: name &quot;%1&quot; -&gt; &quot;%2&quot;</source>
+        <extracomment>%1 the channel&apos;s name before, %2 its name now (which also leads the line).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1: service_id %2 -&gt; %3</source>
+        <extracomment>%1 channel name, %2 the value before, %3 after (the same for the PIDs below).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1: pmt_pid %2 -&gt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1: video_pid %2 -&gt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1: audio_pid %2 -&gt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1: pcr_pid %2 -&gt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1: cas_mask %2 -&gt; %3</source>
+        <extracomment>The CA mask: which conditional access systems the channel uses.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1: service_type %2 -&gt; %3</source>
+        <extracomment>The service type as its number: 0 SDTV, 1 radio, 2 HDTV.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1: lock %2 -&gt; %3</source>
+        <extracomment>The parental lock as its number: 0 unlocked, 1 locked.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1: transponder %2 %3 -&gt; %4 %5</source>
+        <extracomment>%1 channel name; %2 %3 the orbital position and frequency/polarisation of its transponder before, %4 %5 after (&quot;19.2E 10729/V -&gt; 13.0E 11034/V&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>= list %1: %2</source>
+        <extracomment>%1 the user (favourites) list&apos;s number, %2 what changed in it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ transponder %1 %2</source>
+        <extracomment>%1 orbital position, %2 frequency/symbol rate/polarisation (&quot;10729/22000/V&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- transponder %1 %2</source>
+        <extracomment>%1 orbital position, %2 frequency/symbol rate/polarisation.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1 %2: frequency %3 -&gt; %4</source>
+        <extracomment>%1 %2 the transponder as orbital position and frequency/polarisation (&quot;19.2E 11051/V&quot;); %3 the value before, %4 after (the same for the three below).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1 %2: symbol_rate %3 -&gt; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1 %2: fec %3 -&gt; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ %1 %2: pilot %3 -&gt; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ satellite %1 (%2)</source>
+        <extracomment>%1 satellite name, %2 its orbital position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- satellite %1 (%2)</source>
+        <extracomment>%1 satellite name, %2 its orbital position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~ satellite %1 (%2): %3</source>
+        <extracomment>%1 satellite name, %2 its orbital position, %3 what changed in it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name &quot;%1&quot; -&gt; &quot;%2&quot;</source>
+        <extracomment>What changed in a user list or satellite: its name, %1 before, %2 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV part %1 -&gt; %2 entries</source>
+        <extracomment>A user list&apos;s TV channels: %1 entries before, %2 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radio part %1 -&gt; %2 entries</source>
+        <extracomment>A user list&apos;s radio channels: %1 entries before, %2 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LNB %1 %2 -&gt; %3 %4</source>
+        <extracomment>A satellite&apos;s LNB: %1 type and %2 power before, %3 %4 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22kHz %1 -&gt; %2</source>
+        <extracomment>A satellite&apos;s 22 kHz tone: %1 before, %2 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC %1 %2 -&gt; %3 %4</source>
+        <extracomment>A satellite&apos;s DiSEqC: %1 port and %2 DiSEqC 1.1 input before, %3 %4 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>motor %1 -&gt; %2</source>
+        <extracomment>A satellite&apos;s motor position number: %1 before, %2 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list: &quot;channels added: 3, channels moved: 5&quot;.</extracomment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>No changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DuplicatesDialog</name>
     <message>
         <source>none</source>
@@ -1598,6 +1821,11 @@
         <source>%1 (%2 bytes)</source>
         <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
         <translation>%1 (%2 بایت)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 &quot;differs in bytes only&quot;, %2 the files that differ (&quot;chdata.dat&quot;).</extracomment>
+        <translation type="unfinished">%1: %2</translation>
     </message>
 </context>
 <context>

@@ -7,10 +7,13 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace tt {
 
@@ -116,11 +119,14 @@ void HistoryDialog::reload()
         QStringList cells = {valueText(QString::fromStdString(entry.when)),
                              valueText(QString::fromStdString(entry.receiver))};
         if (!entry.damage.empty()) {
-            //: A damaged history entry: %1 why, %2 its size in bytes.
+            // A file too large for a count is no backup either; its size says little more.
+            const int bytes = static_cast<int>(
+                std::min<std::uint64_t>(entry.bytes, std::numeric_limits<int>::max()));
+            //: A damaged history entry: %1 why, then its size in bytes.
             cells << uiText("ReceiverHistory", kHistoryDamagedText) << QString() << QString()
-                  << tr("%1 (%2 bytes)")
-                         .arg(uiText("ReceiverHistory", entry.damage),
-                              QLocale().toString(static_cast<qulonglong>(entry.bytes)));
+                  << countUiText(tr("%1 (%n byte(s))", nullptr, bytes), bytes, "%2 (%1 byte)",
+                                 "%2 (%1 bytes)")
+                         .arg(uiText("ReceiverHistory", entry.damage));
         } else {
             QString changes;
             if (const auto& counts = entry.sincePrevious) {
