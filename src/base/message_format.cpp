@@ -28,18 +28,18 @@ std::span<const CountedFormat> countedFormats()
 {
     static constexpr std::array<CountedFormat, 4> kCounted = {{
         {kOneFileNotCopiedFormat, kFilesNotCopiedFormat, 1,
-         TT_TRANSLATE_NOOP("Message", "%n file(s) were not copied:")},
+         TT_TRANSLATE_N_NOOP("Message", "%n file(s) were not copied:")},
         {kOneNameLeftOutFormat, kNamesLeftOutFormat, 1,
-         TT_TRANSLATE_NOOP("Message",
-                           "%n name(s) of the listing cannot be files and were left out:")},
+         TT_TRANSLATE_N_NOOP("Message",
+                             "%n name(s) of the listing cannot be files and were left out:")},
         //: After a checked update, per file of the receiver's database: %1 is the file's name.
         {kOneByteDiffersFormat, kBytesDifferFormat, 2,
-         TT_TRANSLATE_NOOP("Message", "%1: %n byte(s) differ")},
+         TT_TRANSLATE_N_NOOP("Message", "%1: %n byte(s) differ")},
         //: Asked before deleting several history entries (2 or more).
         {{},
          kDeleteHistoryEntriesFormat,
          1,
-         TT_TRANSLATE_NOOP("Message", "Delete %n history entries?")},
+         TT_TRANSLATE_N_NOOP("Message", "Delete %n history entries?")},
     }};
     return kCounted;
 }
