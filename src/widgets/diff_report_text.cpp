@@ -261,8 +261,15 @@ QString diffCountsSummaryUiText(const DiffReport& report)
 
 void followApplicationDirection(QPlainTextEdit& report)
 {
+    const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    // A line that does not wrap is laid out in an unbounded width, so right to left it
+    // would start far beyond the right edge: there the lines wrap at the edge instead.
+    report.setLineWrapMode(rightToLeft ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     QTextOption option = report.document()->defaultTextOption();
-    option.setTextDirection(QGuiApplication::layoutDirection());
+    option.setTextDirection(direction);
+    // The plain text layout does not mirror the alignment as the rich one does.
+    option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     report.document()->setDefaultTextOption(option);
 }
 

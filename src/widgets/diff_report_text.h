@@ -28,7 +28,8 @@ QString diffReportUiText(const DiffReport& report);
 QString diffCountsSummaryUiText(const DiffReport& report);
 
 // A report's paragraphs run in the application's direction, right to left in Arabic, Hebrew
-// and Persian also where a line starts with a value or a sign ("> ", "+ ").
+// and Persian also where a line starts with a value or a sign ("> ", "+ "). Left to right
+// the lines do not wrap; right to left they wrap at the report's edge, where they start.
 void followApplicationDirection(QPlainTextEdit& report);
 
 } // namespace tt
