@@ -91,6 +91,11 @@ enum class DiffCount {
     UserListsChanged,
 };
 inline constexpr std::size_t kDiffCountKinds = 10;
+// Their names in stbctl's lines, "channels added: 3".
+inline constexpr std::array<const char*, kDiffCountKinds> kDiffCountNames = {
+    "channels added",     "channels removed",   "channels moved",       "channels renamed",
+    "channels changed",   "transponders added", "transponders removed", "transponders changed",
+    "satellites changed", "user lists changed"};
 
 // What a report of the changes from one database to another shows: the counts, then one
 // change each. empty: nothing differs ("No changes."), satellites added or removed included,

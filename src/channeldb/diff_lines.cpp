@@ -108,13 +108,9 @@ std::string diffChangeLine(const DiffChange& change)
 
 std::vector<std::string> diffCountLines(const DiffReport& report)
 {
-    static constexpr const char* kNames[kDiffCountKinds] = {
-        "channels added",     "channels removed",   "channels moved",       "channels renamed",
-        "channels changed",   "transponders added", "transponders removed", "transponders changed",
-        "satellites changed", "user lists changed"};
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < kDiffCountKinds; ++i)
-        lines.push_back(format("%s: %d", kNames[i], report.counts[i]));
+        lines.push_back(format("%s: %d", kDiffCountNames[i], report.counts[i]));
     return lines;
 }
 

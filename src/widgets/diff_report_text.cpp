@@ -215,6 +215,19 @@ QStringList diffCountUiLines(const DiffReport& report)
     return lines;
 }
 
+QString diffCountUiLineFromEnglish(const QString& english)
+{
+    for (std::size_t i = 0; i < kDiffCountKinds; ++i) {
+        const QString prefix = QString::fromLatin1(kDiffCountNames[i]) + QStringLiteral(": ");
+        if (!english.startsWith(prefix))
+            continue;
+        bool ok = false;
+        const int n = english.mid(prefix.size()).toInt(&ok);
+        return ok ? countLine(static_cast<DiffCount>(i), n) : QString();
+    }
+    return {};
+}
+
 QString diffChangeUiLine(const DiffChange& change)
 {
     QStringList parts;

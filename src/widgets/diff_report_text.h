@@ -17,6 +17,9 @@ namespace tt {
 
 // "channels added: 3" … "user lists changed: 0", in that order.
 QStringList diffCountUiLines(const DiffReport& report);
+// One of stbctl's count lines ("channels added: 3", as a message after a checked update
+// holds them) in the user's language; null when the line is none.
+QString diffCountUiLineFromEnglish(const QString& english);
 // One change: "> ZDF: TV 12 -> 40".
 QString diffChangeUiLine(const DiffChange& change);
 // The report's changes, one line each, each ending in a line break.

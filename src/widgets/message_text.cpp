@@ -1,6 +1,7 @@
 #include "widgets/message_text.h"
 
 #include "base/message_format.h"
+#include "widgets/diff_report_text.h"
 #include "widgets/size_ui_text.h"
 
 #include <QCoreApplication>
@@ -129,6 +130,10 @@ QString lineText(const QString& line)
     const QString exact = exactText(line);
     if (!exact.isNull())
         return exact;
+    // The counts a checked update found ("Receiver differs!").
+    const QString diffCount = diffCountUiLineFromEnglish(line);
+    if (!diffCount.isNull())
+        return diffCount;
     const QString counted = countedText(line);
     if (!counted.isNull())
         return counted;

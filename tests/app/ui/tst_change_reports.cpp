@@ -2,10 +2,12 @@
 #include "app/ui/backup_file_chooser.h"
 #include "app/ui/changes_dialog.h"
 #include "app/ui/changes_question.h"
+#include "app/ui/duplicates_dialog.h"
 #include "app/ui/history_dialog.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_prompter.h"
 #include "channeldb/backup_file.h"
+#include "channeldb/database_check.h"
 #include "channeldb/database_diff.h"
 #include "channeldb/sat_list_rebuild.h"
 #include "support/every_change.h"
@@ -266,6 +268,69 @@ private slots:
                      !newest.contains(QLatin1String("channels")),
                  qPrintable(newest));
         QCOMPARE(dialog.list()->topLevelItem(1)->text(5), QString());
+    }
+
+    // Counts with a noun take the language's plural forms; English keeps its own lines.
+    void countsTakeTheLanguagesPluralForms_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("shown");
+        const struct
+        {
+            const char* code;
+            const char* english;
+            const char* shown;
+        } cases[] = {
+            {"en", "1 file was not copied:", "1 file was not copied:"},
+            {"en", "chdata.dat: 3 bytes differ", "chdata.dat: 3 bytes differ"},
+            {"de", "1 file was not copied:", "1 Datei wurde nicht kopiert:"},
+            {"de", "3 files were not copied:", "3 Dateien wurden nicht kopiert:"},
+            {"ru", "22 files were not copied:", "Не скопированы 22 файла:"},
+            {"ru", "25 files were not copied:", "Не скопировано 25 файлов:"},
+            {"ru", "chdata.dat: 1 byte differs", "chdata.dat: отличается 1 байт"},
+            {"ru", "menudata.dat: 3 bytes differ", "menudata.dat: отличаются 3 байта"},
+            {"pl", "Delete 5 history entries?", "Usunąć 5 wpisów historii?"},
+            {"pl", "Delete 3 history entries?", "Usunąć 3 wpisy historii?"},
+            {"cs", "2 names of the listing cannot be files and were left out:",
+             "2 názvy z výpisu nemohou být soubory a byly vynechány:"},
+            // The counts of a checked update that found the receiver holding something else.
+            {"de", "channels added: 3", "Sender hinzugefügt: 3"},
+            {"en", "channels added: 3", "channels added: 3"},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c.english) << QString::fromLatin1(c.code) << QString::fromUtf8(c.english)
+                                     << QString::fromUtf8(c.shown);
+    }
+
+    void countsTakeTheLanguagesPluralForms()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, english);
+        QFETCH(QString, shown);
+        QCOMPARE(m_language.apply(code), code);
+        QCOMPARE(tt::messageUiText(english.toStdString()), shown);
+    }
+
+    void duplicatesHeadingCountsInTheLanguage()
+    {
+        tt::DuplicateGroup group;
+        group.positions = {3, 9};
+        group.text = "ZDF (19.2E 11953/H sid 28006)";
+        group.copies = {{3, "TV 4", "ZDF", {1}}, {9, "TV 10", "ZDF HD", {}}};
+        const auto heading = [&] {
+            tt::DuplicatesDialog dialog({group}, "torin-twin");
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (label->text().contains(QLatin1Char(';')))
+                    return label->text();
+            }
+            return QString();
+        };
+        QCOMPARE(heading(), QStringLiteral("1 channel with duplicates; 1 copy would be deleted, "
+                                           "the copy ticked in each group kept:"));
+        QCOMPARE(m_language.apply("ru"), QString("ru"));
+        QCOMPARE(heading(), QStringLiteral("1 канал с дубликатами; будет удалена 1 копия, в "
+                                           "каждой группе остаётся отмеченная копия:"));
     }
 
 private:
