@@ -5,7 +5,6 @@
 #include "app/update_check.h"
 #include "base/settings_store.h"
 #include "base/working_folder.h"
-#include "widgets/hand_placement.h"
 #include "link/link_options.h"
 #include "widgets/hand_placement.h"
 
