@@ -69,11 +69,11 @@ std::vector<std::string> channelValues(const ChannelIndex& index, int position)
             format("%u", place.serviceId)};
 }
 
+// Callers ask keepLines first: the values cost more than the counts.
 void add(DatabaseDiff& diff, DiffChangeKind kind, std::vector<std::string> values,
          std::vector<DiffReason> reasons = {})
 {
-    if (diff.keepLines)
-        diff.changes.push_back({kind, std::move(values), std::move(reasons)});
+    diff.changes.push_back({kind, std::move(values), std::move(reasons)});
 }
 
 void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet,
@@ -86,13 +86,15 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
     for (int r = 0; r < ia.count(); ++r) {
         if (match.inOf[static_cast<std::size_t>(r)] < 0) {
             ++diff.channelsRemoved;
-            add(diff, DiffChangeKind::ChannelRemoved, channelValues(ia, r));
+            if (diff.keepLines)
+                add(diff, DiffChangeKind::ChannelRemoved, channelValues(ia, r));
         }
     }
     for (int i = 0; i < ib.count(); ++i) {
         if (match.referenceOf[static_cast<std::size_t>(i)] < 0) {
             ++diff.channelsAdded;
-            add(diff, DiffChangeKind::ChannelAdded, channelValues(ib, i));
+            if (diff.keepLines)
+                add(diff, DiffChangeKind::ChannelAdded, channelValues(ib, i));
         }
     }
 
@@ -122,11 +124,12 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
     for (std::size_t k = 0; k < toB.size(); ++k) {
         if (!stays[k]) {
             ++diff.channelsMoved;
-            add(diff,
-                ia.place(fromA[k]).radio ? DiffChangeKind::RadioChannelMoved
-                                         : DiffChangeKind::TvChannelMoved,
-                {ib.name(toB[k]), format("%d", ia.number(fromA[k])),
-                 format("%d", ib.number(toB[k]))});
+            if (diff.keepLines)
+                add(diff,
+                    ia.place(fromA[k]).radio ? DiffChangeKind::RadioChannelMoved
+                                             : DiffChangeKind::TvChannelMoved,
+                    {ib.name(toB[k]), format("%d", ia.number(fromA[k])),
+                     format("%d", ib.number(toB[k]))});
         }
     }
 
@@ -138,7 +141,8 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         const std::string& name = ib.name(toB[k]);
         if (ia.name(fromA[k]) != name) {
             ++diff.channelsRenamed;
-            add(diff, DiffChangeKind::ChannelRenamed, {ia.name(fromA[k]), name});
+            if (diff.keepLines)
+                add(diff, DiffChangeKind::ChannelRenamed, {ia.name(fromA[k]), name});
         }
         const std::pair<DiffChangeKind, std::pair<unsigned, unsigned>> fields[] = {
             {DiffChangeKind::ChannelServiceId, {ca.serviceId(), cb.serviceId()}},
@@ -153,7 +157,9 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         for (const auto& [field, values] : fields) {
             if (values.first != values.second) {
                 changed = true;
-                add(diff, field, {name, format("%u", values.first), format("%u", values.second)});
+                if (diff.keepLines)
+                    add(diff, field,
+                        {name, format("%u", values.first), format("%u", values.second)});
             }
         }
         // Matched by name, a channel may point at another transponder or satellite now; a
@@ -164,11 +170,13 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
             ca.satelliteId() != cb.satelliteId() || ca.transponderId() != cb.transponderId();
         if (otherRecord && !samePlace(pa, pb)) {
             changed = true;
-            auto [satelliteA, transponderA] = placeParts(pa);
-            auto [satelliteB, transponderB] = placeParts(pb);
-            add(diff, DiffChangeKind::ChannelTransponder,
-                {name, std::move(satelliteA), std::move(transponderA), std::move(satelliteB),
-                 std::move(transponderB)});
+            if (diff.keepLines) {
+                auto [satelliteA, transponderA] = placeParts(pa);
+                auto [satelliteB, transponderB] = placeParts(pb);
+                add(diff, DiffChangeKind::ChannelTransponder,
+                    {name, std::move(satelliteA), std::move(transponderA), std::move(satelliteB),
+                     std::move(transponderB)});
+            }
         }
         diff.channelsChanged += changed ? 1 : 0;
     }
@@ -205,7 +213,8 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         }
         if (!reasons.empty()) {
             ++diff.userListsChanged;
-            add(diff, DiffChangeKind::UserListChanged, {format("%d", k)}, std::move(reasons));
+            if (diff.keepLines)
+                add(diff, DiffChangeKind::UserListChanged, {format("%d", k)}, std::move(reasons));
         }
     }
 }
@@ -285,10 +294,11 @@ void compareTransponderFields(const TransponderKey& key, ConstTransponder ta, Co
             continue;
         changed = true;
         // The transponder as its satellite and its frequency in A: "19.2E", "11051/V".
-        add(diff, field.kind,
-            {keyPositionText(key),
-             format("%u/%s", ta.frequency(), polarisationText(ta.polarisation()).c_str()),
-             field.text(field.a), field.text(field.b)});
+        if (diff.keepLines)
+            add(diff, field.kind,
+                {keyPositionText(key),
+                 format("%u/%s", ta.frequency(), polarisationText(ta.polarisation()).c_str()),
+                 field.text(field.a), field.text(field.b)});
     }
     diff.transpondersChanged += changed ? 1 : 0;
 }
@@ -371,13 +381,15 @@ void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
             continue;
         }
         ++diff.transpondersAdded;
-        add(diff, DiffChangeKind::TransponderAdded, transponderValues(key, tpsB[t]));
+        if (diff.keepLines)
+            add(diff, DiffChangeKind::TransponderAdded, transponderValues(key, tpsB[t]));
     }
     for (int t = 0; t < tpsA.count(); ++t) {
         if (!usedA[static_cast<std::size_t>(t)]) {
             ++diff.transpondersRemoved;
-            add(diff, DiffChangeKind::TransponderRemoved,
-                transponderValues(keysA[static_cast<std::size_t>(t)], tpsA[t]));
+            if (diff.keepLines)
+                add(diff, DiffChangeKind::TransponderRemoved,
+                    transponderValues(keysA[static_cast<std::size_t>(t)], tpsA[t]));
         }
     }
 }
@@ -397,7 +409,9 @@ void compareSatellites(const Image& a, const Image& b, NameCharset defaultSet, D
         const std::string nameB = decodeText(sb.name(), defaultSet);
         if (match < 0) {
             ++diff.satellitesAddedOrRemoved;
-            add(diff, DiffChangeKind::SatelliteAdded, {nameB, shortPositionText(sb.position())});
+            if (diff.keepLines)
+                add(diff, DiffChangeKind::SatelliteAdded,
+                    {nameB, shortPositionText(sb.position())});
             continue;
         }
         usedA[static_cast<std::size_t>(match)] = true;
@@ -424,16 +438,18 @@ void compareSatellites(const Image& a, const Image& b, NameCharset defaultSet, D
                  {format("%u", sa.motorPosition()), format("%u", sb.motorPosition())}});
         if (!reasons.empty()) {
             ++diff.satellitesChanged;
-            add(diff, DiffChangeKind::SatelliteChanged, {nameB, shortPositionText(sb.position())},
-                std::move(reasons));
+            if (diff.keepLines)
+                add(diff, DiffChangeKind::SatelliteChanged,
+                    {nameB, shortPositionText(sb.position())}, std::move(reasons));
         }
     }
     for (int r = 0; r < satsA.count(); ++r) {
         if (usedA[static_cast<std::size_t>(r)])
             continue;
         ++diff.satellitesAddedOrRemoved;
-        add(diff, DiffChangeKind::SatelliteRemoved,
-            {decodeText(satsA[r].name(), defaultSet), shortPositionText(satsA[r].position())});
+        if (diff.keepLines)
+            add(diff, DiffChangeKind::SatelliteRemoved,
+                {decodeText(satsA[r].name(), defaultSet), shortPositionText(satsA[r].position())});
     }
 }
 
