@@ -1004,6 +1004,7 @@
     </message>
     <message numerus="yes">
         <source>Delete %n history entries?</source>
+        <extracomment>Asked before deleting several history entries (2 or more).</extracomment>
         <translation>
             <numerusform>هل تحذف %n مُدخل من السجل؟</numerusform>
             <numerusform>هل تحذف %n مُدخل من السجل؟</numerusform>

@@ -965,6 +965,7 @@
     </message>
     <message numerus="yes">
         <source>Delete %n history entries?</source>
+        <extracomment>Asked before deleting several history entries (2 or more).</extracomment>
         <translation>
             <numerusform>Smazat %n položku historie?</numerusform>
             <numerusform>Smazat %n položky historie?</numerusform>

@@ -952,6 +952,7 @@
     </message>
     <message numerus="yes">
         <source>Delete %n history entries?</source>
+        <extracomment>Asked before deleting several history entries (2 or more).</extracomment>
         <translation>
             <numerusform>¿Eliminar %n entrada del historial?</numerusform>
             <numerusform>¿Eliminar %n entradas del historial?</numerusform>

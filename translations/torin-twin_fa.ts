@@ -939,6 +939,7 @@
     </message>
     <message numerus="yes">
         <source>Delete %n history entries?</source>
+        <extracomment>Asked before deleting several history entries (2 or more).</extracomment>
         <translation>
             <numerusform>%n مورد تاریخچه حذف شود؟</numerusform>
         </translation>

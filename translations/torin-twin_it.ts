@@ -952,6 +952,7 @@
     </message>
     <message numerus="yes">
         <source>Delete %n history entries?</source>
+        <extracomment>Asked before deleting several history entries (2 or more).</extracomment>
         <translation>
             <numerusform>Eliminare %n voce della cronologia?</numerusform>
             <numerusform>Eliminare %n voci della cronologia?</numerusform>

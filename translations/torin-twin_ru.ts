@@ -965,6 +965,7 @@
     </message>
     <message numerus="yes">
         <source>Delete %n history entries?</source>
+        <extracomment>Asked before deleting several history entries (2 or more).</extracomment>
         <translation>
             <numerusform>Удалить %n запись истории?</numerusform>
             <numerusform>Удалить %n записи истории?</numerusform>

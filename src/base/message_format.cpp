@@ -35,10 +35,10 @@ std::span<const CountedFormat> countedFormats()
         //: After a checked update, per file of the receiver's database: %1 is the file's name.
         {kOneByteDiffersFormat, kBytesDifferFormat, 2,
          TT_TRANSLATE_N_NOOP("Message", "%1: %n byte(s) differ")},
-        //: Asked before deleting several history entries (2 or more).
         {{},
          kDeleteHistoryEntriesFormat,
          1,
+         //: Asked before deleting several history entries (2 or more).
          TT_TRANSLATE_N_NOOP("Message", "Delete %n history entries?")},
     }};
     return kCounted;
