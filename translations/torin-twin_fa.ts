@@ -185,6 +185,229 @@
     </message>
 </context>
 <context>
+    <name>DiffReport</name>
+    <message numerus="yes">
+        <source>channels added: %n</source>
+        <extracomment>A count of the compare of two databases; the same plural rules for all ten.</extracomment>
+        <translation>
+            <numerusform>کانال‌های افزوده : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>channels removed: %n</source>
+        <translation>
+            <numerusform>کانال‌های حذف‌شده : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>channels moved: %n</source>
+        <translation>
+            <numerusform>کانال‌های جابه‌جاشده : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>channels renamed: %n</source>
+        <translation>
+            <numerusform>کانال‌های تغییرنام‌یافته : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>channels changed: %n</source>
+        <extracomment>Channels with another PID, service id, CA mask, type, lock or transponder.</extracomment>
+        <translation>
+            <numerusform>کانال‌های تغییریافته : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>transponders added: %n</source>
+        <translation>
+            <numerusform>ترانسپوندرهای افزوده : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>transponders removed: %n</source>
+        <translation>
+            <numerusform>ترانسپوندرهای حذف‌شده : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>transponders changed: %n</source>
+        <translation>
+            <numerusform>ترانسپوندرهای تغییریافته : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>satellites changed: %n</source>
+        <translation>
+            <numerusform>ماهواره‌های تغییریافته : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>user lists changed: %n</source>
+        <extracomment>User lists are the favourites lists 1 to 10.</extracomment>
+        <translation>
+            <numerusform>فهرست‌های علاقه‌مندی تغییریافته : %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>+ %1 (%2 %3 sid %4)</source>
+        <extracomment>A change line of the compare: + added, - removed, &gt; moved, ~ changed, = user list. Keep the sign first. %1 channel name, %2 orbital position (&quot;19.2E&quot;), %3 frequency/polarisation (&quot;10729/V&quot;), %4 service id.</extracomment>
+        <translation>+ %1 (%2 %3، شناسه سرویس %4)</translation>
+    </message>
+    <message>
+        <source>- %1 (%2 %3 sid %4)</source>
+        <extracomment>%1 channel name, %2 orbital position, %3 frequency/polarisation, %4 service id.</extracomment>
+        <translation>- %1 (%2 %3، شناسه سرویس %4)</translation>
+    </message>
+    <message>
+        <source>&gt; %1: TV %2 -&gt; %3</source>
+        <extracomment>%1 channel name, %2 its TV channel number before, %3 after.</extracomment>
+        <translation>&gt; %1: شماره تلویزیون %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>&gt; %1: radio %2 -&gt; %3</source>
+        <extracomment>%1 channel name, %2 its radio channel number before, %3 after.</extracomment>
+        <translation>&gt; %1: شماره رادیو %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>~ %2: name &quot;%1&quot; -&gt; &quot;%2&quot;</source>
+        <extracomment>%1 the channel&apos;s name before, %2 its name now (which also leads the line).</extracomment>
+        <translation>~ %2: نام «%1» -&gt; «%2»</translation>
+    </message>
+    <message>
+        <source>~ %1: service_id %2 -&gt; %3</source>
+        <extracomment>%1 channel name, %2 the value before, %3 after (the same for the PIDs below).</extracomment>
+        <translation>~ %1: شناسه سرویس %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>~ %1: pmt_pid %2 -&gt; %3</source>
+        <translation>~ %1: مقدار PMT PID %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>~ %1: video_pid %2 -&gt; %3</source>
+        <translation>~ %1: مقدار PID تصویر %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>~ %1: audio_pid %2 -&gt; %3</source>
+        <translation>~ %1: مقدار PID صدا %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>~ %1: pcr_pid %2 -&gt; %3</source>
+        <translation>~ %1: مقدار PCR PID %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>~ %1: cas_mask %2 -&gt; %3</source>
+        <extracomment>The CA mask: which conditional access systems the channel uses.</extracomment>
+        <translation>~ %1: ماسک رمزگذاری CA %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>~ %1: service_type %2 -&gt; %3</source>
+        <extracomment>The service type as its number: 0 SDTV, 1 radio, 2 HDTV.</extracomment>
+        <translation>~ %1: نوع سرویس %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>~ %1: lock %2 -&gt; %3</source>
+        <extracomment>The parental lock as its number: 0 unlocked, 1 locked.</extracomment>
+        <translation>~ %1: قفل %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>~ %1: transponder %2 %3 -&gt; %4 %5</source>
+        <extracomment>%1 channel name; %2 %3 the orbital position and frequency/polarisation of its transponder before, %4 %5 after (&quot;19.2E 10729/V -&gt; 13.0E 11034/V&quot;).</extracomment>
+        <translation>~ %1: ترانسپوندر %2 %3 -&gt; %4 %5</translation>
+    </message>
+    <message>
+        <source>= list %1: %2</source>
+        <extracomment>%1 the user (favourites) list&apos;s number, %2 what changed in it.</extracomment>
+        <translation>= فهرست علاقه‌مندی %1: %2</translation>
+    </message>
+    <message>
+        <source>+ transponder %1 %2</source>
+        <extracomment>%1 orbital position, %2 frequency/symbol rate/polarisation (&quot;10729/22000/V&quot;).</extracomment>
+        <translation>+ ترانسپوندر %1 %2</translation>
+    </message>
+    <message>
+        <source>- transponder %1 %2</source>
+        <extracomment>%1 orbital position, %2 frequency/symbol rate/polarisation.</extracomment>
+        <translation>- ترانسپوندر %1 %2</translation>
+    </message>
+    <message>
+        <source>~ %1 %2: frequency %3 -&gt; %4</source>
+        <extracomment>%1 %2 the transponder as orbital position and frequency/polarisation (&quot;19.2E 11051/V&quot;); %3 the value before, %4 after (the same for the three below).</extracomment>
+        <translation>~ %1 %2: فرکانس %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>~ %1 %2: symbol_rate %3 -&gt; %4</source>
+        <translation>~ %1 %2: سیمبل‌ریت %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>~ %1 %2: fec %3 -&gt; %4</source>
+        <translation>~ %1 %2: مقدار FEC %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>~ %1 %2: pilot %3 -&gt; %4</source>
+        <translation>~ %1 %2: پایلوت %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>+ satellite %1 (%2)</source>
+        <extracomment>%1 satellite name, %2 its orbital position.</extracomment>
+        <translation>+ ماهواره %1 (%2)</translation>
+    </message>
+    <message>
+        <source>- satellite %1 (%2)</source>
+        <extracomment>%1 satellite name, %2 its orbital position.</extracomment>
+        <translation>- ماهواره %1 (%2)</translation>
+    </message>
+    <message>
+        <source>~ satellite %1 (%2): %3</source>
+        <extracomment>%1 satellite name, %2 its orbital position, %3 what changed in it.</extracomment>
+        <translation>~ ماهواره %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>name &quot;%1&quot; -&gt; &quot;%2&quot;</source>
+        <extracomment>What changed in a user list or satellite: its name, %1 before, %2 after.</extracomment>
+        <translation>نام «%1» -&gt; «%2»</translation>
+    </message>
+    <message>
+        <source>TV part %1 -&gt; %2 entries</source>
+        <extracomment>A user list&apos;s TV channels: %1 entries before, %2 after.</extracomment>
+        <translation>ورودی‌های بخش تلویزیون: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>radio part %1 -&gt; %2 entries</source>
+        <extracomment>A user list&apos;s radio channels: %1 entries before, %2 after.</extracomment>
+        <translation>ورودی‌های بخش رادیو: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>LNB %1 %2 -&gt; %3 %4</source>
+        <extracomment>A satellite&apos;s LNB: %1 type and %2 power before, %3 %4 after.</extracomment>
+        <translation>تنظیم LNB %1 %2 -&gt; %3 %4</translation>
+    </message>
+    <message>
+        <source>22kHz %1 -&gt; %2</source>
+        <extracomment>A satellite&apos;s 22 kHz tone: %1 before, %2 after.</extracomment>
+        <translation>تن 22 KHz %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>DiSEqC %1 %2 -&gt; %3 %4</source>
+        <extracomment>A satellite&apos;s DiSEqC: %1 port and %2 DiSEqC 1.1 input before, %3 %4 after.</extracomment>
+        <translation>درگاه DiSEqC %1 %2 -&gt; %3 %4</translation>
+    </message>
+    <message>
+        <source>motor %1 -&gt; %2</source>
+        <extracomment>A satellite&apos;s motor position number: %1 before, %2 after.</extracomment>
+        <translation>موقعیت موتور %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list: &quot;channels added: 3, channels moved: 5&quot;.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>No changes.</source>
+        <translation>بدون تغییر.</translation>
+    </message>
+</context>
+<context>
     <name>DuplicatesDialog</name>
     <message>
         <source>none</source>
@@ -629,25 +852,9 @@
         <translation>نیاز: %1، فضای آزاد: %2</translation>
     </message>
     <message>
-        <source>%1 file was not copied:</source>
-        <translation>%1 فایل کپی نشد:</translation>
-    </message>
-    <message>
-        <source>%1 files were not copied:</source>
-        <translation>%1 فایل کپی نشدند:</translation>
-    </message>
-    <message>
         <source>and %1 more</source>
         <extracomment>After a list of files: %1 more were not listed.</extracomment>
         <translation>و %1 مورد دیگر</translation>
-    </message>
-    <message>
-        <source>%1 name of the listing cannot be a file and was left out:</source>
-        <translation>%1 نام از فهرست پوشه نمی‌تواند نام فایل باشد و کنار گذاشته شد:</translation>
-    </message>
-    <message>
-        <source>%1 names of the listing cannot be files and were left out:</source>
-        <translation>%1 نام از فهرست پوشه نمی‌توانند نام فایل باشند و کنار گذاشته شدند:</translation>
     </message>
     <message>
         <source>Characters that cannot be sent: %1</source>
@@ -658,14 +865,6 @@
         <source>%1 MB/s · %2 left</source>
         <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 MB/s · %2 مانده</translation>
-    </message>
-    <message>
-        <source>%1: 1 byte differs</source>
-        <translation>%1: 1 بایت متفاوت است</translation>
-    </message>
-    <message>
-        <source>%1: %2 bytes differ</source>
-        <translation>%1: %2 بایت متفاوت است</translation>
     </message>
     <message>
         <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>
@@ -687,11 +886,6 @@
     <message>
         <source>Delete this history entry?</source>
         <translation>این مورد تاریخچه حذف شود؟</translation>
-    </message>
-    <message>
-        <source>Delete %1 history entries?</source>
-        <extracomment>%1 is the number of history entries (2 or more).</extracomment>
-        <translation>%1 مورد تاریخچه حذف شود؟</translation>
     </message>
     <message>
         <source>%1, downloaded from %2</source>
@@ -723,6 +917,32 @@
     <message>
         <source>History entry changed!</source>
         <translation>مورد تاریخچه تغییر کرده است!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not copied:</source>
+        <translation>
+            <numerusform>%n فایل کپی نشد:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) of the listing cannot be files and were left out:</source>
+        <translation>
+            <numerusform>%n نام از فهرست پوشه نمی‌تواند نام فایل باشد و کنار گذاشته شد:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n byte(s) differ</source>
+        <extracomment>After a checked update, per file of the receiver&apos;s database: %1 is the file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1: %n بایت متفاوت است</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n history entries?</source>
+        <extracomment>Asked before deleting several history entries (2 or more).</extracomment>
+        <translation>
+            <numerusform>%n مورد تاریخچه حذف شود؟</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1260,11 +1480,6 @@
 <context>
     <name>tt::DuplicatesDialog</name>
     <message>
-        <source>%1 channels with duplicates; %2 copies would be deleted, the copy ticked in each group kept:</source>
-        <extracomment>%1 is the number of channels that have copies, %2 the number of copies to delete.</extracomment>
-        <translation>%1 کانال دارای نسخه تکراری؛ %2 نسخه حذف می‌شود و نسخه علامت‌خورده در هر گروه می‌ماند:</translation>
-    </message>
-    <message>
         <source>Duplicate channels</source>
         <translation>کانال‌های تکراری</translation>
     </message>
@@ -1285,6 +1500,23 @@
     <message>
         <source>Delete duplicates</source>
         <translation>حذف تکراری‌ها</translation>
+    </message>
+    <message>
+        <source>%1; %2, the copy ticked in each group kept:</source>
+        <extracomment>The heading of the duplicates: %1 how many channels have copies (&quot;3 channels with duplicates&quot;), %2 how many copies would go (&quot;4 copies would be deleted&quot;).</extracomment>
+        <translation>%1؛ %2 و نسخه علامت‌خورده در هر گروه می‌ماند:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) with duplicates</source>
+        <translation>
+            <numerusform>%n کانال دارای نسخه تکراری</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copy(ies) would be deleted</source>
+        <translation>
+            <numerusform>%n نسخه حذف می‌شود</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1595,9 +1827,16 @@
         <translation>افزودن کانال‌ها از این مورد…</translation>
     </message>
     <message>
-        <source>%1 (%2 bytes)</source>
-        <extracomment>A damaged history entry: %1 why, %2 its size in bytes.</extracomment>
-        <translation>%1 (%2 بایت)</translation>
+        <source>%1: %2</source>
+        <extracomment>%1 &quot;differs in bytes only&quot;, %2 the files that differ (&quot;chdata.dat&quot;).</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n byte(s))</source>
+        <extracomment>A damaged history entry: %1 why, then its size in bytes.</extracomment>
+        <translation>
+            <numerusform>%1 (%n بایت)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -26,14 +26,14 @@ std::optional<ChannelImages> readEntry(const ReceiverHistory& history, const His
 
 } // namespace
 
-std::optional<std::string> compareHistoryEntry(const MainWindowModel& model,
-                                               const ReceiverHistory& history,
-                                               const HistoryEntry& entry, Prompter& prompter)
+std::optional<DiffReport> compareHistoryEntry(const MainWindowModel& model,
+                                              const ReceiverHistory& history,
+                                              const HistoryEntry& entry, Prompter& prompter)
 {
     const auto images = readEntry(history, entry, prompter);
     if (!images)
         return std::nullopt;
-    return changesText(*images, model.images(), model.nameCharset());
+    return diffReport(*images, model.images(), model.nameCharset());
 }
 
 bool restoreHistoryEntry(MainWindowModel& model, const ReceiverHistory& history,

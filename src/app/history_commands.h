@@ -3,6 +3,7 @@
 #include "app/main_window_model.h"
 #include "app/receiver_history.h"
 #include "app/undo_stack.h"
+#include "base/diff_report.h"
 
 #include <optional>
 #include <string>
@@ -18,9 +19,9 @@ class Prompter;
 
 // "Compare with current": the changes from the entry to the database shown, as "compare
 // with backup…" reports them.
-std::optional<std::string> compareHistoryEntry(const MainWindowModel& model,
-                                               const ReceiverHistory& history,
-                                               const HistoryEntry& entry, Prompter& prompter);
+std::optional<DiffReport> compareHistoryEntry(const MainWindowModel& model,
+                                              const ReceiverHistory& history,
+                                              const HistoryEntry& entry, Prompter& prompter);
 
 // "Restore": the entry becomes the database shown as one undo step, with the satellite
 // list and PIN it holds, and the modified flag set so that "update STB" sends it; no

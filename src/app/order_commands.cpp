@@ -31,15 +31,15 @@ std::optional<OrderPreview> previewOrder(const MainWindowModel& model, const std
     return preview;
 }
 
-std::optional<std::string> compareWithBackupFile(const MainWindowModel& model,
-                                                 const std::string& path, Prompter& prompter)
+std::optional<DiffReport> compareWithBackupFile(const MainWindowModel& model,
+                                                const std::string& path, Prompter& prompter)
 {
     const auto imported = importBackup(path);
     if (!imported) {
         prompter.message(imported.failure());
         return std::nullopt;
     }
-    return changesText(*imported, model.images(), model.nameCharset());
+    return diffReport(*imported, model.images(), model.nameCharset());
 }
 
 bool deleteDuplicates(MainWindowModel& model, const DatabaseProblems& problems, UndoView view)

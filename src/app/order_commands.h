@@ -2,6 +2,7 @@
 
 #include "app/main_window_model.h"
 #include "app/undo_stack.h"
+#include "base/diff_report.h"
 #include "channeldb/apply_order.h"
 #include "channeldb/database_check.h"
 
@@ -30,11 +31,11 @@ struct OrderPreview
 std::optional<OrderPreview> previewOrder(const MainWindowModel& model, const std::string& path,
                                          Prompter& prompter);
 
-// "compare with backup…": the changes from the backup to the shown database as a report
-// (counts, then one line per change). A file that is not a channel backup shows the
+// "compare with backup…": the changes from the backup to the shown database (counts, then
+// each change). A file that is not a channel backup shows the
 // import's own message and gives nullopt.
-std::optional<std::string> compareWithBackupFile(const MainWindowModel& model,
-                                                 const std::string& path, Prompter& prompter);
+std::optional<DiffReport> compareWithBackupFile(const MainWindowModel& model,
+                                                const std::string& path, Prompter& prompter);
 
 // "Delete duplicates": every duplicate but the first of its group deleted, its user list
 // entries taken to the kept channel and invalid entries dropped, as stbctl check --fix

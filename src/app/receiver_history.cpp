@@ -364,9 +364,7 @@ std::string historyChangesText(const DatabaseDiff& counts)
             text += (text.empty() ? "" : ", ") + lines[i];
     }
     if (text.empty())
-        return copy.satellitesAddedOrRemoved != 0
-                   ? TT_TRANSLATE_NOOP("ReceiverHistory", "satellites added or removed")
-                   : kHistoryNoChangesText;
+        return copy.satellitesAddedOrRemoved != 0 ? kHistorySatellitesText : kHistoryNoChangesText;
     return text;
 }
 

@@ -61,6 +61,9 @@ inline constexpr const char* kHistoryUnreadableText =
     TT_TRANSLATE_NOOP("ReceiverHistory", "cannot be read");
 inline constexpr const char* kHistoryNoChangesText =
     TT_TRANSLATE_NOOP("ReceiverHistory", "no changes");
+// No count but a satellite only one of them has.
+inline constexpr const char* kHistorySatellitesText =
+    TT_TRANSLATE_NOOP("ReceiverHistory", "satellites added or removed");
 // The compare counts nothing, but the files differ.
 inline constexpr const char* kHistoryBytesOnlyText =
     TT_TRANSLATE_NOOP("ReceiverHistory", "differs in bytes only");

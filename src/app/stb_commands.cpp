@@ -99,7 +99,7 @@ UpdateStbOutcome updateStb(MainWindowModel& model, Prompter& prompter, Reachabil
         return outcome;
     if (!prompter.questionWithDetails(
             messageText(Msg::UpdateStbQuestion),
-            changesText(model.baseline(), model.images(), model.nameCharset())))
+            diffReport(model.baseline(), model.images(), model.nameCharset())))
         return outcome;
     std::string address = model.address();
     if (address.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/diff_report.h"
 #include "base/failure.h"
 #include "base/message_table.h"
 
@@ -22,12 +23,11 @@ public:
     virtual void information(const std::string& text) = 0;
     // A question with Yes and No; true for Yes.
     virtual bool question(const std::string& text) = 0;
-    // The same question with a "Show changes" area holding details: a summary (the counts),
-    // a blank line, then one line per change. A prompter that cannot show them asks the
-    // plain question.
-    virtual bool questionWithDetails(const std::string& text, const std::string& details)
+    // The same question with a "Show changes" area holding the changes: the counts, then one
+    // line per change. A prompter that cannot show them asks the plain question.
+    virtual bool questionWithDetails(const std::string& text, const DiffReport& changes)
     {
-        (void)details;
+        (void)changes;
         return question(text);
     }
     // The Connect dialog pre-filled with an address; nullopt when the user chose Exit.

@@ -52,15 +52,28 @@ bool samePlace(const ChannelPlace& a, const ChannelPlace& b)
                              std::abs(a.frequency - b.frequency) <= kSameFrequencyMhz);
 }
 
-// "19.2E 10729/V"; "?" for a missing satellite or transponder.
-std::string placeText(const ChannelPlace& place)
+// "19.2E" and "10729/V"; "?" for a missing satellite or transponder.
+std::pair<std::string, std::string> placeParts(const ChannelPlace& place)
 {
-    const std::string satellite =
-        place.hasSatellite ? shortPositionText(place.orbitalPosition) : std::string("?");
-    const std::string transponder =
-        place.hasService ? format("%u/%s", place.frequency, place.horizontal ? "H" : "V")
-                         : std::string("?");
-    return satellite + " " + transponder;
+    return {place.hasSatellite ? shortPositionText(place.orbitalPosition) : std::string("?"),
+            place.hasService ? format("%u/%s", place.frequency, place.horizontal ? "H" : "V")
+                             : std::string("?")};
+}
+
+// A channel added or removed: its name, place and service id, as channelPlaceText has them.
+std::vector<std::string> channelValues(const ChannelIndex& index, int position)
+{
+    const ChannelPlace& place = index.place(position);
+    auto [satellite, transponder] = placeParts(place);
+    return {index.name(position), std::move(satellite), std::move(transponder),
+            format("%u", place.serviceId)};
+}
+
+// Callers ask keepLines first: the values cost more than the counts.
+void add(DatabaseDiff& diff, DiffChangeKind kind, std::vector<std::string> values,
+         std::vector<DiffReason> reasons = {})
+{
+    diff.changes.push_back({kind, std::move(values), std::move(reasons)});
 }
 
 void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet,
@@ -74,14 +87,14 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         if (match.inOf[static_cast<std::size_t>(r)] < 0) {
             ++diff.channelsRemoved;
             if (diff.keepLines)
-                diff.lines.push_back("- " + channelPlaceText(ia, r));
+                add(diff, DiffChangeKind::ChannelRemoved, channelValues(ia, r));
         }
     }
     for (int i = 0; i < ib.count(); ++i) {
         if (match.referenceOf[static_cast<std::size_t>(i)] < 0) {
             ++diff.channelsAdded;
             if (diff.keepLines)
-                diff.lines.push_back("+ " + channelPlaceText(ib, i));
+                add(diff, DiffChangeKind::ChannelAdded, channelValues(ib, i));
         }
     }
 
@@ -112,8 +125,11 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         if (!stays[k]) {
             ++diff.channelsMoved;
             if (diff.keepLines)
-                diff.lines.push_back(format("> %s: %s -> %d", ib.name(toB[k]).c_str(),
-                                            ia.numberText(fromA[k]).c_str(), ib.number(toB[k])));
+                add(diff,
+                    ia.place(fromA[k]).radio ? DiffChangeKind::RadioChannelMoved
+                                             : DiffChangeKind::TvChannelMoved,
+                    {ib.name(toB[k]), format("%d", ia.number(fromA[k])),
+                     format("%d", ib.number(toB[k]))});
         }
     }
 
@@ -126,25 +142,24 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
         if (ia.name(fromA[k]) != name) {
             ++diff.channelsRenamed;
             if (diff.keepLines)
-                diff.lines.push_back(format("~ %s: name \"%s\" -> \"%s\"", name.c_str(),
-                                            ia.name(fromA[k]).c_str(), name.c_str()));
+                add(diff, DiffChangeKind::ChannelRenamed, {ia.name(fromA[k]), name});
         }
-        const std::pair<const char*, std::pair<unsigned, unsigned>> fields[] = {
-            {"service_id", {ca.serviceId(), cb.serviceId()}},
-            {"pmt_pid", {ca.pmtPid(), cb.pmtPid()}},
-            {"video_pid", {ca.videoPid(), cb.videoPid()}},
-            {"audio_pid", {ca.audioPid(), cb.audioPid()}},
-            {"pcr_pid", {ca.pcrPid(), cb.pcrPid()}},
-            {"cas_mask", {ca.casMask(), cb.casMask()}},
-            {"service_type", {ca.serviceType(), cb.serviceType()}},
-            {"lock", {ca.lock(), cb.lock()}}};
+        const std::pair<DiffChangeKind, std::pair<unsigned, unsigned>> fields[] = {
+            {DiffChangeKind::ChannelServiceId, {ca.serviceId(), cb.serviceId()}},
+            {DiffChangeKind::ChannelPmtPid, {ca.pmtPid(), cb.pmtPid()}},
+            {DiffChangeKind::ChannelVideoPid, {ca.videoPid(), cb.videoPid()}},
+            {DiffChangeKind::ChannelAudioPid, {ca.audioPid(), cb.audioPid()}},
+            {DiffChangeKind::ChannelPcrPid, {ca.pcrPid(), cb.pcrPid()}},
+            {DiffChangeKind::ChannelCasMask, {ca.casMask(), cb.casMask()}},
+            {DiffChangeKind::ChannelServiceType, {ca.serviceType(), cb.serviceType()}},
+            {DiffChangeKind::ChannelLock, {ca.lock(), cb.lock()}}};
         bool changed = false;
         for (const auto& [field, values] : fields) {
             if (values.first != values.second) {
                 changed = true;
                 if (diff.keepLines)
-                    diff.lines.push_back(format("~ %s: %s %u -> %u", name.c_str(), field,
-                                                values.first, values.second));
+                    add(diff, field,
+                        {name, format("%u", values.first), format("%u", values.second)});
             }
         }
         // Matched by name, a channel may point at another transponder or satellite now; a
@@ -155,9 +170,13 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
             ca.satelliteId() != cb.satelliteId() || ca.transponderId() != cb.transponderId();
         if (otherRecord && !samePlace(pa, pb)) {
             changed = true;
-            if (diff.keepLines)
-                diff.lines.push_back(format("~ %s: transponder %s -> %s", name.c_str(),
-                                            placeText(pa).c_str(), placeText(pb).c_str()));
+            if (diff.keepLines) {
+                auto [satelliteA, transponderA] = placeParts(pa);
+                auto [satelliteB, transponderB] = placeParts(pb);
+                add(diff, DiffChangeKind::ChannelTransponder,
+                    {name, std::move(satelliteA), std::move(transponderA), std::move(satelliteB),
+                     std::move(transponderB)});
+            }
         }
         diff.channelsChanged += changed ? 1 : 0;
     }
@@ -165,11 +184,11 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
     // User lists: each A entry taken to its partner in B must give B's part exactly.
     constexpr std::int32_t kNoPartner = INT_MIN;
     for (int k = 1; k <= layout::kUserListCount; ++k) {
-        std::vector<std::string> reasons;
+        std::vector<DiffReason> reasons;
         const std::string labelA = decodeText(userListLabel(a.menudata, k), defaultSet);
         const std::string labelB = decodeText(userListLabel(b.menudata, k), defaultSet);
         if (labelA != labelB)
-            reasons.push_back(format("name \"%s\" -> \"%s\"", labelA.c_str(), labelB.c_str()));
+            reasons.push_back({DiffReasonKind::Name, {labelA, labelB}});
         for (const auto part : {ListPart::Tv, ListPart::Radio}) {
             // An entry with no channel behind it stays what it is, so the same damaged
             // list on both sides is no change.
@@ -187,18 +206,15 @@ void compareChannels(const ChannelImages& a, const ChannelImages& b, NameCharset
             for (const std::int32_t p : userList(b.chidx, k).part(part).positions())
                 inB.emplace_back(p >= 0 && p < ib.count(), p);
             if (mapped != inB) {
-                reasons.push_back(format("%s part %zu -> %zu entries",
-                                         part == ListPart::Tv ? "TV" : "radio", mapped.size(),
-                                         inB.size()));
+                reasons.push_back(
+                    {part == ListPart::Tv ? DiffReasonKind::TvPart : DiffReasonKind::RadioPart,
+                     {format("%zu", mapped.size()), format("%zu", inB.size())}});
             }
         }
         if (!reasons.empty()) {
             ++diff.userListsChanged;
-            std::string line = format("= list %d:", k);
-            for (std::size_t n = 0; n < reasons.size(); ++n)
-                line += (n ? ", " : " ") + reasons[n];
             if (diff.keepLines)
-                diff.lines.push_back(line);
+                add(diff, DiffChangeKind::UserListChanged, {format("%d", k)}, std::move(reasons));
         }
     }
 }
@@ -236,18 +252,15 @@ std::vector<TransponderKey> transponderKeys(const Image& chdata)
     return keys;
 }
 
-std::string transponderText(const TransponderKey& key, ConstTransponder tp)
+std::string keyPositionText(const TransponderKey& key)
 {
-    return format("transponder %s %s",
-                  key.known ? shortPositionText(key.orbitalPosition).c_str() : "?",
-                  transponderRowText(tp).c_str());
+    return key.known ? shortPositionText(key.orbitalPosition) : std::string("?");
 }
 
-// "19.2E 11051/V": a transponder as its satellite and its frequency in A.
-std::string transponderPlaceText(const TransponderKey& key, ConstTransponder tp)
+// "19.2E", "10729/22000/V": a transponder added or removed.
+std::vector<std::string> transponderValues(const TransponderKey& key, ConstTransponder tp)
 {
-    return format("%s %u/%s", key.known ? shortPositionText(key.orbitalPosition).c_str() : "?",
-                  tp.frequency(), polarisationText(tp.polarisation()).c_str());
+    return {keyPositionText(key), transponderRowText(tp)};
 }
 
 // A code as its text, or as its number when the table has no text for it.
@@ -261,7 +274,7 @@ void compareTransponderFields(const TransponderKey& key, ConstTransponder ta, Co
 {
     struct Field
     {
-        const char* name;
+        DiffChangeKind kind;
         unsigned a, b;
         std::string (*text)(unsigned);
     };
@@ -270,19 +283,22 @@ void compareTransponderFields(const TransponderKey& key, ConstTransponder ta, Co
     const auto pilot = [](unsigned v) {
         return codeText(pilotText(static_cast<std::uint8_t>(v)), v);
     };
-    const Field fields[] = {{"frequency", ta.frequency(), tb.frequency(), number},
-                            {"symbol_rate", ta.symbolRate(), tb.symbolRate(), number},
-                            {"fec", ta.fec(), tb.fec(), fec},
-                            {"pilot", ta.pilot(), tb.pilot(), pilot}};
+    const Field fields[] = {
+        {DiffChangeKind::TransponderFrequency, ta.frequency(), tb.frequency(), number},
+        {DiffChangeKind::TransponderSymbolRate, ta.symbolRate(), tb.symbolRate(), number},
+        {DiffChangeKind::TransponderFec, ta.fec(), tb.fec(), fec},
+        {DiffChangeKind::TransponderPilot, ta.pilot(), tb.pilot(), pilot}};
     bool changed = false;
     for (const Field& field : fields) {
         if (field.a == field.b)
             continue;
         changed = true;
+        // The transponder as its satellite and its frequency in A: "19.2E", "11051/V".
         if (diff.keepLines)
-            diff.lines.push_back(format("~ %s: %s %s -> %s", transponderPlaceText(key, ta).c_str(),
-                                        field.name, field.text(field.a).c_str(),
-                                        field.text(field.b).c_str()));
+            add(diff, field.kind,
+                {keyPositionText(key),
+                 format("%u/%s", ta.frequency(), polarisationText(ta.polarisation()).c_str()),
+                 field.text(field.a), field.text(field.b)});
     }
     diff.transpondersChanged += changed ? 1 : 0;
 }
@@ -366,14 +382,14 @@ void compareTransponders(const Image& a, const Image& b, DatabaseDiff& diff)
         }
         ++diff.transpondersAdded;
         if (diff.keepLines)
-            diff.lines.push_back("+ " + transponderText(key, tpsB[t]));
+            add(diff, DiffChangeKind::TransponderAdded, transponderValues(key, tpsB[t]));
     }
     for (int t = 0; t < tpsA.count(); ++t) {
         if (!usedA[static_cast<std::size_t>(t)]) {
             ++diff.transpondersRemoved;
             if (diff.keepLines)
-                diff.lines.push_back("- " +
-                                     transponderText(keysA[static_cast<std::size_t>(t)], tpsA[t]));
+                add(diff, DiffChangeKind::TransponderRemoved,
+                    transponderValues(keysA[static_cast<std::size_t>(t)], tpsA[t]));
         }
     }
 }
@@ -394,41 +410,37 @@ void compareSatellites(const Image& a, const Image& b, NameCharset defaultSet, D
         if (match < 0) {
             ++diff.satellitesAddedOrRemoved;
             if (diff.keepLines)
-                diff.lines.push_back(format("+ satellite %s (%s)", nameB.c_str(),
-                                            shortPositionText(sb.position()).c_str()));
+                add(diff, DiffChangeKind::SatelliteAdded,
+                    {nameB, shortPositionText(sb.position())});
             continue;
         }
         usedA[static_cast<std::size_t>(match)] = true;
         const auto sa = satsA[match];
         const std::string nameA = decodeText(sa.name(), defaultSet);
-        std::vector<std::string> reasons;
+        std::vector<DiffReason> reasons;
         if (nameA != nameB)
-            reasons.push_back(format("name \"%s\" -> \"%s\"", nameA.c_str(), nameB.c_str()));
+            reasons.push_back({DiffReasonKind::Name, {nameA, nameB}});
         if (sa.lnbType() != sb.lnbType() || sa.lof1() != sb.lof1() || sa.lof2() != sb.lof2() ||
             sa.lnbPower() != sb.lnbPower())
-            reasons.push_back(format("LNB %s %s -> %s %s",
-                                     lnbText(sa.lnbType(), sa.lof1(), sa.lof2()).c_str(),
-                                     lnbPowerText(sa.lnbPower()).c_str(),
-                                     lnbText(sb.lnbType(), sb.lof1(), sb.lof2()).c_str(),
-                                     lnbPowerText(sb.lnbPower()).c_str()));
-        if (sa.tone() != sb.tone())
             reasons.push_back(
-                format("22kHz %s -> %s", toneText(sa.tone()).c_str(), toneText(sb.tone()).c_str()));
+                {DiffReasonKind::Lnb,
+                 {lnbText(sa.lnbType(), sa.lof1(), sa.lof2()), lnbPowerText(sa.lnbPower()),
+                  lnbText(sb.lnbType(), sb.lof1(), sb.lof2()), lnbPowerText(sb.lnbPower())}});
+        if (sa.tone() != sb.tone())
+            reasons.push_back({DiffReasonKind::Tone, {toneText(sa.tone()), toneText(sb.tone())}});
         if (sa.diseqc() != sb.diseqc() || sa.diseqc11() != sb.diseqc11())
-            reasons.push_back(format("DiSEqC %s %s -> %s %s", diseqcText(sa.diseqc()).c_str(),
-                                     diseqc11Text(sa.diseqc11()).c_str(),
-                                     diseqcText(sb.diseqc()).c_str(),
-                                     diseqc11Text(sb.diseqc11()).c_str()));
+            reasons.push_back({DiffReasonKind::Diseqc,
+                               {diseqcText(sa.diseqc()), diseqc11Text(sa.diseqc11()),
+                                diseqcText(sb.diseqc()), diseqc11Text(sb.diseqc11())}});
         if (sa.motorPosition() != sb.motorPosition())
-            reasons.push_back(format("motor %u -> %u", sa.motorPosition(), sb.motorPosition()));
+            reasons.push_back(
+                {DiffReasonKind::Motor,
+                 {format("%u", sa.motorPosition()), format("%u", sb.motorPosition())}});
         if (!reasons.empty()) {
             ++diff.satellitesChanged;
-            std::string line = format("~ satellite %s (%s):", nameB.c_str(),
-                                      shortPositionText(sb.position()).c_str());
-            for (std::size_t n = 0; n < reasons.size(); ++n)
-                line += (n ? ", " : " ") + reasons[n];
             if (diff.keepLines)
-                diff.lines.push_back(line);
+                add(diff, DiffChangeKind::SatelliteChanged,
+                    {nameB, shortPositionText(sb.position())}, std::move(reasons));
         }
     }
     for (int r = 0; r < satsA.count(); ++r) {
@@ -436,10 +448,20 @@ void compareSatellites(const Image& a, const Image& b, NameCharset defaultSet, D
             continue;
         ++diff.satellitesAddedOrRemoved;
         if (diff.keepLines)
-            diff.lines.push_back(format("- satellite %s (%s)",
-                                        decodeText(satsA[r].name(), defaultSet).c_str(),
-                                        shortPositionText(satsA[r].position()).c_str()));
+            add(diff, DiffChangeKind::SatelliteRemoved,
+                {decodeText(satsA[r].name(), defaultSet), shortPositionText(satsA[r].position())});
     }
+}
+
+DiffReport countsReport(const DatabaseDiff& diff)
+{
+    DiffReport report;
+    report.counts = {diff.channelsAdded,       diff.channelsRemoved,     diff.channelsMoved,
+                     diff.channelsRenamed,     diff.channelsChanged,     diff.transpondersAdded,
+                     diff.transpondersRemoved, diff.transpondersChanged, diff.satellitesChanged,
+                     diff.userListsChanged};
+    report.empty = diff.empty();
+    return report;
 }
 
 } // namespace
@@ -465,35 +487,34 @@ DatabaseDiff diffDatabases(const ChannelImages& a, const ChannelImages& b, NameC
     compareChannels(a, b, defaultSet, diff);
     compareTransponders(a.chdata, b.chdata, diff);
     compareSatellites(a.chdata, b.chdata, defaultSet, diff);
+    for (const DiffChange& change : diff.changes)
+        diff.lines.push_back(diffChangeLine(change));
     return diff;
+}
+
+DiffReport diffReport(const DatabaseDiff& diff)
+{
+    DiffReport report = countsReport(diff);
+    report.changes = diff.changes;
+    return report;
+}
+
+DiffReport diffReport(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet)
+{
+    DatabaseDiff diff = diffDatabases(a, b, defaultSet);
+    DiffReport report = countsReport(diff);
+    report.changes = std::move(diff.changes);
+    return report;
 }
 
 std::vector<std::string> diffCountLines(const DatabaseDiff& diff)
 {
-    return {format("channels added: %d", diff.channelsAdded),
-            format("channels removed: %d", diff.channelsRemoved),
-            format("channels moved: %d", diff.channelsMoved),
-            format("channels renamed: %d", diff.channelsRenamed),
-            format("channels changed: %d", diff.channelsChanged),
-            format("transponders added: %d", diff.transpondersAdded),
-            format("transponders removed: %d", diff.transpondersRemoved),
-            format("transponders changed: %d", diff.transpondersChanged),
-            format("satellites changed: %d", diff.satellitesChanged),
-            format("user lists changed: %d", diff.userListsChanged)};
+    return diffCountLines(countsReport(diff));
 }
 
 std::string changesText(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet)
 {
-    const DatabaseDiff diff = diffDatabases(a, b, defaultSet);
-    if (diff.empty())
-        return "No changes.";
-    std::string text;
-    for (const auto& line : diffCountLines(diff))
-        text += line + "\n";
-    text += "\n";
-    for (const auto& line : diff.lines)
-        text += line + "\n";
-    return text;
+    return changesText(diffReport(a, b, defaultSet));
 }
 
 } // namespace tt

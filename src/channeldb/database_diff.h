@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/diff_report.h"
 #include "base/name_charset.h"
 #include "channeldb/channel_images.h"
+#include "channeldb/diff_lines.h"
 
 #include <string>
 #include <vector>
@@ -33,11 +35,12 @@ struct DatabaseDiff
     int userListsChanged = 0;
     // Satellites only one database has; no count of their own, but a difference.
     int satellitesAddedOrRemoved = 0;
-    // One line per change: "+ Name (19.2E 10729/V sid 61)", "- …", "~ Name: video_pid 511
-    // -> 512", "> Name: TV 12 -> 40" (the numbers the main window shows), "= list 3: …",
-    // "+ transponder 19.2E 10729/22000/V", "~ 19.2E 11051/V: frequency 11051 -> 11052",
-    // "~ satellite …".
+    // One entry per change, its kind and values (diff_report.h), in this order: channels
+    // removed, added, moved, renamed and changed, user lists, transponders, satellites.
     // Made only when asked for: they cost more than the counts.
+    std::vector<DiffChange> changes;
+    // The same as stbctl's English lines (diffChangeLine), made from changes: "+ Name (19.2E
+    // 10729/V sid 61)", "> Name: TV 12 -> 40", "~ 19.2E 11051/V: frequency 11051 -> 11052".
     std::vector<std::string> lines;
     bool keepLines = true;
 
@@ -47,11 +50,16 @@ struct DatabaseDiff
 DatabaseDiff diffDatabases(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet,
                            bool withLines = true);
 
+// The counts and changes as the windows and stbctl report them.
+DiffReport diffReport(const DatabaseDiff& diff);
+// The changes from a to b, every change listed.
+DiffReport diffReport(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet);
+
 // "channels added: N" … "user lists changed: N", one line each in that order.
 std::vector<std::string> diffCountLines(const DatabaseDiff& diff);
 
-// The report of the changes from a to b: the count lines, a blank line and the change
-// lines, or "No changes." when the databases hold the same.
+// The report of the changes from a to b in English: the count lines, a blank line and the
+// change lines, or "No changes." when the databases hold the same.
 std::string changesText(const ChannelImages& a, const ChannelImages& b, NameCharset defaultSet);
 
 // The length of the longest strictly increasing subsequence, in O(n log n).

@@ -14,6 +14,11 @@ QString messageUiText(const std::string& english);
 // One marked text of a lower layer in the user's language.
 QString uiText(const char* context, const std::string& english);
 
+// A count with its noun as tr("%n file(s)", nullptr, n) gave it. English has no translation
+// file, so the source's "(s)" would stay: there the text is one or many ("%1 file",
+// "%1 files") with the count.
+QString countUiText(const QString& shown, int n, const char* one, const char* many);
+
 // A value (a size, a path, a name) to put into a translated text. In a right-to-left
 // language it is isolated, taking its direction from its own first letter, so that it keeps
 // its order: "4.0 GB" would otherwise read "GB 4.0" in an Arabic sentence.

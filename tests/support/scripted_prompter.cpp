@@ -1,5 +1,7 @@
 #include "support/scripted_prompter.h"
 
+#include "channeldb/diff_lines.h"
+
 namespace tt::test {
 
 void ScriptedPrompter::message(const std::string& text)
@@ -22,9 +24,10 @@ bool ScriptedPrompter::question(const std::string& text)
     return answer;
 }
 
-bool ScriptedPrompter::questionWithDetails(const std::string& text, const std::string& details)
+bool ScriptedPrompter::questionWithDetails(const std::string& text, const DiffReport& changes)
 {
-    this->details.push_back(details);
+    details.push_back(changesText(changes));
+    reports.push_back(changes);
     return question(text);
 }
 

@@ -24,8 +24,8 @@ public:
     void message(const std::string& text) override;
     void information(const std::string& text) override;
     bool question(const std::string& text) override;
-    // Records the details, then answers as question does.
-    bool questionWithDetails(const std::string& text, const std::string& details) override;
+    // Records the changes, then answers as question does.
+    bool questionWithDetails(const std::string& text, const DiffReport& changes) override;
     std::optional<std::string> connectAddress(const std::string& prefilled) override;
     bool enterPin(const std::string& expectedPin) override;
     using Prompter::information;
@@ -37,8 +37,10 @@ public:
     std::deque<std::string> pins;                     // typed PINs, tried in order
 
     std::vector<Shown> shown;
-    // The details of each question that had them, in order.
+    // The changes of each question that had them, in order, as stbctl's English report.
     std::vector<std::string> details;
+    // The same as they came.
+    std::vector<DiffReport> reports;
     // The texts of message and information boxes only, in order.
     std::vector<std::string> texts() const;
     // Every text of every kind, in order (Connect and PIN show what they were given).

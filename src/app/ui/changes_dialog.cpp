@@ -1,5 +1,7 @@
 #include "app/ui/changes_dialog.h"
 
+#include "widgets/diff_report_text.h"
+
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -24,6 +26,7 @@ ChangesDialog::ChangesDialog(const QString& caption, const QString& heading, con
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_report->setMinimumSize(620, 360);
+    followApplicationDirection(*m_report);
     layout->addWidget(m_report, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -40,6 +43,8 @@ void ChangesDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        followApplicationDirection(*m_report);
     QDialog::changeEvent(event);
 }
 

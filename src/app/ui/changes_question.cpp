@@ -1,5 +1,7 @@
 #include "app/ui/changes_question.h"
 
+#include "widgets/diff_report_text.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -60,6 +62,7 @@ ChangesQuestion::ChangesQuestion(const QString& caption, const QString& text,
     m_lines->setReadOnly(true);
     m_lines->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_lines->setFont(fixed);
+    followApplicationDirection(*m_lines);
     const QMargins frame = m_lines->contentsMargins();
     m_lines->setMinimumHeight(QFontMetrics(fixed).lineSpacing() * kLinesShown +
                               2 * static_cast<int>(m_lines->document()->documentMargin()) +
@@ -122,6 +125,8 @@ void ChangesQuestion::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        followApplicationDirection(*m_lines);
     QDialog::changeEvent(event);
 }
 

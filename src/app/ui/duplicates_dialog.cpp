@@ -1,6 +1,7 @@
 #include "app/ui/duplicates_dialog.h"
 
 #include "channeldb/database_check.h"
+#include "widgets/message_text.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -83,11 +84,15 @@ DuplicatesDialog::DuplicatesDialog(const std::vector<DuplicateGroup>& groups,
 
 void DuplicatesDialog::retranslate()
 {
-    //: %1 is the number of channels that have copies, %2 the number of copies to delete.
-    m_heading->setText(tr("%1 channels with duplicates; %2 copies would be deleted, the copy "
-                          "ticked in each group kept:")
-                           .arg(m_groupCount)
-                           .arg(m_copyCount));
+    //: The heading of the duplicates: %1 how many channels have copies ("3 channels with
+    //: duplicates"), %2 how many copies would go ("4 copies would be deleted").
+    m_heading->setText(
+        tr("%1; %2, the copy ticked in each group kept:")
+            .arg(countUiText(tr("%n channel(s) with duplicates", nullptr, m_groupCount),
+                             m_groupCount, "%1 channel with duplicates",
+                             "%1 channels with duplicates"),
+                 countUiText(tr("%n copy(ies) would be deleted", nullptr, m_copyCount), m_copyCount,
+                             "%1 copy would be deleted", "%1 copies would be deleted")));
     m_groups->setAccessibleName(tr("Duplicate channels"));
     m_groups->setHeaderLabels({tr("Channel (satellite, transponder, service id)"),
                                //: The channel's number in the list.

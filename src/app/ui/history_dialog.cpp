@@ -1,15 +1,19 @@
 #include "app/ui/history_dialog.h"
 
+#include "widgets/diff_report_text.h"
 #include "widgets/message_text.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace tt {
 
@@ -115,20 +119,29 @@ void HistoryDialog::reload()
         QStringList cells = {valueText(QString::fromStdString(entry.when)),
                              valueText(QString::fromStdString(entry.receiver))};
         if (!entry.damage.empty()) {
-            //: A damaged history entry: %1 why, %2 its size in bytes.
+            // A file too large for a count is no backup either; its size says little more.
+            const int bytes = static_cast<int>(
+                std::min<std::uint64_t>(entry.bytes, std::numeric_limits<int>::max()));
+            //: A damaged history entry: %1 why, then its size in bytes.
             cells << uiText("ReceiverHistory", kHistoryDamagedText) << QString() << QString()
-                  << tr("%1 (%2 bytes)")
-                         .arg(uiText("ReceiverHistory", entry.damage),
-                              QLocale().toString(static_cast<qulonglong>(entry.bytes)));
+                  << countUiText(tr("%1 (%n byte(s))", nullptr, bytes), bytes, "%2 (%1 byte)",
+                                 "%2 (%1 bytes)")
+                         .arg(uiText("ReceiverHistory", entry.damage));
         } else {
             QString changes;
-            if (entry.sincePrevious) {
-                const std::string text = historyChangesText(entry);
-                changes = text.starts_with(kHistoryBytesOnlyText)
-                              ? uiText("ReceiverHistory", kHistoryBytesOnlyText) +
-                                    QString::fromStdString(
-                                        text.substr(std::string_view(kHistoryBytesOnlyText).size()))
-                              : uiText("ReceiverHistory", text);
+            if (const auto& counts = entry.sincePrevious) {
+                // What historyChangesText says, in the user's language.
+                changes = diffCountsSummaryUiText(diffReport(*counts));
+                if (changes.isEmpty() && counts->satellitesAddedOrRemoved != 0) {
+                    changes = uiText("ReceiverHistory", kHistorySatellitesText);
+                } else if (changes.isEmpty() && !entry.differingFiles.empty()) {
+                    //: %1 "differs in bytes only", %2 the files that differ ("chdata.dat").
+                    changes =
+                        tr("%1: %2").arg(uiText("ReceiverHistory", kHistoryBytesOnlyText),
+                                         valueText(QString::fromStdString(entry.differingFiles)));
+                } else if (changes.isEmpty()) {
+                    changes = uiText("ReceiverHistory", kHistoryNoChangesText);
+                }
             }
             cells << uiText("ReceiverHistory", historyKindText(entry.kind))
                   << QString::number(entry.channels) << QString::number(entry.transponders)

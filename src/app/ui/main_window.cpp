@@ -40,6 +40,7 @@
 #include "platform/system_clock.h"
 #include "widgets/app_icon.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/diff_report_text.h"
 #include "widgets/find_field.h"
 #include "widgets/message_text.h"
 #include "widgets/ui_language.h"
@@ -986,10 +987,10 @@ void MainWindow::compareWithBackup()
                 *report);
 }
 
-void MainWindow::showChanges(const QString& heading, const std::string& report)
+void MainWindow::showChanges(const QString& heading, const DiffReport& report)
 {
-    ChangesDialog dialog(QString::fromStdString(modelName()), heading,
-                         QString::fromStdString(report), this);
+    ChangesDialog dialog(QString::fromStdString(modelName()), heading, diffReportUiText(report),
+                         this);
     dialog.exec();
 }
 

@@ -5,7 +5,6 @@
 #include "app/update_check.h"
 #include "base/settings_store.h"
 #include "base/working_folder.h"
-#include "widgets/hand_placement.h"
 #include "link/link_options.h"
 #include "widgets/hand_placement.h"
 
@@ -210,7 +209,7 @@ private:
     BackupFileChooser& files();
     // The history with the limits set now; none without a history folder.
     std::optional<ReceiverHistory> history() const;
-    void showChanges(const QString& heading, const std::string& report);
+    void showChanges(const QString& heading, const DiffReport& report);
     // "category - entry" of the list shown, the printed list's title.
     QString shownListTitle() const;
 

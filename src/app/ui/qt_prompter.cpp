@@ -3,6 +3,7 @@
 #include "app/ui/connect_dialog.h"
 #include "app/ui/pin_dialog.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/diff_report_text.h"
 #include "widgets/message_text.h"
 
 #include <QApplication>
@@ -102,11 +103,11 @@ bool QtPrompter::question(const std::string& text)
                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool QtPrompter::questionWithDetails(const std::string& text, const std::string& details)
+bool QtPrompter::questionWithDetails(const std::string& text, const DiffReport& changes)
 {
     CursorPause pause;
     ChangesQuestion dialog(QString::fromStdString(modelName()), messageUiText(text),
-                           QString::fromStdString(details), m_changesLayout, parentWidget());
+                           diffReportUiText(changes), m_changesLayout, parentWidget());
     const bool yes = dialog.exec() == QDialog::Accepted;
     m_changesLayout = dialog.layoutNow();
     return yes;

@@ -19,7 +19,7 @@ public:
     void message(const std::string& text) override;
     void information(const std::string& text) override;
     bool question(const std::string& text) override;
-    bool questionWithDetails(const std::string& text, const std::string& details) override;
+    bool questionWithDetails(const std::string& text, const DiffReport& changes) override;
     std::optional<std::string> connectAddress(const std::string& prefilled) override;
     bool enterPin(const std::string& expectedPin) override;
     using Prompter::information;

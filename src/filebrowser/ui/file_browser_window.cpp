@@ -889,18 +889,12 @@ QString FileBrowserWindow::deleteQuestion(const std::vector<PaneEntry>& rows) co
         //: The delete question for one file; %1 is its name in quotes.
         return tr("Delete file %1?").arg(quoted.arg(valueText(text(rows.front().name))));
     }
-    // English has no translation file, so its two forms are made here.
-    const auto english = [](const QString& counted, int n, const char* one, const char* many) {
-        return counted.endsWith(QStringLiteral("(s)"))
-                   ? QString::fromLatin1(n == 1 ? one : many).arg(n)
-                   : counted;
-    };
     //: Part of a delete question: how many files ("3 files").
     const QString fileCount =
-        english(tr("%n file(s)", "delete question", files), files, "%1 file", "%1 files");
+        countUiText(tr("%n file(s)", "delete question", files), files, "%1 file", "%1 files");
     //: Part of a delete question: how many folders ("1 folder").
-    const QString folderCount =
-        english(tr("%n folder(s)", "delete question", folders), folders, "%1 folder", "%1 folders");
+    const QString folderCount = countUiText(tr("%n folder(s)", "delete question", folders), folders,
+                                            "%1 folder", "%1 folders");
     if (folders == 0)
         //: The delete question for files only; %1 is how many ("3 files").
         return tr("Delete %1?").arg(fileCount);

@@ -332,7 +332,10 @@ private slots:
             QVERIFY(box->isSizeGripEnabled());
             box->buttons()->button(QDialogButtonBox::Yes)->click();
         });
-        const std::string report = "channels added: 0\nchannels moved: 1\n\n> A: TV 1 -> 2\n";
+        tt::DiffReport report;
+        report.counts[static_cast<std::size_t>(tt::DiffCount::ChannelsMoved)] = 1;
+        report.changes = {{tt::DiffChangeKind::TvChannelMoved, {"A", "1", "2"}, {}}};
+        report.empty = false;
         QVERIFY(prompter.questionWithDetails("Update STB?", report));
         QCOMPARE(title, QString("torin-twin"));
         QCOMPARE(text, QString("Update STB?"));
@@ -340,7 +343,9 @@ private slots:
         QVERIFY(!shownAtFirst);
         QCOMPARE(closed, QString("Show changes"));
         QCOMPARE(opened, QString("Hide changes"));
-        QCOMPARE(counts, QString("channels added: 0\nchannels moved: 1"));
+        QVERIFY2(counts.startsWith("channels added: 0\nchannels removed: 0\nchannels moved: 1\n"),
+                 qPrintable(counts));
+        QVERIFY2(counts.endsWith("\nuser lists changed: 0"), qPrintable(counts));
         QCOMPARE(details, QString("> A: TV 1 -> 2\n"));
         QVERIFY2(minimumLines >= 20, qPrintable(QString::number(minimumLines)));
 
@@ -355,7 +360,7 @@ private slots:
             counts = box->counts()->text();
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        QVERIFY(!prompter.questionWithDetails("Update STB?", "No changes."));
+        QVERIFY(!prompter.questionWithDetails("Update STB?", tt::DiffReport{}));
         QVERIFY(shownAgain);
         QCOMPARE(sizeAgain, enlarged);
         QCOMPARE(counts, QString("No changes."));
