@@ -4,15 +4,19 @@
 Starts an X server (Xvfb), two simulated receivers (the Linux stb-sim) on loopback addresses
 and, for each language asked for, torin-twin.exe under Wine's X11 driver and the Linux
 torin-twin. Both are driven by the same keys, as a user drives them: the connect command and
-its dialog (the download), then "update STB" (the upload and its check). The two receivers
-must then hold the same bytes, and each upload must equal what was downloaded. Each start is
-timed to its first window; a screenshot of each window can be kept. Every wait polls with a
-deadline.
+its dialog (the download), then "update STB" (the upload and its check). Both must show as
+many channel rows as the database holds (copied from the channel table to the clipboard), the
+two receivers must then hold the same bytes, and each upload must equal what was downloaded.
+In the first language the Windows program's file browser then copies a file with a non-ASCII
+name to the receiver's disk and back. Each start is timed to its first window; a screenshot of
+each window can be kept. Every wait polls with a deadline.
 
   windows_window_check.py LINUX_BUILD WINDOWS_FOLDER [--languages en,de,ar] [--shots DIR]
 """
 
 import argparse
+import csv
+import io
 import os
 import select
 import shutil
@@ -142,6 +146,9 @@ class Receiver:
     def __init__(self, build, work, address, processes):
         self.address = address
         self.database = os.path.join(work, f"db-{address}")
+        # One partition, so that the file browser opens it without asking.
+        self.disk = os.path.join(work, f"disk-{address}")
+        os.makedirs(os.path.join(self.disk, "sda1"))
         self.log = os.path.join(work, f"commands-{address}.log")
         stbctl = os.path.join(build, "tools", "stbctl", "stbctl")
         subprocess.run([stbctl, "make-db", self.database], check=True, timeout=60,
@@ -151,12 +158,22 @@ class Receiver:
         with open(err, "w") as out:
             processes.append(subprocess.Popen(
                 [os.path.join(build, "tools", "stb-sim", "stb-sim"), "--addr", address, "--db",
-                 self.database, "--log", self.log], stderr=out, stdout=out))
+                 self.database, "--disk", self.disk, "--log", self.log], stderr=out,
+                stdout=out))
         wait_for(f"stb-sim on {address}", lambda: "listening" in open(err).read())
 
     def files(self):
         return {name: open(os.path.join(self.database, name), "rb").read()
                 for name in sorted(os.listdir(self.database))}
+
+    def tv_channels(self, build):
+        """The TV channels of the database, counted from stbctl's table: every channel
+        whose service type is not radio (odd)."""
+        stbctl = os.path.join(build, "tools", "stbctl", "stbctl")
+        table = subprocess.run([stbctl, "show", self.database, "--csv"], check=True,
+                               timeout=60, capture_output=True, text=True).stdout
+        return sum(1 for row in csv.DictReader(io.StringIO(table))
+                   if int(row["service_type"]) % 2 == 0)
 
     def count(self, command):
         if not os.path.exists(self.log):
@@ -164,9 +181,15 @@ class Receiver:
         return sum(1 for line in open(self.log, errors="replace") if line.startswith(command))
 
 
+def clipboard():
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                          timeout=20).stdout.decode("utf-8", "replace")
+
+
 def drive(name, window, language, receiver, shots, shot_name):
     """The same keys for either program: connect and download, then update STB. Returns the
-    receiver's database afterwards."""
+    number of channel rows the window showed after the download and the receiver's database
+    afterwards."""
     key = mnemonics(language)
 
     def file_command(text, position):
@@ -195,6 +218,12 @@ def drive(name, window, language, receiver, shots, shot_name):
     time.sleep(2)
     if shots:
         screenshot(os.path.join(shots, f"{shot_name}.png"), geometry(window))
+    # The channel table's rows as the window shows them (TV, SAT, All): Tab to the first
+    # list, Ctrl+Tab out of each grid to the next, then select all and copy (a row a line).
+    subprocess.run(["xclip", "-selection", "clipboard"], input=b"", timeout=20, check=True)
+    press("Tab", "ctrl+Tab", "ctrl+Tab", "ctrl+a", "ctrl+c")
+    rows = wait_for(f"{name}: channel rows on the clipboard",
+                    lambda: len(clipboard().splitlines()) or None)
 
     # update STB: its question (Enter is Yes), the address (Enter), the upload and its
     # check, then the note that says so (Enter).
@@ -210,7 +239,53 @@ def drive(name, window, language, receiver, shots, shot_name):
     if shots:
         screenshot(os.path.join(shots, f"{shot_name}-updated.png"), geometry(window))
     press("Return")
-    return receiver.files()
+    return rows, receiver.files()
+
+
+def browse(name, window, receiver, pc, shots):
+    """The file browser by keys: a file with a non-ASCII name copied from the PC folder to
+    the receiver's disk, removed on the PC, and copied back."""
+    key = mnemonics("en")
+    file_name = "Tatort – Münster.ts"
+    content = os.urandom(300001)
+    with open(os.path.join(pc, file_name), "wb") as out:
+        out.write(content)
+    on_disk = os.path.join(receiver.disk, "sda1", file_name)
+
+    def press(*keys):
+        others = [w for w in windows_named(".+") if w != window]
+        xdotool("windowfocus", "--sync", others[-1] if others else window)
+        time.sleep(0.5)
+        for k in keys:
+            xdotool("key", "--clearmodifiers", k)
+            time.sleep(0.3)
+
+    def holds(path):
+        return os.path.exists(path) and open(path, "rb").read() == content
+
+    # Edit > file browser, its Connect dialog (Enter), then the window with the PC pane in
+    # front: "t" goes to the file, Enter copies it to the STB.
+    press(f"alt+{key('tt::MainWindow', '&Edit')}", key("tt::MainWindow", "file &browser"))
+    wait_for(f"{name}: Connect dialog", lambda: len(windows_named(".+")) > 1)
+    press("Return")
+    wait_for(f"{name}: file browser", lambda: windows_named("File Browser"))
+    time.sleep(2)
+    press("t", "Return")
+    wait_for(f"{name}: \"{file_name}\" on the receiver's disk", lambda: holds(on_disk))
+    if shots:
+        time.sleep(2)
+        screenshot(os.path.join(shots, "windows-file-browser.png"),
+                   geometry(windows_named("File Browser")[0]))
+    os.remove(os.path.join(pc, file_name))
+    # Tab goes round the window: PC pane, "<<", ">>", STB pane.
+    press("Tab", "Tab", "Tab", "t", "Return")
+    wait_for(f"{name}: \"{file_name}\" back on the PC",
+             lambda: holds(os.path.join(pc, file_name)))
+    # Escape never closes the file browser (it may be cancelling a copy); Alt+F4 does.
+    press("alt+F4")
+    wait_for(f"{name}: file browser closed", lambda: not windows_named("File Browser"))
+    print(f"windows window check: {name}'s file browser copied \"{file_name}\" "
+          f"({len(content)} bytes) to the STB and back unchanged")
 
 
 def main():
@@ -246,7 +321,9 @@ def main():
 
                 # One program at a time on the screen, so that the keys go to its windows.
                 started = time.monotonic()
-                exe_process = subprocess.Popen([wine, exe], cwd=work, stderr=subprocess.DEVNULL)
+                pc = os.path.join(work, f"pc-{language}")
+                os.makedirs(pc)
+                exe_process = subprocess.Popen([wine, exe], cwd=pc, stderr=subprocess.DEVNULL)
                 processes.append(exe_process)
                 windows_window = wait_for("torin-twin.exe's window",
                                           lambda: windows_named("torin-twin"))[0]
@@ -254,8 +331,11 @@ def main():
                 time.sleep(1)
                 shots = args.shots
                 suffix = "" if language == "en" else f"-{language}"
-                windows_after = drive("torin-twin.exe", windows_window, language,
-                                      windows_receiver, shots, f"windows-main-window{suffix}")
+                windows_rows, windows_after = drive("torin-twin.exe", windows_window, language,
+                                                    windows_receiver, shots,
+                                                    f"windows-main-window{suffix}")
+                if index == 0:
+                    browse("torin-twin.exe", windows_window, windows_receiver, pc, shots)
                 exe_process.terminate()
                 exe_process.wait(timeout=30)
                 wait_for("torin-twin.exe's window to close", lambda: not windows_named(".+"))
@@ -270,14 +350,20 @@ def main():
                                         lambda: windows_named("torin-twin"))[0]
                 linux_start = time.monotonic() - started
                 time.sleep(1)
-                linux_after = drive("torin-twin", linux_window, language, linux_receiver, None,
-                                    None)
+                linux_rows, linux_after = drive("torin-twin", linux_window, language,
+                                                linux_receiver, None, None)
                 linux_process.terminate()
                 linux_process.wait(timeout=30)
                 wait_for("the Linux program's window to close", lambda: not windows_named(".+"))
                 print(f"windows window check [{language}]: first window after "
                       f"{windows_start:.1f} s (torin-twin.exe under Wine), "
                       f"{linux_start:.1f} s (Linux)")
+                expected = windows_receiver.tv_channels(build)
+                if not windows_rows == linux_rows == expected:
+                    fail(f"[{language}] channel rows shown: {windows_rows} (torin-twin.exe), "
+                         f"{linux_rows} (Linux), the database holds {expected} TV channels")
+                print(f"windows window check [{language}]: both programs show the "
+                      f"{expected} TV channels the database holds")
                 if windows_after != linux_after:
                     fail(f"[{language}] the receivers differ after the Windows and the Linux "
                          "program's update STB")

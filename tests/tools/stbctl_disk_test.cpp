@@ -1,3 +1,4 @@
+#include "base/working_folder.h"
 #include "support/child_process.h"
 #include "support/sample_disk_receiver.h"
 #include "support/scoped_env.h"
@@ -134,8 +135,10 @@ TEST(StbctlDisk, GetCutOrStalledLeavesNoPartAndKeepsTheOldFile)
         const auto run =
             sim.run({"get", "/dev/sda1", "--overwrite", "Movies/trailer.ts", pc.string()});
         EXPECT_EQ(run.exitCode, 1) << c.name;
-        // The target is named as stbctl joins it: the folder given, "/", the name.
-        EXPECT_EQ(run.err, std::string(c.message) + "\n\n" + pc.string() + "/trailer.ts\n")
+        // The target is named as stbctl joins it: the folder given, the system's separator,
+        // the name.
+        EXPECT_EQ(run.err,
+                  std::string(c.message) + "\n\n" + joinPath(pc.string(), "trailer.ts") + "\n")
             << c.name;
         EXPECT_FALSE(fs::exists(pc / "trailer.ts.part")) << c.name;
         EXPECT_EQ(readFile(pc / "trailer.ts"), "mine") << c.name;
