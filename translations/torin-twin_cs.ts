@@ -444,7 +444,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
-        <translation>Zavřít</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Tick &amp;none</source>
-        <translation>Zaškrtnout &amp;nic</translation>
+        <translation>&amp;Zrušit zaškrtnutí</translation>
     </message>
     <message>
         <source>Missing channels</source>
@@ -1297,7 +1297,7 @@
     <name>tt::ApplyOrderDialog</name>
     <message>
         <source>matched by service:</source>
-        <translation>shoda podle služby:</translation>
+        <translation>shoda podle Service ID:</translation>
     </message>
     <message>
         <source>matched by name:</source>
@@ -1416,7 +1416,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Zavřít</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -1460,7 +1460,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
-        <translation>Zavřít</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -1504,7 +1504,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Button: closes the window without choosing a disk.</extracomment>
-        <translation>Zavřít</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -2344,7 +2344,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Zavřít</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -2399,7 +2399,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Zavřít</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>

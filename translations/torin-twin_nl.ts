@@ -434,7 +434,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
-        <translation>Sluiten</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1401,7 +1401,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Sluiten</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1445,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
-        <translation>Sluiten</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1489,7 +1489,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Button: closes the window without choosing a disk.</extracomment>
-        <translation>Sluiten</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1813,7 +1813,7 @@
     <message>
         <source>What</source>
         <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
-        <translation>Wat</translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -2322,7 +2322,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Sluiten</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2377,7 +2377,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Sluiten</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>

@@ -444,7 +444,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
-        <translation>Zamknij</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Tick &amp;none</source>
-        <translation>Zaznacz ż&amp;aden</translation>
+        <translation>&amp;Odznacz wszystkie</translation>
     </message>
     <message>
         <source>Missing channels</source>
@@ -1416,7 +1416,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Zamknij</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1460,7 +1460,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
-        <translation>Zamknij</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1504,7 +1504,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Button: closes the window without choosing a disk.</extracomment>
-        <translation>Zamknij</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1834,7 +1834,7 @@
     <message>
         <source>What</source>
         <extracomment>What a saved state is: downloaded, sent or unsent changes.</extracomment>
-        <translation>Co</translation>
+        <translation>Rodzaj</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -2344,7 +2344,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Zamknij</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -2399,7 +2399,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Zamknij</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

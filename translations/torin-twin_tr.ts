@@ -424,7 +424,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: closes the dialog without acting, as Cancel would.</extracomment>
-        <translation>Kapat</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>Tick &amp;none</source>
-        <translation>&amp;Hiçbirini işaretleme</translation>
+        <translation>İşaretleri &amp;kaldır</translation>
     </message>
     <message>
         <source>Missing channels</source>
@@ -1267,7 +1267,7 @@
     <name>tt::ApplyOrderDialog</name>
     <message>
         <source>matched by service:</source>
-        <translation>servise göre eşleşen:</translation>
+        <translation>servis ID&apos;ye göre eşleşen:</translation>
     </message>
     <message>
         <source>matched by name:</source>
@@ -1386,7 +1386,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Kapat</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -1430,7 +1430,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button: closes the dialog without acting, as Cancel or Close would.</extracomment>
-        <translation>Kapat</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -1474,7 +1474,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Button: closes the window without choosing a disk.</extracomment>
-        <translation>Kapat</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -2300,7 +2300,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Kapat</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -2355,7 +2355,7 @@
     <message>
         <source>exit</source>
         <extracomment>A button: closes the dialog without storing.</extracomment>
-        <translation>Kapat</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
