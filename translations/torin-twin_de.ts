@@ -1739,7 +1739,7 @@
     <message>
         <source>Copying to STB</source>
         <extracomment>The progress window&apos;s name, for a screen reader.</extracomment>
-        <translation>Kopieren auf den STB</translation>
+        <translation>Kopieren auf die STB</translation>
     </message>
     <message>
         <source>Deleting</source>

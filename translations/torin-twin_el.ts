@@ -1282,7 +1282,7 @@
     <name>tt::ApplyOrderDialog</name>
     <message>
         <source>matched by service:</source>
-        <translation>αντιστοιχίστηκαν βάσει υπηρεσίας:</translation>
+        <translation>αντιστοιχίστηκαν βάσει Service ID:</translation>
     </message>
     <message>
         <source>matched by name:</source>

@@ -2105,11 +2105,11 @@
     </message>
     <message>
         <source>&amp;Undo add channels</source>
-        <translation>&amp;Deshacer añadir canales</translation>
+        <translation>&amp;Deshacer adición de canales</translation>
     </message>
     <message>
         <source>&amp;Redo add channels</source>
-        <translation>&amp;Rehacer añadir canales</translation>
+        <translation>&amp;Rehacer adición de canales</translation>
     </message>
 </context>
 <context>

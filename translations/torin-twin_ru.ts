@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>not the size of a backup file</source>
-        <translation>не размер файла резервной копии</translation>
+        <translation>размер не соответствует файлу резервной копии</translation>
     </message>
     <message>
         <source>not a backup file</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Tick &amp;none</source>
-        <translation>Отметить &amp;ничего</translation>
+        <translation>Снять все &amp;отметки</translation>
     </message>
     <message>
         <source>Missing channels</source>
@@ -1297,7 +1297,7 @@
     <name>tt::ApplyOrderDialog</name>
     <message>
         <source>matched by service:</source>
-        <translation>сопоставлено по сервису:</translation>
+        <translation>сопоставлено по Service ID:</translation>
     </message>
     <message>
         <source>matched by name:</source>
@@ -2198,7 +2198,7 @@
     <message>
         <source>Rename</source>
         <extracomment>The title of the dialog that renames a user list.</extracomment>
-        <translation>Переименовать</translation>
+        <translation>Переименование</translation>
     </message>
     <message>
         <source>List name</source>

@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>not the size of a backup file</source>
-        <translation>не розмір файлу резервної копії</translation>
+        <translation>розмір не відповідає файлу резервної копії</translation>
     </message>
     <message>
         <source>not a backup file</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Tick &amp;none</source>
-        <translation>Позначити &amp;жоден</translation>
+        <translation>&amp;Зняти всі позначки</translation>
     </message>
     <message>
         <source>Missing channels</source>
@@ -1297,7 +1297,7 @@
     <name>tt::ApplyOrderDialog</name>
     <message>
         <source>matched by service:</source>
-        <translation>зіставлено за сервісом:</translation>
+        <translation>зіставлено за Service ID:</translation>
     </message>
     <message>
         <source>matched by name:</source>
@@ -1678,9 +1678,9 @@
         <source>%n Folder</source>
         <comment>pane summary</comment>
         <translation>
-            <numerusform>%n тека</numerusform>
-            <numerusform>%n теки</numerusform>
-            <numerusform>%n тек</numerusform>
+            <numerusform>%n папка</numerusform>
+            <numerusform>%n папки</numerusform>
+            <numerusform>%n папок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2198,7 +2198,7 @@
     <message>
         <source>Rename</source>
         <extracomment>The title of the dialog that renames a user list.</extracomment>
-        <translation>Перейменувати</translation>
+        <translation>Перейменування</translation>
     </message>
     <message>
         <source>List name</source>
