@@ -1342,7 +1342,7 @@
     <name>tt::ApplyOrderDialog</name>
     <message>
         <source>matched by service:</source>
-        <translation>مطابقة بالخدمة:</translation>
+        <translation>مطابقة بمعرّف الخدمة:</translation>
     </message>
     <message>
         <source>matched by name:</source>

@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>Tick &amp;none</source>
-        <translation>علامت &amp;هیچ</translation>
+        <translation>&amp;برداشتن همه علامت‌ها</translation>
     </message>
     <message>
         <source>Missing channels</source>
@@ -1267,7 +1267,7 @@
     <name>tt::ApplyOrderDialog</name>
     <message>
         <source>matched by service:</source>
-        <translation>تطبیق با سرویس:</translation>
+        <translation>تطبیق با شناسه سرویس:</translation>
     </message>
     <message>
         <source>matched by name:</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>transponders skipped:</source>
-        <translation>ترانسپوندرهای ردشده:</translation>
+        <translation>ترانسپوندرهای نادیده‌گرفته‌شده:</translation>
     </message>
     <message>
         <source>(no satellite)</source>
@@ -2404,7 +2404,7 @@
     </message>
     <message>
         <source>The new transponders do not fit. &quot;Apply changes only&quot; takes the changed ones; the new ones count as skipped (no room).</source>
-        <translation>ترانسپوندرهای جدید جا نمی‌شوند. «فقط اعمال تغییرات» تغییریافته‌ها را می‌گیرد؛ جدیدها ردشده حساب می‌شوند (جای خالی نیست).</translation>
+        <translation>ترانسپوندرهای جدید جا نمی‌شوند. «فقط اعمال تغییرات» تغییریافته‌ها را می‌گیرد؛ جدیدها نادیده‌گرفته‌شده حساب می‌شوند (جای خالی نیست).</translation>
     </message>
     <message>
         <source>The file has no satellite at %1.</source>
@@ -2444,7 +2444,7 @@
     <message numerus="yes">
         <source>%n skipped</source>
         <translation>
-            <numerusform>%n ردشده</numerusform>
+            <numerusform>%n نادیده‌گرفته‌شده</numerusform>
         </translation>
     </message>
     <message>

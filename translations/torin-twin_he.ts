@@ -1101,7 +1101,7 @@
         <source>%n Byte</source>
         <extracomment>A size in bytes, in the plural form the count needs.</extracomment>
         <translation>
-            <numerusform>%n בתים</numerusform>
+            <numerusform>%n בית</numerusform>
             <numerusform>%n בתים</numerusform>
         </translation>
     </message>
@@ -1282,7 +1282,7 @@
     <name>tt::ApplyOrderDialog</name>
     <message>
         <source>matched by service:</source>
-        <translation>הותאמו לפי שירות:</translation>
+        <translation>הותאמו לפי מזהה שירות:</translation>
     </message>
     <message>
         <source>matched by name:</source>
