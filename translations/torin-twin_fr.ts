@@ -874,7 +874,7 @@
     <message>
         <source>%1 MB/s · %2 left</source>
         <extracomment>A copy&apos;s speed: %1 megabytes per second, %2 the time still needed (&quot;3:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation>%1 MB/s · reste %2</translation>
+        <translation>%1 Mo/s · reste %2</translation>
     </message>
     <message>
         <source>The receiver shows a line feed, tab or other control character of this name as &quot;?&quot;, so the file cannot be asked for by its name.</source>

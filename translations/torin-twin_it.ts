@@ -1452,7 +1452,7 @@
     <name>tt::DeleteDirectoryWindow</name>
     <message>
         <source>Delete directory...</source>
-        <translation>Elimina cartella...</translation>
+        <translation>Eliminazione cartella...</translation>
     </message>
     <message>
         <source>Deleting...</source>

@@ -869,7 +869,7 @@
     <message>
         <source>%1 needed, %2 free</source>
         <extracomment>%1 is the size of the files to copy, %2 the free space on the other side (&quot;1.5 GB&quot;).</extracomment>
-        <translation>potrzeba %1, wolne %2</translation>
+        <translation>Potrzeba %1, wolne %2</translation>
     </message>
     <message>
         <source>and %1 more</source>

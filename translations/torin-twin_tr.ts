@@ -1437,7 +1437,7 @@
     <name>tt::DeleteDirectoryWindow</name>
     <message>
         <source>Delete directory...</source>
-        <translation>Klasörü sil...</translation>
+        <translation>Klasör siliniyor...</translation>
     </message>
     <message>
         <source>Deleting...</source>
