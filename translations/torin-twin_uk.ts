@@ -1362,7 +1362,7 @@
     <name>tt::ChannelDialog</name>
     <message>
         <source>Add Channel</source>
-        <translation>Додати канал</translation>
+        <translation>Додавання каналу</translation>
     </message>
     <message>
         <source>Edit Channel Info</source>
@@ -2139,7 +2139,7 @@
     <message>
         <source>Overwrite</source>
         <extracomment>Window title of the question whether an existing file is replaced by the copy.</extracomment>
-        <translation>Перезаписати</translation>
+        <translation>Перезапис</translation>
     </message>
     <message>
         <source>Overwrite?</source>
@@ -2351,7 +2351,7 @@
     <name>tt::TransponderDialog</name>
     <message>
         <source>Add Transponder</source>
-        <translation>Додати транспондер</translation>
+        <translation>Додавання транспондера</translation>
     </message>
     <message>
         <source>Edit Transponder Info</source>
