@@ -219,9 +219,10 @@ def drive(name, window, language, receiver, shots, shot_name):
     if shots:
         screenshot(os.path.join(shots, f"{shot_name}.png"), geometry(window))
     # The channel table's rows as the window shows them (TV, SAT, All): Tab to the first
-    # list, Ctrl+Tab out of each grid to the next, then select all and copy (a row a line).
+    # list, Ctrl+Tab out of each grid to the next, then select all, copy (a row a line) and
+    # select the first row alone again.
     subprocess.run(["xclip", "-selection", "clipboard"], input=b"", timeout=20, check=True)
-    press("Tab", "ctrl+Tab", "ctrl+Tab", "ctrl+a", "ctrl+c")
+    press("Tab", "ctrl+Tab", "ctrl+Tab", "ctrl+a", "ctrl+c", "ctrl+Home")
     rows = wait_for(f"{name}: channel rows on the clipboard",
                     lambda: len(clipboard().splitlines()) or None)
 
@@ -272,8 +273,10 @@ def browse(name, window, receiver, pc, shots):
     time.sleep(2)
     press("t", "Return")
     wait_for(f"{name}: \"{file_name}\" on the receiver's disk", lambda: holds(on_disk))
+    # The progress window closes when the copy has ended; the panes are listed again then.
+    wait_for(f"{name}: the copy's end", lambda: len(windows_named(".+")) == 2)
+    time.sleep(2)
     if shots:
-        time.sleep(2)
         screenshot(os.path.join(shots, "windows-file-browser.png"),
                    geometry(windows_named("File Browser")[0]))
     os.remove(os.path.join(pc, file_name))
@@ -323,7 +326,12 @@ def main():
                 started = time.monotonic()
                 pc = os.path.join(work, f"pc-{language}")
                 os.makedirs(pc)
-                exe_process = subprocess.Popen([wine, exe], cwd=pc, stderr=subprocess.DEVNULL)
+                # Under Wine, Qt's native (GDI) font engine draws no text laid out by
+                # QTextLayout (a line edit's text, a text box): FreeType, which Qt brings
+                # along, draws it. On Windows the native engine draws it.
+                exe_process = subprocess.Popen(
+                    [wine, exe, "-platform", "windows:fontengine=freetype"], cwd=pc,
+                    stderr=subprocess.DEVNULL)
                 processes.append(exe_process)
                 windows_window = wait_for("torin-twin.exe's window",
                                           lambda: windows_named("torin-twin"))[0]
