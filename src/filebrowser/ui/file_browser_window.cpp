@@ -60,6 +60,8 @@ constexpr int kNameColumn = 1;
 constexpr unsigned kRight = GridFormat::Default | GridFormat::Right;
 constexpr int kDateColumn = 3;
 constexpr int kPaneWidth = 40 + 190 + 70 + 100;
+// The date column's least width; it widens to a whole date in the pane's font.
+constexpr int kDateWidth = 100;
 
 QString text(const std::string& s)
 {
@@ -93,11 +95,19 @@ QString diskText(const DiskEntry& disk)
         diskLabelText(disk.label), valueText(sizeUiText(static_cast<double>(disk.bytes()), 0)));
 }
 
+// Wide enough for " 2026-12-14 04:59" and a blank in the pane's font, so that no system font
+// cuts the time off.
+int dateColumnWidth(const QWidget& pane)
+{
+    return std::max(kDateWidth,
+                    pane.fontMetrics().horizontalAdvance(QStringLiteral(" 0000-00-00 00:00 ")) + 6);
+}
+
 CGridCtrl* makePane(QWidget* parent)
 {
     auto* grid = new CGridCtrl(parent);
-    // Room for the three columns and a vertical scroll bar.
-    grid->setMinimumSize(kPaneWidth + 22, 300);
+    // Room for the four columns and a vertical scroll bar.
+    grid->setMinimumSize(kPaneWidth - kDateWidth + dateColumnWidth(*grid) + 22, 300);
     grid->setImageList(paneImages());
     grid->setImageNames(paneImageNames());
     // The focus of a row sits on its name, which a screen reader then reads first.
@@ -151,7 +161,7 @@ FileBrowserWindow::FileBrowserWindow(FileBrowserPorts ports, FileBrowserStart st
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     buildLayout();
     retranslate();
-    resize(sizeHint().expandedTo(QSize(2 * kPaneWidth + 150, 560)));
+    resize(sizeHint().expandedTo(QSize(2 * m_pcGrid->minimumWidth() + 106, 560)));
 }
 
 FileBrowserWindow::~FileBrowserWindow()
@@ -427,7 +437,8 @@ void FileBrowserWindow::fillPane(Pane pane, const PaneFocus& focus)
     content.columns = {GridColumn{columnTitle(0), 40, GridFormat::Centered, GridFormat::Centered},
                        GridColumn{columnTitle(1), 190, GridFormat::Default, GridFormat::Centered},
                        GridColumn{columnTitle(2), 70, kRight, GridFormat::Centered},
-                       GridColumn{columnTitle(3), 100, GridFormat::Default, GridFormat::Centered}};
+                       GridColumn{columnTitle(3), dateColumnWidth(grid), GridFormat::Default,
+                                  GridFormat::Centered}};
     content.rows = static_cast<int>(list.size());
     content.rowHeight = kRowHeight;
     content.headerRow = true;

@@ -277,6 +277,9 @@ private slots:
         const QRegularExpression date(QStringLiteral("^ \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$"));
         QVERIFY2(date.match(f.pcGrid()->itemText(3, 3)).hasMatch(),
                  qPrintable(f.pcGrid()->itemText(3, 3)));
+        // The whole date fits its column, in whatever font the pane has.
+        QVERIFY(f.pcGrid()->columnWidth(3) >
+                f.pcGrid()->fontMetrics().horizontalAdvance(f.pcGrid()->itemText(3, 3)));
         QCOMPARE(f.window->summary(Pane::Pc)->text(), QStringLiteral("1 Folder, 1 Files, 1.5 KB"));
         QVERIFY(f.window->freeSpace(Pane::Pc)->text().startsWith("Free Space : "));
         QCOMPARE(f.window->pcPathField()->text(), QString::fromStdString(f.pc.str()));
