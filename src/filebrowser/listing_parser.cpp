@@ -28,6 +28,19 @@ int fixedNumber(std::string_view text, std::size_t minDigits, std::size_t maxDig
     return value;
 }
 
+bool isWindowsDeviceName(std::string_view name)
+{
+    const std::string_view stem = name.substr(0, name.find('.'));
+    std::string upper;
+    for (const char c : stem)
+        upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    static constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL"};
+    if (std::find(std::begin(kDevices), std::end(kDevices), upper) != std::end(kDevices))
+        return true;
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+           upper[3] >= '1' && upper[3] <= '9';
+}
+
 } // namespace
 
 ListingMonth currentListingMonth()
@@ -81,23 +94,6 @@ std::optional<ListingLine> parseListingLine(std::string_view line, ListingMonth 
     entry.date = listingDate(month, day, timeOrYear, now);
     return entry;
 }
-
-namespace {
-
-bool isWindowsDeviceName(std::string_view name)
-{
-    const std::string_view stem = name.substr(0, name.find('.'));
-    std::string upper;
-    for (const char c : stem)
-        upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    static constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL"};
-    if (std::find(std::begin(kDevices), std::end(kDevices), upper) != std::end(kDevices))
-        return true;
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
-           upper[3] >= '1' && upper[3] <= '9';
-}
-
-} // namespace
 
 bool isSafeListedName(std::string_view name)
 {

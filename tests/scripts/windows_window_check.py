@@ -181,6 +181,18 @@ class Receiver:
         return sum(1 for line in open(self.log, errors="replace") if line.startswith(command))
 
 
+def press_in(window, *keys):
+    """Keys for the program whose main window this is. Without a window manager the X server
+    gives the keyboard to the window named: the window in front of the main window when there
+    is one (a dialog, the file browser), else the main window."""
+    others = [w for w in windows_named(".+") if w != window]
+    xdotool("windowfocus", "--sync", others[-1] if others else window)
+    time.sleep(0.5)  # Wine takes the focus change through its own event queue
+    for k in keys:
+        xdotool("key", "--clearmodifiers", k)
+        time.sleep(0.3)  # a key per event loop turn, as a person types
+
+
 def clipboard():
     return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                           timeout=20).stdout.decode("utf-8", "replace")
@@ -201,14 +213,7 @@ def drive(name, window, language, receiver, shots, shot_name):
         return ["alt", "Down"] + ["Down"] * position + ["Return"]
 
     def press(*keys):
-        # Without a window manager the X server gives the keyboard to the window named: the
-        # dialog in front when there is one, else the main window.
-        others = [w for w in windows_named(".+") if w != window]
-        xdotool("windowfocus", "--sync", others[-1] if others else window)
-        time.sleep(0.5)  # Wine takes the focus change through its own event queue
-        for k in keys:
-            xdotool("key", "--clearmodifiers", k)
-            time.sleep(0.3)  # a key per event loop turn, as a person types
+        press_in(window, *keys)
 
     # The Connect dialog comes with the address connected to last; Enter connects.
     press(*file_command("&connect to STB", 0))
@@ -254,12 +259,7 @@ def browse(name, window, receiver, pc, shots):
     on_disk = os.path.join(receiver.disk, "sda1", file_name)
 
     def press(*keys):
-        others = [w for w in windows_named(".+") if w != window]
-        xdotool("windowfocus", "--sync", others[-1] if others else window)
-        time.sleep(0.5)
-        for k in keys:
-            xdotool("key", "--clearmodifiers", k)
-            time.sleep(0.3)
+        press_in(window, *keys)
 
     def holds(path):
         return os.path.exists(path) and open(path, "rb").read() == content
